@@ -1,0 +1,47 @@
+# The framework library: every subsystem folder under src/ is compiled into one
+# object library, which makes both the DLL and the static library that white-box
+# tests link. Each subsystem lists its exports in src/<subsystem>/*.def files
+# (lines `Name` or `Alias = Body`).
+
+set(QV_SUBSYSTEMS core strings values app graphics controls listbox textedit
+    files net database pelm media ole debugger)
+
+set(QV_SOURCES)
+set(QV_EXPORT_FRAGMENTS)
+foreach(sub IN LISTS QV_SUBSYSTEMS)
+  file(GLOB_RECURSE sub_sources CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/src/${sub}/*.cpp ${CMAKE_SOURCE_DIR}/src/${sub}/*.c
+       ${CMAKE_SOURCE_DIR}/src/${sub}/*.S)
+  list(APPEND QV_SOURCES ${sub_sources})
+  file(GLOB_RECURSE sub_exports CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/*.def)
+  list(APPEND QV_EXPORT_FRAGMENTS ${sub_exports})
+endforeach()
+
+add_library(qvobjects OBJECT ${QV_SOURCES})
+target_include_directories(qvobjects PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_definitions(qvobjects PUBLIC
+  WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601 _USE_MATH_DEFINES)
+# No C++ exception may cross an export or a callback into compiled code.
+target_compile_options(qvobjects PRIVATE
+  $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions> -Wall -Wextra -Wno-unused-parameter
+  # Assertion reports name sources relative to the project root.
+  -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
+target_link_libraries(qvobjects PUBLIC qv_icu qv_yajl
+  user32 gdi32 msimg32 comctl32 comdlg32 shell32 ole32 oleaut32 uuid
+  advapi32 version winmm shlwapi)
+
+add_library(qvcore STATIC $<TARGET_OBJECTS:qvobjects>)
+target_link_libraries(qvcore PUBLIC qvobjects)
+
+set(QV_DEF ${CMAKE_BINARY_DIR}/QVGUIFrameworkWin32.def)
+string(REPLACE ";" "|" fragment_list "${QV_EXPORT_FRAGMENTS}")
+add_custom_command(OUTPUT ${QV_DEF}
+  COMMAND ${CMAKE_COMMAND} -DOUT=${QV_DEF} "-DFRAGMENTS=${fragment_list}"
+          -P ${CMAKE_SOURCE_DIR}/cmake/MergeExports.cmake
+  DEPENDS ${QV_EXPORT_FRAGMENTS} ${CMAKE_SOURCE_DIR}/cmake/MergeExports.cmake
+  COMMENT "Merging export lists" VERBATIM)
+
+add_library(QVGUIFrameworkWin32 SHARED
+  src/dll/DllMain.cpp src/dll/version.rc ${QV_DEF} $<TARGET_OBJECTS:qvobjects>)
+target_link_libraries(QVGUIFrameworkWin32 PRIVATE qvobjects)
+set_target_properties(QVGUIFrameworkWin32 PROPERTIES PREFIX "" IMPORT_PREFIX "lib")

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+// Reports a broken internal invariant: to the debugging output and standard
+// error, then in the "Runtime Error" box (OK continues, Cancel ends the
+// process). Nothing is unwound; the caller goes on after its check.
+void AssertFailed(const char* file, int32_t line, const char* condition, const char* message,
+                  const char* context);
+void AssertFailedFormat(const char* file, int32_t line, const char* condition,
+                        const char* context, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+
+// Report unless the condition holds; evaluates to the condition so callers can
+// write `if (!QV_CHECK(x)) return 0;`.
+#define QV_CHECK(condition) \
+  ((condition) ? true : (AssertFailed(__FILE__, __LINE__, #condition, "", ""), false))
+#define QV_CHECK_MSG(condition, ...)                                          \
+  ((condition) ? true                                                         \
+               : (AssertFailedFormat(__FILE__, __LINE__, #condition, "", __VA_ARGS__), false))

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "support/Framework.h"
+
+namespace {
+
+std::vector<std::string> ExportedNames(HMODULE module) {
+  auto base = reinterpret_cast<const BYTE*>(module);
+  auto dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  auto nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  auto exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + dir.VirtualAddress);
+  auto names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+  std::vector<std::string> result;
+  for (DWORD i = 0; i < exports->NumberOfNames; ++i)
+    result.emplace_back(reinterpret_cast<const char*>(base + names[i]));
+  return result;
+}
+
+bool IsUndecorated(const std::string& name) {
+  if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+TEST(Dll, LoadsAndAnswersThroughAnUndecoratedExport) {
+  ASSERT_NE(Framework::Module(), nullptr) << GetLastError();
+  auto rgb = Framework::Export<uint32_t (*)(int32_t, int32_t, int32_t)>("RuntimeRGB");
+  ASSERT_NE(rgb, nullptr);
+  EXPECT_EQ(rgb(300, -5, 128), 0x00FF0080u);
+}
+
+TEST(Dll, ExportsOnlyUndecoratedNames) {
+  ASSERT_NE(Framework::Module(), nullptr);
+  std::vector<std::string> names = ExportedNames(Framework::Module());
+  EXPECT_FALSE(names.empty());
+  for (const std::string& name : names) EXPECT_TRUE(IsUndecorated(name)) << name;
+}
+
+TEST(Dll, CarriesAVersionResource) {
+  wchar_t path[MAX_PATH];
+  GetModuleFileNameW(Framework::Module(), path, MAX_PATH);
+  DWORD ignored = 0;
+  DWORD size = GetFileVersionInfoSizeW(path, &ignored);
+  ASSERT_GT(size, 0u);
+  std::vector<BYTE> info(size);
+  ASSERT_TRUE(GetFileVersionInfoW(path, 0, size, info.data()));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(HIWORD(fixed->dwFileVersionMS), 1);
+}
+
+}  // namespace
