@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -23,14 +24,40 @@ std::string BoxText(HWND box) {
   return text;
 }
 
+// Tests run in parallel on one display: only this process's boxes count.
+struct BoxSearch {
+  DWORD process;
+  HWND found;
+};
+
+BOOL CALLBACK MatchOwnBox(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<BoxSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char title[32] = {}, type[16] = {};
+  GetWindowTextA(window, title, sizeof title);
+  GetClassNameA(window, type, sizeof type);
+  if (owner != search->process || strcmp(title, "Runtime Error") != 0 ||
+      strcmp(type, "#32770") != 0 || !IsWindowVisible(window))
+    return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+HWND FindOwnBox() {
+  BoxSearch search{GetCurrentProcessId(), nullptr};
+  EnumWindows(MatchOwnBox, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 }  // namespace
 
 AssertionWatcher::AssertionWatcher(Answer answer) : state_(new State) {
   state_->answer = answer;
   state_->thread = std::thread([state = state_] {
     while (!state->stop) {
-      HWND box = FindWindowA("#32770", "Runtime Error");
-      if (box && IsWindowVisible(box)) {
+      HWND box = FindOwnBox();
+      if (box) {
         std::string text = BoxText(box);
         {
           std::lock_guard<std::mutex> lock(state->mutex);
