@@ -1,0 +1,41 @@
+#include "values/MathFunctions.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The quiet NaN with every payload bit set, returned for arguments outside
+// the arc functions' domain without asking the C library.
+double DomainNaN() {
+  const uint64_t bits = 0x7FFFFFFFFFFFFFFFull;
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+bool InArcDomain(double value) { return std::isnan(value) || (value >= -1 && value <= 1); }
+
+}  // namespace
+
+double RuntimeACos(double value) { return InArcDomain(value) ? std::acos(value) : DomainNaN(); }
+double RuntimeASin(double value) { return InArcDomain(value) ? std::asin(value) : DomainNaN(); }
+double RuntimeATan(double value) { return std::atan(value); }
+double RuntimeATan2(double y, double x) { return std::atan2(y, x); }
+double RuntimeCos(double value) { return std::cos(value); }
+double RuntimeExp(double value) { return std::exp(value); }
+double RuntimeLog(double value) { return std::log(value); }
+double RuntimeSin(double value) { return std::sin(value); }
+double RuntimeSqrt(double value) { return std::sqrt(value); }
+double RuntimeTan(double value) { return std::tan(value); }
+double RuntimeCeil(double value) { return std::ceil(value); }
+double RuntimeFloor(double value) { return std::floor(value); }
+double RuntimeRound(double value) { return std::floor(value + 0.5); }
+double RuntimeAbs(double value) { return value < 0 ? -value : value; }
+
+int32_t RuntimeSign(double value) {
+  if (value < 0) return -1;
+  return value > 0 ? 1 : 0;
+}
+
+double RuntimePow(double base, double exponent) { return std::pow(base, exponent); }
