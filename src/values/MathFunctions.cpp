@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "values/RndGenerator.h"
+
 namespace {
 
 // The quiet NaN with every payload bit set, returned for arguments outside
@@ -39,3 +41,13 @@ int32_t RuntimeSign(double value) {
 }
 
 double RuntimePow(double base, double exponent) { return std::pow(base, exponent); }
+
+double rnd() { return RndGeneratorDraw(); }
+
+// A seed of 0 leaves the generator unseeded, so the next draw seeds from the clock.
+double srnd(double seed) {
+  int32_t previous = RndGeneratorState();
+  bool inRange = seed > -2147483649.0 && seed < 2147483648.0;
+  RndGeneratorSetState(inRange ? static_cast<int32_t>(seed) : INT32_MIN);
+  return previous;
+}

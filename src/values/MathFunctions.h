@@ -20,3 +20,7 @@ QV_EXPORT double RuntimeRound(double value);
 QV_EXPORT double RuntimeAbs(double value);
 QV_EXPORT int32_t RuntimeSign(double value);
 QV_EXPORT double RuntimePow(double base, double exponent);
+
+// Rnd and its seeding, on the process-wide generator shared with shuffling.
+QV_EXPORT double rnd();
+QV_EXPORT double srnd(double seed);

@@ -79,3 +79,48 @@ TEST(MathFunctions, TwoArgumentFunctions) {
 }
 
 }  // namespace
+
+namespace {
+
+using Draw = double (*)();
+using Seed = double (*)(double);
+
+TEST(Rnd, FollowsTheMinimalStandardStatesAfterSrnd) {
+  auto rnd = Framework::Export<Draw>("rnd");
+  auto srnd = Framework::Export<Seed>("srnd");
+  srnd(1);
+  for (int32_t state : {16807, 282475249, 1622650073})
+    EXPECT_EQ(rnd(), (state & 0xFFFFF) / 1048576.0) << state;
+  EXPECT_EQ(srnd(12345.9), 1622650073.0) << "returns the state it replaces";
+  EXPECT_EQ(srnd(-7.9), 12345.0) << "truncates toward zero";
+  EXPECT_EQ(srnd(1e10), -7.0);
+  EXPECT_EQ(srnd(-1e10), -2147483648.0) << "out of range sets the lowest Int32";
+  EXPECT_EQ(srnd(std::numeric_limits<double>::quiet_NaN()), -2147483648.0);
+  EXPECT_EQ(srnd(0), -2147483648.0);
+}
+
+TEST(Rnd, EqualSeedsGiveEqualSequences) {
+  auto rnd = Framework::Export<Draw>("rnd");
+  auto srnd = Framework::Export<Seed>("srnd");
+  double first[5], second[5];
+  srnd(99);
+  for (double& value : first) value = rnd();
+  srnd(99);
+  for (double& value : second) value = rnd();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(first[i], second[i]);
+    EXPECT_GE(first[i], 0.0);
+    EXPECT_LE(first[i], 1.0 - 1.0 / 1048576.0);
+  }
+}
+
+TEST(Rnd, SeedZeroSeedsFromTheClockOnTheNextDraw) {
+  auto rnd = Framework::Export<Draw>("rnd");
+  auto srnd = Framework::Export<Seed>("srnd");
+  srnd(0);
+  double value = rnd();
+  EXPECT_GE(value, 0.0);
+  EXPECT_NE(srnd(5), 0.0) << "the draw left a seeded state";
+}
+
+}  // namespace
