@@ -17,3 +17,7 @@ void AssertFailedFormat(const char* file, int32_t line, const char* condition,
 #define QV_CHECK_MSG(condition, ...)                                          \
   ((condition) ? true                                                         \
                : (AssertFailedFormat(__FILE__, __LINE__, #condition, "", __VA_ARGS__), false))
+// As QV_CHECK, for checks whose reported condition is written differently
+// from the expression that tests it.
+#define QV_CHECK_TEXT(condition, text) \
+  ((condition) ? true : (AssertFailed(__FILE__, __LINE__, text, "", ""), false))
