@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ImageRunner.h"
+
+namespace {
+
+// The head of the assertion report that each expected text follows.
+std::string Report(const char* source, int line, const char* condition, const char* message) {
+  return std::string(source) + ": " + std::to_string(line) + "\nFailure Condition: " + condition +
+         "\n" + message;
+}
+
+struct ImageCase {
+  const char* image;
+  uint32_t exitCode;
+  std::vector<std::string> reports;
+};
+
+const char kLoader[] = "Common\\Loaders\\Loader";
+const char kLoaderWindows[] = "Common\\Loaders\\LoaderWindows";
+// MainExport's result when the image could not be read.
+constexpr uint32_t kNotLoaded = 2;
+
+class PackedImage : public testing::TestWithParam<ImageCase> {};
+
+TEST_P(PackedImage, ExitsWithItsResultAndReports) {
+  ImageRun run = RunImage(GetParam().image);
+  EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.output;
+  for (const std::string& report : GetParam().reports)
+    EXPECT_NE(run.output.find(report), std::string::npos) << "missing: " << report << "\n" << run.output;
+  if (GetParam().reports.empty()) EXPECT_EQ(run.output.find("Runtime Error"), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, PackedImage,
+    testing::Values(
+        ImageCase{"qvt_exit_code", 42, {}},
+        // Every fixup kind, checked by the program itself (0: all held).
+        ImageCase{"qvt_relocations", 0, {}},
+        ImageCase{"qvt_fault_placeholder", kNotLoaded,
+                  {Report(kLoaderWindows, 83, "0", ""),
+                   Report(kLoaderWindows, 95, "offset != 0", "")}},
+        ImageCase{"qvt_fault_unknown_kind", 42,
+                  {Report(kLoader, 263, "false", "Unknown relocation id: 9")}},
+        ImageCase{"qvt_fault_missing_export", 42,
+                  {Report(kLoader, 121, "funcAddress", "Function 'NoSuchExport' was not exported")}},
+        ImageCase{"qvt_fault_missing_library", 42,
+                  {Report(kLoader, 173, "0", "Failed to load library nosuch.dll\n")}},
+        ImageCase{"qvt_fault_missing_function", 42,
+                  {Report(kLoader, 188, "functionEntry",
+                          "Could not resolve function 'NoSuchFunction' in kernel32.dll")}},
+        ImageCase{"qvt_fault_unknown_option", 42, {Report(kLoaderWindows, 203, "0", "")}},
+        ImageCase{"qvt_fault_chain_loop", 42, {"Failure Condition: chain stays in the code"}},
+        ImageCase{"qvt_truncate_1", kNotLoaded,
+                  {Report(kLoaderWindows, 119, "bytesRead == mCodeSection.DataLength", "")}},
+        ImageCase{"qvt_truncate_2", kNotLoaded,
+                  {Report(kLoaderWindows, 127, "bytesRead == mDataSection.DataLength", "")}},
+        ImageCase{"qvt_truncate_3", kNotLoaded,
+                  {Report(kLoaderWindows, 135, "bytesRead == mImportSection.DataLength", "")}}),
+    [](const testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.image); });
+
+// The loader's reports also reach the debugging output, which is the only
+// channel some plugin-loader failures use.
+TEST(DebugCapture, SeesTheLoaderReportOnTheDebuggingOutput) {
+  ImageRun run = RunImage("dbgcap", "qvt_fault_missing_export.exe");
+  EXPECT_EQ(run.exitCode, 42u);
+  EXPECT_NE(run.output.find("ODS: Runtime Error\nPlease report"), std::string::npos) << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "qvprogram.h"
+
+QV_MAIN { return 42; }
