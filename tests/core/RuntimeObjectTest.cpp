@@ -8,6 +8,7 @@
 #include "core/RuntimeObject.h"
 #include "support/AssertionWatcher.h"
 #include "support/Framework.h"
+#include "TestClasses.h"
 
 namespace {
 
@@ -17,16 +18,8 @@ std::string NameOf(RuntimeObject* object) {
   return object->classPtr->name ? object->classPtr->name : "?";
 }
 
-// Objects of the test classes keep two further objects in their fields.
-struct TestObject {
-  RuntimeObject header;
-  RuntimeObject* first;
-  RuntimeObject* second;
-  int32_t tag;
-};
-
 std::string Tagged(const char* what, RuntimeObject* object) {
-  return std::string(what) + ":" + std::to_string(reinterpret_cast<TestObject*>(object)->tag);
+  return std::string(what) + ":" + std::to_string(AsTest(object)->tag);
 }
 
 void LogInitializer(RuntimeObject* object) { gLog.push_back("init:" + NameOf(object)); }
@@ -35,7 +28,7 @@ void LogFinalizer(RuntimeObject* object) { gLog.push_back(Tagged("final", object
 
 // Releases the fields in order, as a compiled class's finalizer does.
 void ReleaseFieldsFinalizer(RuntimeObject* object) {
-  auto* self = reinterpret_cast<TestObject*>(object);
+  auto* self = AsTest(object);
   gLog.push_back(Tagged("final", object));
   RuntimeUnlockObject(self->first);
   RuntimeUnlockObject(self->second);
@@ -62,26 +55,13 @@ class ObjectTest : public testing::Test {
     gKept = nullptr;
     gKeepCount = 0;
   }
-  void TearDown() override {
-    for (RuntimeClass* cls : classes_) RuntimeDestroyClass(cls);
-  }
-
   RuntimeClass* MakeClass(const char* name, RuntimeClass* base = nullptr) {
-    RuntimeClass* cls = RuntimeNewClass(base, 0, 0, 0, 0, 0, 0);
-    cls->name = name;
-    cls->size = sizeof(TestObject);
-    classes_.insert(classes_.begin(), cls);
-    return cls;
+    return classes_.Make(name, base);
   }
-
-  RuntimeObject* Make(RuntimeClass* cls, int32_t tag) {
-    RuntimeObject* object = RuntimeNewObject(cls);
-    reinterpret_cast<TestObject*>(object)->tag = tag;
-    return object;
-  }
+  static RuntimeObject* Make(RuntimeClass* cls, int32_t tag) { return TestClasses::New(cls, tag); }
 
  private:
-  std::vector<RuntimeClass*> classes_;
+  TestClasses classes_;
 };
 
 TEST_F(ObjectTest, NewObjectFillsTheHeaderAndRunsInitializersRootFirst) {
@@ -196,7 +176,7 @@ TEST_F(ObjectTest, ReleasesDuringFinalisationAreQueuedLastFirst) {
   cls->destructor = LogDestructor;
   cls->finalizer = ReleaseFieldsFinalizer;
   RuntimeObject* first = Make(cls, 0);
-  auto* holder = reinterpret_cast<TestObject*>(first);
+  auto* holder = AsTest(first);
   holder->first = Make(cls, 1);
   holder->second = Make(cls, 2);
   RuntimeUnlockObject(first);
@@ -207,12 +187,12 @@ TEST_F(ObjectTest, ReleasesDuringFinalisationAreQueuedLastFirst) {
 TEST_F(ObjectTest, AMillionChainedReleasesDoNotNest) {
   RuntimeClass* cls = MakeClass("Link");
   cls->finalizer = [](RuntimeObject* object) {
-    RuntimeUnlockObject(reinterpret_cast<TestObject*>(object)->first);
+    RuntimeUnlockObject(AsTest(object)->first);
   };
   RuntimeObject* head = nullptr;
   for (int i = 0; i < 1000000; ++i) {
     RuntimeObject* link = Make(cls, i);
-    reinterpret_cast<TestObject*>(link)->first = head;
+    AsTest(link)->first = head;
     head = link;
   }
   RuntimeObject* before = LiveObjectNext(head);
