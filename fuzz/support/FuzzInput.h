@@ -1,0 +1,65 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// Number of assertion reports made so far in this process.
+int32_t HostAssertReports();
+
+// Splits a fuzzer input into parameters taken from its front and the bytes
+// left. Taking past the end gives zeros, so every input is usable.
+class FuzzInput {
+ public:
+  FuzzInput(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+  uint8_t Byte() { return static_cast<uint8_t>(Take(1)); }
+  uint32_t Word() { return static_cast<uint32_t>(Take(4)); }
+  int64_t Signed64() { return static_cast<int64_t>(Take(8)); }
+  bool Flag() { return Byte() & 1; }
+
+  const uint8_t* Rest() const { return data_; }
+  size_t RestSize() const { return size_; }
+
+ private:
+  uint64_t Take(size_t n) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < n && size_ > 0; ++i, ++data_, --size_) value |= uint64_t(*data_) << (8 * i);
+    return value;
+  }
+
+  const uint8_t* data_;
+  size_t size_;
+};
+
+// A heap copy of exactly `size` bytes, so the address sanitizer sees any read
+// past the end of what the parser was given (the fuzzer's own buffer may be
+// larger). Null-safe for size 0.
+class ExactCopy {
+ public:
+  ExactCopy(const uint8_t* data, size_t size)
+      : bytes_(static_cast<uint8_t*>(malloc(size ? size : 1))), size_(size) {
+    if (size) memcpy(bytes_, data, size);
+  }
+  ~ExactCopy() { free(bytes_); }
+  ExactCopy(const ExactCopy&) = delete;
+  ExactCopy& operator=(const ExactCopy&) = delete;
+
+  uint8_t* Data() const { return bytes_; }
+  size_t Size() const { return size_; }
+  const uint8_t* End() const { return bytes_ + size_; }
+
+ private:
+  uint8_t* bytes_;
+  size_t size_;
+};
+
+// Stops the run with a message when a parser breaks a promise of its interface.
+#define FUZZ_EXPECT(condition)                                                  \
+  do {                                                                          \
+    if (!(condition)) {                                                         \
+      fprintf(stderr, "%s:%d: broken promise: %s\n", __FILE__, __LINE__, #condition); \
+      abort();                                                                  \
+    }                                                                           \
+  } while (0)

@@ -1,0 +1,32 @@
+// UTF-16/UTF-32 conversion and byte swapping of arbitrary bytes, each writer
+// given exactly the room its measuring pass asked for.
+#include <vector>
+
+#include "FuzzInput.h"
+#include "strings/UnicodeForms.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  size_t units16 = Utf32ToUtf16Units(data, size, nullptr);
+  FUZZ_EXPECT(units16 <= size / 2);
+  std::vector<uint16_t> utf16(units16);
+  FUZZ_EXPECT(Utf32ToUtf16Units(data, size, utf16.data()) == units16);
+
+  size_t units32 = Utf16ToUtf32Units(data, size, nullptr);
+  FUZZ_EXPECT(units32 <= size / 2);
+  std::vector<uint32_t> utf32(units32);
+  FUZZ_EXPECT(Utf16ToUtf32Units(data, size, utf32.data()) == units32);
+  for (uint32_t code : utf32) FUZZ_EXPECT(code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF));
+
+  ExactCopy swapped(data, size);
+  SwapBytes16(swapped.Data(), size, swapped.Data());
+  SwapBytes16(swapped.Data(), size, swapped.Data());
+  SwapBytes32(swapped.Data(), size, swapped.Data());
+  SwapBytes32(swapped.Data(), size, swapped.Data());
+  FUZZ_EXPECT(size == 0 || memcmp(swapped.Data(), data, size) == 0);
+
+  for (size_t available = 0; available <= 4 && available <= size; ++available) {
+    ReadUnit16(data + size - available, available);
+    ReadUnit32(data + size - available, available);
+  }
+  return 0;
+}
