@@ -1,0 +1,55 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "core/Raise.h"
+#include "core/RuntimeClass.h"
+#include "core/RuntimeObject.h"
+#include "values/MemoryBlock.h"
+#include "values/NativeFields.h"
+
+// A built-in class record made as compiled code makes it: the class's name,
+// room for its fields after the header, and its hooks.
+template <typename Fields>
+RuntimeClass* MakeBuiltinClass(const char* name, ObjectHook initializer, ObjectHook finalizer) {
+  RuntimeClass* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
+  cls->name = name;
+  cls->size = InstanceSizeWith<Fields>();
+  cls->initializer = initializer;
+  cls->finalizer = finalizer;
+  return cls;
+}
+
+struct ObjectUnlocker {
+  void operator()(RuntimeObject* object) const { RuntimeUnlockObject(object); }
+};
+using ObjectRef = std::unique_ptr<RuntimeObject, ObjectUnlocker>;
+
+// Tests that make MemoryBlocks: the program's MemoryBlock class exists for the
+// test's length, and the last raise starts cleared.
+class MemoryBlockTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    cls_ = MakeBuiltinClass<MemoryBlockFields>(kMemoryBlockClassName, MemoryBlockInitializer,
+                                               MemoryBlockFinalizer);
+    ClearLastRaisedException();
+  }
+  void TearDown() override { RuntimeDestroyClass(cls_); }
+
+  static ObjectRef Block(std::initializer_list<uint8_t> bytes) {
+    std::vector<uint8_t> copy(bytes);
+    return ObjectRef(NewMemoryBlockWithBytes(copy.data(), static_cast<int32_t>(copy.size()), true));
+  }
+  static std::vector<uint8_t> Contents(RuntimeObject* block) {
+    MemoryBlockFields* fields = MemoryBlockFieldsOf(block);
+    return std::vector<uint8_t>(fields->data, fields->data + fields->size);
+  }
+  static std::string Raised() {
+    return LastRaisedException().count ? LastRaisedException().className : "";
+  }
+
+  RuntimeClass* cls_ = nullptr;
+};
