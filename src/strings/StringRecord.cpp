@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/Assert.h"
+#include "strings/StringDerivations.h"
 
 namespace {
 // Four zero bytes: the empty text as bytes, UTF-16 and UTF-32.
@@ -46,3 +47,13 @@ StringRecord* StringRetain(StringRecord* record) {
 QV_EXPORT void RuntimeLockString(StringRecord* record) { StringRetain(record); }
 
 QV_EXPORT void RuntimeUnlockString(StringRecord* record) { StringRelease(record); }
+
+QV_EXPORT void RuntimeLockUnlockStrings(StringRecord* newString, StringRecord* oldString) {
+  if (newString == oldString) return;
+  StringRetain(newString);
+  StringRelease(oldString);
+}
+
+QV_EXPORT StringRecord* RuntimeAddString(StringRecord* a, StringRecord* b) {
+  return StringConcat(MORVstring(a), MORVstring(b)).Detach();
+}

@@ -58,6 +58,10 @@ const uint8_t* RecordText(const StringRecord* r);
 
 QV_EXPORT void RuntimeLockString(StringRecord* record);
 QV_EXPORT void RuntimeUnlockString(StringRecord* record);
+// Assignment of a string variable: retains the new record, releases the old.
+QV_EXPORT void RuntimeLockUnlockStrings(StringRecord* newString, StringRecord* oldString);
+// The two joined (in a common encoding when they differ); not consumed.
+QV_EXPORT StringRecord* RuntimeAddString(StringRecord* a, StringRecord* b);
 
 // The handle native code holds a record through: one counted reference, null
 // for the empty string.
