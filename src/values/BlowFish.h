@@ -24,3 +24,11 @@ struct BlowfishTables {
 static_assert(offsetof(BlowfishTables, s) == 0, "S-boxes first");
 static_assert(offsetof(BlowfishTables, p) == 4096, "P-array after the S-boxes");
 static_assert(sizeof(BlowfishTables) == 4168, "Blowfish fields");
+
+struct RuntimeObject;
+struct StringRecord;
+QV_EXPORT void BlowfishInitialize(RuntimeObject* cipher, StringRecord* key);
+QV_EXPORT void BlowfishEncipher(RuntimeObject* cipher, uint32_t* left, uint32_t* right);
+QV_EXPORT void BlowfishDecipher(RuntimeObject* cipher, uint32_t* left, uint32_t* right);
+QV_EXPORT void BlowfishEncipherByBlock(RuntimeObject* cipher, RuntimeObject* data);
+QV_EXPORT void BlowfishDecipherByBlock(RuntimeObject* cipher, RuntimeObject* data);
