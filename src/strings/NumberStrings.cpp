@@ -1,0 +1,68 @@
+#include "strings/NumberStrings.h"
+
+#include "strings/EngineStrings.h"
+#include "strings/FormatEngine.h"
+#include "strings/LocaleSeparators.h"
+#include "strings/ValParser.h"
+
+namespace {
+
+// Significant digits of Str for Single and Double.
+constexpr int32_t kStrDigits = 7;
+
+}  // namespace
+
+MORVstring NumberText(bool fixed, int32_t digits, double value) {
+  GrowableBytes out;
+  NumberText(out, fixed, digits, value);
+  return StringOfBytes(out, kEncodingUTF8);
+}
+
+MORVstring NumberToStr(NumberMode mode, int32_t digits, double value) {
+  GrowableBytes out;
+  NumberToStr(out, mode, digits, value);
+  return StringOfBytes(out, kEncodingUTF8);
+}
+
+MORVstring FormatNumber(bool useLocale, const MORVstring& spec, double value) {
+  FormatSeparators separators = DefaultFormatSeparators();
+  MORVstring thousands, decimal;
+  if (useLocale) {
+    GetLocaleSeparators(&thousands, &decimal, nullptr, nullptr);
+    separators = {SpanOfString(thousands), SpanOfString(decimal)};
+  }
+  MORVstring picture = Utf8Of(spec.Record());
+  GrowableBytes out;
+  FormatNumber(out, separators, SpanOfString(picture), value);
+  return StringOfBytes(out, kEncodingUTF8);
+}
+
+double StringValParse(const StringRecord* s, uint8_t* invalid) {
+  if (!s) return ValParse(nullptr, 0, invalid);
+  MORVstring text = Utf8Of(s);
+  return ValParse(text.DataPtr(), text.ByteLength(), invalid);
+}
+
+StringRecord* StringStrDouble(double value) {
+  return NumberToStr(NumberMode::Automatic, kStrDigits, value).Detach();
+}
+
+StringRecord* StringStrSingle(float value) { return StringStrDouble(value); }
+
+StringRecord* StringStrCurrency(int64_t value) {
+  GrowableBytes out;
+  CurrencyText(out, value);
+  return StringOfBytes(out, kEncodingUTF8).Detach();
+}
+
+StringRecord* StringFormat(double value, StringRecord* spec, uint8_t useLocale) {
+  return FormatNumber(useLocale != 0, MORVstring(spec), value).Detach();
+}
+
+double StringVal(StringRecord* s) { return StringValParse(s, nullptr); }
+
+int64_t runCLong(StringRecord* s) {
+  if (!s) return 0;
+  MORVstring ascii = ConvertStringEncoding(kEncodingASCII, MORVstring(s));
+  return CLongParse(ascii.DataPtr(), ascii.ByteLength());
+}
