@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/GlueDecl.h"
 #include "core/Raise.h"
+#include "core/RuntimeDelegate.h"
 #include "core/RuntimeObject.h"
 #include "support/AssertionWatcher.h"
 #include "support/Framework.h"
@@ -217,6 +220,29 @@ TEST_F(ObjectTest, LiveObjectListHoldsObjectsNewestFirst) {
   EXPECT_EQ(LiveObjectListHead(), a);
   EXPECT_EQ(a->prevLink, 0xFFFFFFFFu);
   RuntimeUnlockObject(a);
+}
+
+// A private event table holds one reference on each added handler's delegate.
+TEST_F(ObjectTest, FinalisationReleasesAPrivateEventTableAndCallsTheHook) {
+  static std::vector<RuntimeObject*> finalized;
+  finalized.clear();
+  RuntimeClass* cls = RuntimeNewClass(nullptr, 0, 0, 2, 0, 0, 0);
+  cls->size = sizeof(TestObject);
+  RuntimeObject* object = RuntimeNewObject(cls);
+  RuntimeObject* delegate = RuntimeCreateDelegate(reinterpret_cast<void*>(LogFinalizer),
+                                                  reinterpret_cast<void*>(LogFinalizer), nullptr,
+                                                  "", 0);
+  auto* table = static_cast<RuntimeEventEntry*>(std::calloc(2, sizeof(RuntimeEventEntry)));
+  table[1].delegate = delegate;
+  RuntimeLockObject(delegate);
+  object->eventTable = table;
+  ObjectFinalizedHook = [](RuntimeObject* o) { finalized.push_back(o); };
+  RuntimeUnlockObject(object);
+  EXPECT_EQ(delegate->refCount, 1);
+  RuntimeUnlockObject(delegate);
+  ObjectFinalizedHook = nullptr;
+  EXPECT_EQ(finalized, (std::vector<RuntimeObject*>{object, delegate}));
+  RuntimeDestroyClass(cls);
 }
 
 TEST_F(ObjectTest, ExportsAreTheSameOperations) {
