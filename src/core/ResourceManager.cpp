@@ -6,6 +6,7 @@
 #include "core/AsciiCase.h"
 #include "core/Assert.h"
 #include "core/ByteReader.h"
+#include "core/StartupRegistration.h"
 
 ResourceManager::~ResourceManager() { std::free(records_); }
 
@@ -74,7 +75,8 @@ ResourceRecord ResourceManager::ResourceFindByName(uint32_t type, const char* na
   return ResourceRecord();
 }
 
-ResourceManager& TheResourceManager() {
-  static ResourceManager manager;
-  return manager;
+namespace {
+ResourceManager gResourceManager QV_STARTUP(ResourceManager);
 }
+
+ResourceManager& TheResourceManager() { return gResourceManager; }

@@ -375,7 +375,7 @@ def resource_section(entries, base):
         data = resource_payload(entry, base)
         if "name" in entry:
             name = entry["name"].encode("latin-1") + b"\0"
-            out += struct.pack("<IHiI", resource_type(entry["type"]), 0, len(name), len(data))
+            out += struct.pack("<IHiI", resource_type(entry["type"]), entry.get("id", 0), len(name), len(data))
             out += data + name
         else:
             out += struct.pack("<IHiI", resource_type(entry["type"]), entry["id"], 0, len(data)) + data
