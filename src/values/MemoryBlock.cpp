@@ -34,10 +34,6 @@ bool AllocateZeroed(MemoryBlockFields* fields, int32_t size) {
 
 }  // namespace
 
-MemoryBlockFields* MemoryBlockFieldsOf(RuntimeObject* block) {
-  return NativeFieldsOf<MemoryBlockFields>(block);
-}
-
 RuntimeObject* NewMemoryBlockWithBytes(const void* bytes, int32_t size, bool littleEndian) {
   if (size < 0) return nullptr;
   uint8_t* data = nullptr;
@@ -55,18 +51,12 @@ RuntimeObject* NewMemoryBlockWithBytes(const void* bytes, int32_t size, bool lit
   return block;
 }
 
-uint8_t* MemoryBlockAccess(RuntimeObject* block, int32_t offset, int64_t width) {
-  if (!block) {
-    RaiseNilObjectException();
-    return nullptr;
-  }
-  MemoryBlockFields* fields = MemoryBlockFieldsOf(block);
-  bool outside = fields->ownsData && (offset < 0 || offset + width > fields->size);
-  if (!fields->data || outside) {
+uint8_t* RefuseMemoryBlockAccess(RuntimeObject* block) {
+  if (block)
     RaiseOutOfBoundsException();
-    return nullptr;
-  }
-  return fields->data + offset;
+  else
+    RaiseNilObjectException();
+  return nullptr;
 }
 
 RuntimeObject* newMemoryBlock(int32_t size) {

@@ -5,6 +5,7 @@
 #include "core/Export.h"
 #include "core/RuntimeObject.h"
 #include "strings/StringRecord.h"
+#include "values/NativeFields.h"
 
 // The classic raw-memory object: owned, bounds-checked storage of a known size,
 // or foreign memory at a bare pointer that is never checked nor freed.
@@ -22,12 +23,23 @@ static_assert(sizeof(MemoryBlockFields) == 12);
 
 constexpr char kMemoryBlockClassName[] = "MemoryBlock";
 
-MemoryBlockFields* MemoryBlockFieldsOf(RuntimeObject* block);
+inline MemoryBlockFields* MemoryBlockFieldsOf(RuntimeObject* block) {
+  return NativeFieldsOf<MemoryBlockFields>(block);
+}
 // A new owning block holding a copy of the bytes, or nil when it cannot be made.
 RuntimeObject* NewMemoryBlockWithBytes(const void* bytes, int32_t size, bool littleEndian);
+
+// Raises for an access that the bounds rule refuses; null for the caller to return.
+uint8_t* RefuseMemoryBlockAccess(RuntimeObject* block);
 // The storage for width bytes at offset by the block's bounds rule, or null
 // after raising (nil block, no storage, outside owned storage).
-uint8_t* MemoryBlockAccess(RuntimeObject* block, int32_t offset, int64_t width);
+inline uint8_t* MemoryBlockAccess(RuntimeObject* block, int32_t offset, int64_t width) {
+  MemoryBlockFields* fields = block ? MemoryBlockFieldsOf(block) : nullptr;
+  if (!fields || !fields->data ||
+      (fields->ownsData && (offset < 0 || offset + width > fields->size)))
+    return RefuseMemoryBlockAccess(block);
+  return fields->data + offset;
+}
 
 QV_EXPORT RuntimeObject* newMemoryBlock(int32_t size);
 QV_EXPORT void memoryBlockNewConstructor(RuntimeObject* block, int32_t size);
