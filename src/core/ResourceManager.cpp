@@ -1,26 +1,11 @@
 #include "core/ResourceManager.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "core/AsciiCase.h"
 #include "core/Assert.h"
 #include "core/ByteReader.h"
 #include "core/StartupRegistration.h"
 
-ResourceManager::~ResourceManager() { std::free(records_); }
-
-bool ResourceManager::ResourceAdd(const ResourceRecord& record) {
-  if (count_ == capacity_) {
-    uint32_t capacity = capacity_ ? capacity_ * 2 : 16;
-    void* grown = std::realloc(records_, capacity * sizeof(ResourceRecord));
-    if (!grown) return false;
-    records_ = static_cast<ResourceRecord*>(grown);
-    capacity_ = capacity;
-  }
-  records_[count_++] = record;
-  return true;
-}
+bool ResourceManager::ResourceAdd(const ResourceRecord& record) { return records_.Append(record); }
 
 namespace {
 
@@ -61,14 +46,14 @@ void ResourceManager::RegisterSection(const uint8_t* data, uint32_t length, uint
 }
 
 ResourceRecord ResourceManager::ResourceFindById(uint32_t type, uint16_t id) const {
-  for (uint32_t i = 0; i < count_; ++i)
+  for (uint32_t i = 0; i < records_.Count(); ++i)
     if (!records_[i].byName && records_[i].type == type && records_[i].id == id) return records_[i];
   return ResourceRecord();
 }
 
 ResourceRecord ResourceManager::ResourceFindByName(uint32_t type, const char* name) const {
   if (!name) return ResourceRecord();
-  for (uint32_t i = 0; i < count_; ++i)
+  for (uint32_t i = 0; i < records_.Count(); ++i)
     if (records_[i].byName && records_[i].type == type &&
         AsciiEqualIgnoringCase(records_[i].name, name))
       return records_[i];

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/SimpleVector.h"
+
 // One resource of the program image. It points into the loaded resource
 // section, which is never freed.
 struct ResourceRecord {
@@ -25,7 +27,7 @@ constexpr uint32_t FourCharCode(const char (&code)[5]) {
 class ResourceManager {
  public:
   ResourceManager() = default;
-  virtual ~ResourceManager();
+  virtual ~ResourceManager() = default;
   ResourceManager(const ResourceManager&) = delete;
   ResourceManager& operator=(const ResourceManager&) = delete;
 
@@ -35,7 +37,7 @@ class ResourceManager {
   // section is reported and ends the registration.
   void RegisterSection(const uint8_t* data, uint32_t length, uint32_t fileOffset);
 
-  uint32_t Count() const { return count_; }
+  uint32_t Count() const { return records_.Count(); }
   const ResourceRecord& At(uint32_t index) const { return records_[index]; }
 
   // The first record registered by id with this type and id; all zeros when none.
@@ -45,9 +47,7 @@ class ResourceManager {
   ResourceRecord ResourceFindByName(uint32_t type, const char* name) const;
 
  private:
-  ResourceRecord* records_ = nullptr;
-  uint32_t count_ = 0;
-  uint32_t capacity_ = 0;
+  SimpleVector<ResourceRecord> records_;
 };
 
 ResourceManager& TheResourceManager();
