@@ -120,3 +120,5 @@ class SimpleVector {
   uint32_t mCount = 0;
   uint32_t mCapacity = 0;
 };
+// Other code lays out {growth step, data, count, capacity} itself.
+static_assert(sizeof(SimpleVector<void*>) == 16);

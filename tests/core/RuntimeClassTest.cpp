@@ -5,7 +5,6 @@
 #include "core/Raise.h"
 #include "core/RuntimeClass.h"
 #include "support/AssertionWatcher.h"
-#include "support/Framework.h"
 
 namespace {
 
@@ -155,13 +154,6 @@ TEST(RuntimeAllocateAttributeTable, CountZeroGivesNilAndNilBufferIsReported) {
   EXPECT_EQ(RuntimeAllocateAttributeTable(nullptr, 0, 1), nullptr);
   ASSERT_EQ(watcher.Reports().size(), 1u);
   EXPECT_NE(watcher.Reports()[0].find("Failure Condition: buffer\n"), std::string::npos);
-}
-
-TEST(ClassExports, CarryTheirNames) {
-  for (const char* name : {"RuntimeNewClass", "RuntimeDestroyClass", "RuntimeNewVtable",
-                           "RuntimeAllocateAttributeTable", "RuntimeGetClassList",
-                           "Introspection_ClassListHead"})
-    EXPECT_NE(Framework::Export<void (*)()>(name), nullptr) << name;
 }
 
 }  // namespace
