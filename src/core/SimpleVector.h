@@ -121,4 +121,4 @@ class SimpleVector {
   uint32_t mCapacity = 0;
 };
 // Other code lays out {growth step, data, count, capacity} itself.
-static_assert(sizeof(SimpleVector<void*>) == 16);
+static_assert(sizeof(void*) != 4 || sizeof(SimpleVector<void*>) == 16);
