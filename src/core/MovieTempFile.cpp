@@ -1,0 +1,62 @@
+#include "core/MovieTempFile.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+#include "core/ByteReader.h"
+#include "core/TempFileList.h"
+
+namespace {
+
+constexpr uint32_t kAsfHeaderFirstWord = 0x75B22630;
+// Names drawn before giving up when every one is taken.
+constexpr int kNameAttempts = 64;
+
+HANDLE CreateNewFile(const uint8_t* data, uint32_t size, wchar_t* path, size_t capacity,
+                     int (*draw)()) {
+  wchar_t folder[MAX_PATH + 1];
+  DWORD length = GetTempPathW(MAX_PATH, folder);
+  if (length == 0 || length > MAX_PATH) return INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    int written = std::swprintf(path, capacity, L"%ls%d%ls", folder, draw(),
+                                MovieFileExtension(data, size));
+    if (written < 0) return INVALID_HANDLE_VALUE;
+    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+const wchar_t* MovieFileExtension(const uint8_t* data, uint32_t size) {
+  if (size >= 11 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "AVI", 3) == 0)
+    return L".avi";
+  if (size >= 4 && ByteReader::LoadU32(data) == kAsfHeaderFirstWord) return L".wmv";
+  return L".mov";
+}
+
+int DrawTempFileNumber() {
+  static bool seeded = false;
+  if (!seeded) {
+    std::srand(GetTickCount());
+    seeded = true;
+  }
+  return std::rand();
+}
+
+bool WriteMovieTempFile(const uint8_t* data, uint32_t size, wchar_t* path, size_t capacity,
+                        int (*draw)()) {
+  HANDLE file = CreateNewFile(data, size, path, capacity, draw);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool complete = WriteFile(file, data, size, &written, nullptr) && written == size;
+  CloseHandle(file);
+  if (complete && TempFileListAdd(path)) return true;
+  DeleteFileW(path);
+  return false;
+}
