@@ -2,27 +2,22 @@
 # hands back whatever it returned untouched: eax, eax:edx or st(0).
         .text
 
-        .globl _RuntimeGenericGetter
-        .def _RuntimeGenericGetter; .scl 2; .type 32; .endef
-_RuntimeGenericGetter:
+# name: the export; last: the frame offset of its last argument.
+.macro GENERIC_CALL name, last
+        .globl \name
+        .def \name; .scl 2; .type 32; .endef
+\name:
         pushl %ebp
         movl %esp, %ebp
-        pushl 20(%ebp)
-        pushl 16(%ebp)
-        pushl 12(%ebp)
+        argument = \last
+        .rept (\last - 8) / 4
+        pushl argument(%ebp)
+        argument = argument - 4
+        .endr
         call *8(%ebp)
         leave
         ret
+.endm
 
-        .globl _RuntimeGenericSetter
-        .def _RuntimeGenericSetter; .scl 2; .type 32; .endef
-_RuntimeGenericSetter:
-        pushl %ebp
-        movl %esp, %ebp
-        pushl 24(%ebp)
-        pushl 20(%ebp)
-        pushl 16(%ebp)
-        pushl 12(%ebp)
-        call *8(%ebp)
-        leave
-        ret
+        GENERIC_CALL _RuntimeGenericGetter, 20
+        GENERIC_CALL _RuntimeGenericSetter, 24
