@@ -6,6 +6,12 @@ typedef int32_t (*ColorFn)(int32_t, int32_t, int32_t);
 int32_t RuntimeRGB(int32_t red, int32_t green, int32_t blue);
 __attribute__((stdcall)) void* GetModuleHandleA(const char* name);
 __attribute__((stdcall)) void* GetProcAddress(void* module, const char* name);
+/* Through import slots: the packer makes a pointer slot for each. */
+__declspec(dllimport) int32_t RuntimeRGBA(int32_t red, int32_t green, int32_t blue, int32_t alpha);
+__declspec(dllimport) __attribute__((stdcall)) uint32_t GetCurrentProcessId(void);
+/* The address of another library's function: a jump thunk in the code. */
+__attribute__((stdcall)) uint32_t GetCurrentThreadId(void);
+uint32_t (__attribute__((stdcall)) *volatile threadIdSlot)(void) = GetCurrentThreadId;
 
 int32_t counter = 7;                        /* kind 2: data address */
 static int32_t Twice(int32_t x) { return 2 * x; }
@@ -35,5 +41,13 @@ QV_MAIN {
     return 6;
   if (word->data != (uint32_t)word + 20 || ((uint16_t*)word->data)[1] != 'b') return 7;
   if (*(volatile int32_t*)&__qvk7_value != 99) return 8;
+  if (RuntimeRGBA(1, 2, 3, 4) != (int32_t)(((uint32_t)4 << 24) | (1 << 16) | (2 << 8) | 3)) return 9;
+  {
+    void* kernel32 = GetModuleHandleA("kernel32.dll");
+    uint32_t (__attribute__((stdcall)) *processId)(void) =
+        (uint32_t (__attribute__((stdcall)) *)(void))GetProcAddress(kernel32, "GetCurrentProcessId");
+    if (!processId || processId() != GetCurrentProcessId()) return 10;
+  }
+  if (threadIdSlot() != GetCurrentThreadId()) return 11;
   return 0;
 }
