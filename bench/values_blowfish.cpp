@@ -2,26 +2,16 @@
 
 #include <vector>
 
-#include "core/RuntimeClass.h"
 #include "values/BlowFish.h"
 #include "values/MemoryBlock.h"
 #include "values/NativeFields.h"
+#include "values_support.h"
 
 // Encrypting a 16 MiB MemoryBlock block by block against the cipher's bare
 // round function over a plain buffer of the same size.
 namespace {
 
 constexpr int32_t kBytes = 16 * 1024 * 1024;
-
-RuntimeClass* ClassNamed(const char* name, uint32_t size, ObjectHook initializer,
-                         ObjectHook finalizer) {
-  RuntimeClass* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
-  cls->name = name;
-  cls->size = size;
-  cls->initializer = initializer;
-  cls->finalizer = finalizer;
-  return cls;
-}
 
 const BlowfishTables& Keyed() {
   static BlowfishTables tables = [] {
@@ -44,10 +34,10 @@ void BM_RawRoundsBaseline(benchmark::State& state) {
 BENCHMARK(BM_RawRoundsBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_EncipherByBlock(benchmark::State& state) {
-  ClassNamed(kMemoryBlockClassName, InstanceSizeWith<MemoryBlockFields>(), MemoryBlockInitializer,
+  BenchClassNamed(kMemoryBlockClassName, InstanceSizeWith<MemoryBlockFields>(), MemoryBlockInitializer,
              MemoryBlockFinalizer);
   RuntimeObject* cipher = RuntimeNewObject(
-      ClassNamed("Blowfish", InstanceSizeWith<BlowfishTables>(), nullptr, nullptr));
+      BenchClassNamed("Blowfish", InstanceSizeWith<BlowfishTables>(), nullptr, nullptr));
   *NativeFieldsOf<BlowfishTables>(cipher) = Keyed();
   RuntimeObject* data = newMemoryBlock(kBytes);
   for (auto _ : state) {

@@ -2,27 +2,24 @@
 
 #include <cstring>
 
-#include "core/RuntimeClass.h"
 #include "values/MemoryBlock.h"
 #include "values/NativeFields.h"
+#include "values_support.h"
 
 // Typed MemoryBlock reads and writes, with their bounds check and byte-order
-// choice, against memcpy of the same 4 and 8 bytes.
+// choice, against memcpy of the same 4 bytes.
 namespace {
 
 constexpr int32_t kSize = 4096;
 
-RuntimeObject* NewBlock() {
-  static RuntimeClass* cls = [] {
-    RuntimeClass* made = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
-    made->name = kMemoryBlockClassName;
-    made->size = InstanceSizeWith<MemoryBlockFields>();
-    made->initializer = MemoryBlockInitializer;
-    made->finalizer = MemoryBlockFinalizer;
-    return made;
-  }();
+RuntimeObject* NewBlock(bool littleEndian) {
+  static RuntimeClass* cls =
+      BenchClassNamed(kMemoryBlockClassName, InstanceSizeWith<MemoryBlockFields>(),
+                      MemoryBlockInitializer, MemoryBlockFinalizer);
   (void)cls;
-  return newMemoryBlock(kSize);
+  RuntimeObject* block = newMemoryBlock(kSize);
+  MemoryBlockLittleEndianSetter(block, 0, littleEndian);
+  return block;
 }
 
 void BM_MemcpyBaseline(benchmark::State& state) {
@@ -34,45 +31,35 @@ void BM_MemcpyBaseline(benchmark::State& state) {
     ++value;
     std::memcpy(buffer + offset, &value, 4);
     benchmark::ClobberMemory();
-    offset = (offset + 4) % kSize;
+    offset = (offset + 8) % kSize;
   }
 }
 BENCHMARK(BM_MemcpyBaseline);
 
-void BM_GetSetUInt32(benchmark::State& state) {
-  RuntimeObject* block = NewBlock();
+template <typename T, T (*Get)(RuntimeObject*, int32_t), void (*Set)(RuntimeObject*, int32_t, T)>
+void GetSet(benchmark::State& state, bool littleEndian) {
+  RuntimeObject* block = NewBlock(littleEndian);
   int32_t offset = 0;
   for (auto _ : state) {
-    memorySetUInt32(block, offset, memoryGetUInt32(block, offset) + 1);
-    benchmark::ClobberMemory();
-    offset = (offset + 4) % kSize;
-  }
-  RuntimeUnlockObject(block);
-}
-BENCHMARK(BM_GetSetUInt32);
-
-void BM_GetSetUInt32BigEndian(benchmark::State& state) {
-  RuntimeObject* block = NewBlock();
-  MemoryBlockLittleEndianSetter(block, 0, false);
-  int32_t offset = 0;
-  for (auto _ : state) {
-    memorySetUInt32(block, offset, memoryGetUInt32(block, offset) + 1);
-    benchmark::ClobberMemory();
-    offset = (offset + 4) % kSize;
-  }
-  RuntimeUnlockObject(block);
-}
-BENCHMARK(BM_GetSetUInt32BigEndian);
-
-void BM_GetSetDouble(benchmark::State& state) {
-  RuntimeObject* block = NewBlock();
-  int32_t offset = 0;
-  for (auto _ : state) {
-    memorySetDouble(block, offset, memoryGetDouble(block, offset) + 1);
+    Set(block, offset, Get(block, offset) + 1);
     benchmark::ClobberMemory();
     offset = (offset + 8) % kSize;
   }
   RuntimeUnlockObject(block);
+}
+
+void BM_GetSetUInt32(benchmark::State& state) {
+  GetSet<uint32_t, memoryGetUInt32, memorySetUInt32>(state, true);
+}
+BENCHMARK(BM_GetSetUInt32);
+
+void BM_GetSetUInt32BigEndian(benchmark::State& state) {
+  GetSet<uint32_t, memoryGetUInt32, memorySetUInt32>(state, false);
+}
+BENCHMARK(BM_GetSetUInt32BigEndian);
+
+void BM_GetSetDouble(benchmark::State& state) {
+  GetSet<double, memoryGetDouble, memorySetDouble>(state, true);
 }
 BENCHMARK(BM_GetSetDouble);
 

@@ -16,10 +16,11 @@ StringRecord* NewString(const void* bytes, uint32_t length, TextEncodingCode enc
 
 bool IsForeign(RuntimeObject* block) { return !MemoryBlockFieldsOf(block)->ownsData; }
 
-// Bytes from offset up to the first NUL: unlimited over foreign memory, and
-// within the owned storage otherwise; -1 after raising.
+// Bytes from offset up to the first zero unit: unlimited over foreign memory,
+// and within the owned storage, which must hold the offset, otherwise; -1 after
+// raising.
 int64_t TerminatedLength(RuntimeObject* block, int32_t offset, uint32_t unitSize) {
-  const uint8_t* start = MemoryBlockAccess(block, offset, 0);
+  const uint8_t* start = MemoryBlockAccess(block, offset, 1);
   if (!start) return -1;
   MemoryBlockFields* fields = MemoryBlockFieldsOf(block);
   int64_t limit = IsForeign(block) ? INT64_MAX : int64_t{fields->size} - offset;
@@ -52,10 +53,6 @@ void memorySetString(RuntimeObject* block, int32_t offset, int32_t length, Strin
 }
 
 StringRecord* memoryGetCString(RuntimeObject* block, int32_t offset) {
-  if (block && !IsForeign(block) && offset >= MemoryBlockFieldsOf(block)->size) {
-    RaiseOutOfBoundsException();
-    return nullptr;
-  }
   int64_t length = TerminatedLength(block, offset, 1);
   if (length < 0) return nullptr;
   TextEncodingCode encoding = IsForeign(block) ? kEncodingASCII : kEncodingUndetermined;
@@ -88,10 +85,6 @@ void memorySetPString(RuntimeObject* block, int32_t offset, StringRecord* s) {
 }
 
 StringRecord* memoryGetWString(RuntimeObject* block, int32_t offset) {
-  if (block && !IsForeign(block) && offset >= MemoryBlockFieldsOf(block)->size) {
-    RaiseOutOfBoundsException();
-    return nullptr;
-  }
   int64_t length = TerminatedLength(block, offset, 2);
   if (length < 0) return nullptr;
   StringRecord* s = NewString(MemoryBlockFieldsOf(block)->data + offset,
