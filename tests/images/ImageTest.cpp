@@ -64,6 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {Report(kLoaderWindows, 135, "bytesRead == mImportSection.DataLength", "")}}),
     [](const testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.image); });
 
+// The README's sample: classes, objects and strings from compiled code.
+TEST(Sample, PrintsItsTextAndReturnsTheComputedResult) {
+  ImageRun run = RunImage("sample_hello");
+  EXPECT_EQ(run.exitCode, 16u);
+  EXPECT_EQ(run.output, "Helloworld\n");
+}
+
 // The loader's reports also reach the debugging output, which is the only
 // channel some plugin-loader failures use.
 TEST(DebugCapture, SeesTheLoaderReportOnTheDebuggingOutput) {
