@@ -1,5 +1,7 @@
 #include "strings/ClassicStringFunctions.h"
 
+#include "strings/StringFields.h"
+#include "strings/StringReplace.h"
 #include "strings/StringSearch.h"
 
 StringRecord* StringLCase(StringRecord* str) { return Lowercase(str); }
@@ -39,3 +41,53 @@ int32_t StringInStrB(int32_t start, StringRecord* source, StringRecord* find) {
 int32_t StringExtendsInStrB(StringRecord* source, int32_t start, StringRecord* find) {
   return InStrB(source, find, start);
 }
+
+StringRecord* StringReplace(StringRecord* source, StringRecord* find, StringRecord* replacement) {
+  return source ? Replace(source, find, replacement) : nullptr;
+}
+
+StringRecord* StringReplaceAll(StringRecord* source, StringRecord* find,
+                               StringRecord* replacement) {
+  return source ? ReplaceAll(source, find, replacement) : nullptr;
+}
+
+StringRecord* StringReplaceB(StringRecord* source, StringRecord* find, StringRecord* replacement) {
+  return source ? ReplaceB(source, find, replacement) : nullptr;
+}
+
+StringRecord* StringReplaceAllB(StringRecord* source, StringRecord* find,
+                                StringRecord* replacement) {
+  return source ? ReplaceAllB(source, find, replacement) : nullptr;
+}
+
+int32_t StringCountFields(StringRecord* s, StringRecord* separator) {
+  return countFields(StringRetain(s), StringRetain(separator));
+}
+
+int32_t StringCountFieldsB(StringRecord* s, StringRecord* separator) {
+  return countFieldsB(StringRetain(s), StringRetain(separator));
+}
+
+StringRecord* StringNthField(StringRecord* s, StringRecord* separator, int32_t index) {
+  return NthField(s, separator, index);
+}
+
+StringRecord* StringNthFieldB(StringRecord* s, StringRecord* separator, int32_t index) {
+  return NthFieldB(s, separator, index);
+}
+
+StringRecord* runLTrim(StringRecord* str) { return Trim(str, true, false); }
+StringRecord* runRTrim(StringRecord* str) { return Trim(str, false, true); }
+StringRecord* runTrim(StringRecord* str) { return Trim(str, true, true); }
+
+int32_t countFields(StringRecord* s, StringRecord* separator) {
+  MORVstring text = MORVstring::Adopt(s), delimiter = MORVstring::Adopt(separator);
+  return CountFields(text.Record(), delimiter.Record());
+}
+
+int32_t countFieldsB(StringRecord* s, StringRecord* separator) {
+  MORVstring text = MORVstring::Adopt(s), delimiter = MORVstring::Adopt(separator);
+  return CountFieldsB(text.Record(), delimiter.Record());
+}
+
+void* RuntimeTextFromOldString(StringRecord* s) { return nullptr; }
