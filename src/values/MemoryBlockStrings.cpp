@@ -33,6 +33,13 @@ int64_t TerminatedLength(RuntimeObject* block, int32_t offset, uint32_t unitSize
   return -1;
 }
 
+// The code field of a classic TextEncoding object, the fifth word after its
+// header; undetermined when there is no object.
+TextEncodingCode EncodingCodeOf(RuntimeObject* encoding) {
+  if (!encoding) return kEncodingUndetermined;
+  return reinterpret_cast<const uint32_t*>(encoding + 1)[4];
+}
+
 void SwapUnits(uint8_t* bytes, uint32_t length) {
   for (uint32_t i = 0; i + 1 < length; i += 2) {
     uint8_t byte = bytes[i];
@@ -42,6 +49,16 @@ void SwapUnits(uint8_t* bytes, uint32_t length) {
 }
 
 }  // namespace
+
+StringRecord* memoryGetString(RuntimeObject* block, int32_t offset, int32_t length,
+                             RuntimeObject* encoding) {
+  if (length < 0) {
+    RaiseOutOfBoundsException();
+    return nullptr;
+  }
+  const uint8_t* at = MemoryBlockAccess(block, offset, length);
+  return at ? NewString(at, static_cast<uint32_t>(length), EncodingCodeOf(encoding)) : nullptr;
+}
 
 void memorySetString(RuntimeObject* block, int32_t offset, int32_t length, StringRecord* s) {
   if (length < 0) return RaiseOutOfBoundsException();

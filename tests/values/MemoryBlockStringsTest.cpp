@@ -27,6 +27,29 @@ TEST_F(MemoryBlockTest, FixedLengthStringsPadWithZeros) {
   EXPECT_EQ(Contents(block.get())[4], 'y');
 }
 
+TEST_F(MemoryBlockTest, FixedLengthStringsCarryTheGivenEncoding) {
+  ObjectRef block = Block({'a', 0, 'b', 'c'});
+  StringRecord* undetermined = memoryGetString(block.get(), 1, 3, nullptr);
+  EXPECT_EQ(RecordEncoding(undetermined), kEncodingUndetermined);
+  EXPECT_EQ(Text(undetermined), std::string("\0bc", 3));
+  using TextEncodingFields = uint32_t[6];  // base, variant, format, 1, code, list index
+  RuntimeClass* encodingClass = MakeBuiltinClass<TextEncodingFields>("TextEncoding", nullptr, nullptr);
+  ObjectRef utf8(RuntimeNewObject(encodingClass));
+  (*NativeFieldsOf<TextEncodingFields>(utf8.get()))[4] = kEncodingUTF8;
+  StringRecord* labelled = memoryGetString(block.get(), 2, 2, utf8.get());
+  EXPECT_EQ(RecordEncoding(labelled), kEncodingUTF8);
+  EXPECT_EQ(Text(labelled), "bc");
+  EXPECT_EQ(memoryGetString(block.get(), 2, 3, nullptr), nullptr);
+  EXPECT_EQ(Raised(), "OutOfBoundsException");
+  ClearLastRaisedException();
+  uint8_t foreignBytes[4] = {'x', 'y'};
+  ObjectRef foreign(PtrToMemoryBlock(foreignBytes));
+  EXPECT_EQ(memoryGetString(foreign.get(), 0, -1, nullptr), nullptr);
+  EXPECT_EQ(Raised(), "OutOfBoundsException") << "a negative length is refused for every block";
+  utf8.reset();
+  RuntimeDestroyClass(encodingClass);
+}
+
 TEST_F(MemoryBlockTest, CStringsNeedTheirTerminatorInsideTheBlock) {
   ObjectRef block = Block({'h', 'i', 0, 'x'});
   StringRecord* s = memoryGetCString(block.get(), 0);
