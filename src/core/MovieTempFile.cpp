@@ -3,15 +3,12 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 
-#include "core/ByteReader.h"
 #include "core/TempFileList.h"
 
 namespace {
 
-constexpr uint32_t kAsfHeaderFirstWord = 0x75B22630;
 // Names drawn before giving up when every one is taken.
 constexpr int kNameAttempts = 64;
 
@@ -32,13 +29,6 @@ HANDLE CreateNewFile(const uint8_t* data, uint32_t size, wchar_t* path, size_t c
 }
 
 }  // namespace
-
-const wchar_t* MovieFileExtension(const uint8_t* data, uint32_t size) {
-  if (size >= 11 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "AVI", 3) == 0)
-    return L".avi";
-  if (size >= 4 && ByteReader::LoadU32(data) == kAsfHeaderFirstWord) return L".wmv";
-  return L".mov";
-}
 
 int DrawTempFileNumber() {
   static bool seeded = false;

@@ -2,12 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/MovieFileType.h"
+
 // Movie resources are played from files: their data is written to a new file
 // in the temporary folder, deleted when the application ends.
-
-// ".avi" for RIFF data of form "AVI", ".wmv" for data that begins with the
-// first word of the ASF header identifier, else ".mov".
-const wchar_t* MovieFileExtension(const uint8_t* data, uint32_t size);
 
 // Writes the data to "<temporary folder>\<n><extension>", n a random number
 // from 0 to 32767 drawn by `draw`. The file is created only if no file of
