@@ -4,6 +4,8 @@
 
 #include "core/SymbolSection.h"
 
+class ByteReader;
+
 // One section of the program image as loaded into memory. Only the resource
 // section keeps its position in the executable file.
 struct ImageSection {
@@ -72,7 +74,7 @@ class ImageLoader {
   class ChainMarks;
   struct LibraryEntry;
 
-  bool LinkExport(class ByteReader& reader, ChainMarks& marks);
+  bool LinkExport(ByteReader& reader, ChainMarks& marks);
   bool LinkLibraryFunction(ByteReader& reader, ChainMarks& marks);
   bool LinkSectionBase(ByteReader& reader, uint8_t* base);
   bool LinkConstant(ByteReader& reader, uint8_t kind);
