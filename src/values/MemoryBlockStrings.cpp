@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "core/Raise.h"
-#include "strings/EncodingConversion.h"
+#include "strings/StringDerivations.h"
 #include "values/MemoryBlock.h"
 
 // Strings read from and written to a block: fixed length, NUL-terminated,
@@ -112,7 +112,7 @@ StringRecord* memoryGetWString(RuntimeObject* block, int32_t offset) {
 
 void memorySetWString(RuntimeObject* block, int32_t offset, StringRecord* s) {
   if (RecordIsEmpty(s)) return;
-  MORVstring units = ConvertStringEncoding(kEncodingUTF16, MORVstring(s));
+  MORVstring units = StringToUtf16(MORVstring(s));
   uint32_t length = units.ByteLength();
   uint8_t* at = MemoryBlockAccess(block, offset, int64_t{length} + 2);
   if (!at) return;

@@ -128,4 +128,15 @@ TEST_F(MemoryBlockTest, WideStringEdges) {
   EXPECT_EQ(Raised(), "OutOfBoundsException");
 }
 
+TEST_F(MemoryBlockTest, WideStringsConvertFromOtherEncodings) {
+  ObjectRef block(newMemoryBlock(8));
+  MORVstring utf8("\xC3\xA9", kEncodingUTF8);  // e acute
+  memorySetWString(block.get(), 0, utf8.Record());
+  EXPECT_EQ(memoryGetUInt16(block.get(), 0), 0xE9);
+  EXPECT_EQ(memoryGetUInt16(block.get(), 2), 0);
+  MORVstring raw("xy", kEncodingUndetermined);
+  memorySetWString(block.get(), 0, raw.Record());
+  EXPECT_EQ(memoryGetUInt16(block.get(), 2), 'y') << "undetermined bytes read as the system encoding";
+}
+
 }  // namespace
