@@ -1,8 +1,10 @@
 #include "strings/NumberStrings.h"
 
+#include "strings/ClassicNativeFunctions.h"
 #include "strings/EngineStrings.h"
 #include "strings/FormatEngine.h"
 #include "strings/LocaleSeparators.h"
+#include "strings/StringCodes.h"
 #include "strings/ValParser.h"
 
 namespace {
@@ -43,11 +45,25 @@ double StringValParse(const StringRecord* s, uint8_t* invalid) {
   return ValParse(text.DataPtr(), text.ByteLength(), invalid);
 }
 
+MORVstring CStrOfDouble(double value) {
+  MORVstring text = NumberToStr(NumberMode::Automatic, kStrDigits, value);
+  return ReplaceNoCase(text, MORVstring(".", kEncodingASCII), LocaleDecimalSeparatorAnsi());
+}
+
 StringRecord* StringStrDouble(double value) {
   return NumberToStr(NumberMode::Automatic, kStrDigits, value).Detach();
 }
 
 StringRecord* StringStrSingle(float value) { return StringStrDouble(value); }
+
+StringRecord* StringStrInt8(int8_t value) { return StringFromInt32(value).Detach(); }
+StringRecord* StringStrInt16(int16_t value) { return StringFromInt32(value).Detach(); }
+StringRecord* StringStrInt32(int32_t value) { return StringFromInt32(value).Detach(); }
+StringRecord* StringStrUInt8(uint8_t value) { return StringFromInt32(value).Detach(); }
+StringRecord* StringStrUInt16(uint16_t value) { return StringFromInt32(value).Detach(); }
+StringRecord* StringStrUInt32(uint32_t value) { return StringFromUInt64(value).Detach(); }
+StringRecord* StringStrInt64(int64_t value) { return StringFromInt64(value).Detach(); }
+StringRecord* StringStrUInt64(uint64_t value) { return StringFromUInt64(value).Detach(); }
 
 StringRecord* StringStrCurrency(int64_t value) {
   GrowableBytes out;
@@ -60,6 +76,16 @@ StringRecord* StringFormat(double value, StringRecord* spec, uint8_t useLocale) 
 }
 
 double StringVal(StringRecord* s) { return StringValParse(s, nullptr); }
+
+double runCDbl(StringRecord* s) {
+  if (!s) return 0;
+  MORVstring thousands, decimal;
+  GetLocaleSeparators(&thousands, &decimal, nullptr, nullptr);
+  MORVstring text(s);
+  if (!thousands.IsEmpty()) text = ReplaceAllNoCase(text, thousands, MORVstring());
+  text = ReplaceAllNoCase(text, decimal, MORVstring(".", kEncodingASCII));
+  return StringValParse(text.Record(), nullptr);
+}
 
 int64_t runCLong(StringRecord* s) {
   if (!s) return 0;

@@ -85,6 +85,37 @@ TEST_F(FormatExportTest, LocaleSeparatorsOnlyWhenAsked) {
   EXPECT_TRUE(Take(format(5, nullptr, 0)).null);
 }
 
+using CDblTest = LocaleSeparatorsFixture;
+
+TEST_F(CDblTest, LocaleSeparatorsAreMappedBeforeReading) {
+  auto cdbl = Framework::Export<double (*)(StringRecord*)>("runCDbl");
+  EXPECT_EQ(cdbl(nullptr), 0);
+  Use(L".", L",");
+  EXPECT_EQ(cdbl(exports::Ascii("1.234,5").Record()), 1234.5);
+  EXPECT_EQ(cdbl(exports::Ascii("1,5").Record()), 1.5);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(CStrOfDouble(1.5).DataPtr())), "1,5");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(CStrOfDouble(1234.5678).DataPtr())),
+            "1234,568");
+  Use(L",", L".");
+  EXPECT_EQ(cdbl(exports::Ascii("1,5").Record()), 15);
+  EXPECT_EQ(cdbl(exports::Ascii("1,234.5").Record()), 1234.5);
+}
+
+TEST(StrExportTest, IntegersOfEveryWidth) {
+  EXPECT_EQ(Text(Framework::Export<StringRecord* (*)(int8_t)>("StringStrInt8")(-128)), "-128");
+  EXPECT_EQ(Text(Framework::Export<StringRecord* (*)(uint8_t)>("StringStrUInt8")(255)), "255");
+  EXPECT_EQ(Text(Framework::Export<StringRecord* (*)(int16_t)>("StringStrInt16")(-32768)), "-32768");
+  EXPECT_EQ(Text(Framework::Export<StringRecord* (*)(uint16_t)>("StringStrUInt16")(65535)), "65535");
+  EXPECT_EQ(Text(Framework::Export<StringRecord* (*)(int32_t)>("StringStrInt32")(INT32_MIN)),
+            "-2147483648");
+  EXPECT_EQ(Text(Framework::Export<StringRecord* (*)(uint32_t)>("StringStrUInt32")(UINT32_MAX)),
+            "4294967295");
+  EXPECT_EQ(Text(Framework::Export<StringRecord* (*)(int64_t)>("StringStrInt64")(INT64_MIN)),
+            "-9223372036854775808");
+  EXPECT_EQ(Text(Framework::Export<StringRecord* (*)(uint64_t)>("StringStrUInt64")(UINT64_MAX)),
+            "18446744073709551615");
+}
+
 TEST(FormatPictureTest, PictureInAnotherEncodingIsReadAsCharacters) {
   auto format = Framework::Export<StringRecord* (*)(double, StringRecord*, uint8_t)>("StringFormat");
   MORVstring picture;
