@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{"qvt_relocations", 0, {}},
         // Text resources by id and by name, checked by the program (0: all found as packed).
         ImageCase{"qvt_resources", 0, {}},
+        // C++ objects that share inline functions and templates.
+        ImageCase{"qvt_comdat", 21, {}},
         ImageCase{"qvt_fault_placeholder", kNotLoaded,
                   {Report(kLoaderWindows, 83, "0", ""),
                    Report(kLoaderWindows, 95, "offset != 0", "")}},

@@ -33,6 +33,7 @@ import tempfile
 
 DIR32, DIR32NB, SECTION, SECREL, REL32 = 0x06, 0x07, 0x0A, 0x0B, 0x14
 SCN_UNINITIALIZED = 0x00000080
+SCN_LNK_COMDAT = 0x00001000
 SCN_LNK_REMOVE = 0x00000800
 SCN_DISCARDABLE = 0x02000000
 CLASS_EXTERNAL, CLASS_STATIC = 2, 3
@@ -158,6 +159,15 @@ class Image:
 
     def place_sections(self):
         kept = [s for o in self.objects for s in o.sections[1:] if not s.dropped()]
+        # Of sections that every object may carry (inline functions, templates),
+        # the first copy serves all, as the linker does it.
+        seen = set()
+        for s in list(kept):
+            if s.flags & SCN_LNK_COMDAT:
+                if s.name in seen:
+                    kept.remove(s)
+                    s.duplicate = True
+                seen.add(s.name)
         main = [s for s in kept if s.name == ".text.qvmain"]
         if len(main) != 1:
             raise PackError(f"exactly one .text.qvmain section is needed, found {len(main)}")
@@ -186,6 +196,8 @@ class Image:
                 if symbol.storage != CLASS_EXTERNAL:
                     continue
                 if symbol.section > 0:
+                    if getattr(o.sections[symbol.section], "duplicate", False):
+                        continue
                     if symbol.name in self.globals:
                         raise PackError(f"{symbol.name} is defined twice")
                     self.globals[symbol.name] = (o.sections[symbol.section], symbol.value)
@@ -200,7 +212,7 @@ class Image:
     def resolve(self, obj, index):
         """-> (region, offset, target name) for a defined symbol, or (None, None, name)."""
         symbol = obj.symbols[index]
-        if symbol.section > 0:
+        if symbol.section > 0 and not getattr(obj.sections[symbol.section], "duplicate", False):
             section = obj.sections[symbol.section]
             target = symbol.name
             if symbol.storage == CLASS_STATIC and symbol.name == section.name and "$" in section.name:
@@ -502,6 +514,9 @@ def self_check(image, ld, workdir):
         symbols[symbol] = addresses.get(name, function_address(image, name, len(addresses)))
     script = os.path.join(workdir, "selfcheck.ld")
     with open(script, "w") as f:
+        # Objects load in command-line order, so ld keeps the same copy of a
+        # repeated COMDAT section as the packer does.
+        f.write("INPUT(" + " ".join(f'"{os.path.abspath(o.path)}"' for o in image.objects) + ")\n")
         for symbol, address in symbols.items():
             f.write(f'"{symbol}" = {address:#x};\n')
         f.write("SECTIONS {\n")
@@ -510,7 +525,7 @@ def self_check(image, ld, workdir):
         f.write("  /DISCARD/ : { *(*) }\n}\n")
     output = os.path.join(workdir, "selfcheck.exe")
     subprocess.run([ld, "-T", script, "--image-base", "0x10000000", "-e", "0", "-o",
-                    output] + [os.path.abspath(o.path) for o in image.objects], check=True)
+                    output], check=True)
     linked = pe_sections(output)
     commons_start = max((s.offset + s.size for s in image.order if s.region == "data"), default=0)
     checks = (("code", expected_code[:image.objects_code_length], linked.get(".code", b"")),
