@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>  // for the case lists the targets loop over
 
 // Number of assertion reports made so far in this process.
 int32_t HostAssertReports();

@@ -31,15 +31,17 @@ class ImageLoader::ChainMarks {
       : bits_(static_cast<uint8_t*>(std::calloc(codeLength / 8 + 1, 1))) {}
   ~ChainMarks() { std::free(bits_); }
   bool Usable() const { return bits_ != nullptr; }
-  // Marks the offset; false when it was marked before.
+  // Marks the four bytes of the slot at offset; false when any was marked
+  // before, as a slot overlapping another would be read after it was written.
   bool Claim(uint32_t offset) {
-    uint8_t bit = static_cast<uint8_t>(1u << (offset % 8));
-    if (bits_[offset / 8] & bit) return false;
-    bits_[offset / 8] |= bit;
+    for (uint32_t at = offset; at < offset + 4; ++at)
+      if (bits_[at / 8] & Bit(at)) return false;
+    for (uint32_t at = offset; at < offset + 4; ++at) bits_[at / 8] |= Bit(at);
     return true;
   }
 
  private:
+  static uint8_t Bit(uint32_t at) { return static_cast<uint8_t>(1u << (at % 8)); }
   uint8_t* bits_;
 };
 

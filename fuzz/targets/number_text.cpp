@@ -1,0 +1,32 @@
+// Number texts behind Str and Format for any Double, digit count and mode;
+// every writer gives ASCII.
+#include <cstring>
+
+#include "FuzzInput.h"
+#include "strings/NumberText.h"
+
+namespace {
+void ExpectAscii(const GrowableBytes& text) {
+  for (size_t i = 0; i < text.Length(); ++i) FUZZ_EXPECT(text[i] > 0 && text[i] < 0x80);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  uint64_t bits = static_cast<uint64_t>(input.Signed64());
+  double value;
+  memcpy(&value, &bits, sizeof value);
+  // Digit counts come from pictures and callers: keep them to what a picture can
+  // hold without making every run allocate gigabytes.
+  int32_t digits = static_cast<int16_t>(input.Word());
+  uint8_t mode = input.Byte();
+
+  GrowableBytes out;
+  NumberText(out, mode & 1, digits, value);
+  ExpectAscii(out);
+  NumberToStr(out, static_cast<NumberMode>(static_cast<int32_t>(mode % 3) - 1), digits, value);
+  ExpectAscii(out);
+  CurrencyText(out, static_cast<int64_t>(bits));
+  ExpectAscii(out);
+  return 0;
+}
