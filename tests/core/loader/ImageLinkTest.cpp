@@ -126,6 +126,8 @@ TEST_P(BadImports, AreReportedAndLeaveTheCodeAlone) {
   PutWord(code, 20, 4000);  // a chain that leaves the code
   PutWord(code, 24, 28);  // 24 -> 28 -> 16 -> 16 ...
   PutWord(code, 28, 16);
+  PutWord(code, 36, 38);  // 36 -> 38, two slots that share two bytes
+  PutWord(code, 38, 0);
   std::vector<uint8_t> before = code;
   Bytes imports;
   imports.Vector() = GetParam().record;
@@ -145,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadImport{"LoopingChain", Record(Bytes().U8(1).U8(0).U32(16).Name("RuntimeThing")),
                   "chain stays in the code"},
         BadImport{"LoopAfterTwoSlots", Record(Bytes().U8(1).U8(1).U32(24).Name("RuntimeThing")),
+                  "chain stays in the code"},
+        BadImport{"OverlappingSlots", Record(Bytes().U8(1).U8(0).U32(36).Name("RuntimeThing")),
                   "chain stays in the code"},
         BadImport{"ChainLeavingTheCode", Record(Bytes().U8(1).U8(1).U32(20).Name("RuntimeThing")),
                   "chain stays in the code"},
