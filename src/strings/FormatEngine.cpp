@@ -42,7 +42,8 @@ SectionShape MeasureSection(ByteSpan section) {
   for (size_t i = 0; i < section.length; ++i) {
     uint8_t c = section.data[i];
     if (c == '\\') {
-      ++i;
+      // Skip what the writer shows as the literal, so both see the same placeholders.
+      if (i + 1 < section.length) i += CharLength(section, i + 1);
     } else if (c == '#' || c == '0') {
       if (!shape.exponent) ++(inFraction ? shape.decimalPlaces : shape.integerPlaces);
     } else if (c == '.') {
