@@ -1,8 +1,5 @@
 #include "strings/StringDerivations.h"
 
-#include <malloc.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -24,28 +21,26 @@ MORVstring Joined(const MORVstring& a, const MORVstring& b, TextEncodingCode enc
 
 bool IsBlank(uint8_t b) { return b == ' ' || b == '\t'; }
 
-// Appends to a record nobody else holds by growing its block, so that a run of
-// appends costs amortised linear time instead of a copy per append.
-bool GrowInPlace(MORVstring& self, const uint8_t* bytes, uint32_t n) {
-  StringRecord* record = self.Record();
-  if (!record || record->usageCount != 1 || record->variantBox) return false;
-  uint32_t length = record->length;
-  if (n > UINT32_MAX / 2 - length - kStringRecordOverhead) return false;
-  size_t needed = size_t(length) + n + kStringRecordOverhead;
-  if (_msize(record) < needed) {
-    size_t grown = needed + needed / 2;
-    auto* moved = static_cast<StringRecord*>(std::realloc(record, grown));
-    if (!moved) return false;
-    moved->buffer = reinterpret_cast<uint8_t*>(moved) + kStringTextOffset - 1;
+// Appends by growing the record in place when it is the one kept roomy for
+// appending and nobody else holds it, else by a roomy copy: a run of appends
+// costs amortised linear time.
+void AppendBytes(MORVstring& self, const uint8_t* bytes, uint32_t n) {
+  uint32_t length = self.ByteLength();
+  const uint8_t* text = self.DataPtr();
+  bool fromItself = bytes >= text && bytes < text + length;
+  StringRecord* grown = fromItself ? nullptr : StringRecordReserve(self.Record(), n);
+  if (grown && grown != self.Record()) {
     self.Detach();
-    self.AdoptRecord(moved);
-    record = moved;
+    self.AdoptRecord(grown);
+  } else if (!grown) {
+    grown = StringRecordAllocRoomy(length + n);
+    if (!grown) return;
+    grown->mEncoding = self.Encoding();
+    std::memcpy(grown->Text(), text, length);
   }
-  std::memmove(record->Text() + length, bytes, n);
-  record->length = length + n;
-  record->buffer[0] = SaturatedLengthByte(record->length);
-  std::memset(record->Text() + record->length, 0, 4);
-  return true;
+  std::memcpy(grown->Text() + length, bytes, n);
+  StringRecordSetLength(grown, length + n);
+  if (grown != self.Record()) self.AdoptRecord(grown);
 }
 
 TextEncodingCode PlusByteEncoding(TextEncodingCode encoding, bool wasEmpty, uint8_t byte) {
@@ -139,8 +134,7 @@ void StringAppend(MORVstring& self, const MORVstring& other) {
     self = other;
     return;
   }
-  if (!GrowInPlace(self, other.DataPtr(), other.ByteLength()))
-    self = Joined(self, other, self.Encoding());
+  AppendBytes(self, other.DataPtr(), other.ByteLength());
 }
 
 void StringAppendCString(MORVstring& self, const char* bytes) {
@@ -150,8 +144,7 @@ void StringAppendCString(MORVstring& self, const char* bytes) {
     self = MORVstring::FromBytes(bytes, n, kEncodingUndetermined);
     return;
   }
-  if (!GrowInPlace(self, reinterpret_cast<const uint8_t*>(bytes), n))
-    self = Joined(self, MORVstring::FromBytes(bytes, n, self.Encoding()), self.Encoding());
+  AppendBytes(self, reinterpret_cast<const uint8_t*>(bytes), n);
 }
 
 MORVstring StringTrimBlanks(MORVstring s) {

@@ -9,23 +9,63 @@
 namespace {
 // Four zero bytes: the empty text as bytes, UTF-16 and UTF-32.
 const uint8_t kEmptyText[4] = {};
+
+// The one record allowed to grow in place, and its block size. Only records
+// made here qualify: records of compiled code may live outside the heap.
+struct RoomyRecord {
+  StringRecord* record = nullptr;
+  size_t blockSize = 0;
+} gRoomy;
+
+size_t RoomFor(size_t length) { return length + length / 2 + kStringRecordOverhead; }
+
+void PlaceBuffer(StringRecord* record) {
+  record->buffer = reinterpret_cast<uint8_t*>(record) + kStringTextOffset - 1;
+}
 }  // namespace
 
 const uint8_t* RecordText(const StringRecord* r) { return r ? r->Text() : kEmptyText; }
 
-StringRecord* StringRecordAlloc(uint32_t n) {
-  if (n == 0 || n > UINT32_MAX - kStringRecordOverhead) return nullptr;
-  auto* record = static_cast<StringRecord*>(std::malloc(n + kStringRecordOverhead));
+namespace {
+StringRecord* AllocBlock(uint32_t n, size_t blockSize) {
+  if (n == 0 || n > UINT32_MAX / 2 - kStringRecordOverhead) return nullptr;
+  auto* record = static_cast<StringRecord*>(std::malloc(blockSize));
   if (!record) return nullptr;
   record->usageCount = 1;
-  record->buffer = reinterpret_cast<uint8_t*>(record) + kStringTextOffset - 1;
+  PlaceBuffer(record);
   record->variantBox = nullptr;
-  record->length = n;
   record->mEncoding = kEncodingUndetermined;
   record->reserved = 0;
-  record->buffer[0] = SaturatedLengthByte(n);
-  std::memset(record->Text() + n, 0, 4);
+  StringRecordSetLength(record, n);
   return record;
+}
+}  // namespace
+
+StringRecord* StringRecordAlloc(uint32_t n) { return AllocBlock(n, size_t(n) + kStringRecordOverhead); }
+
+StringRecord* StringRecordAllocRoomy(uint32_t n) {
+  StringRecord* record = AllocBlock(n, RoomFor(n));
+  if (record) gRoomy = {record, RoomFor(n)};
+  return record;
+}
+
+StringRecord* StringRecordReserve(StringRecord* record, uint32_t extra) {
+  if (!record || record != gRoomy.record || record->usageCount != 1) return nullptr;
+  size_t needed = size_t(record->length) + extra + kStringRecordOverhead;
+  if (extra > UINT32_MAX / 2 - record->length) return nullptr;
+  if (needed <= gRoomy.blockSize) return record;
+  size_t grown = RoomFor(needed);
+  auto* moved = static_cast<StringRecord*>(std::realloc(record, grown));
+  if (!moved) return nullptr;
+  PlaceBuffer(moved);
+  gRoomy = {moved, grown};
+  return moved;
+}
+
+void StringRecordSetLength(StringRecord* record, uint32_t length) {
+  record->length = length;
+  record->buffer[0] = SaturatedLengthByte(length);
+  std::memset(record->Text() + length, 0, 4);
 }
 
 void StringRelease(StringRecord* record) {
@@ -36,7 +76,9 @@ void StringRelease(StringRecord* record) {
     AssertFailed(__FILE__, __LINE__, "usageCount", "", "");
     return;
   }
-  if (--record->usageCount == 0) std::free(record);
+  if (--record->usageCount != 0) return;
+  if (record == gRoomy.record) gRoomy = {};
+  std::free(record);
 }
 
 StringRecord* StringRetain(StringRecord* record) {

@@ -43,6 +43,15 @@ inline uint8_t SaturatedLengthByte(uint32_t length) {
 // A record of n text bytes with count 1, encoding undetermined and the text
 // uninitialised; null for n = 0 or when no memory can be had.
 StringRecord* StringRecordAlloc(uint32_t n);
+// As StringRecordAlloc, with room to grow by appending: the record becomes the
+// one StringRecordReserve can grow.
+StringRecord* StringRecordAllocRoomy(uint32_t n);
+// Makes room for `extra` more text bytes in the record last made roomy, when
+// nobody else holds it; gives the (possibly moved) record, or null when it
+// cannot grow in place. The caller writes the bytes and sets the length.
+StringRecord* StringRecordReserve(StringRecord* record, uint32_t extra);
+// Sets the length, the length byte and the four zero bytes after the text.
+void StringRecordSetLength(StringRecord* record, uint32_t length);
 // Drops one count; frees the block when the count reaches 0. Null is ignored.
 void StringRelease(StringRecord* record);
 // Adds one count; null stays null.

@@ -1,5 +1,7 @@
 #include "strings/Utf8.h"
 
+#include <cstring>
+
 size_t Utf8Encode(uint32_t code, uint8_t out[5]) {
   size_t n = 0;
   if (code < 0x80) {
@@ -58,11 +60,28 @@ uint32_t Utf8DecodeNext(const uint8_t*& p, const uint8_t* end) {
   return code;
 }
 
+// Character counting a word at a time: the continuation bytes of a 32-bit
+// word, flagged in bit 7 of each byte, and how many there are.
+namespace {
+uint32_t ContinuationFlags(uint32_t word) { return word & ~(word << 1) & 0x80808080u; }
+uint32_t CountFlags(uint32_t flags) { return ((flags >> 7) * 0x01010101u) >> 24; }
+uint32_t LoadWord(const uint8_t* p) {
+  uint32_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+uint32_t StartsInWord(const uint8_t* p) { return 4 - CountFlags(ContinuationFlags(LoadWord(p))); }
+}  // namespace
+
+// n steps of one byte and then past continuation bytes end on the n-th
+// character start after p (or at the end).
 void Utf8AdvanceChars(const uint8_t*& p, const uint8_t* end, int64_t n) {
-  for (; n > 0 && p < end; --n) {
-    ++p;
-    while (p < end && IsUtf8Continuation(*p)) ++p;
-  }
+  if (n <= 0 || p >= end) return;
+  const uint8_t* q = p + 1;
+  for (uint32_t starts; end - q >= 4 && (starts = StartsInWord(q)) < n; q += 4) n -= starts;
+  for (; q < end; ++q)
+    if (!IsUtf8Continuation(*q) && --n == 0) break;
+  p = q;
 }
 
 void Utf8RetreatChars(const uint8_t*& p, const uint8_t* start, int64_t n) {
@@ -73,7 +92,8 @@ void Utf8RetreatChars(const uint8_t*& p, const uint8_t* start, int64_t n) {
 }
 
 size_t Utf8CountChars(const uint8_t* p, size_t length) {
-  size_t count = 0;
-  for (size_t i = 0; i < length; ++i) count += !IsUtf8Continuation(p[i]);
+  size_t count = 0, i = 0;
+  for (; i + 4 <= length; i += 4) count += StartsInWord(p + i);
+  for (; i < length; ++i) count += !IsUtf8Continuation(p[i]);
   return count;
 }

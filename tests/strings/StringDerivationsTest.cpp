@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -123,6 +124,30 @@ TEST(StringDerivations, AppendGrowsAnUnsharedStringAndCopiesASharedOne) {
   EXPECT_EQ(shared.ByteLength(), 1001u);
   EXPECT_EQ(s.ByteLength(), 1002u);
   EXPECT_NE(s.Record(), shared.Record());
+}
+
+TEST(StringDerivations, AppendNeverGrowsARecordItDidNotMake) {
+  // Laid out as compiled code keeps a constant: outside the heap.
+  alignas(4) static uint8_t constant[sizeof(StringRecord) + 8] = {};
+  auto* record = reinterpret_cast<StringRecord*>(constant);
+  record->usageCount = 2;
+  record->buffer = constant + sizeof(StringRecord);
+  record->length = 2;
+  record->mEncoding = kEncodingASCII;
+  std::memcpy(record->Text(), "ab", 2);
+  MORVstring s = MORVstring::Adopt(record);
+  StringAppendCString(s, "c");
+  EXPECT_EQ(Bytes(s), "abc");
+  EXPECT_NE(s.Record(), record);
+  EXPECT_EQ(record->length, 2u);
+  EXPECT_EQ(record->usageCount, 1u);
+}
+
+TEST(StringDerivations, AppendOfItsOwnText) {
+  MORVstring s = Str("ab", kEncodingASCII);
+  StringAppendCString(s, "c");  // now the roomy record
+  StringAppendCString(s, reinterpret_cast<const char*>(s.DataPtr()));
+  EXPECT_EQ(Bytes(s), "abcabc");
 }
 
 TEST(StringDerivations, AppendAcrossEncodingsAndCStrings) {
