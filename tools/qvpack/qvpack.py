@@ -31,7 +31,7 @@ import subprocess
 import sys
 import tempfile
 
-DIR32, DIR32NB, SECTION, SECREL, REL32 = 0x06, 0x07, 0x0A, 0x0B, 0x14
+DIR32, REL32 = 0x06, 0x14
 SCN_UNINITIALIZED = 0x00000080
 SCN_LNK_COMDAT = 0x00001000
 SCN_LNK_REMOVE = 0x00000800
@@ -65,6 +65,7 @@ class Section:
         self.relocs = relocs          # [(offset, symbol index, type)]
         self.region = None            # "code" or "data" once placed
         self.offset = None
+        self.duplicate = False        # a later copy of a COMDAT section, left out
 
     def dropped(self):
         return (self.flags & (SCN_LNK_REMOVE | SCN_DISCARDABLE) or self.name.startswith(".debug")
@@ -147,7 +148,6 @@ class Image:
         self.thunks = {}          # library function -> code offset of its jump thunk
         self.order = []           # placed sections in layout order
         self.globals = {}
-        self.functions = []       # (code offset, name)
         self.pending_slot_refs = []  # (fixup, import symbol) that point at a slot
         self.place_sections()
         self.collect_globals()
@@ -196,7 +196,7 @@ class Image:
                 if symbol.storage != CLASS_EXTERNAL:
                     continue
                 if symbol.section > 0:
-                    if getattr(o.sections[symbol.section], "duplicate", False):
+                    if o.sections[symbol.section].duplicate:
                         continue
                     if symbol.name in self.globals:
                         raise PackError(f"{symbol.name} is defined twice")
@@ -212,7 +212,7 @@ class Image:
     def resolve(self, obj, index):
         """-> (region, offset, target name) for a defined symbol, or (None, None, name)."""
         symbol = obj.symbols[index]
-        if symbol.section > 0 and not getattr(obj.sections[symbol.section], "duplicate", False):
+        if symbol.section > 0 and not obj.sections[symbol.section].duplicate:
             section = obj.sections[symbol.section]
             target = symbol.name
             if symbol.storage == CLASS_STATIC and symbol.name == section.name and "$" in section.name:
@@ -345,7 +345,6 @@ class Image:
                     name = symbol.name[1:] if symbol.name.startswith("_") else symbol.name
                     entries.append((section.offset + symbol.value, name))
         entries.sort()
-        self.functions = entries
         names = bytearray()
         table = struct.pack("<I", len(entries))
         for offset, name in entries:
