@@ -1,8 +1,9 @@
 // Resource records of the program image: registering a section, then finding
-// what it registered.
+// what it registered and typing each record's data as a movie would be.
 #include <cstring>
 
 #include "FuzzInput.h"
+#include "core/MovieFileType.h"
 #include "core/ResourceManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
       FUZZ_EXPECT(manager.ResourceFindById(record.type, record.id).data != nullptr || record.size == 0);
     }
+    // Movie resources are written out under an extension read from their data.
+    MovieFileExtension(record.data, record.size);
   }
   manager.ResourceFindByName(0, "");
   manager.ResourceFindByName(0, nullptr);

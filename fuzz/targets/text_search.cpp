@@ -1,0 +1,70 @@
+// The searches behind InStr and the field functions, and the classic strings'
+// case mapping and comparison, over arbitrary text, pattern and start.
+#include <cstring>
+
+#include "FuzzInput.h"
+#include "strings/TextSearch.h"
+#include "strings/UnicodeCase.h"
+
+namespace {
+
+struct Tables {
+  uint8_t upper[256];
+  uint8_t lead[256];
+  Tables() {
+    for (int c = 0; c < 256; ++c) {
+      upper[c] = static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
+      lead[c] = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+    }
+  }
+};
+const Tables tables;
+
+void ExpectWithin(const TextMatch& match, size_t n) {
+  if (match.position != 0) FUZZ_EXPECT(match.offset <= n && match.length <= n - match.offset);
+}
+
+void MapCase(const uint8_t* text, size_t n) {
+  using Mapper = bool (*)(const uint8_t*, size_t, uint8_t**, size_t*);
+  for (Mapper map : {Utf8ToUpper, Utf8ToLower, Utf8ToTitle}) {
+    uint8_t* out = nullptr;
+    size_t length = 0;
+    if (map(text, n, &out, &length)) FUZZ_EXPECT(out[length] == 0);
+    delete[] out;
+  }
+  // The UTF-16 mappers take units: hand them an aligned copy.
+  ExactCopy units(text, n - n % 2);
+  const uint16_t* aligned = reinterpret_cast<const uint16_t*>(units.Data());
+  for (auto map : {Utf16ToUpper, Utf16ToLower, Utf16ToTitle}) delete[] map(aligned, units.Size());
+  Utf8IsCaseless(text, n);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  int32_t start = static_cast<int32_t>(input.Word());
+  bool byteMode = input.Flag();
+  size_t m = input.Byte() % 16;
+  if (m > input.RestSize()) m = input.RestSize();
+  ExactCopy find(input.Rest(), m);
+  ExactCopy text(input.Rest() + m, input.RestSize() - m);
+  size_t n = text.Size();
+  const uint8_t* t = text.Data();
+
+  int32_t position = FindBytesFrom(t, n, find.Data(), m, start);
+  if (position > 0 && m > 0)
+    FUZZ_EXPECT(static_cast<size_t>(position) + m - 1 <= n &&
+                memcmp(t + position - 1, find.Data(), m) == 0);
+  FUZZ_EXPECT(FindBytesBoyerMoore(find.Data(), m, t, n) <= n);
+  ExpectWithin(Utf8FindNoCase(t, n, find.Data(), m, start, byteMode), n);
+  ExpectWithin(Utf16FindNoCase(t, n, find.Data(), m, start), n);
+  ExpectWithin(TableFindNoCase(t, n, find.Data(), m, start, tables.upper), n);
+  ExpectWithin(DoubleByteFind(t, n, find.Data(), m, start, tables.lead), n);
+
+  MapCase(t, n);
+  int32_t order = Utf8CompareText(t, n, find.Data(), m, byteMode);
+  FUZZ_EXPECT(order >= -1 && order <= 1);
+  FUZZ_EXPECT(Utf8CompareText(find.Data(), m, t, n, byteMode) == -order);
+  return 0;
+}
