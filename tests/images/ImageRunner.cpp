@@ -13,9 +13,9 @@ ImageRun RunImage(const std::string& name, const std::string& arguments) {
   if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return run;
   SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
   SetEnvironmentVariableW(L"QVTEST_ASSERT", L"ok");
-  std::wstring command = L"\"" + ExecutableFolder() + L"\\" +
-                         std::wstring(name.begin(), name.end()) + L".exe\" " +
-                         std::wstring(arguments.begin(), arguments.end());
+  std::wstring program = ExecutableFolder() + L"\\" + std::wstring(name.begin(), name.end());
+  std::wstring folder = program.substr(0, program.rfind(L'\\'));
+  std::wstring command = L"\"" + program + L".exe\" " + std::wstring(arguments.begin(), arguments.end());
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -23,7 +23,7 @@ ImageRun RunImage(const std::string& name, const std::string& arguments) {
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   PROCESS_INFORMATION process = {};
   BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                ExecutableFolder().c_str(), &startup, &process);
+                                folder.c_str(), &startup, &process);
   CloseHandle(writeEnd);
   if (started) {
     char buffer[4096];

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+
 #include "ImageRunner.h"
+#include "support/Framework.h"
 
 namespace {
 
@@ -65,6 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{"qvt_truncate_3", kNotLoaded,
                   {Report(kLoaderWindows, 135, "bytesRead == mImportSection.DataLength", "")}}),
     [](const testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.image); });
+
+// Libraries of the image are searched for beside the framework library: here
+// the executable lies in a folder of its own and only the framework's folder
+// holds the library.
+TEST(LibraryFolder, IsSearchedForTheImagesLibraries) {
+  std::wstring bin = ExecutableFolder(), elsewhere = bin + L"\\qvt_elsewhere";
+  CreateDirectoryW(elsewhere.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileW((bin + L"\\qvt_library_folder.exe").c_str(),
+                        (elsewhere + L"\\qvt_library_folder.exe").c_str(), FALSE));
+  SetEnvironmentVariableW(L"QVHOST_LIBRARY", (bin + L"\\QVGUIFrameworkWin32.dll").c_str());
+  ImageRun run = RunImage("qvt_elsewhere\\qvt_library_folder");
+  SetEnvironmentVariableW(L"QVHOST_LIBRARY", nullptr);
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  DeleteFileW((elsewhere + L"\\qvt_library_folder.exe").c_str());
+  RemoveDirectoryW(elsewhere.c_str());
+}
 
 // The README's sample: classes, objects and strings from compiled code.
 TEST(Sample, PrintsItsTextAndReturnsTheComputedResult) {

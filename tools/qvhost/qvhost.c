@@ -4,7 +4,10 @@
  *
  * With QVTEST_ASSERT=ok or QVTEST_ASSERT=cancel in the environment a watcher
  * thread answers this process's "Runtime Error" boxes, so headless runs go on
- * (the report itself also reaches standard error). */
+ * (the report itself also reaches standard error).
+ *
+ * QVHOST_LIBRARY=<path> loads the framework library from that path instead of
+ * by name (its dependencies are then searched for beside it). */
 #include <windows.h>
 
 #include <stdio.h>
@@ -48,11 +51,19 @@ static void StartWatcher(void) {
   CreateThread(NULL, 0, WatchBoxes, NULL, 0, NULL);
 }
 
+static HMODULE LoadFramework(void) {
+  wchar_t path[MAX_PATH];
+  DWORD length = GetEnvironmentVariableW(L"QVHOST_LIBRARY", path, MAX_PATH);
+  if (length > 0 && length < MAX_PATH)
+    return LoadLibraryExW(path, NULL, LOAD_WITH_ALTERED_SEARCH_PATH);
+  return LoadLibraryW(L"QVGUIFrameworkWin32.dll");
+}
+
 int main(void) {
   HMODULE library;
   MainExportFn mainExport;
   StartWatcher();
-  library = LoadLibraryW(L"QVGUIFrameworkWin32.dll");
+  library = LoadFramework();
   mainExport = library ? (MainExportFn)(void*)GetProcAddress(library, "MainExport") : NULL;
   if (!mainExport) {
     fprintf(stderr, "qvhost: cannot start QVGUIFrameworkWin32.dll (error %lu)\n", GetLastError());
