@@ -6,7 +6,12 @@
 #include "strings/StringDerivations.h"
 
 namespace {
-MORVstring AsciiText(const char* text) { return MORVstring(text, kEncodingASCII); }
+template <typename T>
+MORVstring AsciiFormatted(const char* format, T value) {
+  char text[24];
+  std::snprintf(text, sizeof text, format, value);
+  return MORVstring(text, kEncodingASCII);
+}
 
 void AppendByte(MORVstring& s, uint8_t byte) { StringAppend(s, MORVstring::FromByte(byte)); }
 }  // namespace
@@ -20,29 +25,13 @@ int64_t ParseDecimalInt64(const char* text) {
   return static_cast<int64_t>(negative ? 0 - value : value);
 }
 
-MORVstring StringFromInt32(int32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%" PRId32, value);
-  return AsciiText(text);
-}
+MORVstring StringFromInt32(int32_t value) { return AsciiFormatted("%" PRId32, value); }
 
-MORVstring StringFromInt64(int64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%" PRId64, value);
-  return AsciiText(text);
-}
+MORVstring StringFromInt64(int64_t value) { return AsciiFormatted("%" PRId64, value); }
 
-MORVstring StringFromUInt64(uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%" PRIu64, value);
-  return AsciiText(text);
-}
+MORVstring StringFromUInt64(uint64_t value) { return AsciiFormatted("%" PRIu64, value); }
 
-MORVstring StringFromHex32(uint32_t value) {
-  char text[12];
-  std::snprintf(text, sizeof text, "%08" PRIX32, value);
-  return AsciiText(text);
-}
+MORVstring StringFromHex32(uint32_t value) { return AsciiFormatted("%08" PRIX32, value); }
 
 MORVstring FourCharCodeToString(uint32_t code) {
   const uint8_t bytes[4] = {uint8_t(code >> 24), uint8_t(code >> 16), uint8_t(code >> 8),

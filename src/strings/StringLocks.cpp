@@ -7,6 +7,7 @@
 
 #include "core/Assert.h"
 #include "strings/EncodingConversion.h"
+#include "strings/StringCodes.h"
 #include "strings/StringOps.h"
 
 namespace {
@@ -128,9 +129,7 @@ QV_EXPORT StringRecord* StringFromWString(const uint16_t* units) {
 }
 
 QV_EXPORT StringRecord* StringFromOSType(uint32_t code) {
-  const uint8_t bytes[4] = {uint8_t(code >> 24), uint8_t(code >> 16), uint8_t(code >> 8),
-                            uint8_t(code)};
-  return MORVstring::FromBytes(bytes, 4, kEncodingMacRoman).Detach();
+  return FourCharCodeToString(code).Detach();
 }
 
 QV_EXPORT void LockWString(const uint16_t* buffer) { WideLocks().Lock(buffer); }
