@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/Assert.h"
+#include "strings/StringLocks.h"
 #include "values/RuntimeArray.h"
 
 namespace {
@@ -86,6 +87,15 @@ void AutoBoxDestructor(RuntimeObject* object) {
       break;
     case AutoTypes::String:
       StringRelease(static_cast<StringRecord*>(box->u.pointer));
+      break;
+    case AutoTypes::CString:
+      RuntimeUnlockCString(static_cast<const char*>(box->u.pointer));
+      break;
+    case AutoTypes::WString:
+      UnlockWString(static_cast<const uint16_t*>(box->u.pointer));
+      break;
+    case AutoTypes::PString:
+      RuntimeUnlockPString(static_cast<const uint8_t*>(box->u.pointer));
       break;
     case AutoTypes::Structure:
       free(box->u.structValue.name);
@@ -358,6 +368,24 @@ AutoWord RuntimeCreateAutoFromOSType(uint32_t value) { return Box32(AutoTypes::O
 
 AutoWord RuntimeCreateAutoFromWindowPtr(uint32_t value) {
   return Box32(AutoTypes::WindowPtr, value);
+}
+
+// Native strings are boxed as copies that the string lock maps count.
+AutoWord RuntimeCreateAutoFromCString(const char* value) {
+  char* copy = value ? RegisterCStringLock(strdup(value)) : nullptr;
+  return BoxPointer(AutoTypes::CString, copy);
+}
+
+AutoWord RuntimeCreateAutoFromWString(const uint16_t* value) {
+  MORVstring text = MORVstring::Adopt(StringFromWString(value));
+  const uint16_t* copy = value ? StringToWString(text.Record()) : nullptr;
+  return BoxPointer(AutoTypes::WString, const_cast<uint16_t*>(copy));
+}
+
+AutoWord RuntimeCreateAutoFromPString(const uint8_t* value) {
+  MORVstring text = MORVstring::Adopt(StringFromPString(value));
+  const uint8_t* copy = value ? StringToPString(text.Record()) : nullptr;
+  return BoxPointer(AutoTypes::PString, const_cast<uint8_t*>(copy));
 }
 
 AutoWord RuntimeCreateAutoFromObject(RuntimeObject* value) {

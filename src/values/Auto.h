@@ -122,6 +122,9 @@ QV_EXPORT AutoWord RuntimeCreateAutoFromText(TextBuffer* value);
 QV_EXPORT AutoWord RuntimeCreateAutoFromPtr(uint32_t value);
 QV_EXPORT AutoWord RuntimeCreateAutoFromOSType(uint32_t value);
 QV_EXPORT AutoWord RuntimeCreateAutoFromWindowPtr(uint32_t value);
+QV_EXPORT AutoWord RuntimeCreateAutoFromCString(const char* value);
+QV_EXPORT AutoWord RuntimeCreateAutoFromWString(const uint16_t* value);
+QV_EXPORT AutoWord RuntimeCreateAutoFromPString(const uint8_t* value);
 QV_EXPORT AutoWord RuntimeCreateAutoFromObject(RuntimeObject* value);
 QV_EXPORT AutoWord RuntimeCreateAutoFromStruct(uint32_t size, const void* data,
                                                const char* name);

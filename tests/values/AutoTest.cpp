@@ -5,6 +5,7 @@
 
 #include "ArrayTestSupport.h"
 #include "support/AssertionWatcher.h"
+#include "strings/StringLocks.h"
 #include "values/Auto.h"
 #include "values/RuntimeArray.h"
 
@@ -203,6 +204,38 @@ TEST(Auto, MisuseIsReported) {
   EXPECT_NE(reports[0].find("Invalid Integer value"), std::string::npos);
   EXPECT_NE(reports[1].find("Not a currency: 10"), std::string::npos);
   EXPECT_NE(reports[2].find("Unknown tagged ptr 55"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The copies live in the lock maps: a lock taken on one outlives the box.
+TEST(Auto, NativeStringsAreBoxedAsLockedCopies) {
+  char c[] = "abc";
+  const uint16_t w[] = {'x', 'y', 0};
+  const uint8_t p[] = {2, 'p', 'q'};
+  AutoWord cs = RuntimeCreateAutoFromCString(c);
+  AutoWord ws = RuntimeCreateAutoFromWString(w);
+  AutoWord ps = RuntimeCreateAutoFromPString(p);
+  EXPECT_EQ(AutoTypeOf(cs), AutoTypes::CString);
+  EXPECT_EQ(AutoTypeOf(ws), AutoTypes::WString);
+  EXPECT_EQ(AutoTypeOf(ps), AutoTypes::PString);
+  auto* cCopy = static_cast<const char*>(Box(cs)->u.pointer);
+  auto* wCopy = static_cast<const uint16_t*>(Box(ws)->u.pointer);
+  auto* pCopy = static_cast<const uint8_t*>(Box(ps)->u.pointer);
+  EXPECT_STREQ(cCopy, "abc");
+  EXPECT_NE(cCopy, c);
+  EXPECT_EQ(memcmp(wCopy, w, sizeof(w)), 0);
+  EXPECT_EQ(memcmp(pCopy, p, sizeof(p)), 0);
+  RuntimeLockCString(cCopy);
+  for (AutoWord word : {cs, ws, ps}) RuntimeUnlockAuto(word);
+  EXPECT_STREQ(cCopy, "abc");
+  RuntimeUnlockCString(cCopy);
+
+  AutoWord none = RuntimeCreateAutoFromCString(nullptr);
+  EXPECT_EQ(Box(none)->u.pointer, nullptr);
+  RuntimeUnlockAuto(none);
 }
 
 }  // namespace
