@@ -520,7 +520,7 @@ def self_check(image, ld, workdir):
             f.write(f'"{symbol}" = {address:#x};\n')
         f.write("SECTIONS {\n")
         f.write(f"  .code {CODE_VA:#x} : {{ {' '.join(patterns['code'])} }}\n")
-        f.write(f"  .qvdata {data_va:#x} : {{ {' '.join(patterns['data'])} }}\n")
+        f.write(f"  .qvdata {data_va:#x} : {{ {' '.join(patterns['data'])} *(COMMON) }}\n")
         f.write("  /DISCARD/ : { *(*) }\n}\n")
     output = os.path.join(workdir, "selfcheck.exe")
     subprocess.run([ld, "-T", script, "--image-base", "0x10000000", "-e", "0", "-o",
