@@ -52,6 +52,7 @@ struct ImageLoader::LibraryEntry {
 };
 
 ImageLoader::~ImageLoader() {
+  delete symbolTable_;
   while (LibraryEntry* entry = libraries_) {
     libraries_ = entry->next;
     delete entry->library;
@@ -70,6 +71,8 @@ void ImageLoader::SetSections(const ImageSection& code, const ImageSection& data
   resources_ = resources;
   options_ = options;
   symbolState_ = SymbolState::Unread;
+  delete symbolTable_;
+  symbolTable_ = nullptr;
 }
 
 void ImageLoader::ProcessSections() {

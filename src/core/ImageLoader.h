@@ -5,6 +5,14 @@
 #include "core/SymbolSection.h"
 
 class ByteReader;
+struct ImageSymbol;
+
+// Owner of the symbol table built out of the section; made where strings are
+// known, released here through its virtual destructor.
+class SymbolTableCache {
+ public:
+  virtual ~SymbolTableCache() = default;
+};
 
 // One section of the program image as loaded into memory. Only the resource
 // section keeps its position in the executable file.
@@ -53,6 +61,9 @@ class ImageLoader {
   // The name of the symbol at `address`, "" before the first symbol, or null
   // outside the code or without a symbol table.
   const char* SymbolNameAt(const void* address);
+  // Every symbol {code offset, ASCII name}, built on first use and kept for
+  // the life of the process; null with count 0 without a symbol table.
+  const ImageSymbol* SymbolTable(uint32_t* count);
   // The export of the module given at load, or null.
   virtual void* GetProcAddress(const char* name) = 0;
 
@@ -82,6 +93,7 @@ class ImageLoader {
   bool FixupInCode(uint32_t offset) const;
   LoadedLibrary* Library(const char* name);
   const SymbolSection* Symbols();
+  SymbolTableCache* symbolTable_ = nullptr;
 
   LibraryEntry* libraries_ = nullptr;
   SymbolSection symbolSection_;

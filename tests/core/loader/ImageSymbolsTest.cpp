@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LoaderFixture.h"
+#include "core/ImageSymbol.h"
 #include "support/AssertionWatcher.h"
 
 namespace {
@@ -48,6 +49,20 @@ TEST_F(ImageSymbols, FindTheLastSymbolAtOrBeforeTheAddressInsideTheCode) {
   EXPECT_FALSE(loader.LookupSymbol(code.data() - 1, &name, nullptr));
   EXPECT_STREQ(loader.SymbolNameAt(At(45)), "Helper");
   EXPECT_EQ(loader.SymbolNameAt(At(100)), nullptr);
+}
+
+TEST_F(ImageSymbols, TableIsBuiltOnceWithAsciiNames) {
+  uint32_t count;
+  const ImageSymbol* table = loader.SymbolTable(&count);
+  ASSERT_EQ(count, 3u);
+  EXPECT_EQ(table[1].codeOffset, 40u);
+  EXPECT_TRUE(table[1].name.EqualsCStringNoCase("Helper"));
+  EXPECT_EQ(table[1].name.Encoding(), kEncodingASCII);
+  EXPECT_EQ(loader.SymbolTable(&count), table);
+  Bytes none;
+  loader.SetSymbols(none);
+  EXPECT_EQ(loader.SymbolTable(&count), nullptr);
+  EXPECT_EQ(count, 0u);
 }
 
 TEST_F(ImageSymbols, AnAddressBeforeTheFirstSymbolHasAnEmptyName) {
