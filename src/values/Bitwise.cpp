@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "core/Raise.h"
+#include "values/ArrayElementOps.h"
+#include "values/RuntimeArray.h"
 #include "values/RuntimeNumericFoundation.h"
 
 namespace {
@@ -12,6 +14,17 @@ constexpr int32_t kWidth = 64;
 uint64_t LogicalShiftRight(uint64_t value, int32_t count) {
   uint32_t bits = static_cast<uint32_t>(count) & 0xFF;
   return bits >= kWidth ? 0 : value >> bits;
+}
+
+// Folds the ParamArray's elements, read through its own Get, into the first two.
+template <typename Op>
+uint64_t Fold(uint64_t a, uint64_t b, ArrayObject* more, Op op) {
+  uint64_t result = op(a, b);
+  if (!more) return result;
+  auto get = ArraySlotAs<uint64_t(ArrayObject*, int32_t)>(more->ops->get);
+  int32_t upper = RuntimeUBound(more);
+  for (int32_t i = 0; i <= upper; ++i) result = op(result, get(more, i));
+  return result;
 }
 
 // The low numBits bits are the field that moves; the bits above stay put.
@@ -36,6 +49,16 @@ uint64_t ShiftField(uint64_t value, int32_t shift, int32_t numBits, Shift shiftO
 uint64_t BitwiseAnd(uint64_t a, uint64_t b) { return a & b; }
 uint64_t BitwiseOr(uint64_t a, uint64_t b) { return a | b; }
 uint64_t BitwiseXor(uint64_t a, uint64_t b) { return a ^ b; }
+
+uint64_t RuntimeBitwiseAnd(uint64_t a, uint64_t b, ArrayObject* more) {
+  return Fold(a, b, more, BitwiseAnd);
+}
+uint64_t RuntimeBitwiseOr(uint64_t a, uint64_t b, ArrayObject* more) {
+  return Fold(a, b, more, BitwiseOr);
+}
+uint64_t RuntimeBitwiseXor(uint64_t a, uint64_t b, ArrayObject* more) {
+  return Fold(a, b, more, BitwiseXor);
+}
 
 uint64_t RuntimeBitwiseShiftLeft(uint64_t value, int32_t shift, int32_t numBits) {
   return ShiftField(value, shift, numBits, RuntimeShiftLeftInt64);

@@ -3,6 +3,8 @@
 
 #include "core/Export.h"
 
+struct ArrayObject;
+
 // The language's built-in mathematical functions.
 QV_EXPORT double RuntimeACos(double value);
 QV_EXPORT double RuntimeASin(double value);
@@ -20,6 +22,9 @@ QV_EXPORT double RuntimeRound(double value);
 QV_EXPORT double RuntimeAbs(double value);
 QV_EXPORT int32_t RuntimeSign(double value);
 QV_EXPORT double RuntimePow(double base, double exponent);
+// The largest or smallest of two values and the elements of a ParamArray (or nil).
+QV_EXPORT double RuntimeMax(double value1, double value2, ArrayObject* moreValues);
+QV_EXPORT double RuntimeMin(double value1, double value2, ArrayObject* moreValues);
 
 // Rnd and its seeding, on the process-wide generator shared with shuffling.
 QV_EXPORT double rnd();

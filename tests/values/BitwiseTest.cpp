@@ -60,3 +60,19 @@ TEST(Bitwise, TwoOperandsAndComplement) {
 }
 
 }  // namespace
+
+#include "NumbersTestSupport.h"
+
+namespace {
+
+TEST(BitwiseParamArray, CombinesEveryElement) {
+  ArrayRef more = ParamArray<uint64_t>(RuntimeArray::kUInt64, {0xF0, 1ull << 60});
+  EXPECT_EQ(RuntimeBitwiseOr(1, 2, more.get()), 0xF3 | (1ull << 60));
+  EXPECT_EQ(RuntimeBitwiseXor(0xFF, 0x0F, more.get()), 0x00 | (1ull << 60));
+  EXPECT_EQ(RuntimeBitwiseAnd(~0ull, 0xFF, more.get()), 0u);
+  ArrayRef empty = ParamArray<uint64_t>(RuntimeArray::kUInt64, {});
+  EXPECT_EQ(RuntimeBitwiseAnd(0xF1, 0x1F, nullptr), BitwiseAnd(0xF1, 0x1F));
+  EXPECT_EQ(RuntimeBitwiseAnd(0xF1, 0x1F, empty.get()), BitwiseAnd(0xF1, 0x1F));
+}
+
+}  // namespace

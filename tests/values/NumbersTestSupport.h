@@ -53,3 +53,22 @@ class MemoryBlockTest : public testing::Test {
 
   RuntimeClass* cls_ = nullptr;
 };
+
+#include "values/ArrayElementOps.h"
+#include "values/RuntimeArray.h"
+
+struct ArrayUnlocker {
+  void operator()(ArrayObject* array) const { RuntimeUnlockObject(&array->header); }
+};
+using ArrayRef = std::unique_ptr<ArrayObject, ArrayUnlocker>;
+
+// A one-dimensional ParamArray of the given element type, filled through its
+// own Set as compiled code fills it.
+template <typename T>
+ArrayRef ParamArray(int32_t typeCode, std::initializer_list<T> values) {
+  ArrayRef array(RuntimeArrayCreateSingleDimBoundedArray(typeCode, int32_t(values.size()) - 1));
+  auto set = ArraySlotAs<void(ArrayObject*, T, int32_t)>(array->ops->set);
+  int32_t index = 0;
+  for (T value : values) set(array.get(), value, index++);
+  return array;
+}
