@@ -5,6 +5,7 @@
 #include "core/SymbolSection.h"
 
 class ByteReader;
+class MORVstring;
 struct ImageSymbol;
 
 // Owner of the symbol table built out of the section; made where strings are
@@ -72,6 +73,9 @@ class ImageLoader {
   const uint8_t* MdiTitle() const { return mdiTitle_; }
   int32_t MdiTitleLength() const { return mdiTitleLength_; }
   uint32_t MdiTitleEncoding() const { return mdiTitleEncoding_; }
+  // The title as a string of its bytes labelled with its encoding; empty
+  // without a title.
+  MORVstring MdiTitleString() const;
 
   // Places sections directly, for callers that read the image themselves.
   void SetSections(const ImageSection& code, const ImageSection& data, const ImageSection& imports,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LoaderFixture.h"
+#include "strings/StringRecord.h"
 #include "support/AssertionWatcher.h"
 
 namespace {
@@ -17,12 +18,12 @@ TEST_F(ImageOptions, AnMdiRecordWithoutTitleTurnsMdiOnAndTheLastTitleWins) {
   options.U8(0).U32(0);
   Apply(options);
   EXPECT_TRUE(loader.MdiMode());
-  EXPECT_EQ(loader.MdiTitleLength(), 0);
+  EXPECT_TRUE(loader.MdiTitleString().IsEmpty());
   options.U8(0).U32(5).Raw("First").U32(0x0600).U8(0).U32(6).Raw("Second").U32(0x08000100).U8(0).U32(-1);
   Apply(options);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(loader.MdiTitle()), loader.MdiTitleLength()),
-            "Second");
-  EXPECT_EQ(loader.MdiTitleEncoding(), 0x08000100u);
+  MORVstring title = loader.MdiTitleString();
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(title.DataPtr()), title.ByteLength()), "Second");
+  EXPECT_EQ(title.Encoding(), kEncodingUTF8);
 }
 
 TEST_F(ImageOptions, UnknownKindsAreReportedByteByByteAndTruncatedTitlesStop) {

@@ -20,7 +20,9 @@ class BuiltSymbolTable : public SymbolTableCache {
 
 }  // namespace
 
-// Built apart from the byte readers, which know nothing of strings.
+// The loader's answers that are strings live apart from the byte readers,
+// which know nothing of strings.
+
 const ImageSymbol* ImageLoader::SymbolTable(uint32_t* count) {
   const SymbolSection* symbols = Symbols();
   *count = 0;
@@ -30,4 +32,8 @@ const ImageSymbol* ImageLoader::SymbolTable(uint32_t* count) {
   if (!table || !table->entries) return nullptr;
   *count = table->count;
   return table->entries;
+}
+
+MORVstring ImageLoader::MdiTitleString() const {
+  return MORVstring::FromBytes(mdiTitle_, static_cast<uint32_t>(mdiTitleLength_), mdiTitleEncoding_);
 }
