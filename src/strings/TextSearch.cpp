@@ -28,16 +28,23 @@ int32_t DirectScan(const uint8_t* text, size_t n, const uint8_t* find, size_t m,
   return 0;
 }
 
-// Compares find with the text at p through the upper-case mapping; on a match
-// sets the end of the matched text.
-bool Utf8MatchesAt(const uint8_t* p, const uint8_t* end, const uint8_t* find, size_t m,
-                   const uint8_t** matchEnd) {
-  const uint8_t* f = find;
-  const uint8_t* fEnd = find + m;
+// The upper-case form of the code point at p, which moves past it. ASCII, the
+// common case, skips the table.
+uint32_t UpperNext(const uint8_t*& p, const uint8_t* end) {
+  uint8_t byte = *p;
+  if (byte < 0x80) {
+    ++p;
+    return byte >= 'a' && byte <= 'z' ? byte - 32u : byte;
+  }
+  return UnicodeUpperOf(Utf8DecodeNext(p, end));
+}
+
+// Compares the rest of find with the text at p through the upper-case
+// mapping; on a match sets the end of the matched text.
+bool Utf8RestMatches(const uint8_t* p, const uint8_t* end, const uint8_t* f, const uint8_t* fEnd,
+                     const uint8_t** matchEnd) {
   while (f < fEnd) {
-    if (p >= end) return false;
-    if (UnicodeUpperOf(Utf8DecodeNext(p, end)) != UnicodeUpperOf(Utf8DecodeNext(f, fEnd)))
-      return false;
+    if (p >= end || UpperNext(p, end) != UpperNext(f, fEnd)) return false;
   }
   *matchEnd = p;
   return true;
@@ -90,16 +97,20 @@ TextMatch Utf8FindNoCase(const uint8_t* text, size_t n, const uint8_t* find, siz
   const uint8_t* p = text;
   if (byteMode) p += k0;
   else Utf8AdvanceChars(p, end, k0);
-  int32_t characters = static_cast<int32_t>(Utf8CountChars(text, static_cast<size_t>(p - text)));
+  // Characters are counted only when the position is asked in characters.
+  int32_t characters =
+      byteMode ? 0 : static_cast<int32_t>(Utf8CountChars(text, static_cast<size_t>(p - text)));
+  const uint8_t* f = find;
+  const uint32_t first = UpperNext(f, find + m);
   const uint8_t* last = text + (n - m);
   const uint8_t* matchEnd = nullptr;
   for (; p <= last; Utf8AdvanceChars(p, end, 1)) {
-    if (!IsUtf8Continuation(*p)) ++characters;
-    if (Utf8MatchesAt(p, end, find, m, &matchEnd)) {
-      size_t offset = static_cast<size_t>(p - text);
-      int32_t position = byteMode ? static_cast<int32_t>(offset + 1) : characters;
-      return {position, offset, static_cast<size_t>(matchEnd - p)};
-    }
+    if (!byteMode && !IsUtf8Continuation(*p)) ++characters;
+    const uint8_t* q = p;
+    if (UpperNext(q, end) != first || !Utf8RestMatches(q, end, f, find + m, &matchEnd)) continue;
+    size_t offset = static_cast<size_t>(p - text);
+    int32_t position = byteMode ? static_cast<int32_t>(offset + 1) : characters;
+    return {position, offset, static_cast<size_t>(matchEnd - p)};
   }
   return kNoMatch;
 }
