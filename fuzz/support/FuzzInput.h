@@ -19,6 +19,13 @@ class FuzzInput {
   uint32_t Word() { return static_cast<uint32_t>(Take(4)); }
   int64_t Signed64() { return static_cast<int64_t>(Take(8)); }
   bool Flag() { return Byte() & 1; }
+  // Any bit pattern, NaNs and infinities included.
+  double Double() {
+    uint64_t bits = Take(8);
+    double value;
+    memcpy(&value, &bits, sizeof value);
+    return value;
+  }
 
   const uint8_t* Rest() const { return data_; }
   size_t RestSize() const { return size_; }

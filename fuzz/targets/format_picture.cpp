@@ -13,9 +13,7 @@ const uint8_t kWideDecimal[] = {0xD9, 0xAB};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
-  uint64_t bits = static_cast<uint64_t>(input.Signed64());
-  double value;
-  memcpy(&value, &bits, sizeof value);
+  double value = input.Double();
   // The picture is an exact copy so any read past its end is caught.
   ExactCopy picture(input.Rest(), input.RestSize());
   ByteSpan spec{picture.Data(), picture.Size()};

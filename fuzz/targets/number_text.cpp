@@ -13,9 +13,9 @@ void ExpectAscii(const GrowableBytes& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
-  uint64_t bits = static_cast<uint64_t>(input.Signed64());
+  int64_t tenThousandths = input.Signed64();
   double value;
-  memcpy(&value, &bits, sizeof value);
+  memcpy(&value, &tenThousandths, sizeof value);
   // Digit counts come from pictures and callers: keep them to what a picture can
   // hold without making every run allocate gigabytes.
   int32_t digits = static_cast<int16_t>(input.Word());
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExpectAscii(out);
   NumberToStr(out, static_cast<NumberMode>(static_cast<int32_t>(mode % 3) - 1), digits, value);
   ExpectAscii(out);
-  CurrencyText(out, static_cast<int64_t>(bits));
+  CurrencyText(out, tenThousandths);
   ExpectAscii(out);
   return 0;
 }
