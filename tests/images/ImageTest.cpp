@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{"qvt_truncate_2", kNotLoaded,
                   {Report(kLoaderWindows, 127, "bytesRead == mDataSection.DataLength", "")}},
         ImageCase{"qvt_truncate_3", kNotLoaded,
-                  {Report(kLoaderWindows, 135, "bytesRead == mImportSection.DataLength", "")}}),
+                  {Report(kLoaderWindows, 135, "bytesRead == mImportSection.DataLength", "")}},
+        ImageCase{"qvt_truncate_4", kNotLoaded,
+                  {Report(kLoaderWindows, 142, "bytesRead == mSymbolTableSection.DataLength", "")}}),
     [](const testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.image); });
 
 // Libraries of the image are searched for beside the framework library: here
