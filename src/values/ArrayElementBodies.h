@@ -118,8 +118,9 @@ constexpr ElementDrop DropFor() {
   return E::kCounted ? &DropElement<E> : nullptr;
 }
 
-// Reports a one-dimensional operation on an array of another rank.
-bool IsOneDimensional(RuntimeArray* array);
+inline bool IsOneDimensional(RuntimeArray* array) {
+  return GeometryIsOneDimensional(array->geometry);
+}
 
 template <typename E>
 void Redim1(ArrayObject* array, int32_t newBound) {
@@ -143,28 +144,21 @@ void RedimN(ArrayObject* array, ...) {
     return;
   }
   RuntimeArray* a = AsPlain(array);
-  BoundList list(a->geometry.dimensions);
   va_list args;
   va_start(args, array);
-  bool read = list.Read(args);
+  GeometryRedimFromArguments(a->data, a->geometry, sizeof(typename E::Storage), DropFor<E>(),
+                             args);
   va_end(args);
-  if (read)
-    GeometryRedimN(a->data, a->geometry, sizeof(typename E::Storage), list.Bounds(),
-                   DropFor<E>());
+}
+
+inline ArrayGeometry* GeometryOrNull(ArrayObject* array) {
+  return array ? &AsPlain(array)->geometry : nullptr;
 }
 
 template <typename E>
 void Insert1(ArrayObject* array, int32_t index, typename E::Value value) {
-  if (!array) {
-    RaiseNilObjectException();
-    return;
-  }
+  if (!InsertAllowed(GeometryOrNull(array), index)) return;
   RuntimeArray* a = AsPlain(array);
-  if (!IsOneDimensional(a)) return;
-  if (!IndexInBounds(index, a->geometry.upperBounds[0] + 1)) {
-    RaiseOutOfBoundsException();
-    return;
-  }
   if (!GeometryMakeRoom(a->data, a->geometry, sizeof(typename E::Storage), index)) return;
   typename E::Storage fresh = E::Store(value);
   E::Retain(fresh);
@@ -173,16 +167,8 @@ void Insert1(ArrayObject* array, int32_t index, typename E::Value value) {
 
 template <typename E>
 void Remove1(ArrayObject* array, int32_t index) {
-  if (!array) {
-    RaiseOutOfBoundsException();
-    return;
-  }
+  if (!RemoveAllowed(GeometryOrNull(array), index)) return;
   RuntimeArray* a = AsPlain(array);
-  if (!IsOneDimensional(a)) return;
-  if (!IndexInBounds(index, a->geometry.upperBounds[0])) {
-    RaiseOutOfBoundsException();
-    return;
-  }
   GeometryRemove(a->data, a->geometry, sizeof(typename E::Storage), index, DropFor<E>());
 }
 

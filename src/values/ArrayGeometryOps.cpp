@@ -30,6 +30,30 @@ void ReportArrayInvariant(int32_t line, const char* condition) {
   AssertFailed(QV_ARRAY_SOURCE, line, condition, "", "");
 }
 
+bool GeometryIsOneDimensional(const ArrayGeometry& g) {
+  if (g.dimensions == 1) return true;
+  ReportArrayInvariant(__LINE__, "1 == array->dimensions");
+  return false;
+}
+
+bool InsertAllowed(const ArrayGeometry* g, int32_t index) {
+  if (!g) {
+    RaiseNilObjectException();
+    return false;
+  }
+  if (!GeometryIsOneDimensional(*g)) return false;
+  if (IndexInBounds(index, g->upperBounds[0] + 1)) return true;
+  RaiseOutOfBoundsException();
+  return false;
+}
+
+bool RemoveAllowed(const ArrayGeometry* g, int32_t index) {
+  if (g && !GeometryIsOneDimensional(*g)) return false;
+  if (g && IndexInBounds(index, g->upperBounds[0])) return true;
+  RaiseOutOfBoundsException();
+  return false;
+}
+
 uint8_t* NewZeroedBuffer(int64_t n) {
   if (n <= 0) return nullptr;
   uint8_t* buffer = new (std::nothrow) uint8_t[static_cast<size_t>(n)];
@@ -238,4 +262,10 @@ bool GeometryRedimN(void*& data, ArrayGeometry& g, int32_t size, const int32_t* 
   memcpy(g.upperBounds, bounds, sizeof(int32_t) * size_t(n));
   free(bounds);
   return true;
+}
+
+void GeometryRedimFromArguments(void*& data, ArrayGeometry& g, int32_t size, ElementDrop drop,
+                                va_list bounds) {
+  BoundList list(g.dimensions);
+  if (list.Read(bounds)) GeometryRedimN(data, g, size, list.Bounds(), drop);
 }

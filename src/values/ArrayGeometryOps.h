@@ -31,6 +31,16 @@ int32_t GeometryUBound(const ArrayGeometry& g, int32_t dimension);
 // Reports a broken invariant of the array operations.
 void ReportArrayInvariant(int32_t line, const char* condition);
 
+// Reports a one-dimensional operation on an array of another rank.
+bool GeometryIsOneDimensional(const ArrayGeometry& g);
+
+// The tests Insert and Remove make before touching a one-dimensional array
+// (null geometry: a nil array). Insert raises NilObjectException for nil and
+// takes indices 0 to upper bound + 1; Remove raises OutOfBoundsException for
+// nil and takes 0 to the upper bound.
+bool InsertAllowed(const ArrayGeometry* g, int32_t index);
+bool RemoveAllowed(const ArrayGeometry* g, int32_t index);
+
 // Called on each element that a buffer change drops, once the new buffer is
 // had and before the old one is freed; null when elements hold nothing.
 using ElementDrop = void (*)(void* element);
@@ -50,6 +60,10 @@ bool GeometryRemove(void*& data, ArrayGeometry& g, int32_t size, int32_t index,
 // had (array unchanged).
 bool GeometryRedimN(void*& data, ArrayGeometry& g, int32_t size, const int32_t* newBounds,
                     ElementDrop drop);
+
+// GeometryRedimN to the `dimensions` bounds that the argument list carries.
+void GeometryRedimFromArguments(void*& data, ArrayGeometry& g, int32_t size, ElementDrop drop,
+                                va_list bounds);
 
 // The `dimensions` upper bounds that a variable argument list carries.
 class BoundList {

@@ -8,12 +8,6 @@
 // The 54 constant tables of plain arrays: one per element type and rank class
 // (one, two, three or more dimensions).
 
-bool IsOneDimensional(RuntimeArray* array) {
-  if (array->geometry.dimensions == 1) return true;
-  ReportArrayInvariant(__LINE__, "1 == array->dimensions");
-  return false;
-}
-
 int32_t PlainUBound(ArrayObject* array, int32_t dimension) {
   return GeometryUBound(AsPlain(array)->geometry, dimension);
 }

@@ -53,46 +53,26 @@ void StructRedim(ArrayObject* array, ...) {
     return;
   }
   StructureArray* a = AsStructure(array);
-  BoundList bounds(a->geometry.dimensions);
   va_list args;
   va_start(args, array);
-  bool read = bounds.Read(args);
+  GeometryRedimFromArguments(a->data, a->geometry, a->elementSize, nullptr, args);
   va_end(args);
-  if (read) GeometryRedimN(a->data, a->geometry, a->elementSize, bounds.Bounds(), nullptr);
 }
 
-bool IsOneDimensionalStructure(StructureArray* a) {
-  if (a->geometry.dimensions == 1) return true;
-  ReportArrayInvariant(__LINE__, "1 == array->dimensions");
-  return false;
+ArrayGeometry* StructureGeometryOrNull(ArrayObject* array) {
+  return array ? &AsStructure(array)->geometry : nullptr;
 }
 
 void StructInsert(ArrayObject* array, int32_t index, const void* source) {
-  if (!array) {
-    RaiseNilObjectException();
-    return;
-  }
+  if (!InsertAllowed(StructureGeometryOrNull(array), index)) return;
   StructureArray* a = AsStructure(array);
-  if (!IsOneDimensionalStructure(a)) return;
-  if (!IndexInBounds(index, a->geometry.upperBounds[0] + 1)) {
-    RaiseOutOfBoundsException();
-    return;
-  }
   if (GeometryMakeRoom(a->data, a->geometry, a->elementSize, index))
     memcpy(ElementAddress(a, index), source, size_t(a->elementSize));
 }
 
 void StructRemove(ArrayObject* array, int32_t index) {
-  if (!array) {
-    RaiseOutOfBoundsException();
-    return;
-  }
+  if (!RemoveAllowed(StructureGeometryOrNull(array), index)) return;
   StructureArray* a = AsStructure(array);
-  if (!IsOneDimensionalStructure(a)) return;
-  if (!IndexInBounds(index, a->geometry.upperBounds[0])) {
-    RaiseOutOfBoundsException();
-    return;
-  }
   GeometryRemove(a->data, a->geometry, a->elementSize, index, nullptr);
 }
 
