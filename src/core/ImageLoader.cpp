@@ -1,6 +1,5 @@
 #include "core/ImageLoader.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
