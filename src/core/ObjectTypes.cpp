@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/AsciiCase.h"
 #include "core/Assert.h"
 #include "core/Raise.h"
 
@@ -20,18 +21,10 @@ bool ImplementsInterface(const RuntimeClass* cls, const RuntimeClass* interface)
   return false;
 }
 
-bool SameNameIgnoringCase(const char* a, const char* b) {
-  if (!a || !b) return false;
-  auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; };
-  for (; upper(*a) == upper(*b); ++a, ++b)
-    if (*a == 0) return true;
-  return false;
-}
-
 // An automation object may be taken as any class derived directly from OLEObject.
 bool IsAutomationCast(const RuntimeClass* from, const RuntimeClass* to) {
-  return to->base && SameNameIgnoringCase(from->name, "OLEObject") &&
-         SameNameIgnoringCase(to->base->name, "OLEObject");
+  return to->base && from->name && AsciiEqualIgnoringCase(from->name, "OLEObject") &&
+         to->base->name && AsciiEqualIgnoringCase(to->base->name, "OLEObject");
 }
 
 const char* NameOf(const RuntimeClass* cls) { return cls->name ? cls->name : ""; }
