@@ -155,24 +155,26 @@ bool DelimiterScanner::Next(size_t* offset, size_t* length) {
   return true;
 }
 
-int32_t CountFields(const StringRecord* s, const StringRecord* delimiter) {
+namespace {
+
+int32_t FieldCount(const StringRecord* s, const StringRecord* delimiter, bool exact) {
   if (RecordIsEmpty(s)) return 0;
   if (RecordIsEmpty(delimiter)) return 1;
-  DelimiterScanner scanner(s, delimiter, false);
+  DelimiterScanner scanner(s, delimiter, exact);
   int32_t count = 1;
   size_t offset, length;
   while (scanner.Next(&offset, &length)) ++count;
   return count;
 }
 
+}  // namespace
+
+int32_t CountFields(const StringRecord* s, const StringRecord* delimiter) {
+  return FieldCount(s, delimiter, false);
+}
+
 int32_t CountFieldsB(const StringRecord* s, const StringRecord* delimiter) {
-  if (RecordIsEmpty(s)) return 0;
-  if (RecordIsEmpty(delimiter)) return 1;
-  DelimiterScanner scanner(s, delimiter, true);
-  int32_t count = 1;
-  size_t offset, length;
-  while (scanner.Next(&offset, &length)) ++count;
-  return count;
+  return FieldCount(s, delimiter, true);
 }
 
 namespace {

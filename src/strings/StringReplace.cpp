@@ -55,15 +55,23 @@ MORVstring Rebuilt(const MORVstring& s, const SimpleVector<Span>& spans,
   return result;
 }
 
+// The occurrences to replace; none when s goes back as it is.
+void SpansToReplace(StringRecord* s, const StringRecord* find, bool exact, bool all,
+                    SimpleVector<Span>& spans) {
+  if (RecordIsEmpty(s) || RecordIsEmpty(find)) return;
+  DelimiterScanner scanner(s, find, exact);
+  CollectSpans(scanner, all, spans);
+}
+
+// s itself, or nil for the empty string.
+StringRecord* Unchanged(StringRecord* s) { return RecordIsEmpty(s) ? nullptr : StringRetain(s); }
+
 StringRecord* Replaced(StringRecord* s, const StringRecord* find, const StringRecord* replacement,
                        bool all) {
-  if (RecordIsEmpty(s)) return nullptr;
-  MORVstring text(s);
-  if (RecordIsEmpty(find)) return text.Detach();
-  DelimiterScanner scanner(s, find, false);
   SimpleVector<Span> spans;
-  CollectSpans(scanner, all, spans);
-  if (spans.Count() == 0) return text.Detach();
+  SpansToReplace(s, find, false, all, spans);
+  if (spans.Count() == 0) return Unchanged(s);
+  MORVstring text(s);
   return Rebuilt(text, spans, InEncoding(text.Encoding(), replacement), text.Encoding()).Detach();
 }
 
@@ -116,26 +124,19 @@ StringRecord* ReplaceAll(StringRecord* s, const StringRecord* find,
 }
 
 StringRecord* ReplaceB(StringRecord* s, const StringRecord* find, const StringRecord* replacement) {
-  if (RecordIsEmpty(s)) return nullptr;
-  MORVstring text(s);
-  if (RecordIsEmpty(find)) return text.Detach();
-  DelimiterScanner scanner(s, find, true);
   SimpleVector<Span> spans;
-  CollectSpans(scanner, false, spans);
-  if (spans.Count() == 0) return text.Detach();
+  SpansToReplace(s, find, true, false, spans);
+  if (spans.Count() == 0) return Unchanged(s);
+  MORVstring text(s);
   return Rebuilt(text, spans, Borrowed(replacement), text.Encoding()).Detach();
 }
 
 StringRecord* ReplaceAllB(StringRecord* s, const StringRecord* find,
                           const StringRecord* replacement) {
-  if (RecordIsEmpty(s)) return nullptr;
-  MORVstring text(s);
-  if (RecordIsEmpty(find)) return text.Detach();
-  DelimiterScanner scanner(s, find, true);
   SimpleVector<Span> spans;
-  CollectSpans(scanner, true, spans);
-  if (spans.Count() == 0) return text.Detach();
-  MORVstring with = Borrowed(replacement);
+  SpansToReplace(s, find, true, true, spans);
+  if (spans.Count() == 0) return Unchanged(s);
+  MORVstring text(s), with = Borrowed(replacement);
   TextEncodingCode e = with.IsEmpty() ? text.Encoding()
                                       : CommonEncodingOf(text.Encoding(), with.Encoding(), true);
   if (e == text.Encoding()) return Rebuilt(text, spans, InEncoding(e, replacement), e).Detach();
