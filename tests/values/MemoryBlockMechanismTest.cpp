@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -124,6 +125,21 @@ TEST_F(MemoryBlockStream, ForeignMemoryHasNoEndAndKeepsItsPointer) {
   EXPECT_FALSE(stream->IsEOF());
   stream->Close();
   EXPECT_EQ(MemoryBlockFieldsOf(block.get())->data, buffer) << "not replaced by owned storage";
+}
+
+TEST_F(MemoryBlockStream, FailedGrowthWritesNothing) {
+  constexpr uint32_t kEnd = 0x7FFFFFF0;
+  void* probe = std::malloc(kEnd);
+  std::free(probe);
+  if (probe) GTEST_SKIP() << "this process can allocate nearly 2 GiB";
+  ObjectRef block = Block({1, 2, 3, 4});
+  auto stream = Open(block.get());
+  EXPECT_TRUE(stream->SetPosition(4));
+  uint8_t small[8] = {};
+  EXPECT_FALSE(stream->Write(small, kEnd - 4)) << "the buffer is never read";
+  EXPECT_EQ(Raised(), "OutOfMemoryException");
+  EXPECT_EQ(memoryBlockGetSize(block.get()), 4);
+  EXPECT_EQ(stream->Position(), 4);
 }
 
 TEST_F(MemoryBlockStream, SwapFlagBelongsToTheBase) {

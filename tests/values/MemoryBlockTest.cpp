@@ -173,3 +173,24 @@ TEST_F(MemoryBlockTest, PointersRoundTripAsForeignBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nearly 2 GiB cannot be had in a 32-bit process beside the test itself.
+constexpr int32_t kUnobtainable = 0x7FFFFFF0;
+
+TEST_F(MemoryBlockTest, StorageThatCannotBeHad) {
+  EXPECT_EQ(newMemoryBlock(kUnobtainable), nullptr);
+  EXPECT_EQ(Raised(), "") << "newMemoryBlock answers Nil without raising";
+  ObjectRef block = Block({1, 2});
+  memoryBlockSetSize(block.get(), 0, kUnobtainable);
+  EXPECT_EQ(Raised(), "OutOfMemoryException");
+  EXPECT_EQ(Contents(block.get()), (std::vector<uint8_t>{1, 2})) << "the block is unchanged";
+  ClearLastRaisedException();
+  ObjectRef constructed(RuntimeNewObject(cls_));
+  memoryBlockNewConstructor(constructed.get(), kUnobtainable);
+  EXPECT_EQ(Raised(), "OutOfMemoryException");
+  EXPECT_EQ(memoryBlockGetSize(constructed.get()), 0);
+}
+
+}  // namespace
