@@ -23,6 +23,8 @@ void ShuffleSlot(ArrayObject* array) {
 }
 
 // Element type `kCode` stored as E; sorted by Order; found by Find's equality.
+// The tables are built on first use, so arrays made while the library starts
+// never meet an unfilled table.
 template <int32_t kCode, typename E, typename Order, typename Find = E>
 struct PlainTables {
   using B = typename E::Bits;  // storage-only bodies shared by the width
@@ -30,79 +32,57 @@ struct PlainTables {
       std::conditional_t<E::kCounted, uint32_t, typename E::Storage>;  // references by word
   using ShuffleStorage = typename B::Storage;
 
-  static constexpr auto kUBound = &PlainUBound;
-  static constexpr auto kSize = &ElementSizeOf<int32_t(sizeof(typename E::Storage))>;
-  static constexpr auto kType = &ElementTypeOf<kCode>;
+  // Two and more dimensions: no Insert, Remove, Sort, SortWith or IndexOf.
+  static ArrayElementOps Multi(ArrayProc get, ArrayProc set) {
+    return {get,     set,     get,     set,     AsArrayProc(&RedimN<B>),
+            nullptr, nullptr, nullptr, nullptr, nullptr,
+            &ShuffleSlot<ShuffleStorage>, &PlainUBound, &FreeContents<B>,
+            &ElementSizeOf<int32_t(sizeof(typename E::Storage))>, &ElementTypeOf<kCode>,
+            nullptr};
+  }
 
-  static const ArrayElementOps kOne;
-  static const ArrayElementOps kTwo;
-  static const ArrayElementOps kMany;
-};
-
-template <int32_t kCode, typename E, typename Order, typename Find>
-const ArrayElementOps PlainTables<kCode, E, Order, Find>::kOne = {
-    AsArrayProc(&Get1<E>),          AsArrayProc(&Set1<E>),
-    AsArrayProc(&Get1<E>),          AsArrayProc(&Set1<E>),
-    AsArrayProc(&Redim1<B>),        AsArrayProc(&Insert1<E>),
-    &Remove1<B>,                    &SortSlot<SortStorage, Order>,
-    &SortWithSlot<SortStorage, Order>, AsArrayProc(&IndexOf1<Find>),
-    &ShuffleSlot<ShuffleStorage>,   kUBound,
-    &FreeContents<B>,               kSize,
-    kType,                          nullptr,
-};
-
-template <int32_t kCode, typename E, typename Order, typename Find>
-const ArrayElementOps PlainTables<kCode, E, Order, Find>::kTwo = {
-    AsArrayProc(&Get2<E>),        AsArrayProc(&Set2<E>),
-    AsArrayProc(&Get2<E>),        AsArrayProc(&Set2<E>),
-    AsArrayProc(&RedimN<B>),      nullptr,
-    nullptr,                      nullptr,
-    nullptr,                      nullptr,
-    &ShuffleSlot<ShuffleStorage>, kUBound,
-    &FreeContents<B>,             kSize,
-    kType,                        nullptr,
-};
-
-template <int32_t kCode, typename E, typename Order, typename Find>
-const ArrayElementOps PlainTables<kCode, E, Order, Find>::kMany = {
-    AsArrayProc(&GetN<E>),        AsArrayProc(&SetN<E>),
-    AsArrayProc(&GetN<E>),        AsArrayProc(&SetN<E>),
-    AsArrayProc(&RedimN<B>),      nullptr,
-    nullptr,                      nullptr,
-    nullptr,                      nullptr,
-    &ShuffleSlot<ShuffleStorage>, kUBound,
-    &FreeContents<B>,             kSize,
-    kType,                        nullptr,
-};
-
-template <typename T>
-struct Ranks {
-  static constexpr const ArrayElementOps* kAll[3] = {&T::kOne, &T::kTwo, &T::kMany};
+  static const ArrayElementOps* ForRank(int32_t rank) {
+    static const ArrayElementOps kTwo = Multi(AsArrayProc(&Get2<E>), AsArrayProc(&Set2<E>));
+    static const ArrayElementOps kMany = Multi(AsArrayProc(&GetN<E>), AsArrayProc(&SetN<E>));
+    static const ArrayElementOps kOne = [] {
+      ArrayElementOps one = kTwo;
+      one.get = one.get2 = AsArrayProc(&Get1<E>);
+      one.set = one.set2 = AsArrayProc(&Set1<E>);
+      one.redim = AsArrayProc(&Redim1<B>);
+      one.insert = AsArrayProc(&Insert1<E>);
+      one.remove = &Remove1<B>;
+      one.sort = &SortSlot<SortStorage, Order>;
+      one.sortWith = &SortWithSlot<SortStorage, Order>;
+      one.indexOf = AsArrayProc(&IndexOf1<Find>);
+      return one;
+    }();
+    return rank == 1 ? &kOne : (rank == 2 ? &kTwo : &kMany);
+  }
 };
 
 using R = RuntimeArray;
 
 // Indexed by type code; Structure (12) has its own table.
-const ArrayElementOps* const* const kTables[R::kTypeCount] = {
-    Ranks<PlainTables<R::kInteger, Word4Element, NumericOrder<int32_t>>>::kAll,
-    Ranks<PlainTables<R::kSingle, SingleElement, NumericOrder<float>>>::kAll,
-    Ranks<PlainTables<R::kDouble, DoubleElement, NumericOrder<double>>>::kAll,
-    Ranks<PlainTables<R::kString, StringElement, StringOrder>>::kAll,
-    Ranks<PlainTables<R::kObject, ObjectElement, NumericOrder<uint32_t>, Word4Element>>::kAll,
-    Ranks<PlainTables<R::kUInt8, Byte1Element, NumericOrder<uint8_t>>>::kAll,
-    Ranks<PlainTables<R::kInt8, Byte1Element, NumericOrder<int8_t>>>::kAll,
-    Ranks<PlainTables<R::kUInt16, Byte2Element, NumericOrder<uint16_t>>>::kAll,
-    Ranks<PlainTables<R::kInt16, Byte2Element, NumericOrder<int16_t>>>::kAll,
-    Ranks<PlainTables<R::kUInt32, Word4Element, NumericOrder<uint32_t>>>::kAll,
-    Ranks<PlainTables<R::kUInt64, Word8Element, NumericOrder<uint64_t>>>::kAll,
-    Ranks<PlainTables<R::kInt64, Word8Element, NumericOrder<int64_t>>>::kAll,
+const ArrayElementOps* (*const kTables[R::kTypeCount])(int32_t rank) = {
+    &PlainTables<R::kInteger, Word4Element, NumericOrder<int32_t>>::ForRank,
+    &PlainTables<R::kSingle, SingleElement, NumericOrder<float>>::ForRank,
+    &PlainTables<R::kDouble, DoubleElement, NumericOrder<double>>::ForRank,
+    &PlainTables<R::kString, StringElement, StringOrder>::ForRank,
+    &PlainTables<R::kObject, ObjectElement, NumericOrder<uint32_t>, Word4Element>::ForRank,
+    &PlainTables<R::kUInt8, Byte1Element, NumericOrder<uint8_t>>::ForRank,
+    &PlainTables<R::kInt8, Byte1Element, NumericOrder<int8_t>>::ForRank,
+    &PlainTables<R::kUInt16, Byte2Element, NumericOrder<uint16_t>>::ForRank,
+    &PlainTables<R::kInt16, Byte2Element, NumericOrder<int16_t>>::ForRank,
+    &PlainTables<R::kUInt32, Word4Element, NumericOrder<uint32_t>>::ForRank,
+    &PlainTables<R::kUInt64, Word8Element, NumericOrder<uint64_t>>::ForRank,
+    &PlainTables<R::kInt64, Word8Element, NumericOrder<int64_t>>::ForRank,
     nullptr,
-    Ranks<PlainTables<R::kPtr, Word4Element, NumericOrder<uint32_t>>>::kAll,
-    Ranks<PlainTables<R::kColor, Word4Element, NumericOrder<uint32_t>>>::kAll,
-    Ranks<PlainTables<R::kCurrency, Word8Element, NumericOrder<int64_t>>>::kAll,
-    Ranks<PlainTables<R::kBoolean, Byte1Element, NumericOrder<uint8_t>>>::kAll,
-    Ranks<PlainTables<R::kText, TextElement, TextOrder>>::kAll,
-    Ranks<PlainTables<R::kAuto, AutoElement, NumericOrder<uint32_t>, Word4Element>>::kAll,
+    &PlainTables<R::kPtr, Word4Element, NumericOrder<uint32_t>>::ForRank,
+    &PlainTables<R::kColor, Word4Element, NumericOrder<uint32_t>>::ForRank,
+    &PlainTables<R::kCurrency, Word8Element, NumericOrder<int64_t>>::ForRank,
+    &PlainTables<R::kBoolean, Byte1Element, NumericOrder<uint8_t>>::ForRank,
+    &PlainTables<R::kText, TextElement, TextOrder>::ForRank,
+    &PlainTables<R::kAuto, AutoElement, NumericOrder<uint32_t>, Word4Element>::ForRank,
 };
 
 }  // namespace
@@ -112,6 +92,5 @@ const ArrayElementOps* ArrayOpsTableFor(int32_t dimensions, int32_t typeCode) {
     AssertFailedFormat(QV_ARRAY_SOURCE, __LINE__, "false", "", "Unknown array type %i", typeCode);
     return nullptr;
   }
-  int32_t rank = dimensions == 1 ? 0 : (dimensions == 2 ? 1 : 2);
-  return kTables[typeCode][rank];
+  return kTables[typeCode](dimensions);
 }

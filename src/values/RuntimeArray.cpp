@@ -156,7 +156,7 @@ ArrayObject* RuntimeCreateStructureArray(const char* structName, int32_t dimensi
     ReportOut(__LINE__);
     return nullptr;
   }
-  array->ops = &kStructureArrayOps;
+  array->ops = StructureArrayOps();
   array->elementSize = elementSize;
   array->structName = strdup(structName ? structName : "");
   if (!array->structName || elementSize < 0 ||

@@ -111,13 +111,16 @@ const void* StructName(ArrayObject* array) { return AsStructure(array)->structNa
 
 }  // namespace
 
-const ArrayElementOps kStructureArrayOps = {
-    AsArrayProc(&StructGet),    AsArrayProc(&StructSet),
-    AsArrayProc(&StructGet),    AsArrayProc(&StructSet),
-    AsArrayProc(&StructRedim),  AsArrayProc(&StructInsert),
-    &StructRemove,              nullptr,
-    nullptr,                    nullptr,
-    &StructShuffle,             &StructUBound,
-    &StructFreeContents,        &StructElementSize,
-    &StructElementType,         &StructName,
-};
+const ArrayElementOps* StructureArrayOps() {
+  static const ArrayElementOps kOps = {
+      AsArrayProc(&StructGet),    AsArrayProc(&StructSet),
+      AsArrayProc(&StructGet),    AsArrayProc(&StructSet),
+      AsArrayProc(&StructRedim),  AsArrayProc(&StructInsert),
+      &StructRemove,              nullptr,
+      nullptr,                    nullptr,
+      &StructShuffle,             &StructUBound,
+      &StructFreeContents,        &StructElementSize,
+      &StructElementType,         &StructName,
+  };
+  return &kOps;
+}
