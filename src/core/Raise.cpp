@@ -2,25 +2,43 @@
 
 #include <cstdio>
 
+#include "core/Assert.h"
+#include "core/ExceptionData.h"
+#include "core/ObjectGlue.h"
+#include "core/RuntimeException.h"
+
 namespace {
 
 RaisedException gLastRaised;
 
+void RaiseNew(GlueDecl* decl) {
+  RuntimeObject* exception = NewExceptionObject(decl);
+  RuntimeRaiseException(exception);
+  RuntimeUnlockObject(exception);
+}
+
 }  // namespace
 
 void RaiseExceptionNamed(const char* className, int32_t errorNumber, const char* message) {
-  ++gLastRaised.count;
-  std::snprintf(gLastRaised.className, sizeof gLastRaised.className, "%s",
-                className ? className : "");
-  gLastRaised.errorNumber = errorNumber;
-  std::snprintf(gLastRaised.message, sizeof gLastRaised.message, "%s", message ? message : "");
+  GlueDecl* decl = FindGlueDeclNamed(className);
+  if (!QV_CHECK_MSG(decl, "no exception class %s", className ? className : ""))
+    decl = &gRuntimeExceptionDecl;
+  RaiseExceptionWithMessage(decl, errorNumber, MORVstring(message, kEncodingUTF8));
 }
 
-void RaiseNilObjectException() { RaiseExceptionNamed("NilObjectException", 0, nullptr); }
+void RaiseNilObjectException() { RaiseNew(&gNilObjectExceptionDecl); }
 
-void RaiseIllegalCastException() { RaiseExceptionNamed("IllegalCastException", 0, nullptr); }
+void RaiseIllegalCastException() { RaiseNew(&gIllegalCastExceptionDecl); }
 
-void RaiseOutOfBoundsException() { RaiseExceptionNamed("OutOfBoundsException", 0, nullptr); }
+void RaiseOutOfBoundsException() { RaiseNew(&gOutOfBoundsExceptionDecl); }
+
+void RecordLastRaised(const char* className, int32_t errorNumber, const MORVstring& message) {
+  ++gLastRaised.count;
+  std::snprintf(gLastRaised.className, sizeof gLastRaised.className, "%s", className);
+  gLastRaised.errorNumber = errorNumber;
+  std::snprintf(gLastRaised.message, sizeof gLastRaised.message, "%.*s", int(message.ByteLength()),
+                reinterpret_cast<const char*>(message.DataPtr()));
+}
 
 const RaisedException& LastRaisedException() { return gLastRaised; }
 

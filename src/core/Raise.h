@@ -1,17 +1,21 @@
 #pragma once
 #include <cstdint>
 
+#include "core/Export.h"
+#include "strings/StringRecord.h"
+
 // The one way library code raises the framework's exceptions. A raise does not
 // jump: the caller returns its neutral value afterwards.
-void RaiseNilObjectException();
-void RaiseIllegalCastException();
-void RaiseOutOfBoundsException();
-// For the other exception classes, named as compiled code knows them
-// ("TypeMismatchException", "KeyNotFoundException", ...). The message may be
-// nil or empty for none.
+QV_EXPORT void RaiseNilObjectException();
+QV_EXPORT void RaiseIllegalCastException();
+QV_EXPORT void RaiseOutOfBoundsException();
+// For the other exception classes, by the name of their native-data descriptor
+// ("TypeMismatchException", "KeyNotFoundException", ...; ASCII case is
+// ignored). The message (UTF-8) may be nil or empty for none.
 void RaiseExceptionNamed(const char* className, int32_t errorNumber, const char* message);
 
-// The most recent raise, until exception objects carry it to compiled code.
+// The most recent raise as tests see it: class name, number and message of
+// the last exception object that RuntimeRaiseException was given.
 struct RaisedException {
   uint32_t count;  // raises since the last clear
   char className[64];
@@ -20,3 +24,5 @@ struct RaisedException {
 };
 const RaisedException& LastRaisedException();
 void ClearLastRaisedException();
+// Called by the raise routine with every exception it raises.
+void RecordLastRaised(const char* className, int32_t errorNumber, const MORVstring& message);

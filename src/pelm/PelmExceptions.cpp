@@ -1,0 +1,66 @@
+#include "pelm/PelmExceptions.h"
+
+#include "core/Assert.h"
+#include "core/ExceptionData.h"
+#include "core/ObjectGlue.h"
+#include "core/RuntimeException.h"
+
+namespace {
+
+ExceptionHelper gExceptionHelper = nullptr;
+
+GlueDecl* DeclNamed(const char* name) {
+  GlueDecl* decl = FindGlueDeclNamed(name);
+  return QV_CHECK_MSG(decl, "%s", name) ? decl : &gRuntimeExceptionDecl;
+}
+
+void* InvokeCallable(void* callable) {
+  auto* native = static_cast<const NativeCallable*>(callable);
+  return native->invoke(native->context);
+}
+
+}  // namespace
+
+GlueDecl* LogicExceptionDecl() { return DeclNamed("Pelm.Core.LogicException"); }
+GlueDecl* BadDataExceptionDecl() { return DeclNamed("Pelm.Core.BadDataException"); }
+GlueDecl* InvalidArgumentExceptionDecl() { return DeclNamed("Pelm.Core.InvalidArgumentException"); }
+
+RuntimeObject* NewFrameworkException(GlueDecl* decl, int32_t errorNumber, const Text& reason) {
+  RuntimeObject* exception = NewExceptionObject(decl);
+  ExceptionData* data = exception ? ExceptionDataOf(exception) : nullptr;
+  if (!data) return exception;
+  if (data->reason != reason.Buffer()) {
+    TextBuffer* old = data->reason;
+    data->reason = reason.RetainGet();
+    TextRelease(old);
+  }
+  data->errorNumber = errorNumber;
+  return exception;
+}
+
+void RaiseFrameworkException(GlueDecl* decl, int32_t errorNumber, Text reason) {
+  RuntimeObject* exception = NewFrameworkException(decl, errorNumber, reason);
+  RuntimeRaiseException(exception);
+  RuntimeUnlockObject(exception);
+}
+
+void RaiseNewExceptionOfClass(GlueDecl* decl) {
+  RuntimeObject* exception = NewExceptionObject(decl);
+  RuntimeRaiseException(exception);
+  RuntimeUnlockObject(exception);
+}
+
+QV_EXPORT void RuntimeSetExceptionHelper(ExceptionHelper helper) { gExceptionHelper = helper; }
+
+void CallThroughExceptionHelper(RuntimeObject** caught, const NativeCallable& callable) {
+  if (!QV_CHECK(callable.invoke)) {
+    *caught = nullptr;
+    return;
+  }
+  if (!gExceptionHelper) {
+    callable.invoke(callable.context);
+    *caught = nullptr;
+    return;
+  }
+  *caught = gExceptionHelper(InvokeCallable, const_cast<NativeCallable*>(&callable));
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "core/Export.h"
+#include "core/GlueDecl.h"
+#include "core/RuntimeObject.h"
+#include "strings/TextValue.h"
+
+// The newer layer's exception classes, by their descriptors.
+GlueDecl* LogicExceptionDecl();
+GlueDecl* BadDataExceptionDecl();
+GlueDecl* InvalidArgumentExceptionDecl();
+
+// A new, unraised exception of the descriptor's class with the number and
+// reason, holding one reference for the caller; nil when none can be made.
+RuntimeObject* NewFrameworkException(GlueDecl* decl, int32_t errorNumber, const Text& reason);
+// Raises an exception whose reason is a Text; the message stays empty.
+void RaiseFrameworkException(GlueDecl* decl, int32_t errorNumber, Text reason);
+// Raises a new exception of the class with number 0 and no message or reason.
+void RaiseNewExceptionOfClass(GlueDecl* decl);
+
+// Native work run inside the compiled program's exception handling.
+struct NativeCallable {
+  void* (*invoke)(void* context);
+  void* context;
+};
+// The compiled application's helper: runs callback(context) in a protected
+// region and returns the exception caught (one reference) or nil.
+using ExceptionHelper = RuntimeObject* (*)(void* (*callback)(void*), void* context);
+QV_EXPORT void RuntimeSetExceptionHelper(ExceptionHelper helper);
+// Stores in `caught` the exception the callable raised, or nil. Without a
+// registered helper the callable runs directly and nothing is caught.
+void CallThroughExceptionHelper(RuntimeObject** caught, const NativeCallable& callable);

@@ -1,0 +1,198 @@
+#include "strings/TextConversion.h"
+
+#include <unicode/ustring.h>
+
+#include <locale.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <cstring>
+
+#include "core/Assert.h"
+#include "core/ExceptionData.h"
+#include "core/Raise.h"
+#include "core/RuntimeException.h"
+#include "pelm/PelmExceptions.h"
+#include "pelm/TextEncodingObject.h"
+#include "strings/EncodingConversion.h"
+#include "strings/StringDerivations.h"
+#include "strings/StringLocks.h"
+#include "strings/TextEncodingTable.h"
+
+namespace {
+
+_locale_t CLocale() {
+  static _locale_t locale = _create_locale(LC_ALL, "C");
+  return locale;
+}
+
+void RaiseNilParameter(const char* reason) {
+  RaiseFrameworkException(&gNilObjectExceptionDecl, 0, Text::FromUtf8(reason));
+}
+
+// Raises the exception a failed conversion carries.
+void RaiseCarried(RuntimeObject** exception) { RuntimeRaiseException(*exception); }
+
+Text DecodeWithEncodingOf(const MORVstring& s) {
+  const char* name = IanaNameOfEncoding(s.Encoding());
+  if (!name) {
+    RaiseExceptionWithMessage(BadDataExceptionDecl(), 0,
+                              MORVstring("The string's encoding is not supported in this conversion",
+                                         kEncodingASCII));
+    return Text();
+  }
+  TextEncodingImp* imp = EncodingFromName(name);
+  if (!imp) return Text();
+  ErrorOr<Text> result = imp->DataToText(s.DataPtr(), s.ByteLength(), false);
+  delete imp;
+  if (!result.Valid()) {
+    RaiseCarried(result.ErrorSlot());
+    return Text();
+  }
+  return result.ValueRef();
+}
+
+}  // namespace
+
+Text TextFromString(const MORVstring& s) {
+  MORVstring utf8 = StringToUtf8(s);
+  if (utf8.IsEmpty() || utf8.ByteLength() > INT32_MAX) return Text();
+  const auto* source = reinterpret_cast<const char*>(utf8.DataPtr());
+  int32_t length = int32_t(utf8.ByteLength());
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t units = 0;
+  u_strFromUTF8(nullptr, 0, &units, source, length, &status);
+  if (units <= 0 || (U_FAILURE(status) && status != U_BUFFER_OVERFLOW_ERROR)) return Text();
+  uint16_t* buffer = NewZeroedUChars(uint32_t(units));
+  if (!buffer) return Text();
+  status = U_ZERO_ERROR;
+  u_strFromUTF8(reinterpret_cast<UChar*>(buffer), units + 1, nullptr, source, length, &status);
+  if (U_FAILURE(status)) {
+    FreeUChars(buffer);
+    return Text();
+  }
+  return Text::Adopt(TextAdoptUtf16(buffer, uint32_t(units), 0));
+}
+
+Text TextFromBytes(const void* bytes, uint32_t length, TextEncodingCode encoding) {
+  if (!bytes || length == 0) return Text();
+  return TextFromString(MORVstring::FromBytes(bytes, length, encoding));
+}
+
+Text TextFromCStringEncoded(const char* bytes, TextEncodingCode encoding) {
+  return bytes ? TextFromBytes(bytes, uint32_t(std::strlen(bytes)), encoding) : Text();
+}
+
+Text TextFromFormat(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  char* bytes = nullptr;
+  uint32_t length = 0;
+  bool formatted = NoLocale::PrintfV(&bytes, &length, format, args);
+  va_end(args);
+  if (!formatted) AssertFailedFormat(__FILE__, __LINE__, "NoLocale::PrintfV(buf, format, argptr)",
+                                     "", "%s", format);
+  Text text = TextFromUtf8Lossy(reinterpret_cast<const uint8_t*>(bytes), length);
+  std::free(bytes);
+  return text;
+}
+
+MORVstring StringFromText(const Text& text) {
+  if (text.IsEmpty()) return MORVstring();
+  MORVstring utf16;
+  utf16.AssignUtf16(text.Units(), text.Length());
+  return StringToUtf8(utf16);
+}
+
+bool NoLocale::PrintfV(char** out, uint32_t* length, const char* format, va_list args) {
+  *out = nullptr;
+  *length = 0;
+  va_list measure;
+  va_copy(measure, args);
+  int count = _vscprintf_l(format, CLocale(), measure);
+  va_end(measure);
+  if (count < 0) return false;
+  auto* buffer = static_cast<char*>(std::malloc(size_t(count) + 1));
+  if (!buffer) return false;
+  int written = _vsnprintf_s_l(buffer, size_t(count) + 1, _TRUNCATE, format, CLocale(), args);
+  if (written < 0) {
+    std::free(buffer);
+    return false;
+  }
+  *out = buffer;
+  *length = uint32_t(written);
+  return true;
+}
+
+double NoLocale::StrToD(const char* text) {
+  _CRT_DOUBLE value{};
+  _atodbl_l(&value, const_cast<char*>(text), CLocale());
+  return value.x;
+}
+
+QV_EXPORT TextBuffer* RuntimeTextFromWString(const uint16_t* units) {
+  if (!units) return nullptr;
+  uint32_t count = 0;
+  while (units[count]) ++count;
+  return TextFromUtf16(units, count);
+}
+
+QV_EXPORT const uint16_t* RuntimeTextToWString(TextBuffer* text) {
+  Text value(text);
+  const uint16_t* units = value.Units();
+  uint32_t count = 0;
+  while (count < value.Length() && units[count]) ++count;
+  // The wide-string locks make the buffer with what their map frees it with.
+  MORVstring utf16;
+  utf16.AssignUtf16(units, count);
+  return StringToWString(utf16.Record());
+}
+
+QV_EXPORT TextBuffer* RuntimeTextFromCString(const char* bytes, RuntimeObject* encoding) {
+  if (!bytes) {
+    RaiseNilParameter("The 'str' parameter cannot be Nil.");
+    return nullptr;
+  }
+  if (!encoding) {
+    RaiseNilParameter("The 'encoding' parameter cannot be Nil.");
+    return nullptr;
+  }
+  TextEncodingImp* imp = TextEncodingImpOf(encoding);
+  if (!imp) return nullptr;
+  ErrorOr<Text> result =
+      imp->DataToText(reinterpret_cast<const uint8_t*>(bytes), uint32_t(std::strlen(bytes)), true);
+  if (!result.Valid()) {
+    RaiseCarried(result.ErrorSlot());
+    return nullptr;
+  }
+  return result.ValueRef().Detach();
+}
+
+QV_EXPORT const char* RuntimeTextToCString(TextBuffer* text, RuntimeObject* encoding) {
+  if (!encoding) {
+    RaiseNilParameter("The 'encoding' parameter cannot be Nil.");
+    return nullptr;
+  }
+  TextEncodingImp* imp = TextEncodingImpOf(encoding);
+  if (!imp) return nullptr;
+  ErrorOr<ByteBlock> result = imp->TextToData(Text(text), true);
+  if (!result.Valid()) {
+    RaiseCarried(result.ErrorSlot());
+    return nullptr;
+  }
+  return RegisterCStringLock(result.ValueRef().Release());
+}
+
+QV_EXPORT StringRecord* RuntimeStringFromText(TextBuffer* text) {
+  return StringFromText(Text(text)).Detach();
+}
+
+QV_EXPORT TextBuffer* String_ToText(StringRecord* s) {
+  MORVstring string(s);
+  if (string.Encoding() == kEncodingUndetermined) {
+    RaiseExceptionWithMessage(BadDataExceptionDecl(), 0,
+                              MORVstring("String must have a known encoding", kEncodingASCII));
+    return nullptr;
+  }
+  return DecodeWithEncodingOf(string).Detach();
+}

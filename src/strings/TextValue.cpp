@@ -1,0 +1,155 @@
+#include "strings/TextValue.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/ustring.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const uint16_t kNoUnits[1] = {0};
+
+const UChar* AsUChars(const uint16_t* units) { return reinterpret_cast<const UChar*>(units); }
+
+int32_t CountCharacters(const TextBuffer* text) {
+  UErrorCode status = U_ZERO_ERROR;
+  UBreakIterator* it =
+      ubrk_open(UBRK_CHARACTER, "en_US", AsUChars(text->data), int32_t(text->length), &status);
+  if (U_FAILURE(status)) {
+    ubrk_close(it);
+    return int32_t(text->length);
+  }
+  int32_t count = 0;
+  for (ubrk_first(it); ubrk_next(it) != UBRK_DONE;) ++count;
+  ubrk_close(it);
+  return count;
+}
+
+}  // namespace
+
+Text& Text::operator=(const Text& other) {
+  if (buffer_ != other.buffer_) {
+    TextBuffer* old = buffer_;
+    buffer_ = TextRetainGet(other.buffer_);
+    TextRelease(old);
+  }
+  return *this;
+}
+
+Text& Text::operator=(Text&& other) noexcept {
+  if (this != &other) {
+    TextRelease(buffer_);
+    buffer_ = other.buffer_;
+    other.buffer_ = nullptr;
+  }
+  return *this;
+}
+
+Text Text::Adopt(TextBuffer* buffer) {
+  Text text;
+  text.buffer_ = buffer;
+  return text;
+}
+
+TextBuffer* Text::Detach() {
+  TextBuffer* buffer = buffer_;
+  buffer_ = nullptr;
+  return buffer;
+}
+
+Text Text::FromUtf8(const char* text) {
+  return text ? TextFromUtf8Lossy(reinterpret_cast<const uint8_t*>(text), std::strlen(text)) : Text();
+}
+
+const uint16_t* Text::Units() const { return IsEmpty() ? kNoUnits : buffer_->data; }
+
+uint16_t* NewZeroedUChars(uint32_t length) {
+  if (length >= UINT32_MAX / sizeof(uint16_t)) return nullptr;
+  return static_cast<uint16_t*>(std::calloc(size_t(length) + 1, sizeof(uint16_t)));
+}
+
+void FreeUChars(uint16_t* units) { std::free(units); }
+
+TextBuffer* TextAdoptUtf16(uint16_t* units, uint32_t length, int32_t characterCount) {
+  if (!units || length == 0) {
+    FreeUChars(units);
+    return nullptr;
+  }
+  auto* text = static_cast<TextBuffer*>(std::calloc(1, sizeof(TextBuffer)));
+  if (!text) {
+    FreeUChars(units);
+    return nullptr;
+  }
+  *text = TextBuffer{1, units, length, characterCount, nullptr};
+  return text;
+}
+
+Text TextFromUtf8Lossy(const uint8_t* bytes, uint32_t length) {
+  if (!bytes || length == 0 || length > INT32_MAX) return Text();
+  const auto* source = reinterpret_cast<const char*>(bytes);
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t units = 0;
+  u_strFromUTF8WithSub(nullptr, 0, &units, source, int32_t(length), 0xFFFD, nullptr, &status);
+  if (units <= 0) return Text();
+  uint16_t* buffer = NewZeroedUChars(uint32_t(units));
+  if (!buffer) return Text();
+  status = U_ZERO_ERROR;
+  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(buffer), units + 1, nullptr, source,
+                       int32_t(length), 0xFFFD, nullptr, &status);
+  if (U_FAILURE(status)) {
+    FreeUChars(buffer);
+    return Text();
+  }
+  return Text::Adopt(TextAdoptUtf16(buffer, uint32_t(units), 0));
+}
+
+Text TextConcat(const Text& a, const Text& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  uint64_t length = uint64_t(a.Length()) + b.Length();
+  uint16_t* units = length < UINT32_MAX ? NewZeroedUChars(uint32_t(length)) : nullptr;
+  if (!units) return Text();
+  std::memcpy(units, a.Units(), a.Length() * sizeof(uint16_t));
+  std::memcpy(units + a.Length(), b.Units(), b.Length() * sizeof(uint16_t));
+  return Text::Adopt(TextAdoptUtf16(units, uint32_t(length), 0));
+}
+
+int32_t TextCompareCore(const Text& a, const Text& b, bool caseSensitive) {
+  if (a.Buffer() == b.Buffer()) return 0;
+  if (a.IsEmpty()) return b.IsEmpty() ? 0 : -1;
+  if (b.IsEmpty()) return 1;
+  if (caseSensitive) return u_strcmp(AsUChars(a.Units()), AsUChars(b.Units()));
+  return u_strcasecmp(AsUChars(a.Units()), AsUChars(b.Units()), U_FOLD_CASE_DEFAULT);
+}
+
+int32_t TextCharacterCount(TextBuffer* text) {
+  if (!text || !text->data || text->length == 0) return 0;
+  if (text->characterCount <= 0) text->characterCount = CountCharacters(text);
+  return text->characterCount;
+}
+
+QV_EXPORT TextBuffer* RuntimeLockText(TextBuffer* text) { return TextRetainGet(text); }
+
+QV_EXPORT void RuntimeUnlockText(TextBuffer* text) { TextRelease(text); }
+
+QV_EXPORT void RuntimeLockUnlockText(TextBuffer* toLock, TextBuffer* toUnlock) {
+  TextRetainGet(toLock);
+  TextRelease(toUnlock);
+}
+
+QV_EXPORT TextBuffer* RuntimeConcatText(TextBuffer* a, TextBuffer* b) {
+  return TextConcat(Text(a), Text(b)).Detach();
+}
+
+QV_EXPORT int32_t RuntimeTextLen(TextBuffer* text) { return TextCharacterCount(text); }
+
+QV_EXPORT bool RuntimeTextEmpty(TextBuffer* text) { return TextCharacterCount(text) == 0; }
+
+QV_EXPORT bool RuntimeTextEquals(TextBuffer* a, TextBuffer* b) {
+  return a == b || TextEqualsIgnoringCase(Text(a), Text(b));
+}
+
+QV_EXPORT int32_t RuntimeCompareText(TextBuffer* a, TextBuffer* b) {
+  return TextCompareCore(Text(a), Text(b), false);
+}
