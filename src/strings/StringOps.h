@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "strings/StringFields.h"
 #include "strings/StringRecord.h"
+#include "strings/StringReplace.h"
+
+struct TextBuffer;
 
 // Walks the characters of a string. The string must outlive the iterator,
 // which holds no count on it.
@@ -32,10 +36,22 @@ class StringOps {
   virtual const uint8_t* Data(const StringRecord* s) = 0;
   virtual StringRecord* Mid(StringRecord* s, int32_t start, int32_t count) = 0;
   virtual StringRecord* MidB(StringRecord* s, int32_t start, int32_t count) = 0;
+  virtual StringRecord* Lowercase(StringRecord* s) = 0;
+  virtual StringRecord* Uppercase(StringRecord* s) = 0;
+  virtual StringRecord* Titlecase(StringRecord* s) = 0;
+  virtual int32_t InStrB(StringRecord* s, StringRecord* find, int32_t start) = 0;
+  // Ignores case.
+  virtual int32_t InStr(StringRecord* s, StringRecord* find, int32_t start) = 0;
+  virtual StringRecord* Join(JoinItemGetter getter, void* data, int32_t last,
+                             StringRecord* separator) = 0;
+  virtual StringRecord* Trim(StringRecord* s, bool leading, bool trailing) = 0;
   virtual StringRecord* Chr(int32_t code, TextEncodingCode encoding) = 0;
   virtual StringRecord* ChrB(int32_t byte) = 0;
   virtual int32_t AscAt(StringRecord* s, int32_t position) = 0;
   virtual int32_t AscB(const StringRecord* s) = 0;
+  // The last argument has no effect on classic strings.
+  virtual int32_t Compare(StringRecord* a, StringRecord* b, bool ignoreCase, bool unused) = 0;
+  virtual int32_t CompareB(StringRecord* a, StringRecord* b) = 0;
   // 0-based byte offset of the start of the character holding a 0-based offset.
   virtual int32_t CharStart(const StringRecord* s, int32_t offset) = 0;
   // The bytes in an encoding into a destination of size bytes (zero-filled
@@ -45,6 +61,8 @@ class StringOps {
   // The caller deletes the iterator.
   virtual StringCharIterator* NewCharIterator(const StringRecord* s, int32_t start,
                                               int32_t count) = 0;
+  // Classic strings give the empty Text.
+  virtual TextBuffer* ToText(StringRecord* s) = 0;
   virtual bool IsEmpty(const StringRecord* s) = 0;
   virtual StringRecord* Left(StringRecord* s, int32_t n) = 0;
   virtual StringRecord* LeftB(StringRecord* s, int32_t n) { return MidB(s, 1, n); }
@@ -57,6 +75,27 @@ class StringOps {
     if (start < 1) start = 1;
     return MidB(s, start, LenB(s) - start + 1);
   }
+  virtual int32_t CountFields(StringRecord* s, StringRecord* delimiter) = 0;
+  virtual int32_t CountFieldsB(StringRecord* s, StringRecord* delimiter) {
+    return ::CountFieldsB(s, delimiter);
+  }
+  virtual StringRecord* NthField(StringRecord* s, StringRecord* delimiter, int32_t n) = 0;
+  virtual StringRecord* NthFieldB(StringRecord* s, StringRecord* delimiter, int32_t n) {
+    return ::NthFieldB(s, delimiter, n);
+  }
+  virtual StringRecord* Replace(StringRecord* s, StringRecord* find, StringRecord* replacement) = 0;
+  virtual StringRecord* ReplaceB(StringRecord* s, StringRecord* find,
+                                 StringRecord* replacement) = 0;
+  virtual StringRecord* ReplaceAll(StringRecord* s, StringRecord* find,
+                                   StringRecord* replacement) = 0;
+  virtual StringRecord* ReplaceAllB(StringRecord* s, StringRecord* find,
+                                    StringRecord* replacement) {
+    return ::ReplaceAllB(s, find, replacement);
+  }
+  virtual void Split(StringRecord* s, StringRecord* delimiter, SplitCallback callback,
+                     void* context) = 0;
+  virtual void SplitB(StringRecord* s, StringRecord* delimiter, SplitCallback callback,
+                      void* context) = 0;
   virtual int32_t Asc(const StringRecord* s) = 0;
   // The text when s carries the encoding (its length in outLength), else null.
   virtual const uint8_t* DataIfEncoding(const StringRecord* s, TextEncodingCode encoding,

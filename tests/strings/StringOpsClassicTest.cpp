@@ -114,4 +114,42 @@ TEST(StringOps, CharIterator) {
   delete it;
 }
 
+void CollectField(void* context, StringRecord* field) {
+  static_cast<std::vector<std::string>*>(context)->push_back(Bytes(MORVstring(field)));
+}
+
+// The search, case, field and replacement slots reach their operations: the
+// character forms ignore case, the B forms do not.
+TEST(StringOps, TextSlotsReachTheirOperations) {
+  MORVstring s = Str("aXbxc", kEncodingUTF8), x = Str("x", kEncodingASCII);
+  EXPECT_EQ(Ops()->InStr(s.Record(), x.Record(), 1), 2);
+  EXPECT_EQ(Ops()->InStrB(s.Record(), x.Record(), 1), 4);
+  EXPECT_EQ(Ops()->CountFields(s.Record(), x.Record()), 3);
+  EXPECT_EQ(Ops()->CountFieldsB(s.Record(), x.Record()), 2);
+  EXPECT_EQ(Bytes(Owned(Ops()->NthField(s.Record(), x.Record(), 2))), "b");
+  EXPECT_EQ(Bytes(Owned(Ops()->NthFieldB(s.Record(), x.Record(), 1))), "aXb");
+  MORVstring dash = Str("-", kEncodingASCII);
+  EXPECT_EQ(Bytes(Owned(Ops()->Replace(s.Record(), x.Record(), dash.Record()))), "a-bxc");
+  EXPECT_EQ(Bytes(Owned(Ops()->ReplaceAll(s.Record(), x.Record(), dash.Record()))), "a-b-c");
+  EXPECT_EQ(Bytes(Owned(Ops()->ReplaceB(s.Record(), x.Record(), dash.Record()))), "aXb-c");
+  EXPECT_EQ(Bytes(Owned(Ops()->ReplaceAllB(s.Record(), x.Record(), dash.Record()))), "aXb-c");
+  std::vector<std::string> fields, bytesFields;
+  Ops()->Split(s.Record(), x.Record(), CollectField, &fields);
+  Ops()->SplitB(s.Record(), x.Record(), CollectField, &bytesFields);
+  EXPECT_EQ(fields, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(bytesFields, (std::vector<std::string>{"aXb", "c"}));
+  StringRecord* parts[] = {x.Record(), dash.Record()};
+  EXPECT_EQ(Bytes(Owned(Ops()->Join(RecordArrayItem, parts, 1, s.Record()))), "xaXbxc-");
+  EXPECT_EQ(Bytes(Owned(Ops()->Uppercase(s.Record()))), "AXBXC");
+  EXPECT_EQ(Bytes(Owned(Ops()->Lowercase(s.Record()))), "axbxc");
+  EXPECT_EQ(Bytes(Owned(Ops()->Titlecase(s.Record()))), "Axbxc");
+  MORVstring padded = Str(" a ", kEncodingASCII);
+  EXPECT_EQ(Bytes(Owned(Ops()->Trim(padded.Record(), true, false))), "a ");
+  MORVstring lower = Str("axbxc", kEncodingASCII);
+  EXPECT_EQ(Ops()->Compare(s.Record(), lower.Record(), true, false), 0);
+  EXPECT_NE(Ops()->Compare(s.Record(), lower.Record(), false, false), 0);
+  EXPECT_NE(Ops()->CompareB(s.Record(), lower.Record()), 0);
+  EXPECT_EQ(Ops()->ToText(s.Record()), nullptr);
+}
+
 }  // namespace
