@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/RuntimeObject.h"
+#include "strings/ClassicStringFunctions.h"
 #include "strings/StringRecord.h"
 #include "values/ArrayDirectAccess.h"
 #include "values/RndGenerator.h"
@@ -14,7 +15,7 @@
 
 // Arrays against the plain loops and standard containers compiled code would
 // otherwise use: element access through the direct procedures, appending,
-// sorting and shuffling.
+// sorting (with the same comparison as the baseline) and shuffling.
 namespace {
 
 constexpr int32_t kMillion = 1000000;
@@ -137,7 +138,7 @@ void BM_StdSortStringsBaseline(benchmark::State& state) {
     std::vector<MORVstring> values = input;
     state.ResumeTiming();
     std::sort(values.begin(), values.end(), [](const MORVstring& a, const MORVstring& b) {
-      return a.CompareNoCase(b) < 0;
+      return RuntimeStringCompare(a.Record(), b.Record()) < 0;
     });
     benchmark::DoNotOptimize(values.data());
   }
