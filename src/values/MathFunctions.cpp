@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "values/RndGenerator.h"
+#include "values/RuntimeNumericFoundation.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ double RuntimeSqrt(double value) { return std::sqrt(value); }
 double RuntimeTan(double value) { return std::tan(value); }
 double RuntimeCeil(double value) { return std::ceil(value); }
 double RuntimeFloor(double value) { return std::floor(value); }
-double RuntimeRound(double value) { return std::floor(value + 0.5); }
+double RuntimeRound(double value) { return std::floor(RoundedToDouble(value + 0.5)); }
 double RuntimeAbs(double value) { return value < 0 ? -value : value; }
 
 int32_t RuntimeSign(double value) {

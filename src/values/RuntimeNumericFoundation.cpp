@@ -86,13 +86,13 @@ uint64_t RuntimeCvtReal64ToUInt64(double value) {
 }
 
 Currency RuntimeCvtReal64ToCurrency(double value) {
-  return TruncateToInt64(std::round(value * 10000.0));
+  return TruncateToInt64(std::round(RoundedToDouble(value * 10000.0)));
 }
 Currency RuntimeCvtReal32ToCurrency(float value) { return RuntimeCvtReal64ToCurrency(value); }
 
 int64_t RuntimeCvtCurrencyToSInt64(Currency value) { return value / kCurrencyScale; }
 double RuntimeCvtCurrencyToReal64(Currency value) {
-  return static_cast<double>(value) / 10000.0;
+  return RoundedToDouble(RoundedToDouble(static_cast<double>(value)) / 10000.0);
 }
 
 int64_t RuntimeMulSInt64(int64_t a, int64_t b) { return WrappingMultiply(a, b); }

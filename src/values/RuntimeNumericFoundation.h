@@ -8,6 +8,13 @@
 using Currency = int64_t;
 constexpr int64_t kCurrencyScale = 10000;
 
+// The value rounded to a Double. The x87 unit may compute with more precision
+// than a Double holds, which would move results that sit on a rounding edge.
+inline double RoundedToDouble(double value) {
+  volatile double stored = value;
+  return stored;
+}
+
 QV_EXPORT Currency RuntimeCvtSInt32ToCurrency(int32_t value);
 QV_EXPORT Currency RuntimeCvtUInt32ToCurrency(uint32_t value);
 QV_EXPORT Currency RuntimeCvtSInt64ToCurrency(int64_t value);

@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnaryCase{"RuntimeRound", -0.5, 0.0},
                     UnaryCase{"RuntimeRound", 0.5, 1.0},
                     UnaryCase{"RuntimeRound", 2.5, 3.0},
+                    UnaryCase{"RuntimeRound", 0.49999999999999994, 1.0},  // the sum is a Double
                     UnaryCase{"RuntimeRound", -2.5, -2.0},
                     UnaryCase{"RuntimeAbs", -0.0, -0.0},
                     UnaryCase{"RuntimeAbs", -3.25, 3.25},

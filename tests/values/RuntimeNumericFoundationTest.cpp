@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", 0.00005, 1},
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", -0.00005, uint64_t(-1)},
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", 1.23456, 12346},
+        FromDoubleCase{"RuntimeCvtReal64ToCurrency", 2.00025, 20003},  // the Double product is a half
+        FromDoubleCase{"RuntimeCvtReal64ToCurrency", 5.00005, 50001},
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", kNaN, uint64_t(kIndefinite)},
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", 1e15, uint64_t(kIndefinite)}));
 
@@ -96,6 +98,7 @@ TEST(CurrencyConversions, TruncateTowardZero) {
   EXPECT_EQ(toInt32(42949672960000ll + 70000), 7) << "low 32 bits of 2^32 + 7";
   EXPECT_EQ(toUInt32(-10000), 0xFFFFFFFFu);
   EXPECT_EQ(toReal64(-15000), -1.5);
+  EXPECT_EQ(toReal64((1ll << 60) + 12345), 115292150460685.92) << "a Double divided by 10000";
 }
 
 struct Int64Case {
