@@ -70,11 +70,15 @@ Currency RuntimeCvtSInt64ToCurrency(int64_t value) {
 }
 
 double RuntimeCvtUInt32ToReal64(uint32_t value) { return value; }
-float RuntimeCvtUInt32ToReal32(uint32_t value) { return static_cast<float>(value); }
-float RuntimeCvtInt64ToReal32(int64_t value) { return static_cast<float>(value); }
-float RuntimeCvtUInt64ToReal32(uint64_t value) { return static_cast<float>(value); }
-double RuntimeCvtSInt64ToReal64(int64_t value) { return static_cast<double>(value); }
-double RuntimeCvtUInt64ToReal64(uint64_t value) { return static_cast<double>(value); }
+float RuntimeCvtUInt32ToReal32(uint32_t value) { return RoundedToSingle(value); }
+float RuntimeCvtInt64ToReal32(int64_t value) { return RoundedToSingle(static_cast<float>(value)); }
+float RuntimeCvtUInt64ToReal32(uint64_t value) {
+  return RoundedToSingle(static_cast<float>(value));
+}
+double RuntimeCvtSInt64ToReal64(int64_t value) { return RoundedToDouble(static_cast<double>(value)); }
+double RuntimeCvtUInt64ToReal64(uint64_t value) {
+  return RoundedToDouble(static_cast<double>(value));
+}
 
 int64_t RuntimeCvtReal32ToSInt64(float value) { return TruncateToInt64(value); }
 int64_t RuntimeCvtReal64ToSInt64(double value) { return TruncateToInt64(value); }

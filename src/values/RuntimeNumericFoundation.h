@@ -14,6 +14,10 @@ inline double RoundedToDouble(double value) {
   volatile double stored = value;
   return stored;
 }
+inline float RoundedToSingle(double value) {
+  volatile float stored = static_cast<float>(value);
+  return stored;
+}
 
 QV_EXPORT Currency RuntimeCvtSInt32ToCurrency(int32_t value);
 QV_EXPORT Currency RuntimeCvtUInt32ToCurrency(uint32_t value);

@@ -77,8 +77,17 @@ TEST(IntegerConversions, ToFloatingPointAndCurrency) {
   EXPECT_EQ(u64ToReal64(0xFFFFFFFFFFFFFFFFull), 18446744073709551616.0);
   EXPECT_EQ(s64ToReal64(-3), -3.0);
   EXPECT_EQ(u64ToReal32(1ull << 63), 9223372036854775808.0f);
-  EXPECT_EQ(s64ToReal32((1ll << 24) + 1), 16777216.0f) << "nearest, ties to even";
-  EXPECT_EQ(u32ToReal32(0xFFFFFFFFu), 4294967296.0f);
+  // Read back as Doubles, so that a result left wider than its type shows.
+  double single = s64ToReal32((1ll << 24) + 1);
+  EXPECT_EQ(single, 16777216.0) << "nearest, ties to even";
+  single = u32ToReal32(0xFFFFFFFFu);
+  EXPECT_EQ(single, 4294967296.0);
+  single = u64ToReal32((1ull << 40) + 1);
+  EXPECT_EQ(single, 1099511627776.0);
+  double wide = s64ToReal64((1ll << 53) + 1);
+  EXPECT_EQ(wide, 9007199254740992.0);
+  wide = u64ToReal64((1ull << 63) + 1);
+  EXPECT_EQ(wide, 9223372036854775808.0);
 
   auto s32ToCurrency = Export<int64_t (*)(int32_t)>("RuntimeCvtSInt32ToCurrency");
   auto u32ToCurrency = Export<int64_t (*)(uint32_t)>("RuntimeCvtUInt32ToCurrency");
