@@ -14,11 +14,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_EXPECT(Utf8DecodeNext(p, end) == code);
     FUZZ_EXPECT(p > before && p <= end);
   }
-  FUZZ_EXPECT(Utf8CountChars(start, end - start) <= static_cast<size_t>(end - start));
+  // The counting and stepping that go a word at a time agree with the byte
+  // definition: a character is a byte and the continuation bytes after it.
+  size_t starts = 0;
+  for (const uint8_t* p = start; p < end; ++p) starts += !IsUtf8Continuation(*p);
+  FUZZ_EXPECT(Utf8CountChars(start, end - start) == starts);
 
+  const uint8_t* expected = start;
+  for (int64_t n = steps; n > 0 && expected < end; --n)
+    for (++expected; expected < end && IsUtf8Continuation(*expected);) ++expected;
   const uint8_t* p = start;
   Utf8AdvanceChars(p, end, steps);
-  FUZZ_EXPECT(p >= start && p <= end);
+  FUZZ_EXPECT(p == expected);
   const uint8_t* q = end;
   Utf8RetreatChars(q, start, steps);
   FUZZ_EXPECT(q >= start && q <= end);
