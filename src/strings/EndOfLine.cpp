@@ -1,5 +1,6 @@
 #include "strings/EndOfLine.h"
 
+#include "core/ClassRef.h"
 #include "strings/EncodingConversion.h"
 #include "strings/StringDerivations.h"
 #include "strings/StringReplace.h"
@@ -25,6 +26,15 @@ MORVstring ReplacedBytes(const MORVstring& s, const MORVstring& find, const MORV
 }
 
 }  // namespace
+
+RuntimeObject* RuntimeGetEndOfLineObject() {
+  static ClassRef endOfLineClass{MORVstring("EndOfLine", kEncodingASCII)};
+  static RuntimeObject* object = nullptr;
+  if (!object) object = ClassRefNewObject(&endOfLineClass);
+  // A count of 0 marks an object that is not counted.
+  if (object && object->refCount != 0) RuntimeLockObject(object);
+  return object;
+}
 
 StringRecord* getMacEndOfLine() {
   static MORVstring cache;

@@ -9,6 +9,10 @@
 // ReplaceLineEndings. The EndOfLine object argument is not used; string
 // arguments are borrowed and results carry one count for the caller.
 
+// The one EndOfLine object, made on first request and kept for the life of
+// the process, with a reference for the caller; nil (after NilObjectException)
+// while the program has no class of that name.
+QV_EXPORT RuntimeObject* RuntimeGetEndOfLineObject();
 QV_EXPORT StringRecord* getMacEndOfLine();
 QV_EXPORT StringRecord* getWin32EndOfLine();
 QV_EXPORT StringRecord* getUNIXEndOfLine();

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "core/ObjectTypes.h"
+#include "core/Raise.h"
+#include "core/RuntimeObject.h"
 #include "strings/ExportStrings.h"
 
 namespace {
@@ -46,6 +49,24 @@ TEST(EndOfLineExportTest, GettersShareOneCachedRecordEach) {
   for (StringRecord* r : {first, second, third}) Take(r);
   EXPECT_EQ(Text(Framework::Export<StringRecord* (*)()>("getWin32EndOfLine")()), "\r\n");
   EXPECT_EQ(Text(Framework::Export<StringRecord* (*)()>("getUNIXEndOfLine")()), "\n");
+}
+
+// White-box: the class is made in this executable's own class list.
+TEST(EndOfLineObjectTest, OneObjectOnceTheProgramHasTheClass) {
+  ClearLastRaisedException();
+  EXPECT_EQ(RuntimeGetEndOfLineObject(), nullptr);
+  EXPECT_STREQ(LastRaisedException().className, "NilObjectException");
+  RuntimeClass* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
+  cls->name = "EndOfLine";
+  cls->size = sizeof(RuntimeObject);
+  RuntimeObject* first = RuntimeGetEndOfLineObject();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->classPtr, cls);
+  int32_t count = first->refCount;
+  EXPECT_EQ(RuntimeGetEndOfLineObject(), first);
+  EXPECT_EQ(first->refCount, count + 1);
+  RuntimeUnlockObject(first);
+  RuntimeUnlockObject(first);
 }
 
 TEST(ReplaceLineEndingsTest, EveryKindOfLineEndingBecomesTheReplacement) {
