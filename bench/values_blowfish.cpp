@@ -34,8 +34,8 @@ void BM_RawRoundsBaseline(benchmark::State& state) {
 BENCHMARK(BM_RawRoundsBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_EncipherByBlock(benchmark::State& state) {
-  BenchClassNamed(kMemoryBlockClassName, InstanceSizeWith<MemoryBlockFields>(), MemoryBlockInitializer,
-             MemoryBlockFinalizer);
+  BenchClassNamed(kMemoryBlockClassName, InstanceSizeWith<MemoryBlockFields>(),
+                  MemoryBlockInitializer, MemoryBlockFinalizer);
   RuntimeObject* cipher = RuntimeNewObject(
       BenchClassNamed("Blowfish", InstanceSizeWith<BlowfishTables>(), nullptr, nullptr));
   *NativeFieldsOf<BlowfishTables>(cipher) = Keyed();

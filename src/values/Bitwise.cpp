@@ -33,8 +33,8 @@ uint64_t ShiftField(uint64_t value, int32_t shift, int32_t numBits, Shift shiftO
   if (numBits <= 0) return 0;
   if (numBits > kWidth) {
     char message[80];
-    std::snprintf(message, sizeof message,
-                  "Specifying %ld as the number of bits is not supported", static_cast<long>(numBits));
+    std::snprintf(message, sizeof message, "Specifying %ld as the number of bits is not supported",
+                  static_cast<long>(numBits));
     RaiseExceptionNamed("UnsupportedFormatException", 0, message);
     return 0;
   }

@@ -21,16 +21,21 @@ bool InArcDomain(double value) { return std::isnan(value) || (value >= -1 && val
 
 }  // namespace
 
-double RuntimeACos(double value) { return InArcDomain(value) ? std::acos(value) : DomainNaN(); }
-double RuntimeASin(double value) { return InArcDomain(value) ? std::asin(value) : DomainNaN(); }
-double RuntimeATan(double value) { return std::atan(value); }
-double RuntimeATan2(double y, double x) { return std::atan2(y, x); }
-double RuntimeCos(double value) { return std::cos(value); }
-double RuntimeExp(double value) { return std::exp(value); }
-double RuntimeLog(double value) { return std::log(value); }
-double RuntimeSin(double value) { return std::sin(value); }
-double RuntimeSqrt(double value) { return std::sqrt(value); }
-double RuntimeTan(double value) { return std::tan(value); }
+// Every result is a true Double, whatever width the x87 unit computed it in.
+double RuntimeACos(double value) {
+  return InArcDomain(value) ? RoundedToDouble(std::acos(value)) : DomainNaN();
+}
+double RuntimeASin(double value) {
+  return InArcDomain(value) ? RoundedToDouble(std::asin(value)) : DomainNaN();
+}
+double RuntimeATan(double value) { return RoundedToDouble(std::atan(value)); }
+double RuntimeATan2(double y, double x) { return RoundedToDouble(std::atan2(y, x)); }
+double RuntimeCos(double value) { return RoundedToDouble(std::cos(value)); }
+double RuntimeExp(double value) { return RoundedToDouble(std::exp(value)); }
+double RuntimeLog(double value) { return RoundedToDouble(std::log(value)); }
+double RuntimeSin(double value) { return RoundedToDouble(std::sin(value)); }
+double RuntimeSqrt(double value) { return RoundedToDouble(std::sqrt(value)); }
+double RuntimeTan(double value) { return RoundedToDouble(std::tan(value)); }
 double RuntimeCeil(double value) { return std::ceil(value); }
 double RuntimeFloor(double value) { return std::floor(value); }
 double RuntimeRound(double value) { return std::floor(RoundedToDouble(value + 0.5)); }
@@ -41,7 +46,9 @@ int32_t RuntimeSign(double value) {
   return value > 0 ? 1 : 0;
 }
 
-double RuntimePow(double base, double exponent) { return std::pow(base, exponent); }
+double RuntimePow(double base, double exponent) {
+  return RoundedToDouble(std::pow(base, exponent));
+}
 
 double rnd() { return RndGeneratorDraw(); }
 

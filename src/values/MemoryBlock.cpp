@@ -26,7 +26,8 @@ void OwnStorage(MemoryBlockFields* fields, uint8_t* data, int32_t size) {
 
 // Zero-filled storage of size bytes (none for 0), or false when it cannot be had.
 bool AllocateZeroed(MemoryBlockFields* fields, int32_t size) {
-  uint8_t* data = size > 0 ? static_cast<uint8_t*>(std::calloc(static_cast<size_t>(size), 1)) : nullptr;
+  uint8_t* data =
+      size > 0 ? static_cast<uint8_t*>(std::calloc(static_cast<size_t>(size), 1)) : nullptr;
   if (size > 0 && !data) return false;
   OwnStorage(fields, data, size);
   return true;

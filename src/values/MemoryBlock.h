@@ -10,8 +10,8 @@
 // The classic raw-memory object: owned, bounds-checked storage of a known size,
 // or foreign memory at a bare pointer that is never checked nor freed.
 struct MemoryBlockFields {
-  int32_t size;       // bytes of owned storage; 0 over foreign memory
-  uint8_t* data;      // null: no storage
+  int32_t size;   // bytes of owned storage; 0 over foreign memory
+  uint8_t* data;  // null: no storage
   bool ownsData;
   bool littleEndian;  // byte order of multi-byte values
 };

@@ -1,7 +1,7 @@
 #include "values/MemoryBlockMechanism.h"
 
-#include <new>
 #include <cstring>
+#include <new>
 
 #include "core/Assert.h"
 #include "core/RuntimeObject.h"

@@ -113,6 +113,7 @@ RuntimeObject* MemoryBlockAddOperator(RuntimeObject* a, RuntimeObject* b) {
   if (!sum) return nullptr;
   uint8_t* data = MemoryBlockFieldsOf(sum)->data;
   if (StoredSize(a) > 0) std::memcpy(data, MemoryBlockFieldsOf(a)->data, StoredSize(a));
-  if (StoredSize(b) > 0) std::memcpy(data + StoredSize(a), MemoryBlockFieldsOf(b)->data, StoredSize(b));
+  if (StoredSize(b) > 0)
+    std::memcpy(data + StoredSize(a), MemoryBlockFieldsOf(b)->data, StoredSize(b));
   return sum;
 }

@@ -51,7 +51,7 @@ void SwapUnits(uint8_t* bytes, uint32_t length) {
 }  // namespace
 
 StringRecord* memoryGetString(RuntimeObject* block, int32_t offset, int32_t length,
-                             RuntimeObject* encoding) {
+                              RuntimeObject* encoding) {
   if (length < 0) {
     RaiseOutOfBoundsException();
     return nullptr;

@@ -100,9 +100,7 @@ void memorySetSingle(RuntimeObject* block, int32_t offset, double value) {
   Write(block, offset, static_cast<float>(value));
 }
 
-double memoryGetDouble(RuntimeObject* block, int32_t offset) {
-  return Read<double>(block, offset);
-}
+double memoryGetDouble(RuntimeObject* block, int32_t offset) { return Read<double>(block, offset); }
 void memorySetDouble(RuntimeObject* block, int32_t offset, double value) {
   Write(block, offset, value);
 }
@@ -126,18 +124,27 @@ void memorySetPtr(RuntimeObject* block, int32_t offset, RuntimeObject* value) {
 
 uint32_t memoryGetColor(RuntimeObject* block, int32_t offset, int32_t bits) {
   switch (bits) {
-    case 16: return From555(Read<uint16_t>(block, offset));
-    case 24: return ReadRgb24(block, offset);
-    case 32: return Read<uint32_t>(block, offset) & kRgbMask;
-    default: MemoryBlockAccess(block, offset, bits / 8); return 0;
+    case 16:
+      return From555(Read<uint16_t>(block, offset));
+    case 24:
+      return ReadRgb24(block, offset);
+    case 32:
+      return Read<uint32_t>(block, offset) & kRgbMask;
+    default:
+      MemoryBlockAccess(block, offset, bits / 8);
+      return 0;
   }
 }
 
 void memorySetColor(RuntimeObject* block, int32_t offset, int32_t bits, uint32_t color) {
   switch (bits) {
-    case 16: return Write(block, offset, To555(color));
-    case 24: return WriteRgb24(block, offset, color);
-    case 32: return Write(block, offset, color);
-    default: return;
+    case 16:
+      return Write(block, offset, To555(color));
+    case 24:
+      return WriteRgb24(block, offset, color);
+    case 32:
+      return Write(block, offset, color);
+    default:
+      return;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/Raise.h"
 #include "values/NativeFields.h"
+#include "values/RuntimeNumericFoundation.h"
 
 namespace {
 
@@ -38,14 +39,14 @@ double RandomNumber(RuntimeObject* random) {
 
 int32_t RandomNumberLessThan(RuntimeObject* random, int32_t n) {
   RandomState* state = StateOf(random);
-  return state ? static_cast<int32_t>(state->Next() * n) : 0;
+  return state ? static_cast<int32_t>(RoundedToDouble(state->Next() * n)) : 0;
 }
 
 int32_t RandomNumberInRangeMinMax(RuntimeObject* random, int32_t min, int32_t max) {
   RandomState* state = StateOf(random);
   if (!state) return 0;
   double span = static_cast<double>(max) - min + 1;
-  return static_cast<int32_t>(static_cast<int64_t>(state->Next() * span) + min);
+  return static_cast<int32_t>(static_cast<int64_t>(RoundedToDouble(state->Next() * span)) + min);
 }
 
 double RandomGaussian(RuntimeObject* random) {

@@ -50,7 +50,7 @@ void RandomState::Reseed(double newSeed) {
 double RandomState::Next() {
   j = static_cast<int16_t>((j + 1) % kWords);
   a[j] = (a[(j + 54) % kWords] + a[(j + 23) % kWords]) % kModulus;
-  return a[j] / 1e8;
+  return RoundedToDouble(a[j] / 1e8);
 }
 
 double RandomState::Gaussian() {
@@ -88,6 +88,7 @@ double ClockSeed() {
   LARGE_INTEGER counter;
   QueryPerformanceCounter(&counter);
   double seconds = static_cast<double>(counter.QuadPart) / frequency;
-  int64_t mixed = static_cast<int64_t>(seconds * 1000000.0) ^ static_cast<int64_t>(_time64(nullptr));
+  int64_t mixed =
+      static_cast<int64_t>(seconds * 1000000.0) ^ static_cast<int64_t>(_time64(nullptr));
   return static_cast<double>(mixed % 4294967295LL);
 }

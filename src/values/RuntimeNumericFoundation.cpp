@@ -55,8 +55,8 @@ bool AlmostEquals(Float a, Float b, int64_t maxUlps) {
   if (!(maxUlps > 0 && maxUlps < kUlpLimit))
     AssertFailed(__FILE__, __LINE__, "maxUlps > 0 and maxUlps < 4 * 1024 * 1024", "", "");
   using Unsigned = std::make_unsigned_t<Int>;
-  Unsigned difference = static_cast<Unsigned>(OrderedBits<Int>(a)) -
-                        static_cast<Unsigned>(OrderedBits<Int>(b));
+  Unsigned difference =
+      static_cast<Unsigned>(OrderedBits<Int>(a)) - static_cast<Unsigned>(OrderedBits<Int>(b));
   if (static_cast<Int>(difference) < 0) difference = Unsigned(0) - difference;
   return maxUlps >= 0 && difference <= static_cast<uint64_t>(maxUlps);
 }
@@ -75,7 +75,9 @@ float RuntimeCvtInt64ToReal32(int64_t value) { return RoundedToSingle(static_cas
 float RuntimeCvtUInt64ToReal32(uint64_t value) {
   return RoundedToSingle(static_cast<float>(value));
 }
-double RuntimeCvtSInt64ToReal64(int64_t value) { return RoundedToDouble(static_cast<double>(value)); }
+double RuntimeCvtSInt64ToReal64(int64_t value) {
+  return RoundedToDouble(static_cast<double>(value));
+}
 double RuntimeCvtUInt64ToReal64(uint64_t value) {
   return RoundedToDouble(static_cast<double>(value));
 }

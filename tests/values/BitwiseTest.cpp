@@ -25,22 +25,22 @@ TEST_P(FieldShift, MovesOnlyTheLowField) {
   EXPECT_EQ(LastRaisedException().count, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FieldShift,
-    testing::Values(ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 4, 8, 0xF0},
-                    ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 4, 12, 0xFF0},
-                    ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 4, 64, 0xFF0},
-                    ShiftCase{RuntimeBitwiseShiftLeft, 0xAB01, 7, 8, 0xAB80},
-                    ShiftCase{RuntimeBitwiseShiftLeft, 0x1, 63, 64, 1ull << 63},
-                    ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 8, 8, 0},
-                    ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 0, 0, 0},
-                    ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 1, -3, 0},
-                    ShiftCase{RuntimeBitwiseShiftLeft, 0x1FF, -1, 8, 0x100},
-                    ShiftCase{RuntimeBitwiseShiftRight, 0x1234, 4, 8, 0x1203},
-                    ShiftCase{RuntimeBitwiseShiftRight, 1ull << 63, 63, 64, 1},
-                    ShiftCase{RuntimeBitwiseShiftRight, ~0ull, 60, 64, 0xF},
-                    ShiftCase{RuntimeBitwiseShiftRight, 0x80, 7, 8, 1},
-                    ShiftCase{RuntimeBitwiseShiftRight, 0x80, 8, 8, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, FieldShift,
+                         testing::Values(ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 4, 8, 0xF0},
+                                         ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 4, 12, 0xFF0},
+                                         ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 4, 64, 0xFF0},
+                                         ShiftCase{RuntimeBitwiseShiftLeft, 0xAB01, 7, 8, 0xAB80},
+                                         ShiftCase{RuntimeBitwiseShiftLeft, 0x1, 63, 64,
+                                                   1ull << 63},
+                                         ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 8, 8, 0},
+                                         ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 0, 0, 0},
+                                         ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 1, -3, 0},
+                                         ShiftCase{RuntimeBitwiseShiftLeft, 0x1FF, -1, 8, 0x100},
+                                         ShiftCase{RuntimeBitwiseShiftRight, 0x1234, 4, 8, 0x1203},
+                                         ShiftCase{RuntimeBitwiseShiftRight, 1ull << 63, 63, 64, 1},
+                                         ShiftCase{RuntimeBitwiseShiftRight, ~0ull, 60, 64, 0xF},
+                                         ShiftCase{RuntimeBitwiseShiftRight, 0x80, 7, 8, 1},
+                                         ShiftCase{RuntimeBitwiseShiftRight, 0x80, 8, 8, 0}));
 
 TEST(FieldShift, MoreThan64BitsIsUnsupported) {
   for (auto shift : {RuntimeBitwiseShiftLeft, RuntimeBitwiseShiftRight}) {

@@ -41,10 +41,12 @@ TEST_F(BlowfishTest, BigEndianBlocksGiveThePublishedVectors) {
     Bytes plain;
     Bytes cipher;
   } cases[] = {
-      {"abcdefghijklmnopqrstuvwxyz", {'B', 'L', 'O', 'W', 'F', 'I', 'S', 'H'},
+      {"abcdefghijklmnopqrstuvwxyz",
+       {'B', 'L', 'O', 'W', 'F', 'I', 'S', 'H'},
        {0x32, 0x4E, 0xD0, 0xFE, 0xF4, 0x13, 0xA2, 0x03}},
       {std::string(8, '\xFF'), Bytes(8, 0xFF), {0x51, 0x86, 0x6F, 0xD5, 0xB8, 0x5E, 0xCB, 0x8A}},
-      {"\x01\x23\x45\x67\x89\xAB\xCD\xEF", Bytes(8, 0x11),
+      {"\x01\x23\x45\x67\x89\xAB\xCD\xEF",
+       Bytes(8, 0x11),
        {0x61, 0xF9, 0xC3, 0x80, 0x22, 0x81, 0xB0, 0x96}},
   };
   for (const Case& c : cases) {
@@ -115,8 +117,7 @@ TEST_F(BlowfishTest, KeyStopsAtNulAndAfter72Bytes) {
   ObjectRef longKey = Cipher(key72 + "extra"), exactKey = Cipher(key72);
   EXPECT_EQ(EncryptedBy(longKey.get(), plain, false), EncryptedBy(exactKey.get(), plain, false));
   ObjectRef leadingNul = Cipher(std::string("\0x", 2)), zeroKey = Cipher(std::string(8, '\0'));
-  EXPECT_EQ(EncryptedBy(leadingNul.get(), plain, false),
-            EncryptedBy(zeroKey.get(), plain, false));
+  EXPECT_EQ(EncryptedBy(leadingNul.get(), plain, false), EncryptedBy(zeroKey.get(), plain, false));
 }
 
 TEST_F(BlowfishTest, EmptyKeyIsReportedAndKeepsThePreviousKey) {

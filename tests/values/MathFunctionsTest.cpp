@@ -43,21 +43,15 @@ const double kDomainNaN = [] {
 INSTANTIATE_TEST_SUITE_P(
     Edges, MathFunction,
     testing::Values(UnaryCase{"RuntimeACos", 1.0000001, kDomainNaN},
-                    UnaryCase{"RuntimeACos", 1.0, 0.0},
-                    UnaryCase{"RuntimeASin", -1.5, kDomainNaN},
+                    UnaryCase{"RuntimeACos", 1.0, 0.0}, UnaryCase{"RuntimeASin", -1.5, kDomainNaN},
                     UnaryCase{"RuntimeASin", 1.0, std::asin(1.0)},
-                    UnaryCase{"RuntimeRound", -0.5, 0.0},
-                    UnaryCase{"RuntimeRound", 0.5, 1.0},
+                    UnaryCase{"RuntimeRound", -0.5, 0.0}, UnaryCase{"RuntimeRound", 0.5, 1.0},
                     UnaryCase{"RuntimeRound", 2.5, 3.0},
                     UnaryCase{"RuntimeRound", 0.49999999999999994, 1.0},  // the sum is a Double
-                    UnaryCase{"RuntimeRound", -2.5, -2.0},
-                    UnaryCase{"RuntimeAbs", -0.0, -0.0},
-                    UnaryCase{"RuntimeAbs", -3.25, 3.25},
-                    UnaryCase{"RuntimeSqrt", 2.25, 1.5},
-                    UnaryCase{"RuntimeFloor", -1.5, -2.0},
-                    UnaryCase{"RuntimeCeil", -1.5, -1.0},
-                    UnaryCase{"RuntimeExp", 0.0, 1.0},
-                    UnaryCase{"RuntimeLog", 1.0, 0.0}));
+                    UnaryCase{"RuntimeRound", -2.5, -2.0}, UnaryCase{"RuntimeAbs", -0.0, -0.0},
+                    UnaryCase{"RuntimeAbs", -3.25, 3.25}, UnaryCase{"RuntimeSqrt", 2.25, 1.5},
+                    UnaryCase{"RuntimeFloor", -1.5, -2.0}, UnaryCase{"RuntimeCeil", -1.5, -1.0},
+                    UnaryCase{"RuntimeExp", 0.0, 1.0}, UnaryCase{"RuntimeLog", 1.0, 0.0}));
 
 TEST(MathFunctions, ArcFunctionsPassNaNThrough) {
   auto acos = Framework::Export<Unary>("RuntimeACos");

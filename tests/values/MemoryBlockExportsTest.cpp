@@ -46,10 +46,14 @@ TEST_F(MemoryBlockExports, EveryNameReachesItsBody) {
     int32_t stored;
     int32_t read;
   } cases[] = {
-      {"memorySetByte", "memoryGetByte", -1, 255},     {"memorySetInt8", "memoryGetInt8", 255, -1},
-      {"memorySetUInt8", "memoryGetUInt8", -2, 254},   {"memorySetShort", "memoryGetShort", 0xFFFF, -1},
-      {"memorySetInt16", "memoryGetUShort", -1, 65535}, {"memorySetUInt16", "memoryGetInt16", 0x8000, -32768},
-      {"memorySetUInt16", "memoryGetUInt16", -1, 65535}, {"memorySetLong", "memoryGetUInt32", -5, -5},
+      {"memorySetByte", "memoryGetByte", -1, 255},
+      {"memorySetInt8", "memoryGetInt8", 255, -1},
+      {"memorySetUInt8", "memoryGetUInt8", -2, 254},
+      {"memorySetShort", "memoryGetShort", 0xFFFF, -1},
+      {"memorySetInt16", "memoryGetUShort", -1, 65535},
+      {"memorySetUInt16", "memoryGetInt16", 0x8000, -32768},
+      {"memorySetUInt16", "memoryGetUInt16", -1, 65535},
+      {"memorySetLong", "memoryGetUInt32", -5, -5},
       {"memorySetUInt32", "memoryGetLong", 7, 7},
   };
   for (const Case& c : cases) {

@@ -38,10 +38,10 @@ TEST_F(MemoryBlockStream, GrowthSteps) {
     uint32_t count;
     int32_t grownSize;
   } cases[] = {
-      {0, 0, 100, 132},                            // the step is not enough: it adds the count
-      {4, 0, 4, 36},                               // ending exactly at the end still grows
+      {0, 0, 100, 132},  // the step is not enough: it adds the count
+      {4, 0, 4, 36},     // ending exactly at the end still grows
       {2 * 1024 * 1024, 2 * 1024 * 1024, 1, 3 * 1024 * 1024},  // at most 1 MiB a step
-      {100, 10, 20, 100},                          // inside the block: no growth
+      {100, 10, 20, 100},                                      // inside the block: no growth
   };
   std::vector<uint8_t> data(200, 0x5A);
   for (const Case& c : cases) {

@@ -63,17 +63,23 @@ TEST_F(MemoryBlockTest, Comparison) {
     RuntimeObject* b;
     int32_t expected;
   } cases[] = {
-      {a.get(), b.get(), 2},          {b.get(), a.get(), -2},
-      {shortBlock.get(), longBlock.get(), -1}, {longBlock.get(), shortBlock.get(), 1},
-      {a.get(), a.get(), 0},          {nullptr, nullptr, 0},
-      {nullptr, empty.get(), 0},      {empty.get(), nullptr, 0},
-      {foreign.get(), nullptr, 1},    {nullptr, foreign.get(), -1},
-      {foreign.get(), empty.get(), 0}, {nullptr, a.get(), -1},
-      {a.get(), nullptr, 1},          {foreign.get(), a.get(), -1},
+      {a.get(), b.get(), 2},
+      {b.get(), a.get(), -2},
+      {shortBlock.get(), longBlock.get(), -1},
+      {longBlock.get(), shortBlock.get(), 1},
+      {a.get(), a.get(), 0},
+      {nullptr, nullptr, 0},
+      {nullptr, empty.get(), 0},
+      {empty.get(), nullptr, 0},
+      {foreign.get(), nullptr, 1},
+      {nullptr, foreign.get(), -1},
+      {foreign.get(), empty.get(), 0},
+      {nullptr, a.get(), -1},
+      {a.get(), nullptr, 1},
+      {foreign.get(), a.get(), -1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(MemoryBlockCompareOperator(c.a, c.b), c.expected)
-        << "case " << (&c - cases);
+    EXPECT_EQ(MemoryBlockCompareOperator(c.a, c.b), c.expected) << "case " << (&c - cases);
 }
 
 }  // namespace

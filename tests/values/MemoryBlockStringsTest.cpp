@@ -33,7 +33,8 @@ TEST_F(MemoryBlockTest, FixedLengthStringsCarryTheGivenEncoding) {
   EXPECT_EQ(RecordEncoding(undetermined), kEncodingUndetermined);
   EXPECT_EQ(Text(undetermined), std::string("\0bc", 3));
   using TextEncodingFields = uint32_t[6];  // base, variant, format, 1, code, list index
-  RuntimeClass* encodingClass = MakeBuiltinClass<TextEncodingFields>("TextEncoding", nullptr, nullptr);
+  RuntimeClass* encodingClass =
+      MakeBuiltinClass<TextEncodingFields>("TextEncoding", nullptr, nullptr);
   ObjectRef utf8(RuntimeNewObject(encodingClass));
   (*NativeFieldsOf<TextEncodingFields>(utf8.get()))[4] = kEncodingUTF8;
   StringRecord* labelled = memoryGetString(block.get(), 2, 2, utf8.get());
@@ -106,8 +107,8 @@ TEST_F(MemoryBlockTest, WideStringsInBothByteOrders) {
     memorySetUInt8(block.get(), 6, 0x77);
     MemoryBlockLittleEndianSetter(block.get(), 0, littleEndian);
     memorySetWString(block.get(), 0, Ascii("ab").Record());
-    Bytes expected = littleEndian ? Bytes{'a', 0, 'b', 0, 0, 0, 0x77, 0}
-                                  : Bytes{0, 'a', 0, 'b', 0, 0, 0x77, 0};
+    Bytes expected =
+        littleEndian ? Bytes{'a', 0, 'b', 0, 0, 0, 0x77, 0} : Bytes{0, 'a', 0, 'b', 0, 0, 0x77, 0};
     EXPECT_EQ(Contents(block.get()), expected);
     StringRecord* s = memoryGetWString(block.get(), 0);
     EXPECT_EQ(RecordEncoding(s), kEncodingUTF16);
@@ -136,7 +137,8 @@ TEST_F(MemoryBlockTest, WideStringsConvertFromOtherEncodings) {
   EXPECT_EQ(memoryGetUInt16(block.get(), 2), 0);
   MORVstring raw("xy", kEncodingUndetermined);
   memorySetWString(block.get(), 0, raw.Record());
-  EXPECT_EQ(memoryGetUInt16(block.get(), 2), 'y') << "undetermined bytes read as the system encoding";
+  EXPECT_EQ(memoryGetUInt16(block.get(), 2), 'y')
+      << "undetermined bytes read as the system encoding";
 }
 
 }  // namespace

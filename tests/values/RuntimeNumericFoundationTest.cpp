@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", 0.00005, 1},
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", -0.00005, uint64_t(-1)},
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", 1.23456, 12346},
-        FromDoubleCase{"RuntimeCvtReal64ToCurrency", 2.00025, 20003},  // the Double product is a half
+        FromDoubleCase{"RuntimeCvtReal64ToCurrency", 2.00025,
+                       20003},  // the Double product is a half
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", 5.00005, 50001},
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", kNaN, uint64_t(kIndefinite)},
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", 1e15, uint64_t(kIndefinite)}));
@@ -125,32 +126,30 @@ TEST_P(Int64Arithmetic, GivesTheWrappedResult) {
       << GetParam().exportName << "(" << GetParam().a << ", " << GetParam().b << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Int64Arithmetic,
-    testing::Values(
-        Int64Case{"RuntimeMulSInt64", 1ll << 62, 4, 0},
-        Int64Case{"RuntimeMulUInt64", -1, -1, 1},
-        Int64Case{"RuntimeDivSInt64", -7, 2, -3},
-        Int64Case{"RuntimeDivSInt64", INT64_MIN, -1, INT64_MIN},
-        Int64Case{"RuntimeDivUInt64", -1, 2, INT64_MAX},
-        Int64Case{"RuntimeModSInt64", -7, 2, -1},
-        Int64Case{"RuntimeModSInt64", 7, -2, 1},
-        Int64Case{"RuntimeModSInt64", INT64_MIN, -1, 0},
-        Int64Case{"RuntimeModUInt64", -1, 10, 5},
-        Int64Case{"RuntimeShiftLeftInt64", 1, 63, INT64_MIN},
-        Int64Case{"RuntimeShiftLeftInt64", 1, 64, 0},
-        Int64Case{"RuntimeShiftLeftInt64", 1, 255, 0},
-        Int64Case{"RuntimeShiftLeftInt64", 1, 256, 1},
-        Int64Case{"RuntimeShiftLeftInt64", 1, -200, 1ll << 56},
-        Int64Case{"RuntimeShiftRightInt64", -8, 1, -4},
-        Int64Case{"RuntimeShiftRightInt64", -8, 100, -1},
-        Int64Case{"RuntimeShiftRightInt64", 8, 100, 0},
-        Int64Case{"RuntimeMulCurrency", 15000, 25000, 37500},
-        Int64Case{"RuntimeMulCurrency", -15000, 10001, -15001},
-        Int64Case{"RuntimeDivCurrency", 10000, 50, 2000000},
-        Int64Case{"RuntimeDivCurrency", 10000, 12345, 8130},
-        Int64Case{"RuntimeDivCurrency", 10000, 5, 20000000},
-        Int64Case{"RuntimeDivCurrency", 10000, -20000, -5000}));
+INSTANTIATE_TEST_SUITE_P(Table, Int64Arithmetic,
+                         testing::Values(Int64Case{"RuntimeMulSInt64", 1ll << 62, 4, 0},
+                                         Int64Case{"RuntimeMulUInt64", -1, -1, 1},
+                                         Int64Case{"RuntimeDivSInt64", -7, 2, -3},
+                                         Int64Case{"RuntimeDivSInt64", INT64_MIN, -1, INT64_MIN},
+                                         Int64Case{"RuntimeDivUInt64", -1, 2, INT64_MAX},
+                                         Int64Case{"RuntimeModSInt64", -7, 2, -1},
+                                         Int64Case{"RuntimeModSInt64", 7, -2, 1},
+                                         Int64Case{"RuntimeModSInt64", INT64_MIN, -1, 0},
+                                         Int64Case{"RuntimeModUInt64", -1, 10, 5},
+                                         Int64Case{"RuntimeShiftLeftInt64", 1, 63, INT64_MIN},
+                                         Int64Case{"RuntimeShiftLeftInt64", 1, 64, 0},
+                                         Int64Case{"RuntimeShiftLeftInt64", 1, 255, 0},
+                                         Int64Case{"RuntimeShiftLeftInt64", 1, 256, 1},
+                                         Int64Case{"RuntimeShiftLeftInt64", 1, -200, 1ll << 56},
+                                         Int64Case{"RuntimeShiftRightInt64", -8, 1, -4},
+                                         Int64Case{"RuntimeShiftRightInt64", -8, 100, -1},
+                                         Int64Case{"RuntimeShiftRightInt64", 8, 100, 0},
+                                         Int64Case{"RuntimeMulCurrency", 15000, 25000, 37500},
+                                         Int64Case{"RuntimeMulCurrency", -15000, 10001, -15001},
+                                         Int64Case{"RuntimeDivCurrency", 10000, 50, 2000000},
+                                         Int64Case{"RuntimeDivCurrency", 10000, 12345, 8130},
+                                         Int64Case{"RuntimeDivCurrency", 10000, 5, 20000000},
+                                         Int64Case{"RuntimeDivCurrency", 10000, -20000, -5000}));
 
 TEST(DivisionByZero, ReturnsAValueInsteadOfFaulting) {
   auto divSigned = Export<int64_t (*)(int64_t, int64_t)>("RuntimeDivSInt64");
