@@ -53,6 +53,18 @@ TEST(FieldExportTest, CountsAreNonOverlappingAndCaseInsensitive) {
   EXPECT_EQ(Count("StringCountFields", Utf8("a\xC3\xA9" "b\xC3\x89"), Utf16(u"\u00E9")), 3);
 }
 
+// The native forms take over the caller's references.
+TEST(FieldExportTest, NativeCountsConsumeTheirArguments) {
+  MORVstring s = Ascii("a;b"), separator = Ascii(";");
+  for (const char* name : {"countFields", "countFieldsB"}) {
+    EXPECT_EQ(Framework::Export<CountFn>(name)(s.RetainGet(), separator.RetainGet()), 2) << name;
+    EXPECT_EQ(s.Record()->usageCount, 1u) << name;
+    EXPECT_EQ(separator.Record()->usageCount, 1u) << name;
+  }
+  EXPECT_EQ(Framework::Export<void* (*)(StringRecord*)>("RuntimeTextFromOldString")(s.Record()),
+            nullptr);
+}
+
 TEST(FieldExportTest, NthFieldByCharactersAndBytes) {
   EXPECT_EQ(Nth("StringNthField", Ascii("a,b,c"), Ascii(","), 2), "b");
   EXPECT_EQ(Nth("StringNthField", Ascii("a,b,c"), Ascii(","), 4), "");
