@@ -50,6 +50,18 @@ bool Utf8RestMatches(const uint8_t* p, const uint8_t* end, const uint8_t* f, con
   return true;
 }
 
+// The first candidate byte position from start at which find matches, the
+// candidates advancing by step.
+template <typename Matches, typename Step>
+TextMatch FirstByteMatch(size_t n, size_t m, int32_t start, Matches matches, Step step) {
+  if (m == 0) return {start, 0, 0};
+  int64_t k0 = FirstCandidate(n, m, start);
+  if (k0 < 0) return kNoMatch;
+  for (size_t k = static_cast<size_t>(k0); k + m <= n; k = step(k))
+    if (matches(k)) return {static_cast<int32_t>(k + 1), k, m};
+  return kNoMatch;
+}
+
 }  // namespace
 
 size_t FindBytesBoyerMoore(const uint8_t* pattern, size_t m, const uint8_t* text, size_t n) {
@@ -135,23 +147,17 @@ TextMatch Utf16FindNoCase(const uint8_t* text, size_t n, const uint8_t* find, si
 
 TextMatch TableFindNoCase(const uint8_t* text, size_t n, const uint8_t* find, size_t m,
                           int32_t start, const uint8_t upper[256]) {
-  if (m == 0) return {start, 0, 0};
-  int64_t k0 = FirstCandidate(n, m, start);
-  if (k0 < 0) return kNoMatch;
-  for (size_t k = static_cast<size_t>(k0); k + m <= n; ++k) {
+  auto matches = [&](size_t k) {
     size_t i = 0;
     while (i < m && upper[find[i]] == upper[text[k + i]]) ++i;
-    if (i == m) return {static_cast<int32_t>(k + 1), k, m};
-  }
-  return kNoMatch;
+    return i == m;
+  };
+  return FirstByteMatch(n, m, start, matches, [](size_t k) { return k + 1; });
 }
 
 TextMatch DoubleByteFind(const uint8_t* text, size_t n, const uint8_t* find, size_t m,
                          int32_t start, const uint8_t leadTable[256]) {
-  if (m == 0) return {start, 0, 0};
-  int64_t k0 = FirstCandidate(n, m, start);
-  if (k0 < 0) return kNoMatch;
-  for (size_t k = static_cast<size_t>(k0); k + m <= n; k += leadTable[text[k]] ? 2 : 1)
-    if (memcmp(text + k, find, m) == 0) return {static_cast<int32_t>(k + 1), k, m};
-  return kNoMatch;
+  auto matches = [&](size_t k) { return memcmp(text + k, find, m) == 0; };
+  return FirstByteMatch(n, m, start, matches,
+                        [&](size_t k) { return k + (leadTable[text[k]] ? 2 : 1); });
 }
