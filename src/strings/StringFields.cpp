@@ -85,10 +85,12 @@ void WhiteSpaceBounds(const MORVstring& w, bool leading, bool trailing, size_t* 
   TextEncodingCode e = w.Encoding();
   if (e == kEncodingUTF16) {
     auto unit = [&](size_t i) { return static_cast<uint32_t>(text[i] | (text[i + 1] << 8)); };
-    n &= ~static_cast<size_t>(1);
-    *b = n;
-    while (leading && *a < n && IsUnicodeWhitespace(unit(*a))) *a += 2;
-    while (trailing && *b > *a && IsUnicodeWhitespace(unit(*b - 2))) *b -= 2;
+    // A stray odd byte at the end is not a unit: it stays unless trimmed past.
+    size_t units = n & ~static_cast<size_t>(1);
+    size_t end = units;
+    while (leading && *a < units && IsUnicodeWhitespace(unit(*a))) *a += 2;
+    while (trailing && end > *a && IsUnicodeWhitespace(unit(end - 2))) end -= 2;
+    *b = end == units ? n : end;
     if (*a == n) *b = 0;
     return;
   }

@@ -116,6 +116,8 @@ TEST(TrimExportTest, EndsByEncoding) {
   EXPECT_TRUE(Take(trim(nullptr)).null);
   EXPECT_EQ(Text(trim(Utf8("\xE3\x80\x80" "abc\xE3\x80\x80").Record())), "abc");
   EXPECT_EQ(Text(trim(Utf16(u"\u3000a b\u2029").Record())), std::string("a\0 \0b\0", 6));
+  MORVstring odd = MORVstring::FromBytes(" \0a\0z", 5, kEncodingUTF16);
+  EXPECT_EQ(Text(trim(odd.Record())), std::string("a\0z", 3));
   MORVstring raw = MORVstring::FromBytes("xy", 2, kEncodingUndetermined);
   exports::Taken same = Take(trim(raw.Record()));
   EXPECT_EQ(same.encoding, kEncodingUndetermined);
