@@ -84,6 +84,6 @@ class BoundList {
   int32_t* bounds_;
 };
 
-// Shared with the buffer: new zero-filled bytes, or null when n is 0 or no
-// memory can be had.
+// A new zero-filled element buffer (array new) of n bytes, or null when n is 0
+// or no memory can be had.
 uint8_t* NewZeroedBuffer(int64_t n);

@@ -92,8 +92,7 @@ static_assert(sizeof(ArrayCastWrapper) == 40);
 static_assert(offsetof(ArrayCastWrapper, inner) == 32);
 static_assert(offsetof(ArrayCastWrapper, elementClass) == 36);
 
-// Bytes of an array object with `words` words after the table pointer and
-// `dimensions` upper bounds.
+// Bytes of a plain and of a structure array block before their upper bounds.
 constexpr size_t kPlainArrayFixedBytes = offsetof(RuntimeArray, geometry.upperBounds);
 constexpr size_t kStructureArrayFixedBytes = offsetof(StructureArray, geometry.upperBounds);
 
