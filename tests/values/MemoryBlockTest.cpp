@@ -194,3 +194,24 @@ TEST_F(MemoryBlockTest, StorageThatCannotBeHad) {
 }
 
 }  // namespace
+
+#include <windows.h>
+
+namespace {
+
+// Heaps map blocks this large on their own and unmap them when freed.
+bool IsCommitted(const void* address) {
+  MEMORY_BASIC_INFORMATION info = {};
+  return VirtualQuery(address, &info, sizeof info) && info.State == MEM_COMMIT;
+}
+
+TEST_F(MemoryBlockTest, ConvertingToForeignMemoryFreesOwnedStorage) {
+  ObjectRef block(newMemoryBlock(64 * 1024 * 1024));
+  const uint8_t* owned = MemoryBlockFieldsOf(block.get())->data;
+  ASSERT_TRUE(IsCommitted(owned));
+  uint8_t foreign[4] = {};
+  ConvertPtrToMemoryBlock(block.get(), foreign);
+  EXPECT_FALSE(IsCommitted(owned));
+}
+
+}  // namespace
