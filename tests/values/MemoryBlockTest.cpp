@@ -214,4 +214,12 @@ TEST_F(MemoryBlockTest, ConvertingToForeignMemoryFreesOwnedStorage) {
   EXPECT_FALSE(IsCommitted(owned));
 }
 
+TEST_F(MemoryBlockTest, TheLastReleaseFreesOwnedStorage) {
+  RuntimeObject* block = newMemoryBlock(64 * 1024 * 1024);
+  const uint8_t* owned = MemoryBlockFieldsOf(block)->data;
+  ASSERT_TRUE(IsCommitted(owned));
+  RuntimeUnlockObject(block);
+  EXPECT_FALSE(IsCommitted(owned));
+}
+
 }  // namespace
