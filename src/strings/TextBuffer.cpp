@@ -6,21 +6,38 @@
 #include <cstdlib>
 #include <cstring>
 
-TextBuffer* TextFromUtf16(const uint16_t* units, uint32_t count) {
-  if (!units || count == 0) return nullptr;
-  TextBuffer* text = static_cast<TextBuffer*>(calloc(1, sizeof(TextBuffer)));
-  uint16_t* data = static_cast<uint16_t*>(malloc((size_t(count) + 1) * sizeof(uint16_t)));
-  if (!text || !data) {
-    free(text);
-    free(data);
+namespace {
+
+bool IsEmptyBuffer(const TextBuffer* text) { return !text || !text->data || text->length == 0; }
+
+const UChar* AsUChars(const uint16_t* units) { return reinterpret_cast<const UChar*>(units); }
+
+}  // namespace
+
+uint16_t* NewZeroedUChars(uint32_t length) {
+  if (length >= UINT32_MAX / sizeof(uint16_t)) return nullptr;
+  return static_cast<uint16_t*>(std::calloc(size_t(length) + 1, sizeof(uint16_t)));
+}
+
+void FreeUChars(uint16_t* units) { std::free(units); }
+
+TextBuffer* TextAdoptUtf16(uint16_t* units, uint32_t length, int32_t characterCount) {
+  auto* text = units && length ? static_cast<TextBuffer*>(std::calloc(1, sizeof(TextBuffer)))
+                               : nullptr;
+  if (!text) {
+    FreeUChars(units);
     return nullptr;
   }
-  memcpy(data, units, size_t(count) * sizeof(uint16_t));
-  data[count] = 0;
-  text->count = 1;
-  text->data = data;
-  text->length = count;
+  *text = TextBuffer{1, units, length, characterCount, nullptr};
   return text;
+}
+
+TextBuffer* TextFromUtf16(const uint16_t* units, uint32_t count) {
+  if (!units || count == 0) return nullptr;
+  uint16_t* copy = NewZeroedUChars(count);
+  if (!copy) return nullptr;
+  std::memcpy(copy, units, size_t(count) * sizeof(uint16_t));
+  return TextAdoptUtf16(copy, count, 0);
 }
 
 TextBuffer* TextRetainGet(TextBuffer* text) {
@@ -30,17 +47,15 @@ TextBuffer* TextRetainGet(TextBuffer* text) {
 
 void TextRelease(TextBuffer* text) {
   if (!text || --text->count != 0) return;
-  free(text->data);
-  free(text->auxiliary);
-  free(text);
+  FreeUChars(text->data);
+  std::free(text->auxiliary);
+  std::free(text);
 }
 
-int32_t TextCompareNoCase(const TextBuffer* a, const TextBuffer* b) {
+int32_t TextCompareUnits(const TextBuffer* a, const TextBuffer* b, bool caseSensitive) {
   if (a == b) return 0;
-  if (!a) return -1;
-  if (!b) return 1;
-  UErrorCode status = U_ZERO_ERROR;
-  return u_strCaseCompare(reinterpret_cast<const UChar*>(a->data), int32_t(a->length),
-                          reinterpret_cast<const UChar*>(b->data), int32_t(b->length),
-                          U_FOLD_CASE_DEFAULT, &status);
+  if (IsEmptyBuffer(a)) return IsEmptyBuffer(b) ? 0 : -1;
+  if (IsEmptyBuffer(b)) return 1;
+  if (caseSensitive) return u_strcmp(AsUChars(a->data), AsUChars(b->data));
+  return u_strcasecmp(AsUChars(a->data), AsUChars(b->data), U_FOLD_CASE_DEFAULT);
 }

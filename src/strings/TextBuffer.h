@@ -19,16 +19,28 @@ static_assert(offsetof(TextBuffer, length) == 8);
 static_assert(offsetof(TextBuffer, characterCount) == 12);
 static_assert(offsetof(TextBuffer, auxiliary) == 16);
 
-// A new buffer holding a copy of `count` units; null for none or no memory.
+// Every constructor gives null (the empty Text) for no units or no memory.
+// A new buffer holding a copy of `count` units.
 TextBuffer* TextFromUtf16(const uint16_t* units, uint32_t count);
+// length + 1 zeroed units to fill and adopt; null when no memory can be had.
+uint16_t* NewZeroedUChars(uint32_t length);
+void FreeUChars(uint16_t* units);
+// A buffer owning `units` (from NewZeroedUChars, the last unit 0); the units
+// are freed when no buffer can be made. characterCount 0: not counted.
+TextBuffer* TextAdoptUtf16(uint16_t* units, uint32_t length, int32_t characterCount);
+
 // The buffer with one more reference; null stays null.
 TextBuffer* TextRetainGet(TextBuffer* text);
 // Drops one reference; the last one frees the data, auxiliary and buffer.
 void TextRelease(TextBuffer* text);
 
-// Case-insensitive comparison without a locale: negative, 0 or positive; the
-// same buffer gives 0 and null (the empty Text) sorts first.
-int32_t TextCompareNoCase(const TextBuffer* a, const TextBuffer* b);
+// Comparison without a locale: the same buffer gives 0, an empty side sorts
+// first, else the sign of the first difference of the units up to the first
+// U+0000, case-folded when case is ignored.
+int32_t TextCompareUnits(const TextBuffer* a, const TextBuffer* b, bool caseSensitive);
+inline int32_t TextCompareNoCase(const TextBuffer* a, const TextBuffer* b) {
+  return TextCompareUnits(a, b, false);
+}
 inline bool TextEqualsNoCase(const TextBuffer* a, const TextBuffer* b) {
   return TextCompareNoCase(a, b) == 0;
 }

@@ -3,7 +3,6 @@
 #include <unicode/ubrk.h>
 #include <unicode/ustring.h>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -64,27 +63,6 @@ Text Text::FromUtf8(const char* text) {
 
 const uint16_t* Text::Units() const { return IsEmpty() ? kNoUnits : buffer_->data; }
 
-uint16_t* NewZeroedUChars(uint32_t length) {
-  if (length >= UINT32_MAX / sizeof(uint16_t)) return nullptr;
-  return static_cast<uint16_t*>(std::calloc(size_t(length) + 1, sizeof(uint16_t)));
-}
-
-void FreeUChars(uint16_t* units) { std::free(units); }
-
-TextBuffer* TextAdoptUtf16(uint16_t* units, uint32_t length, int32_t characterCount) {
-  if (!units || length == 0) {
-    FreeUChars(units);
-    return nullptr;
-  }
-  auto* text = static_cast<TextBuffer*>(std::calloc(1, sizeof(TextBuffer)));
-  if (!text) {
-    FreeUChars(units);
-    return nullptr;
-  }
-  *text = TextBuffer{1, units, length, characterCount, nullptr};
-  return text;
-}
-
 Text TextFromUtf8Lossy(const uint8_t* bytes, uint32_t length) {
   if (!bytes || length == 0 || length > INT32_MAX) return Text();
   const auto* source = reinterpret_cast<const char*>(bytes);
@@ -113,14 +91,6 @@ Text TextConcat(const Text& a, const Text& b) {
   std::memcpy(units, a.Units(), a.Length() * sizeof(uint16_t));
   std::memcpy(units + a.Length(), b.Units(), b.Length() * sizeof(uint16_t));
   return Text::Adopt(TextAdoptUtf16(units, uint32_t(length), 0));
-}
-
-int32_t TextCompareCore(const Text& a, const Text& b, bool caseSensitive) {
-  if (a.Buffer() == b.Buffer()) return 0;
-  if (a.IsEmpty()) return b.IsEmpty() ? 0 : -1;
-  if (b.IsEmpty()) return 1;
-  if (caseSensitive) return u_strcmp(AsUChars(a.Units()), AsUChars(b.Units()));
-  return u_strcasecmp(AsUChars(a.Units()), AsUChars(b.Units()), U_FOLD_CASE_DEFAULT);
 }
 
 int32_t TextCharacterCount(TextBuffer* text) {

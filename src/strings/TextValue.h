@@ -36,23 +36,16 @@ class Text {
   TextBuffer* buffer_ = nullptr;
 };
 
-// Makes a buffer owning `units` (from NewZeroedUChars, length + 1 units with
-// the last 0); the empty Text for none. characterCount 0 means not counted.
-TextBuffer* TextAdoptUtf16(uint16_t* units, uint32_t length, int32_t characterCount);
-// length + 1 zeroed units to fill and adopt; null when no memory can be had.
-uint16_t* NewZeroedUChars(uint32_t length);
-void FreeUChars(uint16_t* units);
-
 // UTF-8 from outside (messages, names): invalid sequences become U+FFFD.
 Text TextFromUtf8Lossy(const uint8_t* bytes, uint32_t length);
 
 // a followed by b; an empty side gives the other side's buffer.
 Text TextConcat(const Text& a, const Text& b);
 inline Text operator+(const Text& a, const Text& b) { return TextConcat(a, b); }
-// Comparison without a locale: the same buffer gives 0, an empty side sorts
-// first, else the sign of the first difference of the NUL-terminated units,
-// case-folded when case is ignored.
-int32_t TextCompareCore(const Text& a, const Text& b, bool caseSensitive);
+// Comparison without a locale (TextCompareUnits).
+inline int32_t TextCompareCore(const Text& a, const Text& b, bool caseSensitive) {
+  return TextCompareUnits(a.Buffer(), b.Buffer(), caseSensitive);
+}
 inline bool TextEqualsIgnoringCase(const Text& a, const Text& b) {
   return TextCompareCore(a, b, false) == 0;
 }
