@@ -53,8 +53,9 @@ void StoreAt(RuntimeArray* array, int32_t number, typename E::Value value) {
   typename E::Storage fresh = E::Store(value);
   E::Retain(fresh);  // first, so storing the held value keeps its count
   typename E::Storage& slot = ElementsOf<E>(array)[number];
-  E::Release(slot);
-  slot = fresh;
+  typename E::Storage old = slot;
+  slot = fresh;  // before the release, whose finaliser may read the array
+  E::Release(old);
 }
 
 inline int32_t ElementNumber1(RuntimeArray* array, int32_t index) {

@@ -112,6 +112,18 @@ bool BoundList::Read(va_list args) {
   return true;
 }
 
+namespace {
+
+// Drops elements first..last of an old buffer. Callers drop only once the array
+// describes its new buffer, so whatever a released object's finaliser does to
+// the array finds it whole.
+void DropRange(uint8_t* bytes, int32_t size, int32_t first, int32_t last, ElementDrop drop) {
+  if (drop && bytes)
+    for (int32_t k = first; k <= last; ++k) drop(bytes + int64_t(k) * size);
+}
+
+}  // namespace
+
 bool GeometryRedim1(void*& data, ArrayGeometry& g, int32_t size, int32_t newBound,
                     ElementDrop drop) {
   int64_t newLength = ByteCount(int64_t(newBound) + 1, size);
@@ -128,12 +140,9 @@ bool GeometryRedim1(void*& data, ArrayGeometry& g, int32_t size, int32_t newBoun
     }
   }
   int32_t oldBound = g.upperBounds[0];
-  uint8_t* bytes = static_cast<uint8_t*>(data);
-  if (drop && bytes)
-    for (int32_t k = newBound + 1; k <= oldBound; ++k) drop(bytes + int64_t(k) * size);
+  uint8_t* old = static_cast<uint8_t*>(data);
   int32_t kept = g.bufferLength < newLength ? g.bufferLength : int32_t(newLength);
-  if (data && fresh && kept > 0) memcpy(fresh, data, kept);
-  delete[] static_cast<uint8_t*>(data);
+  if (old && fresh && kept > 0) memcpy(fresh, old, kept);
   if (newBound > oldBound && fresh) {
     int32_t from = (oldBound + 1) * size;
     memset(fresh + from, 0, size_t(newLength - from));
@@ -142,6 +151,8 @@ bool GeometryRedim1(void*& data, ArrayGeometry& g, int32_t size, int32_t newBoun
   g.bufferLength = int32_t(newLength);
   g.growthStep = kInitialGrowthStep;
   g.upperBounds[0] = newBound;
+  DropRange(old, size, newBound + 1, oldBound, drop);
+  delete[] old;
   return true;
 }
 
@@ -189,15 +200,15 @@ bool GeometryRemove(void*& data, ArrayGeometry& g, int32_t size, int32_t index,
     RaiseOutOfMemory();
     return false;
   }
-  uint8_t* bytes = static_cast<uint8_t*>(data);
-  if (drop) drop(bytes + int64_t(index) * size);
-  memcpy(fresh, bytes, size_t(index) * size);
-  memcpy(fresh + index * size, bytes + (index + 1) * size, size_t(remaining - index) * size);
-  delete[] bytes;
+  uint8_t* old = static_cast<uint8_t*>(data);
+  memcpy(fresh, old, size_t(index) * size);
+  memcpy(fresh + index * size, old + (index + 1) * size, size_t(remaining - index) * size);
   data = fresh;
   g.bufferLength = remaining * size;
   g.growthStep = kInitialGrowthStep;
   g.upperBounds[0] = remaining - 1;
+  DropRange(old, size, index, index, drop);
+  delete[] old;
   return true;
 }
 
@@ -243,24 +254,24 @@ bool GeometryRedimN(void*& data, ArrayGeometry& g, int32_t size, const int32_t* 
     return false;
   }
   uint8_t* old = static_cast<uint8_t*>(data);
-  if (old) {
-    int32_t oldCount = GeometryElementCount(g);
-    memset(tuple, 0, sizeof(int32_t) * size_t(n));
-    for (int32_t position = 0; position < oldCount; ++position) {
-      int64_t target = PositionUnder(tuple, bounds, n);
-      if (target >= 0)
-        memcpy(fresh + target * size, old + int64_t(position) * size, size);
-      else if (drop)
-        drop(old + int64_t(position) * size);
-      NextTuple(tuple, g.upperBounds, n);
+  int32_t oldCount = old ? GeometryElementCount(g) : 0;
+  memset(tuple, 0, sizeof(int32_t) * size_t(n));
+  for (int32_t position = 0; position < oldCount; ++position) {
+    int64_t target = PositionUnder(tuple, bounds, n);
+    if (target >= 0) {
+      uint8_t* element = old + int64_t(position) * size;
+      memcpy(fresh + target * size, element, size);
+      if (drop) memset(element, 0, size);  // moved: the old buffer no longer owns it
     }
-    delete[] old;
+    NextTuple(tuple, g.upperBounds, n);
   }
   data = fresh;
   g.bufferLength = int32_t(bytes);
   g.growthStep = kInitialGrowthStep;
   memcpy(g.upperBounds, bounds, sizeof(int32_t) * size_t(n));
   free(bounds);
+  DropRange(old, size, 0, oldCount - 1, drop);  // what is left did not fit
+  delete[] old;
   return true;
 }
 

@@ -216,3 +216,39 @@ TEST(ArrayElementOps, ObjectElementsCountAndMatchByIdentity) {
 }
 
 }  // namespace
+
+namespace {
+
+// An object whose destructor looks itself up in the array that held it: by
+// then the array must no longer hold it.
+ArrayObject* gWatched = nullptr;
+int32_t gFoundWhileDying = 0;
+void LookUpSelf(RuntimeObject* self) {
+  gFoundWhileDying = CallSlot<int32_t>(gWatched->ops->indexOf, gWatched, self, 0);
+}
+
+TEST(ArrayElementOps, ReleasedElementsAreGoneBeforeTheyDie) {
+  TestClassSet classes;
+  classes.thing->destructor = LookUpSelf;
+  struct Case {
+    const char* name;
+    void (*drop)(ArrayObject* array);
+  } cases[] = {
+      {"set", [](ArrayObject* a) { CallSlot<void>(a->ops->set, a, static_cast<RuntimeObject*>(nullptr), 1); }},
+      {"remove", [](ArrayObject* a) { a->ops->remove(a, 1); }},
+      {"redim", [](ArrayObject* a) { CallSlot<void>(a->ops->redim, a, 0); }},
+  };
+  for (const Case& c : cases) {
+    gWatched = CreateArray(1, RuntimeArray::kObject, 2);
+    RuntimeObject* dying = RuntimeNewObject(classes.thing);
+    CallSlot<void>(gWatched->ops->set, gWatched, dying, 1);
+    RuntimeUnlockObject(dying);
+    gFoundWhileDying = 99;
+    c.drop(gWatched);
+    EXPECT_EQ(gFoundWhileDying, -1) << c.name;
+    Release(gWatched);
+  }
+  classes.thing->destructor = nullptr;
+}
+
+}  // namespace

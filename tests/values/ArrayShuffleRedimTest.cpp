@@ -119,3 +119,34 @@ TEST(ArrayRedim, StringElementsOutsideTheNewBoundsAreReleased) {
 }
 
 }  // namespace
+
+namespace {
+
+ArrayObject* gGrid = nullptr;
+int32_t gBoundWhileDying = 99;
+RuntimeObject* gCornerWhileDying = nullptr;
+void ReadShape(RuntimeObject*) {
+  gBoundWhileDying = RuntimeUBound2Param(gGrid, 1);
+  gCornerWhileDying = CallSlot<RuntimeObject*>(gGrid->ops->get, gGrid, 0, 0);
+}
+
+// A dropped object's destructor sees the array already in its new shape.
+TEST(ArrayRedim, DroppedObjectsDieAfterTheArrayTakesItsNewShape) {
+  TestClassSet classes;
+  classes.other->destructor = ReadShape;
+  RuntimeObject* kept = RuntimeNewObject(classes.thing);
+  RuntimeObject* dropped = RuntimeNewObject(classes.other);
+  gGrid = CreateArray(2, RuntimeArray::kObject, 1, 1);
+  CallSlot<void>(gGrid->ops->set, gGrid, kept, 0, 0);
+  CallSlot<void>(gGrid->ops->set, gGrid, dropped, 1, 1);
+  RuntimeUnlockObject(dropped);
+  CallSlot<void>(gGrid->ops->redim, gGrid, 0, 0);
+  EXPECT_EQ(gBoundWhileDying, 0);
+  EXPECT_EQ(gCornerWhileDying, kept);
+  RuntimeUnlockObject(gCornerWhileDying);
+  Release(gGrid);
+  RuntimeUnlockObject(kept);
+  classes.other->destructor = nullptr;
+}
+
+}  // namespace
