@@ -90,6 +90,22 @@ TEST(MsgBoxExportTest, StatementFormShowsTheWholeMessage) {
   EXPECT_TRUE(answerer.seen().buttons[IDOK]);
 }
 
+TEST(MsgBoxExportTest, TitleIsTheActiveWindowsCaptionAndTheBoxHasNoOwner) {
+  HWND window = CreateWindowExW(0, L"STATIC", L"Document 1", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                200, 100, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  SetActiveWindow(window);
+  if (GetActiveWindow() != window) {
+    DestroyWindow(window);
+    GTEST_SKIP() << "the window manager did not activate the test window";
+  }
+  MessageBoxAnswerer answerer(IDOK);
+  Framework::Export<void (*)(StringRecord*)>("RuntimeMsgBox")(Ascii("Saved").Record());
+  EXPECT_EQ(answerer.seen().title, L"Document 1");
+  EXPECT_FALSE(answerer.seen().owned);
+  DestroyWindow(window);
+}
+
 // What the record says before it becomes a system box.
 TEST(MessageDialogTest, MsgBoxCodesSetTheRecord) {
   MessageDialog dialog;
