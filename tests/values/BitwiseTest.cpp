@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NumbersTestSupport.h"
 #include "core/Raise.h"
 #include "values/Bitwise.h"
 
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FieldShift,
                                          ShiftCase{RuntimeBitwiseShiftRight, 1ull << 63, 63, 64, 1},
                                          ShiftCase{RuntimeBitwiseShiftRight, ~0ull, 60, 64, 0xF},
                                          ShiftCase{RuntimeBitwiseShiftRight, 0x80, 7, 8, 1},
-                                         ShiftCase{RuntimeBitwiseShiftRight, 0x80, 8, 8, 0}));
+                                         ShiftCase{RuntimeBitwiseShiftRight, 0x80, 8, 8, 0}),
+                         CaseName());
 
 TEST(FieldShift, MoreThan64BitsIsUnsupported) {
   for (auto shift : {RuntimeBitwiseShiftLeft, RuntimeBitwiseShiftRight}) {
@@ -60,8 +62,6 @@ TEST(Bitwise, TwoOperandsAndComplement) {
 }
 
 }  // namespace
-
-#include "NumbersTestSupport.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "NumbersTestSupport.h"
 #include "values/BlowFish.h"
 
 namespace {
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     VectorCase{"3000000000000000", "1000000000000001", "7D856F9A613063F2"},
                     VectorCase{"1111111111111111", "1111111111111111", "2466DD878B963C9D"},
                     VectorCase{"0123456789ABCDEF", "1111111111111111", "61F9C3802281B096"},
-                    VectorCase{"FEDCBA9876543210", "0123456789ABCDEF", "0ACEAB0FC6A0A28D"}));
+                    VectorCase{"FEDCBA9876543210", "0123456789ABCDEF", "0ACEAB0FC6A0A28D"}),
+    CaseName());
 
 TEST(BlowfishTables, TextKeyVector) {
   const char key[] = "abcdefghijklmnopqrstuvwxyz";

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "NumbersTestSupport.h"
 #include "support/Framework.h"
 
 namespace {
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UnaryCase{"RuntimeRound", -2.5, -2.0}, UnaryCase{"RuntimeAbs", -0.0, -0.0},
                     UnaryCase{"RuntimeAbs", -3.25, 3.25}, UnaryCase{"RuntimeSqrt", 2.25, 1.5},
                     UnaryCase{"RuntimeFloor", -1.5, -2.0}, UnaryCase{"RuntimeCeil", -1.5, -1.0},
-                    UnaryCase{"RuntimeExp", 0.0, 1.0}, UnaryCase{"RuntimeLog", 1.0, 0.0}));
+                    UnaryCase{"RuntimeExp", 0.0, 1.0}, UnaryCase{"RuntimeLog", 1.0, 0.0}),
+    ExportCaseName());
 
 TEST(MathFunctions, ArcFunctionsPassNaNThrough) {
   auto acos = Framework::Export<Unary>("RuntimeACos");

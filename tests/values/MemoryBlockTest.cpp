@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ColorCase{24, false, 0xAA112233, {0x11, 0x22, 0x33, 0}, 0x112233},
                     ColorCase{32, true, 0xAA112233, {0x33, 0x22, 0x11, 0xAA}, 0x112233},
                     ColorCase{32, false, 0xAA112233, {0xAA, 0x11, 0x22, 0x33}, 0x112233},
-                    ColorCase{8, true, 0x112233, {0, 0, 0, 0}, 0}));
+                    ColorCase{8, true, 0x112233, {0, 0, 0, 0}, 0}),
+    CaseName());
 
 TEST_F(MemoryBlockTest, PointersRoundTripAsForeignBlocks) {
   ObjectRef target = Block({42, 43});

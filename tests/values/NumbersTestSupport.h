@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Raise.h"
@@ -10,6 +11,21 @@
 #include "core/RuntimeObject.h"
 #include "values/MemoryBlock.h"
 #include "values/NativeFields.h"
+
+// Names the cases of a table by their position, and by the export they call
+// when they name one, so that test lists read plainly.
+struct CaseName {
+  template <typename Param>
+  std::string operator()(const testing::TestParamInfo<Param>& info) const {
+    return "Case" + std::to_string(info.index);
+  }
+};
+struct ExportCaseName {
+  template <typename Param>
+  std::string operator()(const testing::TestParamInfo<Param>& info) const {
+    return std::string(info.param.exportName) + "_" + std::to_string(info.index);
+  }
+};
 
 // A built-in class record made as compiled code makes it: the class's name,
 // room for its fields after the header, and its hooks.

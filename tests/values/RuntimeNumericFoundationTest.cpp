@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "NumbersTestSupport.h"
 #include "support/AssertionWatcher.h"
 #include "support/Framework.h"
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                        20003},  // the Double product is a half
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", 5.00005, 50001},
         FromDoubleCase{"RuntimeCvtReal64ToCurrency", kNaN, uint64_t(kIndefinite)},
-        FromDoubleCase{"RuntimeCvtReal64ToCurrency", 1e15, uint64_t(kIndefinite)}));
+        FromDoubleCase{"RuntimeCvtReal64ToCurrency", 1e15, uint64_t(kIndefinite)}),
+    ExportCaseName());
 
 TEST(SingleConversions, TruncateAndMarkTheOutOfRange) {
   auto toInt64 = Export<int64_t (*)(float)>("RuntimeCvtReal32ToSInt64");
@@ -149,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Int64Arithmetic,
                                          Int64Case{"RuntimeDivCurrency", 10000, 50, 2000000},
                                          Int64Case{"RuntimeDivCurrency", 10000, 12345, 8130},
                                          Int64Case{"RuntimeDivCurrency", 10000, 5, 20000000},
-                                         Int64Case{"RuntimeDivCurrency", 10000, -20000, -5000}));
+                                         Int64Case{"RuntimeDivCurrency", 10000, -20000, -5000}),
+                         ExportCaseName());
 
 TEST(DivisionByZero, ReturnsAValueInsteadOfFaulting) {
   auto divSigned = Export<int64_t (*)(int64_t, int64_t)>("RuntimeDivSInt64");
