@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "strings/StringRecord.h"
 #include "strings/TextBuffer.h"
+#include "support/AssertionWatcher.h"
 #include "support/Framework.h"
 
 // Text values as compiled code sees them, through the library's exports.
@@ -100,6 +102,22 @@ TEST_F(TextValue, LockAndUnlockMoveReferences) {
   EXPECT_EQ(text->count, 2u) << "assigning a variable its own value is safe";
   Framework::Export<void (*)(TextBuffer*)>("RuntimeUnlockText")(text);
   EXPECT_EQ(text->count, 1u);
+}
+
+TEST_F(TextValue, StringToTextOfAnUndeterminedStringRaisesByItsDescriptor) {
+  auto fromC = Framework::Export<StringRecord* (*)(const char*)>("StringFromCString");
+  auto toText = Framework::Export<TextBuffer* (*)(StringRecord*)>("String_ToText");
+  StringRecord* s = fromC("abc");
+  s->mEncoding = kEncodingUndetermined;
+  AssertionWatcher watcher;
+  EXPECT_EQ(toText(s), nullptr);
+  EXPECT_TRUE(watcher.Reports().empty()) << "the library's descriptors are linked at load";
+  s->mEncoding = kEncodingASCII;
+  TextBuffer* text = toText(s);
+  made_.push_back(text);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->length, 3u);
+  Framework::Export<void (*)(StringRecord*)>("RuntimeUnlockString")(s);
 }
 
 }  // namespace
