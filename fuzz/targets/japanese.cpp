@@ -1,5 +1,5 @@
 // The Japanese converters over arbitrary bytes, each writer given exactly the
-// room its measuring pass asked for.
+// room its measuring pass asked for, and round trips of well-formed text.
 #include <vector>
 
 #include "FuzzInput.h"
@@ -13,11 +13,43 @@ void Convert(Converter convert, const uint8_t* data, size_t size) {
   std::vector<uint8_t> out(length);
   FUZZ_EXPECT(convert(data, size, out.data()) == length);
 }
+
+std::vector<uint8_t> Converted(Converter convert, const std::vector<uint8_t>& in) {
+  std::vector<uint8_t> out(convert(in.data(), in.size(), nullptr));
+  convert(in.data(), in.size(), out.data());
+  return out;
+}
+
+// Well-formed Shift_JIS from the input: printable ASCII, half-width katakana
+// and double-byte characters of JIS X 0208 rows 1 to 94 (the lead byte chosen
+// from the input byte, the trail byte from the next).
+std::vector<uint8_t> WellFormedShiftJis(const uint8_t* data, size_t size) {
+  std::vector<uint8_t> text;
+  for (size_t i = 0; i < size; ++i) {
+    uint8_t b = data[i];
+    if (b < 0x80) {
+      text.push_back(b >= 0x20 && b < 0x7F ? b : '\n');
+    } else if (b < 0xC0) {
+      text.push_back(static_cast<uint8_t>(0xA1 + b % 63));
+    } else if (i + 1 < size) {
+      uint8_t lead = static_cast<uint8_t>(0x81 + b % 47);
+      if (lead > 0x9F) lead += 0x40;
+      uint8_t trail = static_cast<uint8_t>(0x40 + data[++i] % 188);
+      if (trail >= 0x7F) ++trail;
+      text.insert(text.end(), {lead, trail});
+    }
+  }
+  return text;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (Converter convert : {EucJpToShiftJis, JisToShiftJis, ShiftJisToEucJp, ShiftJisToJis})
     Convert(convert, data, size);
+  // Well-formed text survives the trip out to either encoding and back.
+  std::vector<uint8_t> shiftJis = WellFormedShiftJis(data, size);
+  FUZZ_EXPECT(Converted(EucJpToShiftJis, Converted(ShiftJisToEucJp, shiftJis)) == shiftJis);
+  FUZZ_EXPECT(Converted(JisToShiftJis, Converted(ShiftJisToJis, shiftJis)) == shiftJis);
   if (size >= 2) {
     uint8_t c1 = data[0], c2 = data[1];
     ShiftJisToJisPair(c1, c2);
