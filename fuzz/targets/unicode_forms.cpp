@@ -17,6 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_EXPECT(Utf16ToUtf32Units(data, size, utf32.data()) == units32);
   for (uint32_t code : utf32) FUZZ_EXPECT(code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF));
 
+  // Those code points go to UTF-16 and back unchanged (but for a leading
+  // mark, which the UTF-32 reader takes for a byte-order mark).
+  const uint8_t* codes = reinterpret_cast<const uint8_t*>(utf32.data());
+  std::vector<uint16_t> again(Utf32ToUtf16Units(codes, 4 * units32, nullptr));
+  Utf32ToUtf16Units(codes, 4 * units32, again.data());
+  std::vector<uint32_t> back(Utf16ToUtf32Units(reinterpret_cast<const uint8_t*>(again.data()),
+                                               2 * again.size(), nullptr));
+  Utf16ToUtf32Units(reinterpret_cast<const uint8_t*>(again.data()), 2 * again.size(), back.data());
+  if (!utf32.empty() && utf32[0] == 0xFEFF) utf32.erase(utf32.begin());
+  FUZZ_EXPECT(back == utf32);
+
   ExactCopy swapped(data, size);
   SwapBytes16(swapped.Data(), size, swapped.Data());
   SwapBytes16(swapped.Data(), size, swapped.Data());
