@@ -126,7 +126,7 @@ TEST_F(BlowfishTest, EmptyKeyIsReportedAndKeepsThePreviousKey) {
   AssertionWatcher watcher;
   BlowfishInitialize(cipher.get(), nullptr);
   ASSERT_EQ(watcher.Reports().size(), 1u);
-  const std::string& report = watcher.Reports()[0];
+  std::string report = watcher.Reports()[0];
   EXPECT_NE(report.find("Failure Condition: initStr"), std::string::npos) << report;
   EXPECT_NE(report.find("Cannot initialize blowfish with an empty string"), std::string::npos);
   EXPECT_NE(report.find("BlowFish"), std::string::npos);
