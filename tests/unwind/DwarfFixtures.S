@@ -91,15 +91,43 @@ _DwarfUnknownLetter:
         ret
 _DwarfUnknownLetter_end:
 
+# DwarfBrokenChain(body, take, frame): calls body() with `frame` in place of
+# its own frame pointer, so the chain of saved frame pointers breaks there.
+        .globl _DwarfBrokenChain
+_DwarfBrokenChain:
+        pushl %ebp
+        movl %esp, %ebp
+        pushl %ebx
+        movl %ebp, %ebx
+        movl 8(%ebp), %eax
+        movl 16(%ebp), %ebp
+.LbrokenCall:
+        call *%eax
+.LbrokenReturn:
+        movl %ebx, %ebp
+        xorl %eax, %eax
+        popl %ebx
+        popl %ebp
+        ret
+.LbrokenPad:
+        movl %ebx, %ebp
+        call *12(%ebp)
+        popl %ebx
+        popl %ebp
+        ret
+_DwarfBrokenChain_end:
+
 CIE .Lcie, "zLR", 0x1b
 CIE .LcieUnknown, "zXLR", 0x1b
 LSDA .LcatchLsda, _DwarfCatch, .LcatchCall, .LcatchReturn, .LcatchPad-_DwarfCatch
 LSDA .LshortLsda, _DwarfShortSite, .LshortCall, .LshortReturn-1, .LshortPad-_DwarfShortSite
 LSDA .LnoPadLsda, _DwarfNoPad, .LnoPadCall, .LnoPadReturn, 0
 LSDA .LpassLsda, _DwarfPassOver, .LpassCall, .LpassReturn, .LpassPad-_DwarfPassOver
+LSDA .LbrokenLsda, _DwarfBrokenChain, .LbrokenCall, .LbrokenReturn, .LbrokenPad-_DwarfBrokenChain
 LSDA .LletterLsda, _DwarfUnknownLetter, .LletterCall, .LletterReturn, .LletterPad-_DwarfUnknownLetter
 FDE _DwarfCatchFde, .Lcie, _DwarfCatch, .LcatchLsda
 FDE _DwarfShortSiteFde, .Lcie, _DwarfShortSite, .LshortLsda
 FDE _DwarfNoPadFde, .Lcie, _DwarfNoPad, .LnoPadLsda
 FDE _DwarfPassOverFde, .Lcie, _DwarfPassOver, .LpassLsda
 FDE _DwarfUnknownLetterFde, .LcieUnknown, _DwarfUnknownLetter, .LletterLsda
+FDE _DwarfBrokenChainFde, .Lcie, _DwarfBrokenChain, .LbrokenLsda

@@ -18,8 +18,9 @@ RuntimeObject* DwarfCatch(Body, Take);
 RuntimeObject* DwarfShortSite(Body, Take);
 RuntimeObject* DwarfPassOver(Body, Take);
 RuntimeObject* DwarfUnknownLetter(Body, Take);
+RuntimeObject* DwarfBrokenChain(Body, Take, uintptr_t frame);
 extern const uint8_t DwarfCatchFde[], DwarfShortSiteFde[], DwarfNoPadFde[], DwarfPassOverFde[],
-    DwarfUnknownLetterFde[];
+    DwarfUnknownLetterFde[], DwarfBrokenChainFde[];
 }
 
 namespace {
@@ -29,6 +30,7 @@ struct Unwinder {
   void (*unregisterFde)(const uint8_t*) = Framework::Export<void (*)(const uint8_t*)>("UnregisterFDE");
   Take take = Framework::Export<Take>("TakeCurrentException");
   void (*raiseNil)() = Framework::Export<void (*)()>("RaiseNilObjectException");
+  void (*raise)(RuntimeObject*) = Framework::Export<void (*)(RuntimeObject*)>("RuntimeRaiseException");
   void (*unlock)(RuntimeObject*) = Framework::Export<void (*)(RuntimeObject*)>("RuntimeUnlockObject");
 };
 const Unwinder& Dll() {
@@ -118,6 +120,50 @@ TEST(DwarfDispatch, UnknownAugmentationLetterIsReportedAndLeavesNoLandingPad) {
   EXPECT_NE(output.find("RuntimeCore\\DwarfExceptions: 308\nFailure Condition: 0\n"), std::string::npos)
       << output;
 }
+
+RuntimeObject* gOwned = nullptr;
+
+TEST(DwarfDispatch, ExceptionNotTakenIsReleasedByTheNext) {
+  Registered fdes{DwarfCatchFde};
+  gOwned = RunFixture(DwarfCatch);
+  ASSERT_NE(gOwned, nullptr);
+  DwarfCatch([] { Dll().raise(gOwned); }, []() -> RuntimeObject* { return nullptr; });
+  EXPECT_EQ(gOwned->refCount, 2);  // ours and the untaken slot's
+  Dll().unlock(RunFixture(DwarfCatch));
+  EXPECT_EQ(gOwned->refCount, 1);
+  Dll().unlock(gOwned);
+}
+
+struct ChainCase {
+  const char* name;
+  intptr_t frame;  // the distance from a local of the test, or the address itself
+  bool absolute;
+};
+
+class BrokenChain : public testing::TestWithParam<ChainCase> {};
+
+// The fixture would catch, but the walk cannot reach it.
+TEST_P(BrokenChain, EndsTheWalkUnhandled) {
+  Registered fdes{DwarfBrokenChainFde};
+  int local = 0;
+  uintptr_t frame = GetParam().absolute ? uintptr_t(GetParam().frame)
+                                        : reinterpret_cast<uintptr_t>(&local) + GetParam().frame;
+  gLibraryFinished = false;
+  testing::internal::CaptureStderr();
+  RuntimeObject* caught = DwarfBrokenChain(RaisingLibraryCode, TakeAtLandingPad, frame);
+  std::string output = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(caught, nullptr);
+  EXPECT_TRUE(gLibraryFinished);
+  EXPECT_NE(output.find("Unhandled NilObjectException"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenChain,
+    testing::Values(ChainCase{"GoesDown", -0x10000, false},
+                    ChainCase{"Misaligned", 2, false},
+                    ChainCase{"LeavesTheStack", intptr_t(0xFFFFFFF0u), true},
+                    ChainCase{"Zero", 0, true}),
+    [](const testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 struct RegistrationCase {
   const char* name;
