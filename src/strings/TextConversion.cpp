@@ -33,8 +33,16 @@ void RaiseNilParameter(const char* reason) {
 // Raises the exception a failed conversion carries.
 void RaiseCarried(RuntimeObject** exception) { RuntimeRaiseException(*exception); }
 
+// The charset ICU decodes the string's bytes with. Host-order UTF-16 and
+// UTF-32 carry no byte-order mark, and ICU reads their plain names as big-endian.
+const char* CharsetOf(TextEncodingCode encoding) {
+  if (encoding == kEncodingUTF16) return "UTF-16LE";
+  if (encoding == kEncodingUTF32) return "UTF-32LE";
+  return IanaNameOfEncoding(encoding);
+}
+
 Text DecodeWithEncodingOf(const MORVstring& s) {
-  const char* name = IanaNameOfEncoding(s.Encoding());
+  const char* name = CharsetOf(s.Encoding());
   if (!name) {
     RaiseExceptionWithMessage(BadDataExceptionDecl(), 0,
                               MORVstring("The string's encoding is not supported in this conversion",

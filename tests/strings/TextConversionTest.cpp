@@ -57,6 +57,8 @@ TEST(StringToText, DecodesInTheStringsEncodingOrRaises) {
   const ToTextCase cases[] = {
       {"\x80", 0x0500, u"\u20ac", nullptr, ""},
       {"caf\xC3\xA9", kEncodingUTF8, u"caf\u00e9", nullptr, ""},
+      {std::string("a\0\xAC\x20", 4), kEncodingUTF16, u"a\u20ac", nullptr, ""},
+      {std::string("a\0\0\0", 4), kEncodingUTF32, u"a", nullptr, ""},
       {"abc", kEncodingUndetermined, u"", "Pelm.Core.BadDataException",
        "String must have a known encoding"},
       {"\xC3\x28", kEncodingUTF8, u"", "RuntimeException", "Encountered invalid character."},
