@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "NumbersTestSupport.h"
 #include "core/RuntimeClass.h"
 #include "support/Framework.h"
 #include "values/MemoryBlock.h"
@@ -8,31 +9,24 @@
 // exports, then every shared body reached under each of its names.
 namespace {
 
-template <typename Fn>
-Fn Export(const char* name) {
-  Fn fn = Framework::Export<Fn>(name);
-  EXPECT_NE(fn, nullptr) << name;
-  return fn;
-}
-
 using Getter = int32_t (*)(RuntimeObject*, int32_t);
 using Setter = void (*)(RuntimeObject*, int32_t, int32_t);
 
 class MemoryBlockExports : public testing::Test {
  protected:
   void SetUp() override {
-    auto newClass = Export<decltype(&RuntimeNewClass)>("RuntimeNewClass");
+    auto newClass = DllExport<decltype(&RuntimeNewClass)>("RuntimeNewClass");
     cls_ = newClass(nullptr, 0, 0, 0, 0, 0, 0);
     cls_->name = kMemoryBlockClassName;
     cls_->size = InstanceSizeWith<MemoryBlockFields>();
-    cls_->initializer = Export<ObjectHook>("MemoryBlockInitializer");
-    cls_->finalizer = Export<ObjectHook>("MemoryBlockFinalizer");
-    block_ = Export<decltype(&newMemoryBlock)>("newMemoryBlock")(16);
+    cls_->initializer = DllExport<ObjectHook>("MemoryBlockInitializer");
+    cls_->finalizer = DllExport<ObjectHook>("MemoryBlockFinalizer");
+    block_ = DllExport<decltype(&newMemoryBlock)>("newMemoryBlock")(16);
     ASSERT_NE(block_, nullptr);
   }
   void TearDown() override {
-    Export<decltype(&RuntimeUnlockObject)>("RuntimeUnlockObject")(block_);
-    Export<decltype(&RuntimeDestroyClass)>("RuntimeDestroyClass")(cls_);
+    DllExport<decltype(&RuntimeUnlockObject)>("RuntimeUnlockObject")(block_);
+    DllExport<decltype(&RuntimeDestroyClass)>("RuntimeDestroyClass")(cls_);
   }
 
   RuntimeClass* cls_ = nullptr;
@@ -57,18 +51,18 @@ TEST_F(MemoryBlockExports, EveryNameReachesItsBody) {
       {"memorySetUInt32", "memoryGetLong", 7, 7},
   };
   for (const Case& c : cases) {
-    Export<Setter>(c.setter)(block_, 4, c.stored);
-    EXPECT_EQ(Export<Getter>(c.getter)(block_, 4), c.read) << c.setter << " / " << c.getter;
+    DllExport<Setter>(c.setter)(block_, 4, c.stored);
+    EXPECT_EQ(DllExport<Getter>(c.getter)(block_, 4), c.read) << c.setter << " / " << c.getter;
   }
-  auto setInt64 = Export<void (*)(RuntimeObject*, int32_t, int64_t)>("memorySetInt64");
-  auto getCurrency = Export<int64_t (*)(RuntimeObject*, int32_t)>("memoryGetCurrency");
-  auto setCurrency = Export<void (*)(RuntimeObject*, int32_t, int64_t)>("memorySetCurrency");
-  auto getInt64 = Export<int64_t (*)(RuntimeObject*, int32_t)>("memoryGetInt64");
+  auto setInt64 = DllExport<void (*)(RuntimeObject*, int32_t, int64_t)>("memorySetInt64");
+  auto getCurrency = DllExport<int64_t (*)(RuntimeObject*, int32_t)>("memoryGetCurrency");
+  auto setCurrency = DllExport<void (*)(RuntimeObject*, int32_t, int64_t)>("memorySetCurrency");
+  auto getInt64 = DllExport<int64_t (*)(RuntimeObject*, int32_t)>("memoryGetInt64");
   setInt64(block_, 8, -15000);
   EXPECT_EQ(getCurrency(block_, 8), -15000);
   setCurrency(block_, 8, 1ll << 40);
   EXPECT_EQ(getInt64(block_, 8), 1ll << 40);
-  auto size = Export<decltype(&memoryBlockGetSize)>("memoryBlockGetSize");
+  auto size = DllExport<decltype(&memoryBlockGetSize)>("memoryBlockGetSize");
   EXPECT_EQ(size(block_), 16);
 }
 

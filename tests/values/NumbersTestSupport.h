@@ -9,6 +9,7 @@
 #include "core/Raise.h"
 #include "core/RuntimeClass.h"
 #include "core/RuntimeObject.h"
+#include "support/Framework.h"
 #include "values/MemoryBlock.h"
 #include "values/NativeFields.h"
 
@@ -26,6 +27,14 @@ struct ExportCaseName {
     return std::string(info.param.exportName) + "_" + std::to_string(info.index);
   }
 };
+
+// An export of the DLL as compiled code finds it; a missing one fails the test.
+template <typename Fn>
+Fn DllExport(const char* name) {
+  Fn fn = Framework::Export<Fn>(name);
+  EXPECT_NE(fn, nullptr) << name;
+  return fn;
+}
 
 // A built-in class record made as compiled code makes it: the class's name,
 // room for its fields after the header, and its hooks.

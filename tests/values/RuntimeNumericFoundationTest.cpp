@@ -13,13 +13,6 @@ namespace {
 constexpr int64_t kIndefinite = INT64_MIN;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-template <typename Fn>
-Fn Export(const char* name) {
-  Fn fn = Framework::Export<Fn>(name);
-  EXPECT_NE(fn, nullptr) << name;
-  return fn;
-}
-
 struct FromDoubleCase {
   const char* exportName;
   double value;
@@ -29,7 +22,7 @@ struct FromDoubleCase {
 class DoubleTo64 : public testing::TestWithParam<FromDoubleCase> {};
 
 TEST_P(DoubleTo64, GivesTheTruncatedOrRoundedBits) {
-  auto convert = Export<uint64_t (*)(double)>(GetParam().exportName);
+  auto convert = DllExport<uint64_t (*)(double)>(GetParam().exportName);
   EXPECT_EQ(convert(GetParam().value), GetParam().expected)
       << GetParam().exportName << "(" << GetParam().value << ")";
 }
@@ -57,10 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
     ExportCaseName());
 
 TEST(SingleConversions, TruncateAndMarkTheOutOfRange) {
-  auto toInt64 = Export<int64_t (*)(float)>("RuntimeCvtReal32ToSInt64");
-  auto toUInt64 = Export<uint64_t (*)(float)>("RuntimeCvtReal32ToUInt64");
-  auto toUInt32 = Export<uint32_t (*)(float)>("RuntimeCvtReal32ToUInt32");
-  auto toCurrency = Export<int64_t (*)(float)>("RuntimeCvtReal32ToCurrency");
+  auto toInt64 = DllExport<int64_t (*)(float)>("RuntimeCvtReal32ToSInt64");
+  auto toUInt64 = DllExport<uint64_t (*)(float)>("RuntimeCvtReal32ToUInt64");
+  auto toUInt32 = DllExport<uint32_t (*)(float)>("RuntimeCvtReal32ToUInt32");
+  auto toCurrency = DllExport<int64_t (*)(float)>("RuntimeCvtReal32ToCurrency");
   EXPECT_EQ(toInt64(-7.75f), -7);
   EXPECT_EQ(toUInt64(9.3e18f), 1ull << 63) << "no top-bit rule for Single";
   EXPECT_EQ(toUInt64(std::nanf("")), 1ull << 63);
@@ -70,12 +63,12 @@ TEST(SingleConversions, TruncateAndMarkTheOutOfRange) {
 }
 
 TEST(IntegerConversions, ToFloatingPointAndCurrency) {
-  auto u32ToReal64 = Export<double (*)(uint32_t)>("RuntimeCvtUInt32ToReal64");
-  auto u64ToReal64 = Export<double (*)(uint64_t)>("RuntimeCvtUInt64ToReal64");
-  auto s64ToReal64 = Export<double (*)(int64_t)>("RuntimeCvtSInt64ToReal64");
-  auto u64ToReal32 = Export<float (*)(uint64_t)>("RuntimeCvtUInt64ToReal32");
-  auto s64ToReal32 = Export<float (*)(int64_t)>("RuntimeCvtInt64ToReal32");
-  auto u32ToReal32 = Export<float (*)(uint32_t)>("RuntimeCvtUInt32ToReal32");
+  auto u32ToReal64 = DllExport<double (*)(uint32_t)>("RuntimeCvtUInt32ToReal64");
+  auto u64ToReal64 = DllExport<double (*)(uint64_t)>("RuntimeCvtUInt64ToReal64");
+  auto s64ToReal64 = DllExport<double (*)(int64_t)>("RuntimeCvtSInt64ToReal64");
+  auto u64ToReal32 = DllExport<float (*)(uint64_t)>("RuntimeCvtUInt64ToReal32");
+  auto s64ToReal32 = DllExport<float (*)(int64_t)>("RuntimeCvtInt64ToReal32");
+  auto u32ToReal32 = DllExport<float (*)(uint32_t)>("RuntimeCvtUInt32ToReal32");
   EXPECT_EQ(u32ToReal64(0xFFFFFFFFu), 4294967295.0);
   EXPECT_EQ(u64ToReal64(0xFFFFFFFFFFFFFFFFull), 18446744073709551616.0);
   EXPECT_EQ(s64ToReal64(-3), -3.0);
@@ -92,19 +85,19 @@ TEST(IntegerConversions, ToFloatingPointAndCurrency) {
   wide = u64ToReal64((1ull << 63) + 1);
   EXPECT_EQ(wide, 9223372036854775808.0);
 
-  auto s32ToCurrency = Export<int64_t (*)(int32_t)>("RuntimeCvtSInt32ToCurrency");
-  auto u32ToCurrency = Export<int64_t (*)(uint32_t)>("RuntimeCvtUInt32ToCurrency");
-  auto u64ToCurrency = Export<int64_t (*)(uint64_t)>("RuntimeCvtUInt64ToCurrency");
+  auto s32ToCurrency = DllExport<int64_t (*)(int32_t)>("RuntimeCvtSInt32ToCurrency");
+  auto u32ToCurrency = DllExport<int64_t (*)(uint32_t)>("RuntimeCvtUInt32ToCurrency");
+  auto u64ToCurrency = DllExport<int64_t (*)(uint64_t)>("RuntimeCvtUInt64ToCurrency");
   EXPECT_EQ(s32ToCurrency(INT32_MIN), -21474836480000ll);
   EXPECT_EQ(u32ToCurrency(0xFFFFFFFFu), 42949672950000ll);
   EXPECT_EQ(u64ToCurrency(1ull << 62), 0) << "keeps the low 64 bits";
 }
 
 TEST(CurrencyConversions, TruncateTowardZero) {
-  auto toInt64 = Export<int64_t (*)(int64_t)>("RuntimeCvtCurrencyToSInt64");
-  auto toInt32 = Export<int32_t (*)(int64_t)>("RuntimeCvtCurrencyToSInt32");
-  auto toUInt32 = Export<uint32_t (*)(int64_t)>("RuntimeCvtCurrencyToUInt32");
-  auto toReal64 = Export<double (*)(int64_t)>("RuntimeCvtCurrencyToReal64");
+  auto toInt64 = DllExport<int64_t (*)(int64_t)>("RuntimeCvtCurrencyToSInt64");
+  auto toInt32 = DllExport<int32_t (*)(int64_t)>("RuntimeCvtCurrencyToSInt32");
+  auto toUInt32 = DllExport<uint32_t (*)(int64_t)>("RuntimeCvtCurrencyToUInt32");
+  auto toReal64 = DllExport<double (*)(int64_t)>("RuntimeCvtCurrencyToReal64");
   EXPECT_EQ(toInt64(-15000), -1);
   EXPECT_EQ(toInt64(19999), 1);
   EXPECT_EQ(toInt32(42949672960000ll + 70000), 7) << "low 32 bits of 2^32 + 7";
@@ -123,7 +116,7 @@ struct Int64Case {
 class Int64Arithmetic : public testing::TestWithParam<Int64Case> {};
 
 TEST_P(Int64Arithmetic, GivesTheWrappedResult) {
-  auto op = Export<int64_t (*)(int64_t, int64_t)>(GetParam().exportName);
+  auto op = DllExport<int64_t (*)(int64_t, int64_t)>(GetParam().exportName);
   EXPECT_EQ(op(GetParam().a, GetParam().b), GetParam().expected)
       << GetParam().exportName << "(" << GetParam().a << ", " << GetParam().b << ")";
 }
@@ -155,11 +148,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Int64Arithmetic,
                          ExportCaseName());
 
 TEST(DivisionByZero, ReturnsAValueInsteadOfFaulting) {
-  auto divSigned = Export<int64_t (*)(int64_t, int64_t)>("RuntimeDivSInt64");
-  auto modSigned = Export<int64_t (*)(int64_t, int64_t)>("RuntimeModSInt64");
-  auto divUnsigned = Export<uint64_t (*)(uint64_t, uint64_t)>("RuntimeDivUInt64");
-  auto modUnsigned = Export<uint64_t (*)(uint64_t, uint64_t)>("RuntimeModUInt64");
-  auto divCurrency = Export<int64_t (*)(int64_t, int64_t)>("RuntimeDivCurrency");
+  auto divSigned = DllExport<int64_t (*)(int64_t, int64_t)>("RuntimeDivSInt64");
+  auto modSigned = DllExport<int64_t (*)(int64_t, int64_t)>("RuntimeModSInt64");
+  auto divUnsigned = DllExport<uint64_t (*)(uint64_t, uint64_t)>("RuntimeDivUInt64");
+  auto modUnsigned = DllExport<uint64_t (*)(uint64_t, uint64_t)>("RuntimeModUInt64");
+  auto divCurrency = DllExport<int64_t (*)(int64_t, int64_t)>("RuntimeDivCurrency");
   for (int i = 0; i < 50; ++i) {
     int64_t quotient = divSigned(5, 0);
     EXPECT_TRUE(quotient >= 0 || quotient == INT64_MIN) << quotient;
@@ -175,8 +168,8 @@ TEST(DivisionByZero, ReturnsAValueInsteadOfFaulting) {
 }
 
 TEST(AlmostEquals, ComparesUnitsInTheLastPlace) {
-  auto single = Export<bool (*)(float, float, int32_t)>("RuntimeSingleAlmostEquals");
-  auto dbl = Export<bool (*)(double, double, int64_t)>("RuntimeDoubleAlmostEquals");
+  auto single = DllExport<bool (*)(float, float, int32_t)>("RuntimeSingleAlmostEquals");
+  auto dbl = DllExport<bool (*)(double, double, int64_t)>("RuntimeDoubleAlmostEquals");
   float one = 1.0f;
   float nextAbove = std::nextafter(one, 2.0f);
   float twoAbove = std::nextafter(nextAbove, 2.0f);
@@ -194,8 +187,8 @@ TEST(AlmostEquals, ComparesUnitsInTheLastPlace) {
 }
 
 TEST(AlmostEquals, ReportsAnUlpCountOutOfRangeAndStillCompares) {
-  auto single = Export<bool (*)(float, float, int32_t)>("RuntimeSingleAlmostEquals");
-  auto dbl = Export<bool (*)(double, double, int64_t)>("RuntimeDoubleAlmostEquals");
+  auto single = DllExport<bool (*)(float, float, int32_t)>("RuntimeSingleAlmostEquals");
+  auto dbl = DllExport<bool (*)(double, double, int64_t)>("RuntimeDoubleAlmostEquals");
   AssertionWatcher watcher;
   EXPECT_TRUE(single(0.0f, -0.0f, 0)) << "both map to the same integer";
   EXPECT_FALSE(single(1.0f, std::nextafter(1.0f, 2.0f), 0));
