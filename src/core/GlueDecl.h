@@ -19,7 +19,7 @@ struct GlueDecl {
   uint32_t mDataSize;
   uint32_t mDataAlignment;  // a power of two
   const char* name;
-  const EventNameBinding* events;
+  EventNameBinding* events;  // hooks are set when the descriptor binds
   uint32_t eventCount;
   RuntimeClass* mClassPtr;
   GlueDecl* next;

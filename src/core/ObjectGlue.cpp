@@ -2,6 +2,7 @@
 
 #include "core/AsciiCase.h"
 #include "core/Assert.h"
+#include "core/EventBinding.h"
 #include "core/ExceptionData.h"
 #include "core/ObjectTypes.h"
 #include "core/StartupRegistration.h"
@@ -40,6 +41,7 @@ void BindClass(RuntimeClass* cls, GlueDecl* decl) {
   decl->mClassPtr = cls;
   GLUE_CHECK(!cls->cppGlueDecl, "!classPtr->cppGlueDecl", "decl: %s", decl->name);
   cls->cppGlueDecl = decl;
+  BindEventNames(cls, decl->events, static_cast<int32_t>(decl->eventCount));
 }
 
 // A native subclass must build on its native base and never hold less data,
