@@ -1,95 +1,64 @@
 # Functions described by hand-written DWARF tables, as compiled code that
-# registers its FDEs carries them. Each takes (body, take): it calls body()
-# inside a call site and returns 0 when that call returns normally; its
-# landing pad returns take(). The tables lie in .text beside the code, so
-# their pc-relative words are resolved here.
+# registers its FDEs carries them. The tables lie in .text beside the code,
+# so their pc-relative words are resolved here.
         .text
 
 #include "DwarfTables.inc"
 
-# A function whose call site ends exactly at the return address.
-        .globl _DwarfCatch
-_DwarfCatch:
+# name(body, take): calls body() at nameCall and returns 0 when that call
+# returns normally; the landing pad at namePad returns take().
+.macro CATCHER name
+        .globl \name
+\name:
         pushl %ebp
         movl %esp, %ebp
-.LcatchCall:
+\name\()Call:
         call *8(%ebp)
-.LcatchReturn:
+\name\()Return:
         xorl %eax, %eax
         popl %ebp
         ret
-.LcatchPad:
+\name\()Pad:
         call *12(%ebp)
         popl %ebp
         ret
-_DwarfCatch_end:
+\name\()_end:
+.endm
 
-# Its call site ends one byte before the return address: no record holds it.
-        .globl _DwarfShortSite
-_DwarfShortSite:
-        pushl %ebp
-        movl %esp, %ebp
-.LshortCall:
-        call *8(%ebp)
-.LshortReturn:
-        xorl %eax, %eax
-        popl %ebp
-        ret
-.LshortPad:
-        call *12(%ebp)
-        popl %ebp
-        ret
-_DwarfShortSite_end:
+# Its LSDA, one call site from nameCall to `end`, and its FDE nameFde.
+.macro CATCHER_TABLES name, cie, end, pad, encoding=0x01, value=.uleb128
+        LSDA .L\name\()Lsda, \name, \name\()Call, \end, \pad, \encoding, \value
+        FDE \name\()Fde, \cie, \name, .L\name\()Lsda
+.endm
 
-# Its call site has landing pad 0, so the caller's handler is next.
-_DwarfNoPad:
-        pushl %ebp
-        movl %esp, %ebp
-.LnoPadCall:
-        call *8(%ebp)
-.LnoPadReturn:
-        xorl %eax, %eax
-        popl %ebp
-        ret
-_DwarfNoPad_end:
+CATCHER _DwarfCatch
+CATCHER _DwarfShortSite
+CATCHER _DwarfNoPad
+CATCHER _DwarfTwoByteSites
+CATCHER _DwarfUnsignedLsda
+CATCHER _DwarfAbsoluteLsda
+CATCHER _DwarfUnknownLetter
 
-# Calls _DwarfNoPad(body, take) inside its own call site.
+# DwarfPassOver(body, take): calls DwarfNoPad(body, take) inside its own call site.
         .globl _DwarfPassOver
 _DwarfPassOver:
         pushl %ebp
         movl %esp, %ebp
         pushl 12(%ebp)
         pushl 8(%ebp)
-.LpassCall:
+_DwarfPassOverCall:
         call _DwarfNoPad
-.LpassReturn:
+_DwarfPassOverReturn:
         xorl %eax, %eax
         movl %ebp, %esp
         popl %ebp
         ret
-.LpassPad:
+_DwarfPassOverPad:
         call *12(%ebp)
         movl %ebp, %esp
         popl %ebp
         ret
 _DwarfPassOver_end:
-
-# A CIE whose augmentation has an unknown letter before the LSDA encoding.
-        .globl _DwarfUnknownLetter
-_DwarfUnknownLetter:
-        pushl %ebp
-        movl %esp, %ebp
-.LletterCall:
-        call *8(%ebp)
-.LletterReturn:
-        xorl %eax, %eax
-        popl %ebp
-        ret
-.LletterPad:
-        call *12(%ebp)
-        popl %ebp
-        ret
-_DwarfUnknownLetter_end:
 
 # DwarfBrokenChain(body, take, frame): calls body() with `frame` in place of
 # its own frame pointer, so the chain of saved frame pointers breaks there.
@@ -101,15 +70,15 @@ _DwarfBrokenChain:
         movl %ebp, %ebx
         movl 8(%ebp), %eax
         movl 16(%ebp), %ebp
-.LbrokenCall:
+_DwarfBrokenChainCall:
         call *%eax
-.LbrokenReturn:
+_DwarfBrokenChainReturn:
         movl %ebx, %ebp
         xorl %eax, %eax
         popl %ebx
         popl %ebp
         ret
-.LbrokenPad:
+_DwarfBrokenChainPad:
         movl %ebx, %ebp
         call *12(%ebp)
         popl %ebx
@@ -117,17 +86,42 @@ _DwarfBrokenChain:
         ret
 _DwarfBrokenChain_end:
 
+# DwarfExceptionHelper(callback, context): the compiled application's
+# exception helper; gives the exception callback(context) raised, or nil.
+        .globl _DwarfExceptionHelper
+_DwarfExceptionHelper:
+        pushl %ebp
+        movl %esp, %ebp
+        pushl 12(%ebp)
+_DwarfExceptionHelperCall:
+        call *8(%ebp)
+_DwarfExceptionHelperReturn:
+        xorl %eax, %eax
+        movl %ebp, %esp
+        popl %ebp
+        ret
+_DwarfExceptionHelperPad:
+        call _TakeCurrentException
+        movl %ebp, %esp
+        popl %ebp
+        ret
+_DwarfExceptionHelper_end:
+
 CIE .Lcie, "zLR", 0x1b
+# Augmentation with a letter the reader does not know, before the LSDA's.
 CIE .LcieUnknown, "zXLR", 0x1b
-LSDA .LcatchLsda, _DwarfCatch, .LcatchCall, .LcatchReturn, .LcatchPad-_DwarfCatch
-LSDA .LshortLsda, _DwarfShortSite, .LshortCall, .LshortReturn-1, .LshortPad-_DwarfShortSite
-LSDA .LnoPadLsda, _DwarfNoPad, .LnoPadCall, .LnoPadReturn, 0
-LSDA .LpassLsda, _DwarfPassOver, .LpassCall, .LpassReturn, .LpassPad-_DwarfPassOver
-LSDA .LbrokenLsda, _DwarfBrokenChain, .LbrokenCall, .LbrokenReturn, .LbrokenPad-_DwarfBrokenChain
-LSDA .LletterLsda, _DwarfUnknownLetter, .LletterCall, .LletterReturn, .LletterPad-_DwarfUnknownLetter
-FDE _DwarfCatchFde, .Lcie, _DwarfCatch, .LcatchLsda
-FDE _DwarfShortSiteFde, .Lcie, _DwarfShortSite, .LshortLsda
-FDE _DwarfNoPadFde, .Lcie, _DwarfNoPad, .LnoPadLsda
-FDE _DwarfPassOverFde, .Lcie, _DwarfPassOver, .LpassLsda
-FDE _DwarfUnknownLetterFde, .LcieUnknown, _DwarfUnknownLetter, .LletterLsda
-FDE _DwarfBrokenChainFde, .Lcie, _DwarfBrokenChain, .LbrokenLsda
+# LSDA pointers pc-relative but unsigned, and absolute (not supported).
+CIE .LcieUnsigned, "zLR", 0x13
+CIE .LcieAbsolute, "zLR", 0x00
+
+CATCHER_TABLES _DwarfCatch, .Lcie, _DwarfCatchReturn, _DwarfCatchPad-_DwarfCatch
+# The call site ends one byte before the return address: no record holds it.
+CATCHER_TABLES _DwarfShortSite, .Lcie, _DwarfShortSiteReturn-1, _DwarfShortSitePad-_DwarfShortSite
+CATCHER_TABLES _DwarfNoPad, .Lcie, _DwarfNoPadReturn, 0
+CATCHER_TABLES _DwarfTwoByteSites, .Lcie, _DwarfTwoByteSitesReturn, _DwarfTwoByteSitesPad-_DwarfTwoByteSites, 0x0a, .short
+CATCHER_TABLES _DwarfUnsignedLsda, .LcieUnsigned, _DwarfUnsignedLsdaReturn, _DwarfUnsignedLsdaPad-_DwarfUnsignedLsda
+CATCHER_TABLES _DwarfAbsoluteLsda, .LcieAbsolute, _DwarfAbsoluteLsdaReturn, _DwarfAbsoluteLsdaPad-_DwarfAbsoluteLsda
+CATCHER_TABLES _DwarfUnknownLetter, .LcieUnknown, _DwarfUnknownLetterReturn, _DwarfUnknownLetterPad-_DwarfUnknownLetter
+CATCHER_TABLES _DwarfPassOver, .Lcie, _DwarfPassOverReturn, _DwarfPassOverPad-_DwarfPassOver
+CATCHER_TABLES _DwarfBrokenChain, .Lcie, _DwarfBrokenChainReturn, _DwarfBrokenChainPad-_DwarfBrokenChain
+CATCHER_TABLES _DwarfExceptionHelper, .Lcie, _DwarfExceptionHelperReturn, _DwarfExceptionHelperPad-_DwarfExceptionHelper

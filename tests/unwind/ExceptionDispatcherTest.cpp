@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ImageRunner.h"
 #include "core/RuntimeClass.h"
@@ -9,18 +10,24 @@
 #include "support/Framework.h"
 
 // The fixtures of DwarfFixtures.S: (body, take) -> take() from the landing
-// pad, or 0 when body() returned normally.
+// pad, or 0 when body() returned normally; each has its FDE.
 using Body = void (*)();
 using Take = RuntimeObject* (*)();
 using Fixture = RuntimeObject* (*)(Body, Take);
+#define FIXTURE(name) \
+  RuntimeObject* name(Body, Take); \
+  extern const uint8_t name##Fde[];
 extern "C" {
-RuntimeObject* DwarfCatch(Body, Take);
-RuntimeObject* DwarfShortSite(Body, Take);
-RuntimeObject* DwarfPassOver(Body, Take);
-RuntimeObject* DwarfUnknownLetter(Body, Take);
+FIXTURE(DwarfCatch)
+FIXTURE(DwarfShortSite)
+FIXTURE(DwarfNoPad)
+FIXTURE(DwarfPassOver)
+FIXTURE(DwarfTwoByteSites)
+FIXTURE(DwarfUnsignedLsda)
+FIXTURE(DwarfAbsoluteLsda)
+FIXTURE(DwarfUnknownLetter)
 RuntimeObject* DwarfBrokenChain(Body, Take, uintptr_t frame);
-extern const uint8_t DwarfCatchFde[], DwarfShortSiteFde[], DwarfNoPadFde[], DwarfPassOverFde[],
-    DwarfUnknownLetterFde[], DwarfBrokenChainFde[];
+extern const uint8_t DwarfBrokenChainFde[];
 }
 
 namespace {
@@ -61,7 +68,7 @@ RuntimeObject* RunFixture(Fixture fixture) {
 // Registers FDEs for one test and unregisters what is left afterwards.
 class Registered {
  public:
-  explicit Registered(std::initializer_list<const uint8_t*> fdes) : fdes_(fdes) {
+  explicit Registered(std::vector<const uint8_t*> fdes) : fdes_(std::move(fdes)) {
     for (const uint8_t* fde : fdes_) Dll().registerFde(fde);
   }
   ~Registered() {
@@ -72,18 +79,23 @@ class Registered {
   std::vector<const uint8_t*> fdes_;
 };
 
-// Runs the fixture with its reports captured; the exception (if any) is released.
+// Runs the fixture with its reports answered and gives what they wrote.
 std::string RunReporting(Fixture fixture, RuntimeObject** caught) {
   AssertionWatcher watcher;
   testing::internal::CaptureStderr();
   *caught = RunFixture(fixture);
-  std::string output = testing::internal::GetCapturedStderr();
-  Dll().unlock(*caught);
-  return output;
+  return testing::internal::GetCapturedStderr();
 }
 
+std::string Report(const char* source, int line, const char* condition, const char* message) {
+  return std::string(source) + ": " + std::to_string(line) + "\nFailure Condition: " + condition +
+         "\n" + message;
+}
+const char kTables[] = "RuntimeCore\\DwarfExceptions";
+const char kHandling[] = "RuntimeCore\\RuntimeDwarfExceptionHandling";
+
 TEST(DwarfDispatch, LandingPadTakesTheExceptionOnceAfterLibraryCodeFinished) {
-  Registered fdes{DwarfCatchFde};
+  Registered fdes({DwarfCatchFde});
   RuntimeObject* caught = RunFixture(DwarfCatch);
   ASSERT_NE(caught, nullptr);
   EXPECT_TRUE(gFinishedBeforePad);
@@ -93,38 +105,51 @@ TEST(DwarfDispatch, LandingPadTakesTheExceptionOnceAfterLibraryCodeFinished) {
   Dll().unlock(caught);
 }
 
-TEST(DwarfDispatch, CallSiteWithoutLandingPadPassesToTheCaller) {
-  Registered fdes{DwarfNoPadFde, DwarfPassOverFde};
-  RuntimeObject* caught = RunFixture(DwarfPassOver);
-  EXPECT_NE(caught, nullptr);
+struct DispatchCase {
+  const char* name;
+  Fixture fixture;
+  std::vector<const uint8_t*> fdes;
+  bool caught;
+  std::string report;  // empty: none
+};
+
+class RegisteredTables : public testing::TestWithParam<DispatchCase> {};
+
+TEST_P(RegisteredTables, LeadToTheLandingPadOrPassTheFunctionBy) {
+  const DispatchCase& c = GetParam();
+  Registered fdes(c.fdes);
+  RuntimeObject* caught;
+  std::string output = RunReporting(c.fixture, &caught);
+  EXPECT_EQ(caught != nullptr, c.caught) << output;
+  EXPECT_TRUE(gLibraryFinished);
+  if (c.report.empty())
+    EXPECT_EQ(output.find("Failure Condition"), std::string::npos) << output;
+  else
+    EXPECT_NE(output.find(c.report), std::string::npos) << output;
   Dll().unlock(caught);
 }
 
-TEST(DwarfDispatch, AddressPastEveryCallSiteIsReportedAndUnhandled) {
-  Registered fdes{DwarfShortSiteFde};
-  RuntimeObject* caught;
-  std::string output = RunReporting(DwarfShortSite, &caught);
-  EXPECT_EQ(caught, nullptr);
-  EXPECT_TRUE(gLibraryFinished);
-  EXPECT_NE(output.find("RuntimeCore\\RuntimeDwarfExceptionHandling: 70\nFailure Condition: "
-                        "landingPad\nNo landing pad in the LSDA, but the FDE said we should have one!"),
-            std::string::npos)
-      << output;
-}
-
-TEST(DwarfDispatch, UnknownAugmentationLetterIsReportedAndLeavesNoLandingPad) {
-  Registered fdes{DwarfUnknownLetterFde};
-  RuntimeObject* caught;
-  std::string output = RunReporting(DwarfUnknownLetter, &caught);
-  EXPECT_EQ(caught, nullptr);
-  EXPECT_NE(output.find("RuntimeCore\\DwarfExceptions: 308\nFailure Condition: 0\n"), std::string::npos)
-      << output;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, RegisteredTables,
+    testing::Values(
+        DispatchCase{"CallSiteEndingAtTheReturnAddress", DwarfCatch, {DwarfCatchFde}, true, ""},
+        DispatchCase{"LandingPadZeroPassesToTheCaller", DwarfPassOver, {DwarfNoPadFde, DwarfPassOverFde}, true, ""},
+        DispatchCase{"TwoByteCallSites", DwarfTwoByteSites, {DwarfTwoByteSitesFde}, true, ""},
+        DispatchCase{"UnsignedPcRelativeLsdaPointer", DwarfUnsignedLsda, {DwarfUnsignedLsdaFde}, true,
+                     Report(kTables, 221, "encoding & DW_EH_PE_signed", "Odd, this value should be signed...")},
+        DispatchCase{"AbsoluteLsdaPointer", DwarfAbsoluteLsda, {DwarfAbsoluteLsdaFde}, false,
+                     Report(kTables, 194, "0", "")},
+        DispatchCase{"UnknownAugmentationLetter", DwarfUnknownLetter, {DwarfUnknownLetterFde}, false,
+                     Report(kTables, 308, "0", "")},
+        DispatchCase{"AddressPastEveryCallSite", DwarfShortSite, {DwarfShortSiteFde}, false,
+                     Report(kHandling, 70, "landingPad",
+                            "No landing pad in the LSDA, but the FDE said we should have one!")}),
+    [](const testing::TestParamInfo<DispatchCase>& info) { return std::string(info.param.name); });
 
 RuntimeObject* gOwned = nullptr;
 
 TEST(DwarfDispatch, ExceptionNotTakenIsReleasedByTheNext) {
-  Registered fdes{DwarfCatchFde};
+  Registered fdes({DwarfCatchFde});
   gOwned = RunFixture(DwarfCatch);
   ASSERT_NE(gOwned, nullptr);
   DwarfCatch([] { Dll().raise(gOwned); }, []() -> RuntimeObject* { return nullptr; });
@@ -144,7 +169,7 @@ class BrokenChain : public testing::TestWithParam<ChainCase> {};
 
 // The fixture would catch, but the walk cannot reach it.
 TEST_P(BrokenChain, EndsTheWalkUnhandled) {
-  Registered fdes{DwarfBrokenChainFde};
+  Registered fdes({DwarfBrokenChainFde});
   int local = 0;
   uintptr_t frame = GetParam().absolute ? uintptr_t(GetParam().frame)
                                         : reinterpret_cast<uintptr_t>(&local) + GetParam().frame;
@@ -180,6 +205,7 @@ TEST_P(FdeRegistration, DecidesWhetherTheFunctionHandles) {
   RuntimeObject* caught;
   RunReporting(DwarfCatch, &caught);
   EXPECT_EQ(caught != nullptr, GetParam().caught);
+  Dll().unlock(caught);
   for (int i = 0; i < GetParam().registrations; ++i) Dll().unregisterFde(DwarfCatchFde);
 }
 
