@@ -1,0 +1,77 @@
+#include "core/RuntimeException.h"
+#include "pelm/TextEncodingImp.h"
+#include "strings/CurrencyText.h"
+#include "strings/IntegerText.h"
+#include "strings/TextConversion.h"
+
+// Locales carry no number formatter in this library yet: ToText and the
+// currency forms take the locale-free path for them, as for a locale without
+// a formatter, and the floating-point FromText refuses them.
+
+namespace {
+
+// The UTF-8 bytes of a non-empty text, zero-terminated; after raising the
+// encoding's exception, an empty block.
+ByteBlock Utf8BytesOf(const Text& text) {
+  ErrorOr<ByteBlock> bytes = Utf8Encoding()->TextToData(text, false);
+  if (!bytes.Valid()) {
+    RuntimeRaiseException(*bytes.ErrorSlot());
+    return ByteBlock();
+  }
+  return std::move(bytes.ValueRef());
+}
+
+double DoubleFromText(TextBuffer* buffer, RuntimeObject* locale) {
+  Text text(buffer);
+  if (TextIsEmpty(text.Buffer())) {
+    RaiseInvalidArgument("Empty text values are not valid doubles.");
+    return 0;
+  }
+  if (locale) {
+    RaiseRuntimeReason("Formatter could not be initialized.");
+    return 0;
+  }
+  ByteBlock bytes = Utf8BytesOf(text);
+  return bytes.Data() ? NoLocale::StrToD(reinterpret_cast<const char*>(bytes.Data())) : 0;
+}
+
+}  // namespace
+
+QV_EXPORT TextBuffer* Double_ToText(double value, RuntimeObject*) {
+  return TextFromFormat("%lf", value).Detach();
+}
+
+QV_EXPORT TextBuffer* Single_ToText(float value, RuntimeObject*) {
+  return TextFromFormat("%f", static_cast<double>(value)).Detach();
+}
+
+QV_EXPORT double Double_FromText(TextBuffer* text, RuntimeObject* locale) {
+  return DoubleFromText(text, locale);
+}
+
+QV_EXPORT float Single_FromText(TextBuffer* text, RuntimeObject* locale) {
+  return static_cast<float>(DoubleFromText(text, locale));
+}
+
+QV_EXPORT TextBuffer* Currency_ToText(int64_t value, RuntimeObject*) {
+  char text[24];
+  uint32_t length = FormatCurrencyPlain(value, text);
+  return AsciiText(text, length).Detach();
+}
+
+QV_EXPORT int64_t Currency_FromText(TextBuffer* buffer, RuntimeObject*) {
+  Text text(buffer);
+  if (TextIsEmpty(text.Buffer())) {
+    RaiseInvalidArgument("Empty text values are not valid currency.");
+    return 0;
+  }
+  ByteBlock bytes = Utf8BytesOf(text);
+  if (!bytes.Data()) return 0;
+  bool valid = false;
+  int64_t value = ParseCurrencyText(reinterpret_cast<const char*>(bytes.Data()), &valid);
+  if (!valid) {
+    RaiseBadData("The text is not a valid currency.");
+    return 0;
+  }
+  return value;
+}
