@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/EventBinding.h"
 #include "core/ExceptionData.h"
 #include "core/ObjectGlue.h"
 #include "core/StackFrame.h"
@@ -24,11 +25,29 @@ constexpr uint32_t kExceptionSize = sizeof(ExceptionData);
 constexpr uint32_t kErrorExceptionSize = 36;
 constexpr uint32_t kJsonParseExceptionSize = 28;
 
+// The events native code fires on these classes; hooks are set at binding.
+EventNameBinding gThreadEvents[] = {{"Run", 0}};
+EventNameBinding gDictionaryEvents[] = {{"CompareKeys", 0}};
+EventNameBinding gTimerEvents[] = {{"Action", 0}};
+EventNameBinding gSocketEvents[] = {{"ConfigureSocket", 0}, {"Connected", 0}, {"Disconnected", 0},
+                                    {"DataAvailable", 0},   {"Error", 0}};
+
+struct EventTable {
+  EventNameBinding* pairs = nullptr;
+  uint32_t count = 0;
+};
+
+template <uint32_t N>
+constexpr EventTable Events(EventNameBinding (&pairs)[N]) {
+  return {pairs, N};
+}
+
 struct DescriptorRow {
   const char* name;
   const char* super;
   uint32_t dataSize;
   const GlueOperations* operations;
+  EventTable events = {};
 };
 
 const GlueOperations* const kException = &kExceptionDataOperations;
@@ -58,7 +77,7 @@ constexpr DescriptorRow kRows[] = {
     {"ThreadEndException", nullptr, kExceptionSize, kException},
     {"PlatformNotSupportedException", nullptr, kExceptionSize, kException},
     {"UnsupportedOperationException", nullptr, kExceptionSize, kException},
-    {"Thread", nullptr, 16, kPlain},
+    {"Thread", nullptr, 16, kPlain, Events(gThreadEvents)},
     {"Semaphore", nullptr, 0, kPlain},
     {"Mutex", nullptr, 0, kPlain},
     {"CriticalSection", nullptr, 0, kPlain},
@@ -66,13 +85,13 @@ constexpr DescriptorRow kRows[] = {
     {"pelm.Core.DateInterval", nullptr, 0, kPlain},
     {"pelm.Core.TimeZone", nullptr, 0, kPlain},
     {"pelm.Core.Locale", nullptr, 4, kPlain},
-    {"Pelm.Core.Dictionary", nullptr, 20, kPlain},
+    {"Pelm.Core.Dictionary", nullptr, 20, kPlain, Events(gDictionaryEvents)},
     {"Pelm.Core._DictionaryIterator", nullptr, 0, kPlain},
     {"Pelm.Core.DictionaryEntry", nullptr, 0, kPlain},
     {kError, nullptr, kErrorExceptionSize, kException},
     {"pelm.Core.MemoryBlock", nullptr, 0, kPlain},
     {"Pelm.Core.TextEncoding", nullptr, sizeof(TextEncodingData), &kTextEncodingOperations},
-    {"pelm.Core.Timer", nullptr, 4, kPlain},
+    {"pelm.Core.Timer", nullptr, 4, kPlain, Events(gTimerEvents)},
     {"pelm.Core.WeakRef", nullptr, 0, kPlain},
     {"JSONParseException", nullptr, kJsonParseExceptionSize, kException},
     {"Pelm.IO.BinaryStream", nullptr, 0, kPlain},
@@ -81,7 +100,7 @@ constexpr DescriptorRow kRows[] = {
     {"Pelm.IO.TextInputStream", nullptr, 0, kPlain},
     {"Pelm.IO.TextOutputStream", nullptr, 0, kPlain},
     {"Pelm.Net.SSLSettings", nullptr, 0, kPlain},
-    {"Pelm.Net.TCPSocket", nullptr, 12, kPlain},
+    {"Pelm.Net.TCPSocket", nullptr, 12, kPlain, Events(gSocketEvents)},
     {kLogic, nullptr, kExceptionSize, kException},
     {"Pelm.Core.IteratorException", kLogic, kExceptionSize, kException},
     {"Pelm.Core.UnsupportedOperationException", kLogic, kExceptionSize, kException},
@@ -102,8 +121,9 @@ GlueDecl gStaticDescriptors[kRowCount];
 void LinkStaticDescriptors() {
   for (uint32_t i = 0; i < kRowCount; ++i) {
     const DescriptorRow& row = kRows[i];
-    gStaticDescriptors[i] = GlueDecl{row.operations, row.super ? FindGlueDeclNamed(row.super) : nullptr,
-                                     row.dataSize, 4, row.name, nullptr, 0, nullptr, nullptr};
+    GlueDecl* super = row.super ? FindGlueDeclNamed(row.super) : nullptr;
+    gStaticDescriptors[i] = GlueDecl{row.operations, super, row.dataSize, 4, row.name,
+                                     row.events.pairs, row.events.count, nullptr, nullptr};
     LinkGlueDecl(&gStaticDescriptors[i]);
   }
 }
