@@ -1,0 +1,125 @@
+#include "values/VariantConversions.h"
+
+#include <new>
+
+#include "core/AsciiCase.h"
+#include "core/Assert.h"
+#include "core/IntHashMap.h"
+#include "core/Raise.h"
+#include "strings/NumberStrings.h"
+
+namespace {
+
+// One conversion target: the return-type code its methods declare and the
+// methods found so far, by class.
+struct ConvertTarget {
+  const char* pattern;  // "%" code "%"
+  IntHashMap* cache;
+};
+
+unsigned char Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+bool ContainsIgnoringCase(const char* text, const char* pattern) {
+  if (!text) return false;
+  for (; *text; ++text) {
+    size_t i = 0;
+    while (pattern[i] && Lower(text[i]) == Lower(pattern[i])) ++i;
+    if (!pattern[i]) return true;
+  }
+  return false;
+}
+
+bool IsConvertMethod(const RuntimeMethodEntry& entry, const char* pattern) {
+  const char* name = entry.member.name;
+  return name && AsciiEqualIgnoringCase(name, "Operator_Convert") &&
+         ContainsIgnoringCase(entry.signature, pattern);
+}
+
+void* FindOperatorConvert(RuntimeObject* object, ConvertTarget& target) {
+  if (!target.cache) target.cache = new (std::nothrow) IntHashMap;
+  RuntimeClass* cls = object->classPtr;
+  auto key = reinterpret_cast<uint32_t>(cls);
+  uint32_t found = 0;
+  if (target.cache && target.cache->Get(key, &found)) return reinterpret_cast<void*>(found);
+  if (!cls || !cls->methods.items) return nullptr;
+  for (uint32_t i = 0; i < cls->methods.count; ++i) {
+    const RuntimeMethodEntry& entry = cls->methods.items[i];
+    if (!IsConvertMethod(entry, target.pattern)) continue;
+    if (target.cache) target.cache->Set(key, reinterpret_cast<uint32_t>(entry.function));
+    return entry.function;
+  }
+  return nullptr;
+}
+
+template <typename T>
+bool TryConvert(Variant value, ConvertTarget& target, T* out) {
+  if (!QV_CHECK_TEXT(out, "out")) return false;
+  if (!value) return false;
+  void* method = FindOperatorConvert(value, target);
+  if (!method) return false;
+  *out = reinterpret_cast<T (*)(RuntimeObject*)>(method)(value);
+  return true;
+}
+
+template <typename T>
+T ConvertOrRaise(Variant value, bool (*worker)(Variant, T*)) {
+  T result{};
+  if (!value || worker(value, &result)) return result;
+  RaiseExceptionNamed("TypeMismatchException", 0, nullptr);
+  return T{};
+}
+
+}  // namespace
+
+#define QV_VARIANT_TARGET(Name, T, code)                                  \
+  bool TryVariantTo##Name(Variant value, T* out) {                        \
+    static ConvertTarget target = {"%" code "%", nullptr};                \
+    return TryConvert(value, target, out);                                \
+  }                                                                       \
+  T VariantTo##Name(Variant value) { return ConvertOrRaise<T>(value, TryVariantTo##Name); }
+
+QV_VARIANT_TARGET(Int32, int32_t, "i4")
+QV_VARIANT_TARGET(UInt32, uint32_t, "u4")
+QV_VARIANT_TARGET(Int64, int64_t, "i8")
+QV_VARIANT_TARGET(UInt64, uint64_t, "u8")
+QV_VARIANT_TARGET(Color, uint32_t, "c")
+QV_VARIANT_TARGET(Single, float, "f4")
+QV_VARIANT_TARGET(Double, double, "f8")
+QV_VARIANT_TARGET(String, StringRecord*, "s")
+QV_VARIANT_TARGET(Text, TextBuffer*, "y")
+QV_VARIANT_TARGET(Currency, int64_t, "e")
+QV_VARIANT_TARGET(Ptr, uint32_t, "p")
+QV_VARIANT_TARGET(CString, const char*, "?<CString>")
+QV_VARIANT_TARGET(WString, const uint16_t*, "?<WString>")
+QV_VARIANT_TARGET(PString, const uint8_t*, "?<PString>")
+QV_VARIANT_TARGET(CFStringRef, uint32_t, "?<CFStringRef>")
+QV_VARIANT_TARGET(WindowPtr, uint32_t, "?<WindowPtr>")
+QV_VARIANT_TARGET(OSType, uint32_t, "?<OSType>")
+
+// Boolean methods answer in one byte.
+bool TryVariantToBoolean(Variant value, uint8_t* out) {
+  static ConvertTarget target = {"%b%", nullptr};
+  bool answer = false;
+  if (!QV_CHECK_TEXT(out, "out") || !TryConvert(value, target, &answer)) return false;
+  *out = answer ? 1 : 0;
+  return true;
+}
+bool VariantToBoolean(Variant value) { return ConvertOrRaise<uint8_t>(value, TryVariantToBoolean) != 0; }
+
+StringRecord* StringStrVariant(Variant value) {
+  StringRecord* text = nullptr;
+  if (!value || TryVariantToString(value, &text)) return text;
+  RaiseExceptionNamed("TypeMismatchException", 0, nullptr);
+  return nullptr;
+}
+
+// Floating and Currency values follow the user's decimal separator.
+StringRecord* runCStr(Variant value) {
+  if (!value) return nullptr;
+  int32_t type = VarType(value);
+  double number = 0;
+  if ((type == kVarSingle || type == kVarDouble || type == kVarCurrency) &&
+      TryVariantToDouble(value, &number))
+    return CStrOfDouble(number).Detach();
+  return VariantToString(value);
+}
