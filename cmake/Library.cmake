@@ -17,7 +17,19 @@ foreach(sub IN LISTS QV_SUBSYSTEMS)
   list(APPEND QV_EXPORT_FRAGMENTS ${sub_exports})
 endforeach()
 
-add_library(qvobjects OBJECT ${QV_SOURCES})
+# The entry-point tables are generated from their rows in tools/entrypoints and
+# the export lists, so a row gets its function once an export list holds it.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(QV_ENTRY_POINTS ${CMAKE_BINARY_DIR}/generated/EntryPointTables.cpp)
+set(entry_point_tool ${CMAKE_SOURCE_DIR}/tools/entrypoints)
+add_custom_command(OUTPUT ${QV_ENTRY_POINTS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND ${Python3_EXECUTABLE} ${entry_point_tool}/generate.py ${entry_point_tool}/tables.tsv
+          ${QV_ENTRY_POINTS} ${QV_EXPORT_FRAGMENTS}
+  DEPENDS ${entry_point_tool}/generate.py ${entry_point_tool}/tables.tsv ${QV_EXPORT_FRAGMENTS}
+  COMMENT "Generating the entry-point tables" VERBATIM)
+
+add_library(qvobjects OBJECT ${QV_SOURCES} ${QV_ENTRY_POINTS})
 target_include_directories(qvobjects PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(qvobjects PUBLIC
   WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601 _USE_MATH_DEFINES)
