@@ -96,17 +96,17 @@ void StringMap::Remove(const MORVstring& key) {
   --entryCount_;
 }
 
-void StringMap::Resize(uint32_t bucketCount) {
-  if (bucketCount == bucketCount_) return;
-  if (!QV_CHECK(bucketCount > 0)) return;
+void StringMap::Resize(uint32_t newSize) {
+  if (newSize == bucketCount_) return;
+  if (!QV_CHECK(newSize > 0)) return;
   StringMapEntry** buckets = nullptr;
   if (buckets_) {
-    buckets = new (std::nothrow) StringMapEntry*[bucketCount]();
+    buckets = new (std::nothrow) StringMapEntry*[newSize]();
     if (!buckets) return;
   }
   delete[] buckets_;
   buckets_ = buckets;
-  bucketCount_ = bucketCount;
+  bucketCount_ = newSize;
   if (!buckets_) return;
   for (StringMapEntry* entry = head_; entry; entry = entry->nextInOrder) {
     StringMapEntry** bucket = BucketOf(entry->key);

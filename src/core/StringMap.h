@@ -29,7 +29,7 @@ class StringMap {
   void Set(const MORVstring& key, uint32_t value);
   bool Lookup(const MORVstring& key, uint32_t* value) const;
   void Remove(const MORVstring& key);
-  void Resize(uint32_t bucketCount);
+  void Resize(uint32_t newSize);
 
   uint32_t Count() const { return entryCount_; }
   uint32_t BucketCount() const { return bucketCount_; }

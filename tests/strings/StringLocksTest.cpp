@@ -60,7 +60,12 @@ TEST(StringLocks, PascalStringsAreCutAt255Bytes) {
   MORVstring abc = Str("abc", kEncodingASCII);
   p = Get<ToPString>("StringToPString")(abc.Record());
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(p), 4), "\x03" "abc");
-  Get<PLock>("RuntimeSwapPStringLocks")(p);
+  using PSwap = void (*)(const uint8_t*, const uint8_t*);
+  const uint8_t* held = Get<ToPString>("StringToPString")(abc.Record());
+  Get<PSwap>("RuntimeSwapPStringLocks")(held, p);  // p freed, held counted twice
+  Get<PLock>("RuntimeUnlockPString")(held);
+  EXPECT_EQ(held[0], 3);
+  Get<PLock>("RuntimeUnlockPString")(held);
 }
 
 TEST(StringLocks, WideStringsConvertAndCountHolders) {

@@ -37,7 +37,10 @@ TEST_P(RecordLayout, EvenTextSaturatedLengthByteAndFourZeroBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RecordLayout,
                          testing::Values(LayoutCase{1, 1}, LayoutCase{200, 200},
-                                         LayoutCase{255, 255}, LayoutCase{300, 255}));
+                                         LayoutCase{255, 255}, LayoutCase{300, 255}),
+                         [](const testing::TestParamInfo<LayoutCase>& info) {
+                           return "Length" + std::to_string(info.param.length);
+                         });
 
 TEST(StringRecord, NullIsTheEmptyAsciiString) {
   MORVstring empty;
@@ -133,6 +136,7 @@ TEST(MORVstringHandle, SevenBitTest) {
 }
 
 struct CompareCase {
+  const char* name;
   const char* a;
   TextEncodingCode ea;
   const char* b;
@@ -153,11 +157,12 @@ TEST_P(HandleCompare, SignOfExactAndCaseInsensitiveOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HandleCompare,
-    testing::Values(CompareCase{"abc", kEncodingASCII, "abc", kEncodingASCII, 0, 0},
-                    CompareCase{"abc", kEncodingASCII, "abd", kEncodingASCII, -1, -1},
-                    CompareCase{"abc", kEncodingASCII, "ABC", kEncodingASCII, 1, 0},
-                    CompareCase{"", kEncodingASCII, "", kEncodingUTF8, 0, 0},
-                    // é in windows-1252 against é in UTF-8: unified before comparing
-                    CompareCase{"\xE9", 0x0500, "\xC3\xA9", kEncodingUTF8, 0, 0}));
+    testing::Values(
+        CompareCase{"EqualTexts", "abc", kEncodingASCII, "abc", kEncodingASCII, 0, 0},
+        CompareCase{"Ordered", "abc", kEncodingASCII, "abd", kEncodingASCII, -1, -1},
+        CompareCase{"CaseOnly", "abc", kEncodingASCII, "ABC", kEncodingASCII, 1, 0},
+        CompareCase{"BothEmpty", "", kEncodingASCII, "", kEncodingUTF8, 0, 0},
+        CompareCase{"UnifiedBeforeComparing", "\xE9", 0x0500, "\xC3\xA9", kEncodingUTF8, 0, 0}),
+    [](const testing::TestParamInfo<CompareCase>& info) { return info.param.name; });
 
 }  // namespace
