@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "core/RuntimeException.h"
 #include "pelm/TextEncodingImp.h"
 #include "strings/CurrencyText.h"
@@ -35,14 +37,19 @@ double DoubleFromText(TextBuffer* buffer, RuntimeObject* locale) {
   return bytes.Data() ? NoLocale::StrToD(reinterpret_cast<const char*>(bytes.Data())) : 0;
 }
 
-}  // namespace
-
-QV_EXPORT TextBuffer* Double_ToText(double value, RuntimeObject*) {
-  return TextFromFormat("%lf", value).Detach();
+// Fixed notation with six decimals, as "%f" writes it in the "C" locale.
+TextBuffer* FixedText(double value) {
+  char digits[320];
+  char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6).ptr;
+  return AsciiText(digits, static_cast<size_t>(end - digits)).Detach();
 }
 
+}  // namespace
+
+QV_EXPORT TextBuffer* Double_ToText(double value, RuntimeObject*) { return FixedText(value); }
+
 QV_EXPORT TextBuffer* Single_ToText(float value, RuntimeObject*) {
-  return TextFromFormat("%f", static_cast<double>(value)).Detach();
+  return FixedText(static_cast<double>(value));
 }
 
 QV_EXPORT double Double_FromText(TextBuffer* text, RuntimeObject* locale) {

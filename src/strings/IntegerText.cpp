@@ -1,5 +1,6 @@
 #include "strings/IntegerText.h"
 
+#include <charconv>
 #include <climits>
 #include <type_traits>
 
@@ -99,15 +100,13 @@ T FromRadix(TextBuffer* buffer, unsigned radix) {
 
 template <typename T>
 TextBuffer* ToDecimal(T value, RuntimeObject* locale) {
-  if constexpr (std::is_signed_v<T>) {
-    return TextFromFormat("%lld", static_cast<long long>(value)).Detach();
-  } else {
-    if (locale && static_cast<uint64_t>(value) > static_cast<uint64_t>(INT64_MAX)) {
-      RaiseRuntimeReason("Value is too large to format");
-      return nullptr;
-    }
-    return TextFromFormat("%llu", static_cast<unsigned long long>(value)).Detach();
+  if (std::is_unsigned_v<T> && locale && static_cast<uint64_t>(value) > uint64_t{INT64_MAX}) {
+    RaiseRuntimeReason("Value is too large to format");
+    return nullptr;
   }
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  return AsciiText(digits, static_cast<size_t>(end - digits)).Detach();
 }
 
 template <typename T>

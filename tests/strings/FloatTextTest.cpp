@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdint>
 
 #include "strings/CurrencyText.h"
@@ -12,6 +13,10 @@ TEST(FloatText, WritesSixDecimalsWithoutALocale) {
   EXPECT_EQ(UnitsOf(Double_ToText(1.5, nullptr)), u"1.500000");
   EXPECT_EQ(UnitsOf(Double_ToText(-0.25, nullptr)), u"-0.250000");
   EXPECT_EQ(UnitsOf(Single_ToText(0.1f, nullptr)), u"0.100000");
+  EXPECT_EQ(UnitsOf(Double_ToText(0.0000015, nullptr)), u"0.000002") << "rounded, not cut";
+  std::u16string largest = UnitsOf(Double_ToText(-DBL_MAX, nullptr));
+  EXPECT_EQ(largest.size(), 317u) << "every digit of the largest magnitude";
+  EXPECT_EQ(largest.substr(0, 5), u"-1797");
 }
 
 TEST(FloatText, ReadsTheLeadingNumberWithoutALocale) {
