@@ -1,0 +1,56 @@
+#include "core/PluginMethodLookup.h"
+
+#include "core/TypeSignature.h"
+
+namespace {
+
+DeclaredType ReturnPart(const PluginMethodDeclaration& d) {
+  return DeclaredType{d.returnType, d.returnClass, d.returnIsArray != 0};
+}
+
+bool ParametersMatch(const PluginMethodParameter& requested, const PluginMethodParameter& candidate) {
+  if (requested.isArray ? !candidate.isArray : requested.byRef != candidate.byRef) return false;
+  return TypeNamesMatch(StringRetain(requested.type), StringRetain(candidate.type));
+}
+
+bool NamesEqual(StringRecord* a, StringRecord* b) { return MORVstring(a).EqualsNoCase(MORVstring(b)); }
+
+// The entry's function when its declaration matches the request.
+void* MatchingMethod(const RuntimeClass* cls, int32_t index, const PluginMethodDeclaration& requested) {
+  const RuntimeMethodEntry& entry = cls->methods.items[index];
+  if (!entry.member.name || !MORVstring(entry.member.name, kEncodingASCII).EqualsNoCase(MORVstring(requested.name)))
+    return nullptr;
+  if (!MemberIsNotHidden(&entry.member)) return nullptr;
+  void* function = nullptr;
+  StringRecord* text = nullptr;
+  if (!MORVGetClassMethod(cls, index, &function, &text) || !text) return nullptr;
+  PluginMethodDeclaration candidate;
+  if (!ParsePluginMethodDeclaration(&candidate, text)) return nullptr;
+  return DeclarationsMatch(requested, candidate) ? function : nullptr;
+}
+
+}  // namespace
+
+bool DeclarationsMatch(const PluginMethodDeclaration& requested,
+                       const PluginMethodDeclaration& candidate) {
+  if (!NamesEqual(requested.name, candidate.name)) return false;
+  if (!ReturnTypesMatch(ReturnPart(requested), ReturnPart(candidate))) return false;
+  uint32_t count = requested.parameters.Count();
+  if (count != candidate.parameters.Count()) return false;
+  for (uint32_t i = 0; i < count; ++i)
+    if (!ParametersMatch(requested.parameters[i], candidate.parameters[i])) return false;
+  return true;
+}
+
+QV_EXPORT void* MORVLoadObjectMethod(RuntimeObject* object, const char* declaration) {
+  if (!object) return nullptr;
+  PluginMethodDeclaration requested;
+  if (!ParsePluginMethodDeclaration(&requested, MORVstring(declaration, kEncodingASCII).Detach())) return nullptr;
+  const RuntimeClass* cls = object->classPtr;
+  if (cls && requested.isSuper) cls = cls->base;
+  if (!cls) return nullptr;
+  int32_t count = MORVCountClassMethods(cls);
+  for (int32_t i = 0; i < count; ++i)
+    if (void* function = MatchingMethod(cls, i, requested)) return function;
+  return nullptr;
+}
