@@ -9,6 +9,8 @@
 #include "ImageRunner.h"
 #include "core/EntryPointTables.h"
 #include "core/PluginResolver.h"
+#include "strings/StringRecord.h"
+#include "support/AssertionWatcher.h"
 #include "support/Framework.h"
 
 namespace {
@@ -138,6 +140,25 @@ TEST(PluginLoading, PluginsResolveEveryTableName) {
     resolved += ResolvePluginEntryPoint(name) != nullptr;
   }
   EXPECT_GT(resolved, 50u);
+}
+
+}  // namespace
+
+namespace {
+
+// As compiled code calls them, through the library's exports.
+TEST(PluginExports, LookupOfTheBlankNameAndEmptySlotTablesGiveNull) {
+  auto lookup = Framework::Export<uint32_t (*)(StringRecord*)>("RuntimeLookupPluginEntrypoint");
+  auto allocate = Framework::Export<void** (*)(uint32_t)>("RuntimeAllocatePluginEntrypointsTable");
+  ASSERT_NE(lookup, nullptr);
+  ASSERT_NE(allocate, nullptr);
+  AssertionWatcher watcher;
+  EXPECT_EQ(lookup(MORVstring("_", kEncodingASCII).Record()), 0u);
+  EXPECT_EQ(allocate(0), nullptr);
+  EXPECT_TRUE(watcher.Reports().empty());
+  EXPECT_EQ(lookup(nullptr), 0u);
+  ASSERT_EQ(watcher.Reports().size(), 1u);
+  EXPECT_NE(watcher.Reports()[0].find("can't find plugin method "), std::string::npos);
 }
 
 }  // namespace
