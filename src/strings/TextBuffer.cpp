@@ -21,6 +21,12 @@ uint16_t* NewZeroedUChars(uint32_t length) {
 
 void FreeUChars(uint16_t* units) { std::free(units); }
 
+uint16_t* ShrinkUChars(uint16_t* units, uint32_t length) {
+  units[length] = 0;
+  void* shrunk = std::realloc(units, (size_t(length) + 1) * sizeof(uint16_t));
+  return shrunk ? static_cast<uint16_t*>(shrunk) : units;
+}
+
 TextBuffer* TextAdoptUtf16(uint16_t* units, uint32_t length, int32_t characterCount) {
   auto* text = units && length ? static_cast<TextBuffer*>(std::calloc(1, sizeof(TextBuffer)))
                                : nullptr;

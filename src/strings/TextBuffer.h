@@ -25,6 +25,9 @@ TextBuffer* TextFromUtf16(const uint16_t* units, uint32_t count);
 // length + 1 zeroed units to fill and adopt; null when no memory can be had.
 uint16_t* NewZeroedUChars(uint32_t length);
 void FreeUChars(uint16_t* units);
+// The same units cut to length + 1 (the last set to 0); unchanged when the
+// storage cannot be given back.
+uint16_t* ShrinkUChars(uint16_t* units, uint32_t length);
 // A buffer owning `units` (from NewZeroedUChars, the last unit 0); the units
 // are freed when no buffer can be made. characterCount 0: not counted.
 TextBuffer* TextAdoptUtf16(uint16_t* units, uint32_t length, int32_t characterCount);

@@ -1,7 +1,5 @@
 #include "strings/TextConversion.h"
 
-#include <unicode/ustring.h>
-
 #include <locale.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -64,22 +62,7 @@ Text DecodeWithEncodingOf(const MORVstring& s) {
 
 Text TextFromString(const MORVstring& s) {
   MORVstring utf8 = StringToUtf8(s);
-  if (utf8.IsEmpty() || utf8.ByteLength() > INT32_MAX) return Text();
-  const auto* source = reinterpret_cast<const char*>(utf8.DataPtr());
-  int32_t length = int32_t(utf8.ByteLength());
-  UErrorCode status = U_ZERO_ERROR;
-  int32_t units = 0;
-  u_strFromUTF8(nullptr, 0, &units, source, length, &status);
-  if (units <= 0 || (U_FAILURE(status) && status != U_BUFFER_OVERFLOW_ERROR)) return Text();
-  uint16_t* buffer = NewZeroedUChars(uint32_t(units));
-  if (!buffer) return Text();
-  status = U_ZERO_ERROR;
-  u_strFromUTF8(reinterpret_cast<UChar*>(buffer), units + 1, nullptr, source, length, &status);
-  if (U_FAILURE(status)) {
-    FreeUChars(buffer);
-    return Text();
-  }
-  return Text::Adopt(TextAdoptUtf16(buffer, uint32_t(units), 0));
+  return TextFromUtf8Bytes(utf8.DataPtr(), utf8.ByteLength(), false);
 }
 
 Text TextFromBytes(const void* bytes, uint32_t length, TextEncodingCode encoding) {

@@ -63,22 +63,22 @@ Text Text::FromUtf8(const char* text) {
 
 const uint16_t* Text::Units() const { return IsEmpty() ? kNoUnits : buffer_->data; }
 
-Text TextFromUtf8Lossy(const uint8_t* bytes, uint32_t length) {
+Text TextFromUtf8Bytes(const uint8_t* bytes, uint32_t length, bool lossy) {
   if (!bytes || length == 0 || length > INT32_MAX) return Text();
-  const auto* source = reinterpret_cast<const char*>(bytes);
+  // UTF-8 never needs more UTF-16 units than it has bytes, so one pass into a
+  // buffer of that size does, and the buffer is then cut to what was written.
+  uint16_t* buffer = NewZeroedUChars(length);
+  if (!buffer) return Text();
   UErrorCode status = U_ZERO_ERROR;
   int32_t units = 0;
-  u_strFromUTF8WithSub(nullptr, 0, &units, source, int32_t(length), 0xFFFD, nullptr, &status);
-  if (units <= 0) return Text();
-  uint16_t* buffer = NewZeroedUChars(uint32_t(units));
-  if (!buffer) return Text();
-  status = U_ZERO_ERROR;
-  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(buffer), units + 1, nullptr, source,
-                       int32_t(length), 0xFFFD, nullptr, &status);
-  if (U_FAILURE(status)) {
+  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(buffer), int32_t(length) + 1, &units,
+                       reinterpret_cast<const char*>(bytes), int32_t(length),
+                       lossy ? 0xFFFD : U_SENTINEL, nullptr, &status);
+  if (U_FAILURE(status) || units <= 0) {
     FreeUChars(buffer);
     return Text();
   }
+  if (uint32_t(units) < length) buffer = ShrinkUChars(buffer, uint32_t(units));
   return Text::Adopt(TextAdoptUtf16(buffer, uint32_t(units), 0));
 }
 

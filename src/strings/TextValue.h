@@ -36,8 +36,13 @@ class Text {
   TextBuffer* buffer_ = nullptr;
 };
 
-// UTF-8 from outside (messages, names): invalid sequences become U+FFFD.
-Text TextFromUtf8Lossy(const uint8_t* bytes, uint32_t length);
+// UTF-8 decoded by ICU; invalid sequences become U+FFFD when lossy, else the
+// result is the empty Text.
+Text TextFromUtf8Bytes(const uint8_t* bytes, uint32_t length, bool lossy);
+// UTF-8 from outside (messages, names).
+inline Text TextFromUtf8Lossy(const uint8_t* bytes, uint32_t length) {
+  return TextFromUtf8Bytes(bytes, length, true);
+}
 
 // a followed by b; an empty side gives the other side's buffer.
 Text TextConcat(const Text& a, const Text& b);
