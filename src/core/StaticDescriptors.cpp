@@ -7,6 +7,7 @@
 #include "core/ObjectGlue.h"
 #include "core/StackFrame.h"
 #include "pelm/TextEncodingObject.h"
+#include "strings/TextIterators.h"
 
 namespace {
 
@@ -59,8 +60,10 @@ const char* const kError = "pelm.Core.ErrorException";
 constexpr DescriptorRow kRows[] = {
     {"pelm.File.FolderItem", nullptr, 0, kPlain},
     {"pelm.File.FolderItemIterator", nullptr, 0, kPlain},
-    {"Text._CharacterIterator", nullptr, 0, kPlain},
-    {"Text._CodepointIterator", nullptr, 0, kPlain},
+    {"Text._CharacterIterator", nullptr, sizeof(CharacterIteratorData),
+     &kCharacterIteratorOperations},
+    {"Text._CodepointIterator", nullptr, sizeof(CodepointIteratorData),
+     &kCodepointIteratorOperations},
     {"ServiceNotAvailableException", nullptr, kExceptionSize, kException},
     {"RegistryAccessErrorException", nullptr, kExceptionSize, kException},
     {"InvalidParentException", nullptr, kExceptionSize, kException},
