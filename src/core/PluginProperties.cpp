@@ -4,9 +4,11 @@
 
 #include "core/Assert.h"
 #include "core/IntHashMap.h"
+#include "core/PluginMethodLookup.h"
 #include "core/StringMap.h"
 #include "core/TypeSignature.h"
 #include "strings/ClassicNativeFunctions.h"
+#include "strings/GrowableBytes.h"
 
 namespace {
 
@@ -80,4 +82,18 @@ bool FindPluginProperty(RuntimeObject* object, const char* name, MORVstring* out
   if (outSetter) *outSetter = entry->setter;
   if (outParameter) *outParameter = entry->parameter;
   return (!outGetter || entry->getter) && (!outSetter || entry->setter);
+}
+
+void* FindComputedProperty(RuntimeObject* object, const char* name, const char* const* texts) {
+  if (!object || !name) return nullptr;
+  for (; *texts; ++texts) {
+    GrowableBytes declaration;
+    declaration.Append(name);
+    declaration.Append(*texts);
+    declaration.Append(uint8_t{0});
+    if (declaration.Failed()) return nullptr;
+    if (void* method = MORVLoadObjectMethod(object, reinterpret_cast<const char*>(declaration.Data())))
+      return method;
+  }
+  return nullptr;
 }

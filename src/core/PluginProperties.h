@@ -14,5 +14,10 @@
 bool FindPluginProperty(RuntimeObject* object, const char* name, MORVstring* outType,
                         void** outGetter, void** outSetter, uint32_t* outParameter);
 
+// The first method found for the name followed directly by one of the
+// texts ("() as Integer", "(assigns foo as Int32)" ...), tried in order; the
+// list ends with null.
+void* FindComputedProperty(RuntimeObject* object, const char* name, const char* const* texts);
+
 // The source name that assertion reports of the plugin services carry.
 constexpr char kPluginSource[] = "Common\\plugin";

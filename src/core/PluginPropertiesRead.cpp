@@ -1,26 +1,9 @@
-#include <cmath>
-#include <cstring>
-#include <type_traits>
-
 #include "core/Export.h"
-#include "core/PluginMethodLookup.h"
 #include "core/PluginProperties.h"
 #include "core/PluginPropertiesTypes.h"
 #include "core/PluginPropertiesValues.h"
 
 namespace {
-
-// A getter's result widened without loss: integers by their two's-complement
-// bits after sign or zero extension, floating point as a double.
-struct Number {
-  enum Form { kSigned, kUnsigned, kReal } form;
-  uint64_t bits;
-  double real;
-};
-
-Number Signed(int64_t v) { return {Number::kSigned, static_cast<uint64_t>(v), 0}; }
-Number Unsigned(uint64_t v) { return {Number::kUnsigned, v, 0}; }
-Number Real(double v) { return {Number::kReal, 0, v}; }
 
 template <typename R>
 R CallGetter(void* getter, RuntimeObject* object, uint32_t parameter) {
@@ -44,41 +27,11 @@ Number ReadNumber(PropertyKind kind, void* getter, RuntimeObject* object, uint32
   }
 }
 
-// Toward zero; out of range values stop at the nearest end of the 64-bit
-// ranges, NaN gives 0.
-uint64_t TruncatedBits(double v) {
-  if (std::isnan(v)) return 0;
-  if (v <= -9223372036854775808.0) return uint64_t{1} << 63;
-  if (v >= 18446744073709551616.0) return ~uint64_t{0};
-  if (v >= 9223372036854775808.0) return static_cast<uint64_t>(v);
-  return static_cast<uint64_t>(static_cast<int64_t>(v));
-}
-
-template <typename T>
-T Converted(const Number& n) {
-  if constexpr (std::is_floating_point_v<T>) {
-    if (n.form == Number::kSigned) return static_cast<T>(static_cast<int64_t>(n.bits));
-    return n.form == Number::kUnsigned ? static_cast<T>(n.bits) : static_cast<T>(n.real);
-  } else {
-    return static_cast<T>(n.form == Number::kReal ? TruncatedBits(n.real) : n.bits);
-  }
-}
-
-// name followed directly by the text, as the method declaration asked for.
 template <typename T>
 bool ReadComputed(RuntimeObject* object, const char* name, const char* const* texts, T* out) {
-  char declaration[256];
-  for (; *texts; ++texts) {
-    size_t length = std::strlen(name);
-    if (length + std::strlen(*texts) >= sizeof declaration) return false;
-    std::memcpy(declaration, name, length);
-    std::strcpy(declaration + length, *texts);
-    if (void* method = MORVLoadObjectMethod(object, declaration)) {
-      *out = reinterpret_cast<T (*)(RuntimeObject*)>(method)(object);
-      return true;
-    }
-  }
-  return false;
+  void* method = FindComputedProperty(object, name, texts);
+  if (method) *out = reinterpret_cast<T (*)(RuntimeObject*)>(method)(object);
+  return method != nullptr;
 }
 
 enum class Accepts { kNumbers, kNumbersAndBoolean };
@@ -94,7 +47,7 @@ bool ReadNumeric(RuntimeObject* object, const char* name, T* out, Accepts accept
     PropertyKind kind = ReadableKind(type);
     if (kind == PropertyKind::kNone) return false;
     if (kind == PropertyKind::kBoolean && accepts != Accepts::kNumbersAndBoolean) return false;
-    *out = Converted<T>(ReadNumber(kind, getter, object, parameter));
+    *out = NumberAs<T>(ReadNumber(kind, getter, object, parameter));
     return true;
   }
   if (ReadComputed(object, name, texts, out)) return true;

@@ -36,11 +36,14 @@ inline RuntimeAttributeEntry* HiddenAttribute(bool hidden, uint32_t* count) {
 inline RuntimeClass* MakeMemberClass(const char* name, RuntimeClass* base,
                                      std::initializer_list<PropertySpec> properties,
                                      std::initializer_list<MethodSpec> methods,
-                                     uint32_t interfaces = 0) {
+                                     std::initializer_list<RuntimeClass*> interfaces = {}) {
   uint32_t inheritedMethods = base ? base->methods.count : 0;
   uint32_t inheritedProperties = base ? base->properties.count : 0;
-  RuntimeClass* cls = RuntimeNewClass(base, static_cast<uint32_t>(methods.size()), interfaces, 0, 0,
-                                      static_cast<uint32_t>(properties.size()), 0);
+  uint32_t inheritedInterfaces = base ? base->interfaceCount : 0;
+  RuntimeClass* cls = RuntimeNewClass(
+      base, inheritedMethods + static_cast<uint32_t>(methods.size()),
+      inheritedInterfaces + static_cast<uint32_t>(interfaces.size()), 0, 0,
+      inheritedProperties + static_cast<uint32_t>(properties.size()), 0);
   cls->name = name;
   cls->size = sizeof(RuntimeObject) + 16;
   RuntimePropertyEntry* property = cls->properties.items + inheritedProperties;
@@ -62,6 +65,8 @@ inline RuntimeClass* MakeMemberClass(const char* name, RuntimeClass* base,
     method->function = spec.function;
     ++method;
   }
+  RuntimeInterfaceEntry* entry = cls->Interfaces() + inheritedInterfaces;
+  for (RuntimeClass* interface : interfaces) (entry++)->interface = interface;
   return cls;
 }
 
