@@ -52,6 +52,16 @@ QV_EXPORT TextBuffer* Single_ToText(float value, RuntimeObject*) {
   return FixedText(static_cast<double>(value));
 }
 
+QV_EXPORT TextBuffer* Double_ToTextWithFormat(double, RuntimeObject* locale, TextBuffer* format) {
+  RaiseUnformattable(locale, format, false);
+  return nullptr;
+}
+
+QV_EXPORT TextBuffer* Single_ToTextWithFormat(float, RuntimeObject* locale, TextBuffer* format) {
+  RaiseUnformattable(locale, format, false);
+  return nullptr;
+}
+
 QV_EXPORT double Double_FromText(TextBuffer* text, RuntimeObject* locale) {
   return DoubleFromText(text, locale);
 }

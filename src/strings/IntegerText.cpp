@@ -38,6 +38,13 @@ void RaiseBadData(const char* reason) {
   RaiseFrameworkException(BadDataExceptionDecl(), 0, TextFromUtf8CString(reason));
 }
 
+void RaiseUnformattable(RuntimeObject* locale, TextBuffer* format, bool tooLarge) {
+  if (tooLarge) RaiseRuntimeReason("Value is too large to format");
+  else if (!locale) RaiseInvalidArgument("Locale cannot be Nil.");
+  else if (!format) RaiseInvalidArgument("Format cannot be empty.");
+  else RaiseRuntimeReason("Formatter could not be initialized.");
+}
+
 namespace {
 
 Text CodePointText(uint32_t code) {
@@ -110,6 +117,13 @@ TextBuffer* ToDecimal(T value, RuntimeObject* locale) {
 }
 
 template <typename T>
+TextBuffer* ToPattern(T value, RuntimeObject* locale, TextBuffer* format) {
+  bool tooLarge = std::is_unsigned_v<T> && static_cast<uint64_t>(value) > uint64_t{INT64_MAX};
+  RaiseUnformattable(locale, format, tooLarge);
+  return nullptr;
+}
+
+template <typename T>
 TextBuffer* ToRadix(T value, unsigned radix, int32_t minimumDigits) {
   char digits[64];
   const char* first = RadixDigits(static_cast<std::make_unsigned_t<T>>(value), radix, digits);
@@ -127,6 +141,10 @@ TextBuffer* ToRadix(T value, unsigned radix, int32_t minimumDigits) {
   QV_EXPORT T Name##FromBinary(TextBuffer* text) { return FromRadix<T>(text, 2); }            \
   QV_EXPORT TextBuffer* Name##ToText(T value, RuntimeObject* locale) {                        \
     return ToDecimal<T>(value, locale);                                                       \
+  }                                                                                           \
+  QV_EXPORT TextBuffer* Name##_ToTextWithFormat(T value, RuntimeObject* locale,               \
+                                                TextBuffer* format) {                         \
+    return ToPattern<T>(value, locale, format);                                               \
   }                                                                                           \
   QV_EXPORT TextBuffer* Name##ToHex(T value, int32_t digits) { return ToRadix(value, 16, digits); } \
   QV_EXPORT TextBuffer* Name##ToOctal(T value, int32_t digits) { return ToRadix(value, 8, digits); } \

@@ -28,6 +28,11 @@ void RaiseBadData(const char* reason);
   X(UInt32, uint32_t)       \
   X(UInt64, uint64_t)
 
+// Checks the arguments of a ToTextWithFormat conversion and raises for them:
+// a nil locale or format, or a locale without a number formatter (which,
+// until locales carry formatters, every locale is).
+void RaiseUnformattable(RuntimeObject* locale, TextBuffer* format, bool tooLarge);
+
 // Text arguments are borrowed; results are new references for the caller.
 // Decimal text takes a locale that may be nil; the radix writers pad with
 // '0' to the minimum digit count.
@@ -37,6 +42,8 @@ void RaiseBadData(const char* reason);
   QV_EXPORT T Name##FromOctal(TextBuffer* text);                               \
   QV_EXPORT T Name##FromBinary(TextBuffer* text);                              \
   QV_EXPORT TextBuffer* Name##ToText(T value, RuntimeObject* locale);          \
+  QV_EXPORT TextBuffer* Name##_ToTextWithFormat(T value, RuntimeObject* locale, \
+                                                TextBuffer* format);           \
   QV_EXPORT TextBuffer* Name##ToHex(T value, int32_t minimumDigits);           \
   QV_EXPORT TextBuffer* Name##ToOctal(T value, int32_t minimumDigits);         \
   QV_EXPORT TextBuffer* Name##ToBinary(T value, int32_t minimumDigits);
@@ -45,6 +52,10 @@ QV_INTEGER_TYPES(QV_DECLARE_INTEGER_TEXT)
 
 QV_EXPORT TextBuffer* Double_ToText(double value, RuntimeObject* locale);
 QV_EXPORT TextBuffer* Single_ToText(float value, RuntimeObject* locale);
+QV_EXPORT TextBuffer* Double_ToTextWithFormat(double value, RuntimeObject* locale,
+                                              TextBuffer* format);
+QV_EXPORT TextBuffer* Single_ToTextWithFormat(float value, RuntimeObject* locale,
+                                              TextBuffer* format);
 QV_EXPORT double Double_FromText(TextBuffer* text, RuntimeObject* locale);
 QV_EXPORT float Single_FromText(TextBuffer* text, RuntimeObject* locale);
 // Currency values are ten-thousandths in 64 bits.

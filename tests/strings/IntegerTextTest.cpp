@@ -144,6 +144,34 @@ TEST(IntegerToText, UnsignedAboveInt64MaxWithALocaleIsTooLarge) {
   EXPECT_EQ(RaisedSinceClear(), "RuntimeException: Value is too large to format");
 }
 
+TEST(IntegerToText, PatternsNeedALocaleAFormatAndItsFormatter) {
+  RuntimeObject* locale = reinterpret_cast<RuntimeObject*>(&locale);
+  Text format = TextOf(u"#,##0");
+  struct Case {
+    const char* name;
+    std::function<TextBuffer*()> format;
+    std::string raised;
+  } cases[] = {
+      {"NilLocale", [&] { return Int32_ToTextWithFormat(1, nullptr, format.Buffer()); },
+       std::string(kInvalid) + "Locale cannot be Nil."},
+      {"NilFormat", [&] { return Int8_ToTextWithFormat(1, locale, nullptr); },
+       std::string(kInvalid) + "Format cannot be empty."},
+      {"TooLarge", [&] { return UInt64_ToTextWithFormat(1ull << 63, nullptr, nullptr); },
+       "RuntimeException: Value is too large to format"},
+      {"NoFormatter", [&] { return UInt64_ToTextWithFormat(5, locale, format.Buffer()); },
+       "RuntimeException: Formatter could not be initialized."},
+      {"DoubleNilLocale", [&] { return Double_ToTextWithFormat(1.5, nullptr, format.Buffer()); },
+       std::string(kInvalid) + "Locale cannot be Nil."},
+      {"SingleNilFormat", [&] { return Single_ToTextWithFormat(1.5f, locale, nullptr); },
+       std::string(kInvalid) + "Format cannot be empty."},
+  };
+  for (const Case& c : cases) {
+    ClearLastRaisedException();
+    EXPECT_EQ(c.format(), nullptr) << c.name;
+    EXPECT_EQ(RaisedSinceClear(), c.raised) << c.name;
+  }
+}
+
 TEST(IntegerText, TheDllExportsTheIntegerAliases) {
   using Radix32 = uint32_t (*)(TextBuffer*);
   Text text = TextOf(u"FFFFFFFF");
