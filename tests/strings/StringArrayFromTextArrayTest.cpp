@@ -17,6 +17,10 @@ using CreateFn = ArrayObject* (*)(int32_t, int32_t, ...);
 
 ConvertFn Convert() { return Framework::Export<ConvertFn>("RuntimeStringArrayFromTextArray"); }
 CreateFn Create() { return Framework::Export<CreateFn>("CreateArray"); }
+// Arrays live on the DLL's live-object list: only the DLL may unlink them.
+void Unlock(ArrayObject* array) {
+  Framework::Export<void (*)(RuntimeObject*)>("RuntimeUnlockObject")(&array->header);
+}
 
 TEST(StringArrayFromTextArray, GivesUtf8Strings) {
   ArrayObject* texts = Create()(1, RuntimeArray::kText, 2);
@@ -37,8 +41,8 @@ TEST(StringArrayFromTextArray, GivesUtf8Strings) {
   EXPECT_EQ(Bytes(Owned(getString(strings, 2))), "caf\xC3\xA9");
   EXPECT_EQ(text->count, 3u);  // two elements and ours: the getter's counts were dropped
   TextRelease(text);
-  RuntimeUnlockObject(&strings->header);
-  RuntimeUnlockObject(&texts->header);
+  Unlock(strings);
+  Unlock(texts);
 }
 
 TEST(StringArrayFromTextArray, MissingOrManyDimensionalArraysAreReported) {
@@ -48,7 +52,7 @@ TEST(StringArrayFromTextArray, MissingOrManyDimensionalArraysAreReported) {
   EXPECT_EQ(Convert()(grid), nullptr);
   ASSERT_EQ(watcher.Reports().size(), 2u);
   EXPECT_NE(watcher.Reports()[1].find("RuntimeUBound2Param(arr, -1) == 1"), std::string::npos);
-  RuntimeUnlockObject(&grid->header);
+  Unlock(grid);
 }
 
 TEST(StringArrayFromTextArray, EmptyTextArrayGivesAnEmptyStringArray) {
@@ -56,8 +60,8 @@ TEST(StringArrayFromTextArray, EmptyTextArrayGivesAnEmptyStringArray) {
   ArrayObject* strings = Convert()(texts);
   ASSERT_NE(strings, nullptr);
   EXPECT_EQ(RuntimeUBound(strings), -1);
-  RuntimeUnlockObject(&strings->header);
-  RuntimeUnlockObject(&texts->header);
+  Unlock(strings);
+  Unlock(texts);
 }
 
 }  // namespace
