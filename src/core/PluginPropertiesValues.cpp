@@ -1,6 +1,24 @@
 #include "core/PluginPropertiesValues.h"
 
+#include "core/Raise.h"
+#include "values/VariantConversions.h"
+
 namespace {
+
+// A conversion whose result the member stores in a narrower or differently
+// signed type, keeping the low bits.
+template <typename Wide, bool (*Convert)(Variant, Wide*), typename T>
+bool Narrowed(RuntimeObject* object, T* out) {
+  Wide value{};
+  if (!Convert(object, &value)) return false;
+  *out = static_cast<T>(value);
+  return true;
+}
+
+bool VarTypeOf(RuntimeObject* object, int32_t* out) {
+  *out = object ? VarType(object) : 0;
+  return true;
+}
 
 // The object itself, with a reference for the caller.
 bool ObjectItself(RuntimeObject* object, RuntimeObject** out) {
@@ -9,35 +27,77 @@ bool ObjectItself(RuntimeObject* object, RuntimeObject** out) {
   return true;
 }
 
-constexpr PropertyValueName<RuntimeObject*> kObjectNames[] = {{"Value", ObjectItself},
-                                                              {"ObjectValue", ObjectItself}};
-
-template <typename T>
-const PropertyValueNames<T>& NoNames() {
-  static constexpr PropertyValueNames<T> none;
-  return none;
+// A Date is its own value; anything else is no date.
+bool DateItself(RuntimeObject* object, RuntimeObject** out) {
+  if (!object) {
+    RaiseNilObjectException();
+    return false;
+  }
+  if (VarType(object) != kVarDate) {
+    RaiseExceptionNamed("TypeMismatchException", 0, nullptr);
+    return false;
+  }
+  return ObjectItself(object, out);
 }
+
+constexpr PropertyValueName<int32_t> kInt32Names[] = {
+    {"Value", TryVariantToInt32},
+    {"IntegerValue", TryVariantToInt32},
+    {"ColorValue", Narrowed<uint32_t, TryVariantToColor>},
+    {"OSTypeValue", Narrowed<uint32_t, TryVariantToOSType>},
+    {"Type", VarTypeOf}};
+constexpr PropertyValueName<int64_t> kInt64Names[] = {{"Int64Value", TryVariantToInt64},
+                                                      {"CurrencyValue", TryVariantToCurrency}};
+constexpr PropertyValueName<uint64_t> kUInt64Names[] = {
+    {"UInt64Value", TryVariantToUInt64}, {"CurrencyValue", Narrowed<int64_t, TryVariantToCurrency>}};
+constexpr PropertyValueName<uint32_t> kUInt32Names[] = {{"UInt32Value", TryVariantToUInt32},
+                                                        {"OSTypeValue", TryVariantToOSType}};
+constexpr PropertyValueName<uint16_t> kUInt16Names[] = {
+    {"UInt16Value", Narrowed<uint32_t, TryVariantToUInt32>}};
+constexpr PropertyValueName<int16_t> kInt16Names[] = {{"Int16Value", Narrowed<int32_t, TryVariantToInt32>}};
+constexpr PropertyValueName<uint8_t> kUInt8Names[] = {{"UInt8Value", Narrowed<uint32_t, TryVariantToUInt32>},
+                                                      {"BooleanValue", TryVariantToBoolean}};
+constexpr PropertyValueName<int8_t> kInt8Names[] = {{"Int8Value", Narrowed<int32_t, TryVariantToInt32>}};
+constexpr PropertyValueName<double> kDoubleNames[] = {{"Value", TryVariantToDouble},
+                                                      {"DoubleValue", TryVariantToDouble}};
+constexpr PropertyValueName<float> kSingleNames[] = {{"Value", TryVariantToSingle},
+                                                     {"SingleValue", TryVariantToSingle}};
+constexpr PropertyValueName<StringRecord*> kStringNames[] = {{"Value", TryVariantToString},
+                                                             {"StringValue", TryVariantToString}};
+constexpr PropertyValueName<const char*> kCStringNames[] = {{"Value", TryVariantToCString},
+                                                            {"CStringValue", TryVariantToCString}};
+constexpr PropertyValueName<const uint16_t*> kWStringNames[] = {{"Value", TryVariantToWString},
+                                                                {"WStringValue", TryVariantToWString}};
+constexpr PropertyValueName<const uint8_t*> kPStringNames[] = {{"Value", TryVariantToPString},
+                                                               {"PStringValue", TryVariantToPString}};
+constexpr PropertyValueName<uint32_t> kPtrNames[] = {{"Value", TryVariantToPtr}, {"PtrValue", TryVariantToPtr}};
+constexpr PropertyValueName<uint32_t> kCFStringRefNames[] = {{"Value", TryVariantToPtr},
+                                                             {"CFStringRefValue", TryVariantToPtr}};
+constexpr PropertyValueName<RuntimeObject*> kObjectNames[] = {
+    {"Value", ObjectItself}, {"ObjectValue", ObjectItself}, {"DateValue", DateItself}};
 
 }  // namespace
 
-const PropertyValueNames<int32_t>& Int32ValueNames() { return NoNames<int32_t>(); }
-const PropertyValueNames<int64_t>& Int64ValueNames() { return NoNames<int64_t>(); }
-const PropertyValueNames<uint64_t>& UInt64ValueNames() { return NoNames<uint64_t>(); }
-const PropertyValueNames<uint32_t>& UInt32ValueNames() { return NoNames<uint32_t>(); }
-const PropertyValueNames<uint16_t>& UInt16ValueNames() { return NoNames<uint16_t>(); }
-const PropertyValueNames<int16_t>& Int16ValueNames() { return NoNames<int16_t>(); }
-const PropertyValueNames<uint8_t>& UInt8ValueNames() { return NoNames<uint8_t>(); }
-const PropertyValueNames<int8_t>& Int8ValueNames() { return NoNames<int8_t>(); }
-const PropertyValueNames<double>& DoubleValueNames() { return NoNames<double>(); }
-const PropertyValueNames<float>& SingleValueNames() { return NoNames<float>(); }
-const PropertyValueNames<StringRecord*>& StringValueNames() { return NoNames<StringRecord*>(); }
-const PropertyValueNames<const char*>& CStringValueNames() { return NoNames<const char*>(); }
-const PropertyValueNames<const uint16_t*>& WStringValueNames() { return NoNames<const uint16_t*>(); }
-const PropertyValueNames<const uint8_t*>& PStringValueNames() { return NoNames<const uint8_t*>(); }
-const PropertyValueNames<uint32_t>& PtrValueNames() { return NoNames<uint32_t>(); }
-const PropertyValueNames<uint32_t>& CFStringRefValueNames() { return NoNames<uint32_t>(); }
+#define QV_VALUE_NAMES(Function, T, table)        \
+  const PropertyValueNames<T>& Function() {       \
+    static constexpr PropertyValueNames<T> names(table); \
+    return names;                                 \
+  }
 
-const PropertyValueNames<RuntimeObject*>& ObjectValueNames() {
-  static constexpr PropertyValueNames<RuntimeObject*> names(kObjectNames);
-  return names;
-}
+QV_VALUE_NAMES(Int32ValueNames, int32_t, kInt32Names)
+QV_VALUE_NAMES(Int64ValueNames, int64_t, kInt64Names)
+QV_VALUE_NAMES(UInt64ValueNames, uint64_t, kUInt64Names)
+QV_VALUE_NAMES(UInt32ValueNames, uint32_t, kUInt32Names)
+QV_VALUE_NAMES(UInt16ValueNames, uint16_t, kUInt16Names)
+QV_VALUE_NAMES(Int16ValueNames, int16_t, kInt16Names)
+QV_VALUE_NAMES(UInt8ValueNames, uint8_t, kUInt8Names)
+QV_VALUE_NAMES(Int8ValueNames, int8_t, kInt8Names)
+QV_VALUE_NAMES(DoubleValueNames, double, kDoubleNames)
+QV_VALUE_NAMES(SingleValueNames, float, kSingleNames)
+QV_VALUE_NAMES(StringValueNames, StringRecord*, kStringNames)
+QV_VALUE_NAMES(CStringValueNames, const char*, kCStringNames)
+QV_VALUE_NAMES(WStringValueNames, const uint16_t*, kWStringNames)
+QV_VALUE_NAMES(PStringValueNames, const uint8_t*, kPStringNames)
+QV_VALUE_NAMES(PtrValueNames, uint32_t, kPtrNames)
+QV_VALUE_NAMES(CFStringRefValueNames, uint32_t, kCFStringRefNames)
+QV_VALUE_NAMES(ObjectValueNames, RuntimeObject*, kObjectNames)

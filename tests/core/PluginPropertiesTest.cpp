@@ -174,4 +174,13 @@ TEST(PropertyRead, ObjectValueIsTheObjectWithAReference) {
   RuntimeUnlockObject(object);
 }
 
+TEST(PropertyRead, ValueNamesConvertTheObjectItself) {
+  RuntimeObject* object = RuntimeNewObject(ComputedClass());
+  EXPECT_EQ(Read("Int", nullptr, "Type"), "0");
+  EXPECT_EQ(Read("Int", object, "type"), "9") << "an object that is no box";
+  EXPECT_EQ(Read("Int", object, "IntegerValue"), "false") << "nothing converts it";
+  EXPECT_EQ(Read("Double", object, "IntegerValue"), "false") << "not a name of that member";
+  RuntimeUnlockObject(object);
+}
+
 }  // namespace
