@@ -1,5 +1,6 @@
 #include "core/PluginMethodLookup.h"
 
+#include "core/EntryPointTables.h"
 #include "core/TypeSignature.h"
 
 namespace {
@@ -40,6 +41,29 @@ bool DeclarationsMatch(const PluginMethodDeclaration& requested,
   for (uint32_t i = 0; i < count; ++i)
     if (!ParametersMatch(requested.parameters[i], candidate.parameters[i])) return false;
   return true;
+}
+
+MORVstring GlobalMethodDeclarationText(uint32_t row) {
+  if (row >= kGlobalMethodRows) return MORVstring();
+  return MORVstring(GlobalMethodTable[row].name, kEncodingASCII);
+}
+
+// Every call parses the rows afresh: lookups are rare and the table is fixed.
+int32_t FindGlobalMethodRow(const char* declaration) {
+  PluginMethodDeclaration requested;
+  if (!ParsePluginMethodDeclaration(&requested, MORVstring(declaration, kEncodingASCII).Detach()))
+    return -1;
+  for (uint32_t row = 0; row < kGlobalMethodRows; ++row) {
+    PluginMethodDeclaration candidate;
+    if (!ParsePluginMethodDeclaration(&candidate, GlobalMethodDeclarationText(row).Detach())) continue;
+    if (DeclarationsMatch(requested, candidate)) return static_cast<int32_t>(row);
+  }
+  return -1;
+}
+
+QV_EXPORT const void* MORVLoadGlobalMethod(uint32_t, const char* declaration) {
+  int32_t row = FindGlobalMethodRow(declaration);
+  return row < 0 ? nullptr : GlobalMethodTable[row].function;
 }
 
 QV_EXPORT void* MORVLoadObjectMethod(RuntimeObject* object, const char* declaration) {

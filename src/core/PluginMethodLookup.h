@@ -13,4 +13,14 @@
 bool DeclarationsMatch(const PluginMethodDeclaration& requested,
                        const PluginMethodDeclaration& candidate);
 
+// A global-method row's declaration text as an ASCII string; nil when the row
+// has none.
+MORVstring GlobalMethodDeclarationText(uint32_t row);
+
+// The first row whose declaration matches (the earliest of matching
+// overloads), or -1.
+int32_t FindGlobalMethodRow(const char* declaration);
+
+// The first argument is not read.
+QV_EXPORT const void* MORVLoadGlobalMethod(uint32_t ignored, const char* declaration);
 QV_EXPORT void* MORVLoadObjectMethod(RuntimeObject* object, const char* declaration);
