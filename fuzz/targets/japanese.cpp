@@ -1,9 +1,11 @@
 // The Japanese converters over arbitrary bytes, each writer given exactly the
-// room its measuring pass asked for, and round trips of well-formed text.
+// room its measuring pass asked for, round trips of well-formed text, and the
+// guess of which encoding the bytes are in.
 #include <vector>
 
 #include "FuzzInput.h"
 #include "strings/JapaneseConverters.h"
+#include "strings/JapaneseGuess.h"
 
 namespace {
 using Converter = size_t (*)(const uint8_t*, size_t, uint8_t*);
@@ -46,6 +48,7 @@ std::vector<uint8_t> WellFormedShiftJis(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (Converter convert : {EucJpToShiftJis, JisToShiftJis, ShiftJisToEucJp, ShiftJisToJis})
     Convert(convert, data, size);
+  GuessJapanese(data, size);
   // Well-formed text survives the trip out to either encoding and back.
   std::vector<uint8_t> shiftJis = WellFormedShiftJis(data, size);
   FUZZ_EXPECT(Converted(EucJpToShiftJis, Converted(ShiftJisToEucJp, shiftJis)) == shiftJis);
