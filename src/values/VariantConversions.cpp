@@ -7,6 +7,9 @@
 #include "core/IntHashMap.h"
 #include "core/Raise.h"
 #include "strings/NumberStrings.h"
+#include "values/ClassicDate.h"
+#include "values/RuntimeNumericFoundation.h"
+#include "values/VariantNumbers.h"
 
 namespace {
 
@@ -51,15 +54,32 @@ void* FindOperatorConvert(RuntimeObject* object, ConvertTarget& target) {
   return nullptr;
 }
 
+// Dates declare no conversions: the numeric targets read their total seconds.
 template <typename T>
-bool TryConvert(Variant value, ConvertTarget& target, T* out) {
+using DateFallback = T (*)(RuntimeObject* date);
+
+template <typename T>
+bool TryConvert(Variant value, ConvertTarget& target, T* out, DateFallback<T> fallback) {
   if (!QV_CHECK_TEXT(out, "out")) return false;
   if (!value) return false;
-  void* method = FindOperatorConvert(value, target);
-  if (!method) return false;
-  *out = reinterpret_cast<T (*)(RuntimeObject*)>(method)(value);
+  if (void* method = FindOperatorConvert(value, target)) {
+    *out = reinterpret_cast<T (*)(RuntimeObject*)>(method)(value);
+    return true;
+  }
+  if (!fallback || !ClassRefIsa(value, DateClassRef())) return false;
+  *out = fallback(value);
   return true;
 }
+
+double Seconds(RuntimeObject* date) { return dateTotalSecondsGetter(date); }
+int32_t DateInt32(RuntimeObject* d) { return TruncateToInt32(Seconds(d)); }
+uint32_t DateUInt32(RuntimeObject* d) { return TruncateToLowWord(Seconds(d)); }
+int64_t DateInt64(RuntimeObject* d) { return TruncateToInt64Checked(Seconds(d)); }
+uint64_t DateUInt64(RuntimeObject* d) { return TruncateToUInt64(Seconds(d)); }
+uint32_t DateColor(RuntimeObject* d) { return static_cast<uint32_t>(DateInt32(d)); }
+bool DateBoolean(RuntimeObject* d) { return !(Seconds(d) == 0); }
+float DateSingle(RuntimeObject* d) { return RoundedToSingle(Seconds(d)); }
+StringRecord* DateString(RuntimeObject* d) { return DateToSQLDateTime(d).Detach(); }
 
 template <typename T>
 T ConvertOrRaise(Variant value, bool (*worker)(Variant, T*)) {
@@ -71,36 +91,36 @@ T ConvertOrRaise(Variant value, bool (*worker)(Variant, T*)) {
 
 }  // namespace
 
-#define QV_VARIANT_TARGET(Name, T, code)                                  \
+#define QV_VARIANT_TARGET(Name, T, code, fallback)                        \
   bool TryVariantTo##Name(Variant value, T* out) {                        \
     static ConvertTarget target = {"%" code "%", nullptr};                \
-    return TryConvert(value, target, out);                                \
+    return TryConvert<T>(value, target, out, fallback);                   \
   }                                                                       \
   T VariantTo##Name(Variant value) { return ConvertOrRaise<T>(value, TryVariantTo##Name); }
 
-QV_VARIANT_TARGET(Int32, int32_t, "i4")
-QV_VARIANT_TARGET(UInt32, uint32_t, "u4")
-QV_VARIANT_TARGET(Int64, int64_t, "i8")
-QV_VARIANT_TARGET(UInt64, uint64_t, "u8")
-QV_VARIANT_TARGET(Color, uint32_t, "c")
-QV_VARIANT_TARGET(Single, float, "f4")
-QV_VARIANT_TARGET(Double, double, "f8")
-QV_VARIANT_TARGET(String, StringRecord*, "s")
-QV_VARIANT_TARGET(Text, TextBuffer*, "y")
-QV_VARIANT_TARGET(Currency, int64_t, "e")
-QV_VARIANT_TARGET(Ptr, uint32_t, "p")
-QV_VARIANT_TARGET(CString, const char*, "?<CString>")
-QV_VARIANT_TARGET(WString, const uint16_t*, "?<WString>")
-QV_VARIANT_TARGET(PString, const uint8_t*, "?<PString>")
-QV_VARIANT_TARGET(CFStringRef, uint32_t, "?<CFStringRef>")
-QV_VARIANT_TARGET(WindowPtr, uint32_t, "?<WindowPtr>")
-QV_VARIANT_TARGET(OSType, uint32_t, "?<OSType>")
+QV_VARIANT_TARGET(Int32, int32_t, "i4", DateInt32)
+QV_VARIANT_TARGET(UInt32, uint32_t, "u4", DateUInt32)
+QV_VARIANT_TARGET(Int64, int64_t, "i8", DateInt64)
+QV_VARIANT_TARGET(UInt64, uint64_t, "u8", DateUInt64)
+QV_VARIANT_TARGET(Color, uint32_t, "c", DateColor)
+QV_VARIANT_TARGET(Single, float, "f4", DateSingle)
+QV_VARIANT_TARGET(Double, double, "f8", Seconds)
+QV_VARIANT_TARGET(String, StringRecord*, "s", DateString)
+QV_VARIANT_TARGET(Text, TextBuffer*, "y", nullptr)
+QV_VARIANT_TARGET(Currency, int64_t, "e", nullptr)
+QV_VARIANT_TARGET(Ptr, uint32_t, "p", nullptr)
+QV_VARIANT_TARGET(CString, const char*, "?<CString>", nullptr)
+QV_VARIANT_TARGET(WString, const uint16_t*, "?<WString>", nullptr)
+QV_VARIANT_TARGET(PString, const uint8_t*, "?<PString>", nullptr)
+QV_VARIANT_TARGET(CFStringRef, uint32_t, "?<CFStringRef>", nullptr)
+QV_VARIANT_TARGET(WindowPtr, uint32_t, "?<WindowPtr>", nullptr)
+QV_VARIANT_TARGET(OSType, uint32_t, "?<OSType>", nullptr)
 
 // Boolean methods answer in one byte.
 bool TryVariantToBoolean(Variant value, uint8_t* out) {
   static ConvertTarget target = {"%b%", nullptr};
   bool answer = false;
-  if (!QV_CHECK_TEXT(out, "out") || !TryConvert(value, target, &answer)) return false;
+  if (!QV_CHECK_TEXT(out, "out") || !TryConvert<bool>(value, target, &answer, DateBoolean)) return false;
   *out = answer ? 1 : 0;
   return true;
 }
@@ -123,3 +143,26 @@ StringRecord* runCStr(Variant value) {
     return CStrOfDouble(number).Detach();
   return VariantToString(value);
 }
+
+// A new Date from a number of seconds, or the Date itself.
+bool TryVariantToDate(Variant value, RuntimeObject** out) {
+  if (!QV_CHECK_TEXT(out, "out")) return false;
+  double seconds = 0;
+  switch (VarType(value)) {
+    case kVarNil: RaiseNilObjectException(); return false;
+    case kVarInt32: case kVarBoolean: case kVarColor:
+      seconds = static_cast<uint32_t>(VariantToInt32(value));
+      break;
+    case kVarDouble: seconds = VariantToDouble(value); break;
+    case kVarDate: RuntimeLockObject(value); *out = value; return true;
+    case kVarString:
+      *out = NewDateFromSQLDateTime(MORVstring::Adopt(VariantToString(value)));
+      return *out != nullptr;
+    default: RaiseExceptionNamed("TypeMismatchException", 0, nullptr); return false;
+  }
+  *out = NewDate();
+  if (*out) dateTotalSecondsSetter(*out, 0, seconds);
+  return *out != nullptr;
+}
+
+RuntimeObject* VariantToDate(Variant value) { return ConvertOrRaise<RuntimeObject*>(value, TryVariantToDate); }

@@ -24,6 +24,8 @@ QV_EXPORT bool TryVariantToPString(Variant value, const uint8_t** out);
 QV_EXPORT bool TryVariantToCFStringRef(Variant value, uint32_t* out);
 QV_EXPORT bool TryVariantToWindowPtr(Variant value, uint32_t* out);
 QV_EXPORT bool TryVariantToOSType(Variant value, uint32_t* out);
+// Nil raises NilObjectException, types without a date TypeMismatchException.
+QV_EXPORT bool TryVariantToDate(Variant value, RuntimeObject** out);
 
 // Nil gives the zero of the type; a value without a conversion raises
 // TypeMismatchException and also gives the zero.
@@ -45,6 +47,7 @@ QV_EXPORT const uint8_t* VariantToPString(Variant value);
 QV_EXPORT uint32_t VariantToCFStringRef(Variant value);
 QV_EXPORT uint32_t VariantToWindowPtr(Variant value);
 QV_EXPORT uint32_t VariantToOSType(Variant value);
+QV_EXPORT RuntimeObject* VariantToDate(Variant value);
 
 QV_EXPORT StringRecord* StringStrVariant(Variant value);
 QV_EXPORT StringRecord* runCStr(Variant value);

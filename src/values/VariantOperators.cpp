@@ -6,6 +6,7 @@
 #include "strings/ClassicStringFunctions.h"
 #include "strings/StringDerivations.h"
 #include "strings/TextValue.h"
+#include "values/ClassicDate.h"
 #include "values/RuntimeNumericFoundation.h"
 #include "values/VariantConversions.h"
 #include "values/VariantNumbers.h"
@@ -113,6 +114,15 @@ int32_t CompareTexts(Variant a, Variant b) {
   return TextCompareCore(left, right, false);
 }
 
+int32_t CompareDates(Variant a, Variant b) {
+  RuntimeObject* left = VariantToDate(a);
+  RuntimeObject* right = VariantToDate(b);
+  int32_t order = DateCompare(left, right);
+  RuntimeUnlockObject(left);
+  RuntimeUnlockObject(right);
+  return order;
+}
+
 int32_t Wrapped(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b); }
 
 int32_t CompareByCommonType(int32_t p, Variant a, Variant b) {
@@ -122,7 +132,8 @@ int32_t CompareByCommonType(int32_t p, Variant a, Variant b) {
     case kVarInt64: return Order(VariantToInt64(a), VariantToInt64(b));
     case kVarCurrency: return Order(VariantToCurrency(a), VariantToCurrency(b));
     case kVarSingle: return Sign(RoundedToSingle(double{VariantToSingle(a)} - VariantToSingle(b)));
-    case kVarDouble: case kVarDate: return Sign(RoundedToDouble(VariantToDouble(a) - VariantToDouble(b)));
+    case kVarDouble: return Sign(RoundedToDouble(VariantToDouble(a) - VariantToDouble(b)));
+    case kVarDate: return CompareDates(a, b);
     case kVarText: return CompareTexts(a, b);
     case kVarBoolean: return int32_t{!VariantToBoolean(a)} - int32_t{!VariantToBoolean(b)};
     case kVarObject: return Wrapped(reinterpret_cast<uint32_t>(a), reinterpret_cast<uint32_t>(b));

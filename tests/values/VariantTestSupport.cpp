@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "values/ClassicDate.h"
 #include "values/VariantBoxMethods.h"
 
 namespace {
@@ -95,6 +96,8 @@ RuntimeClass* InstallVariantClasses() {
   hashable = TestClassNamed("_Hashable");
   hashable->flags = RuntimeClass::kInterfaceFlag;
   for (const BoxHash& hash : kBoxHashes) MakeBoxClass(hash.box, hashable);
-  TestClassNamed("Date");
+  RuntimeClass* date = TestClassNamed("Date");
+  date->initializer = AutoInitDate;
+  date->finalizer = DateFinalizer;
   return hashable;
 }

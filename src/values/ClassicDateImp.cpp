@@ -1,0 +1,178 @@
+// The Windows calendar of classic Dates: fields kept here, every piece of
+// calendar arithmetic done through SYSTEMTIME and FILETIME.
+#include <windows.h>
+
+#include <new>
+
+#include "core/Assert.h"
+#include "values/ClassicDate.h"
+
+namespace {
+
+constexpr int64_t kTicksPerSecond = 10000000;
+constexpr int64_t kTicksPerDay = 864000000000LL;
+
+int64_t TicksOf(const SYSTEMTIME& st) {
+  FILETIME ft;
+  if (!SystemTimeToFileTime(&st, &ft)) return 0;
+  return (int64_t{ft.dwHighDateTime} << 32) | ft.dwLowDateTime;
+}
+
+bool SystemTimeOf(int64_t ticks, SYSTEMTIME* st) {
+  FILETIME ft = {static_cast<DWORD>(ticks), static_cast<DWORD>(static_cast<uint64_t>(ticks) >> 32)};
+  return FileTimeToSystemTime(&ft, st) != 0;
+}
+
+SYSTEMTIME DayStart(int32_t year, int32_t month, int32_t day) {
+  SYSTEMTIME st = {};
+  st.wYear = static_cast<WORD>(year);
+  st.wMonth = static_cast<WORD>(month);
+  st.wDay = static_cast<WORD>(day);
+  return st;
+}
+
+using DynamicZoneQuery = DWORD(WINAPI*)(DYNAMIC_TIME_ZONE_INFORMATION*);
+
+// Minutes to add to local time for UTC, with the bias of the season in force.
+LONG CurrentBias() {
+  static auto dynamicQuery = reinterpret_cast<DynamicZoneQuery>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetDynamicTimeZoneInformation")));
+  DYNAMIC_TIME_ZONE_INFORMATION zone = {};
+  DWORD kind = dynamicQuery ? dynamicQuery(&zone)
+                            : GetTimeZoneInformation(reinterpret_cast<TIME_ZONE_INFORMATION*>(&zone));
+  if (kind == TIME_ZONE_ID_STANDARD) return zone.Bias + zone.StandardBias;
+  if (kind == TIME_ZONE_ID_DAYLIGHT) return zone.Bias + zone.DaylightBias;
+  return zone.Bias;
+}
+
+class DateImpWin32 final : public DateImp {
+ public:
+  DateImpWin32() : gmtOffset_(CurrentBias() / -60.0) {}
+
+  void Normalize() override {
+    if (!dirty_ || normalizing_) return;
+    normalizing_ = true;
+    int32_t m = month_ - 1, year = year_;
+    if (m > 11) {
+      int32_t k = (m - 12) / 12 + 1;
+      year += k, m -= 12 * k;
+    } else if (m < 0) {
+      int32_t k = (-1 - m) / 12 + 1;
+      year -= k, m += 12 * k;
+    }
+    int64_t seconds = ((int64_t{day_} - 1) * 24 + hour_) * 3600 + int64_t{minute_} * 60 + second_;
+    SetFromTicks(TicksOf(DayStart(year, m + 1, 1)) + seconds * kTicksPerSecond, false);
+    normalizing_ = false;
+  }
+
+  void EnsureValue() override {
+    if (hasValue_) return;
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    Load(now);
+  }
+
+  void SetField(int32_t index, int32_t value) override {
+    auto v = static_cast<int16_t>(value);
+    switch (index) {
+      case kDateYear: year_ = v; break;
+      case kDateMonth: month_ = v; break;
+      case kDateDay: day_ = v; break;
+      case kDateHour: hour_ = v; break;
+      case kDateMinute: minute_ = v; break;
+      case kDateSecond: second_ = v, milliseconds_ = 0; break;
+      default: break;
+    }
+    dirty_ = true;
+  }
+
+  int32_t GetField(int32_t index) override {
+    EnsureValue();
+    Normalize();
+    switch (index) {
+      case kDateYear: return year_;
+      case kDateMonth: return month_;
+      case kDateDay: return day_;
+      case kDateHour: return hour_;
+      case kDateMinute: return minute_;
+      case kDateSecond: return second_;
+      case kDateDayOfWeek: return dayOfWeek_;
+      case kDateDayOfYear: return DayIndexInYear() + 1;
+      case kDateWeekOfYear: return WeekOfYear();
+      default: return 0;
+    }
+  }
+
+  double TotalSeconds() override {
+    EnsureValue();
+    Normalize();
+    return static_cast<double>(TicksOf(Fields()) - Epoch()) / kTicksPerSecond;
+  }
+
+  void SetTotalSeconds(double seconds) override {
+    SetFromTicks(Epoch() + static_cast<int64_t>(seconds * kTicksPerSecond), true);
+  }
+
+  double GmtOffset() const override { return gmtOffset_; }
+
+  // The instant stays; the clock fields move by the difference.
+  void SetGmtOffset(double hours) override {
+    SetTotalSeconds(TotalSeconds() + (hours - gmtOffset_) * 3600);
+    gmtOffset_ = hours;
+  }
+
+ private:
+  static int64_t Epoch() { return TicksOf(DayStart(1904, 1, 1)); }
+
+  SYSTEMTIME Fields() const {
+    SYSTEMTIME st = DayStart(year_, month_, day_);
+    st.wHour = static_cast<WORD>(hour_);
+    st.wMinute = static_cast<WORD>(minute_);
+    st.wSecond = static_cast<WORD>(second_);
+    st.wMilliseconds = static_cast<WORD>(milliseconds_);
+    return st;
+  }
+
+  void Load(const SYSTEMTIME& st) {
+    year_ = st.wYear, month_ = st.wMonth, day_ = st.wDay;
+    hour_ = st.wHour, minute_ = st.wMinute, second_ = st.wSecond;
+    milliseconds_ = st.wMilliseconds;
+    dayOfWeek_ = static_cast<int16_t>(st.wDayOfWeek + 1);
+    hasValue_ = true;
+    dirty_ = false;
+  }
+
+  // Dates the platform cannot convert count as 1 January 1601.
+  void SetFromTicks(int64_t ticks, bool keepMilliseconds) {
+    SYSTEMTIME st;
+    if (!SystemTimeOf(ticks, &st)) SystemTimeOf(0, &st);
+    if (!keepMilliseconds) st.wMilliseconds = 0;
+    Load(st);
+  }
+
+  // Half a day of slack keeps the division clear of the day boundary.
+  int32_t DayIndexInYear() const {
+    SYSTEMTIME first = Fields();
+    first.wMonth = 1, first.wDay = 1;
+    return static_cast<int32_t>((TicksOf(Fields()) - TicksOf(first) + kTicksPerDay / 2) / kTicksPerDay);
+  }
+
+  // Weeks begin on Sunday; week 1 holds 1 January.
+  int32_t WeekOfYear() const {
+    SYSTEMTIME first = DayStart(year_, 1, 1), loaded;
+    int32_t w = SystemTimeOf(TicksOf(first), &loaded) ? loaded.wDayOfWeek : 0;
+    return static_cast<int32_t>((DayIndexInYear() + w) / 7.0 + 1.0);
+  }
+
+  double gmtOffset_;
+  bool hasValue_ = false;
+  bool dirty_ = false;
+  int16_t day_ = 0, month_ = 0, year_ = 0, hour_ = 0, minute_ = 0, second_ = 0;
+  int16_t dayOfWeek_ = 0;
+  int16_t milliseconds_ = 0;
+  bool normalizing_ = false;
+};
+
+}  // namespace
+
+DateImp* NewDateImp() { return new (std::nothrow) DateImpWin32; }
