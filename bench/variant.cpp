@@ -1,0 +1,92 @@
+#include <benchmark/benchmark.h>
+
+#include <unordered_map>
+
+#include "core/RuntimeClass.h"
+#include "values/ClassicDictionary.h"
+#include "values/VariantBoxMethods.h"
+#include "values/VariantOperators.h"
+
+// Variant arithmetic against a plain add, and Dictionary lookups against
+// std::unordered_map, with the box classes declared as the compiled class
+// library declares them.
+namespace {
+
+void MakeInt32Box() {
+  static RuntimeClass* hashable = nullptr;
+  if (hashable) return;
+  hashable = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
+  hashable->name = "_Hashable";
+  hashable->flags = RuntimeClass::kInterfaceFlag;
+  RuntimeClass* box = RuntimeNewClass(nullptr, 1, 1, 0, 0, 0, 0);
+  box->name = "_VariantInt32";
+  box->size = sizeof(RuntimeObject) + 8;
+  box->methods.items[0].member.name = "Operator_Convert";
+  box->methods.items[0].signature = "%i4%";
+  box->methods.items[0].function = reinterpret_cast<void*>(&Int32ObjectToInt32);
+  static void* hash[] = {reinterpret_cast<void*>(&Int32ObjectHash)};
+  box->Interfaces()[0] = {hashable, {1, hash}};
+}
+
+RuntimeObject* NewDictionary() {
+  static RuntimeClass* cls = [] {
+    RuntimeClass* made = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
+    made->name = "Dictionary";
+    made->size = sizeof(RuntimeObject) + sizeof(DictionaryFields);
+    made->destructor = dictionaryDestructor;
+    return made;
+  }();
+  RuntimeObject* dict = RuntimeNewObject(cls);
+  dictionaryConstructor(dict);
+  return dict;
+}
+
+void BM_PlainAddBaseline(benchmark::State& state) {
+  volatile int32_t a = 20, b = 22;
+  for (auto _ : state) {
+    int32_t sum = a + b;
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_PlainAddBaseline);
+
+void BM_VariantAddInt32(benchmark::State& state) {
+  MakeInt32Box();
+  RuntimeObject* a = Int32ToVariant(20);
+  RuntimeObject* b = Int32ToVariant(22);
+  for (auto _ : state) {
+    RuntimeObject* sum = VariantAdd(a, b);
+    benchmark::DoNotOptimize(sum);
+    RuntimeUnlockObject(sum);
+  }
+  RuntimeUnlockObject(a);
+  RuntimeUnlockObject(b);
+}
+BENCHMARK(BM_VariantAddInt32);
+
+constexpr int32_t kKeys = 100000;
+
+void BM_UnorderedMapLookupBaseline(benchmark::State& state) {
+  std::unordered_map<int32_t, int32_t> map;
+  for (int32_t i = 0; i < kKeys; ++i) map[i] = i;
+  for (auto _ : state)
+    for (int32_t i = 0; i < kKeys; ++i) benchmark::DoNotOptimize(map.find(i));
+}
+BENCHMARK(BM_UnorderedMapLookupBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_DictionaryLookup(benchmark::State& state) {
+  MakeInt32Box();
+  RuntimeObject* dict = NewDictionary();
+  std::vector<RuntimeObject*> keys;
+  for (int32_t i = 0; i < kKeys; ++i) {
+    keys.push_back(Int32ToVariant(i));
+    dictionaryValueSetter(dict, keys.back(), keys.back());
+  }
+  for (auto _ : state)
+    for (RuntimeObject* key : keys) benchmark::DoNotOptimize(dictionaryHasKey(dict, key));
+  for (RuntimeObject* key : keys) RuntimeUnlockObject(key);
+  RuntimeUnlockObject(dict);
+}
+BENCHMARK(BM_DictionaryLookup)->Unit(benchmark::kMillisecond);
+
+}  // namespace
