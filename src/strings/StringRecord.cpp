@@ -11,11 +11,16 @@ namespace {
 const uint8_t kEmptyText[4] = {};
 
 // The one record allowed to grow in place, and its block size. Only records
-// made here qualify: records of compiled code may live outside the heap.
+// made here qualify: records of compiled code may live outside the heap. The
+// record also carries its block size, stamped in its reserved word, so that a
+// block freed by a second copy of this code (white-box tests link one) and
+// reused at the same address is never taken for it.
 struct RoomyRecord {
   StringRecord* record = nullptr;
   size_t blockSize = 0;
 } gRoomy;
+
+uint32_t RoomStamp(size_t blockSize) { return static_cast<uint32_t>(blockSize) ^ 0x524F4F4Du; }
 
 size_t RoomFor(size_t length) { return length + length / 2 + kStringRecordOverhead; }
 
@@ -45,12 +50,15 @@ StringRecord* StringRecordAlloc(uint32_t n) { return AllocBlock(n, size_t(n) + k
 
 StringRecord* StringRecordAllocRoomy(uint32_t n) {
   StringRecord* record = AllocBlock(n, RoomFor(n));
-  if (record) gRoomy = {record, RoomFor(n)};
+  if (!record) return nullptr;
+  gRoomy = {record, RoomFor(n)};
+  record->reserved = RoomStamp(gRoomy.blockSize);
   return record;
 }
 
 StringRecord* StringRecordReserve(StringRecord* record, uint32_t extra) {
   if (!record || record != gRoomy.record || record->usageCount != 1) return nullptr;
+  if (record->reserved != RoomStamp(gRoomy.blockSize)) return nullptr;
   size_t needed = size_t(record->length) + extra + kStringRecordOverhead;
   if (extra > UINT32_MAX / 2 - record->length) return nullptr;
   if (needed <= gRoomy.blockSize) return record;
@@ -59,6 +67,7 @@ StringRecord* StringRecordReserve(StringRecord* record, uint32_t extra) {
   if (!moved) return nullptr;
   PlaceBuffer(moved);
   gRoomy = {moved, grown};
+  moved->reserved = RoomStamp(grown);
   return moved;
 }
 
