@@ -90,11 +90,19 @@ TEST(PluginLoading, RelativeEntriesAreSearchedInOrder) {
   if (!libsExisted) RemoveDirectoryA(libs.c_str());
 }
 
+// Tests run side by side, so each writes a file of its own.
 std::string NamesFile(const std::vector<const char*>& names) {
-  std::string path = Bin() + "\\qvt_plugin_names.txt";
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string tag = std::to_string(GetCurrentProcessId()) + "_" + test->name();
+  for (char& c : tag)
+    if (c == '/') c = '_';
+  std::string path = Bin() + "\\qvt_names_" + tag + ".txt";
   FILE* file = std::fopen(path.c_str(), "w");
+  if (!file) ADD_FAILURE() << "cannot write " << path;
+  if (!file) return path;
   for (const char* name : names) std::fprintf(file, "%s\n", name);
   std::fclose(file);
+  SetEnvironmentVariableA("QVT_NAMES", path.c_str());
   return path;
 }
 
@@ -106,12 +114,11 @@ struct LoggingCase {
 class CompatibilityLogging : public testing::TestWithParam<LoggingCase> {};
 
 TEST_P(CompatibilityLogging, FollowsTheVariable) {
-  SetEnvironmentVariableA("QVT_NAMES",
-                          NamesFile({"PluginRegisterStructure", "RuntimeAddString", "getKeyboardObject", "NoSuchName"})
-                              .c_str());
+  std::string names = NamesFile({"PluginRegisterStructure", "RuntimeAddString", "getKeyboardObject", "NoSuchName"});
   SetEnvironmentVariableA("QV_LOG_PLUGIN_COMPAT", GetParam().setting);
   std::string output = Host("\"P=" + Plugin("tp_resolveall") + "\"");
   SetEnvironmentVariableA("QV_LOG_PLUGIN_COMPAT", nullptr);
+  DeleteFileA(names.c_str());
   ExpectLines(output, {"PluginRegisterStructure=0", "RuntimeAddString=1", "NoSuchName=0"});
   bool compat = output.find("Plugin requested compatibility entrypoint: getKeyboardObject\n") != std::string::npos;
   bool missing = output.find("Plugin requested unavailable entrypoint: NoSuchName\n") != std::string::npos;
@@ -131,8 +138,9 @@ TEST(PluginLoading, PluginsResolveEveryTableName) {
   std::vector<const char*> names;
   for (const EntryPointRecord* table : {PluginServiceTable, CompatibilityServiceTable})
     for (const EntryPointRecord* row = table; row->name; ++row) names.push_back(row->name);
-  SetEnvironmentVariableA("QVT_NAMES", NamesFile(names).c_str());
+  std::string namesFile = NamesFile(names);
   std::string output = Host("\"P=" + Plugin("tp_resolveall") + "\"");
+  DeleteFileA(namesFile.c_str());
   size_t resolved = 0;
   for (const char* name : names) {
     std::string line = std::string(name) + "=" + (ResolvePluginEntryPoint(name) ? "1" : "0") + "\n";
