@@ -1,6 +1,5 @@
 #include "core/PluginPropertiesValues.h"
 
-#include "core/Raise.h"
 #include "values/VariantConversions.h"
 
 namespace {
@@ -25,19 +24,6 @@ bool ObjectItself(RuntimeObject* object, RuntimeObject** out) {
   RuntimeLockObject(object);
   *out = object;
   return true;
-}
-
-// A Date is its own value; anything else is no date.
-bool DateItself(RuntimeObject* object, RuntimeObject** out) {
-  if (!object) {
-    RaiseNilObjectException();
-    return false;
-  }
-  if (VarType(object) != kVarDate) {
-    RaiseExceptionNamed("TypeMismatchException", 0, nullptr);
-    return false;
-  }
-  return ObjectItself(object, out);
 }
 
 constexpr PropertyValueName<int32_t> kInt32Names[] = {
@@ -74,7 +60,7 @@ constexpr PropertyValueName<uint32_t> kPtrNames[] = {{"Value", TryVariantToPtr},
 constexpr PropertyValueName<uint32_t> kCFStringRefNames[] = {{"Value", TryVariantToPtr},
                                                              {"CFStringRefValue", TryVariantToPtr}};
 constexpr PropertyValueName<RuntimeObject*> kObjectNames[] = {
-    {"Value", ObjectItself}, {"ObjectValue", ObjectItself}, {"DateValue", DateItself}};
+    {"Value", ObjectItself}, {"ObjectValue", ObjectItself}, {"DateValue", TryVariantToDate}};
 
 }  // namespace
 
