@@ -124,3 +124,21 @@ int32_t DateCompare(RuntimeObject* a, RuntimeObject* b) {
   double x = dateTotalSecondsGetter(a), y = dateTotalSecondsGetter(b);
   return x < y ? -1 : x > y ? 1 : 0;
 }
+
+StringRecord* dateStringGetter(RuntimeObject* date, int32_t kind) {
+  DateImp* imp = DateImpOf(date);
+  return imp ? imp->Format(kind).Detach() : nullptr;
+}
+
+// The variable keeps its Date unless the text names a date.
+bool parseDate(StringRecord* text, RuntimeObject** value) {
+  RuntimeObject* parsed = NewDate();
+  DateImp* imp = DateImpOf(parsed);
+  if (!imp || !value || !imp->Parse(MORVstring(text))) {
+    RuntimeUnlockObject(parsed);
+    return false;
+  }
+  RuntimeUnlockObject(*value);
+  *value = parsed;
+  return true;
+}

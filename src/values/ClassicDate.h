@@ -19,6 +19,11 @@ class DateImp {
   virtual void SetTotalSeconds(double seconds) = 0;
   virtual double GmtOffset() const = 0;
   virtual void SetGmtOffset(double hours) = 0;
+  // Locale text of the kind (short, long, abbreviated date; short, long time)
+  // as UTF-8; empty for other kinds.
+  virtual MORVstring Format(int32_t kind) = 0;
+  // Sets the date from a text in the locale's order of month, day and year.
+  virtual bool Parse(const MORVstring& text) = 0;
 };
 
 enum DateField : int32_t {
@@ -62,3 +67,6 @@ QV_EXPORT StringRecord* dateSQLDateTimeGetter(RuntimeObject* date);
 QV_EXPORT void dateSQLDateSetter(RuntimeObject* date, int32_t ignored, StringRecord* text);
 QV_EXPORT void dateSQLDateTimeSetter(RuntimeObject* date, int32_t ignored, StringRecord* text);
 QV_EXPORT int32_t DateCompare(RuntimeObject* a, RuntimeObject* b);
+QV_EXPORT StringRecord* dateStringGetter(RuntimeObject* date, int32_t kind);
+// ParseDate(text As String, ByRef value As Date) As Boolean.
+QV_EXPORT bool parseDate(StringRecord* text, RuntimeObject** value);

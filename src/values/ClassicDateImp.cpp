@@ -5,7 +5,11 @@
 #include <new>
 
 #include "core/Assert.h"
+#include "strings/EncodingConversion.h"
+#include "strings/StringDerivations.h"
+#include "strings/TextEncodingTable.h"
 #include "values/ClassicDate.h"
+#include "values/ClassicDateText.h"
 
 namespace {
 
@@ -43,6 +47,39 @@ LONG CurrentBias() {
   if (kind == TIME_ZONE_ID_STANDARD) return zone.Bias + zone.StandardBias;
   if (kind == TIME_ZONE_ID_DAYLIGHT) return zone.Bias + zone.DaylightBias;
   return zone.Bias;
+}
+
+// The encoding of the user's ANSI code page.
+TextEncodingCode UserAnsiEncoding() {
+  DWORD codePage = 0;
+  int got = GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                           reinterpret_cast<char*>(&codePage), sizeof codePage);
+  return got == sizeof codePage ? CodePageToEncoding(codePage) : SystemTextEncoding();
+}
+
+MORVstring LocaleText(LCTYPE item) {
+  char buffer[81] = {};
+  GetLocaleInfoA(LOCALE_USER_DEFAULT, item, buffer, 80);
+  return MORVstring(buffer, kEncodingASCII);
+}
+
+int32_t MonthFromName(const char* name) {
+  for (int32_t month = 1; month <= 12; ++month) {
+    char full[81] = {};
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, (LOCALE_SMONTHNAME1 + month - 1) | LOCALE_USE_CP_ACP, full, 80);
+    if (CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, full, full[0] && full[1] && full[2] ? 3 : -1,
+                       name, 3) == CSTR_EQUAL)
+      return month;
+  }
+  return 0;
+}
+
+// Two-digit years belong to the current century.
+int64_t FullYear(int64_t year, uint32_t digits) {
+  if (digits > 2) return year;
+  SYSTEMTIME now;
+  GetSystemTime(&now);
+  return now.wYear / 100 * 100 + year;
 }
 
 class DateImpWin32 final : public DateImp {
@@ -115,6 +152,50 @@ class DateImpWin32 final : public DateImp {
 
   double GmtOffset() const override { return gmtOffset_; }
 
+  MORVstring Format(int32_t kind) override {
+    EnsureValue();
+    Normalize();
+    SYSTEMTIME st = Fields();
+    char buffer[256] = {};
+    char picture[96] = {};
+    switch (kind) {
+      case 0: GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, buffer, 256); break;
+      case 1: GetDateFormatA(LOCALE_USER_DEFAULT, DATE_LONGDATE, &st, nullptr, buffer, 256); break;
+      case 2:
+        AbbreviatedDatePicture(reinterpret_cast<const char*>(LocaleText(LOCALE_SLONGDATE).DataPtr()),
+                               picture, sizeof picture);
+        GetDateFormatA(LOCALE_USER_DEFAULT, 0, &st, picture, buffer, 256);
+        break;
+      case 3: GetTimeFormatA(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &st, nullptr, buffer, 256); break;
+      case 4: GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &st, nullptr, buffer, 256); break;
+      default: return MORVstring();
+    }
+    return StringToUtf8(MORVstring(buffer, UserAnsiEncoding()));
+  }
+
+  bool Parse(const MORVstring& text) override {
+    EnsureValue();
+    DateOrder order = DateOrderFromPicture(
+        reinterpret_cast<const char*>(LocaleText(LOCALE_SSHORTDATE).DataPtr()));
+    DateTokens t = TokenizeDateText(text.DataPtr(), text.ByteLength());
+    if (t.count < 3) return false;
+    int64_t year, month, day;
+    uint32_t yearDigits;
+    if (t.monthNameToken < 0) {
+      month = t.values[order.month], day = t.values[order.day];
+      year = t.values[order.year], yearDigits = t.lengths[order.year];
+    } else {
+      month = MonthFromName(t.monthName);
+      if (!month) return false;
+      int32_t first = t.monthNameToken == 0 ? 1 : 0;
+      int32_t second = t.monthNameToken == 2 ? 1 : 2;
+      bool dayFirst = order.day < order.year;
+      int32_t dayToken = dayFirst ? first : second, yearToken = dayFirst ? second : first;
+      day = t.values[dayToken], year = t.values[yearToken], yearDigits = t.lengths[yearToken];
+    }
+    return SetCalendarDate(FullYear(year, yearDigits), month, day);
+  }
+
   // The instant stays; the clock fields move by the difference.
   void SetGmtOffset(double hours) override {
     SetTotalSeconds(TotalSeconds() + (hours - gmtOffset_) * 3600);
@@ -122,6 +203,20 @@ class DateImpWin32 final : public DateImp {
   }
 
  private:
+  // Today's date keeps the time of day; another date must exist on the
+  // platform's calendar and starts at midnight.
+  bool SetCalendarDate(int64_t year, int64_t month, int64_t day) {
+    Normalize();
+    if (year == year_ && month == month_ && day == day_) return dirty_ = true;
+    if (year < 1601 || year > 30827 || month < 1 || month > 12 || day < 1 || day > 31) return false;
+    SYSTEMTIME st = DayStart(static_cast<int32_t>(year), static_cast<int32_t>(month), static_cast<int32_t>(day));
+    FILETIME ft;
+    if (!SystemTimeToFileTime(&st, &ft)) return false;
+    year_ = static_cast<int16_t>(year), month_ = static_cast<int16_t>(month), day_ = static_cast<int16_t>(day);
+    hour_ = minute_ = second_ = milliseconds_ = 0;
+    return dirty_ = true;
+  }
+
   static int64_t Epoch() { return TicksOf(DayStart(1904, 1, 1)); }
 
   SYSTEMTIME Fields() const {

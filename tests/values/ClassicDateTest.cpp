@@ -156,3 +156,79 @@ TEST_F(ClassicDate, VariantsBecomeDates) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pins the user locale's date pictures for one test and puts the old ones back.
+class LocaleDates : public ClassicDate {
+ protected:
+  void TearDown() override {
+    for (auto& [item, text] : saved_) SetLocaleInfoA(LOCALE_USER_DEFAULT, item, text.c_str());
+  }
+  void Use(LCTYPE item, const char* picture) {
+    char old[81] = {};
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, item, old, 80);
+    saved_.emplace_back(item, old);
+    ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, item, picture));
+    char check[81] = {};
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, item, check, 80);
+    if (std::string(check) != picture) GTEST_SKIP() << "the system keeps its date pictures";
+  }
+  static void RequireEnglishMonths() {
+    char december[81] = {};
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SMONTHNAME12, december, 80);
+    if (std::string(december) != "December") GTEST_SKIP() << "month names are not English";
+  }
+  bool Parse(const char* text, VariantRef& date) {
+    MORVstring s(text, kEncodingASCII);
+    RuntimeObject* value = date.release();
+    bool ok = parseDate(s.Record(), &value);
+    date.reset(value);
+    return ok;
+  }
+  std::vector<std::pair<LCTYPE, std::string>> saved_;
+};
+
+TEST_F(LocaleDates, ParsesInTheLocaleOrder) {
+  Use(LOCALE_SSHORTDATE, "dd.MM.yy");
+  VariantRef date = Make(2020, 1, 1, 5);
+  ASSERT_TRUE(Parse("19.12.26", date));
+  EXPECT_EQ(Sql(date.get()), "2026-12-19 00:00:00");
+  EXPECT_FALSE(Parse("31.02.2026", date)) << "no 31 February";
+  EXPECT_FALSE(Parse("xx 1 2", date)) << "two numbers only";
+  EXPECT_EQ(Sql(date.get()), "2026-12-19 00:00:00") << "a failed parse leaves the variable alone";
+}
+
+TEST_F(LocaleDates, TodaysDateKeepsTheTimeOfDay) {
+  Use(LOCALE_SSHORTDATE, "yyyy-MM-dd");
+  VariantRef now(NewDate());
+  std::string today = TextOf(dateSQLDateGetter(now.get()));
+  VariantRef date;
+  ASSERT_TRUE(Parse(today.c_str(), date));
+  EXPECT_EQ(dateFieldGetter(date.get(), kDateHour), dateFieldGetter(now.get(), kDateHour));
+}
+
+TEST_F(LocaleDates, ReadsMonthNames) {
+  RequireEnglishMonths();
+  Use(LOCALE_SSHORTDATE, "M/d/yyyy");
+  VariantRef date;
+  ASSERT_TRUE(Parse("Dec 19 2026", date));
+  EXPECT_EQ(Sql(date.get()), "2026-12-19 00:00:00");
+  ASSERT_TRUE(Parse("5 MARCH 2024", date));
+  EXPECT_EQ(TextOf(dateSQLDateGetter(date.get())), "2024-03-05");
+  EXPECT_FALSE(Parse("Foo 5 2024", date));
+}
+
+TEST_F(LocaleDates, FormatsWithTheLocalePictures) {
+  RequireEnglishMonths();
+  Use(LOCALE_SSHORTDATE, "yyyy/MM/dd");
+  Use(LOCALE_SLONGDATE, "dddd', 'MMMM d', 'yyyy");
+  VariantRef date = Make(2026, 3, 5, 8, 4, 9);
+  EXPECT_EQ(TextOf(dateStringGetter(date.get(), 0)), "2026/03/05");
+  EXPECT_EQ(TextOf(dateStringGetter(date.get(), 1)), "Thursday, March 5, 2026");
+  EXPECT_EQ(TextOf(dateStringGetter(date.get(), 2)), "Thu, Mar 5, 2026");
+  EXPECT_EQ(TextOf(dateStringGetter(date.get(), 7)), "");
+  EXPECT_EQ(dateStringGetter(nullptr, 0), nullptr);
+}
+
+}  // namespace
