@@ -70,6 +70,15 @@ TEST(PluginLoading, FailuresGoToTheDebuggingOutputAndLoadingGoesOn) {
   EXPECT_EQ(output.find("bad import ran"), std::string::npos) << output;
 }
 
+// Each entry starts the library again, even one already loaded.
+TEST(PluginLoading, TwoEntriesForOneLibraryRunItsEntryTwice) {
+  std::string output = Host("\"P=" + Plugin("tp_where") + "\" \"P=" + Plugin("tp_where") + "\"");
+  std::string line = "loaded from " + Plugin("tp_where") + "\n";
+  size_t first = output.find(line);
+  ASSERT_NE(first, std::string::npos) << output;
+  EXPECT_NE(output.find(line, first + line.size()), std::string::npos) << output;
+}
+
 // A relative entry is looked for under the application's folder, then in
 // "Libs" beside the executable, then beside the executable.
 TEST(PluginLoading, RelativeEntriesAreSearchedInOrder) {
