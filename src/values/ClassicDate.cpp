@@ -61,6 +61,22 @@ DateImp* DateImpOf(RuntimeObject* date) {
 
 RuntimeObject* NewDate() { return ClassRefNewObject(DateClassRef()); }
 
+RuntimeObject* NewDateFromFields(int32_t year, int32_t month, int32_t day, int32_t hour,
+                                 int32_t minute, int32_t second) {
+  RuntimeObject* date = NewDate();
+  DateImp* imp = DateImpOf(date);
+  if (!QV_CHECK_TEXT(imp, "rv")) return date;
+  if (year && month && day) {
+    imp->SetField(kDateYear, year);
+    imp->SetField(kDateMonth, month);
+    imp->SetField(kDateDay, day);
+  }
+  imp->SetField(kDateHour, hour);
+  imp->SetField(kDateMinute, minute);
+  imp->SetField(kDateSecond, second);
+  return date;
+}
+
 RuntimeObject* NewDateFromSQLDateTime(const MORVstring& text) {
   RuntimeObject* date = NewDate();
   if (date) dateSQLDateTimeSetter(date, 0, text.Record());

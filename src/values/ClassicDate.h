@@ -24,6 +24,9 @@ class DateImp {
   virtual MORVstring Format(int32_t kind) = 0;
   // Sets the date from a text in the locale's order of month, day and year.
   virtual bool Parse(const MORVstring& text) = 0;
+  // UTC file times, through the system's local-time rules.
+  virtual void SetFileTime(uint64_t utcTicks) = 0;
+  virtual uint64_t GetFileTime() = 0;
 };
 
 enum DateField : int32_t {
@@ -49,6 +52,9 @@ DateImp* DateImpOf(RuntimeObject* date);
 
 // A new Date of the program's "Date" class, holding the current local time.
 RuntimeObject* NewDate();
+// Year, month and day are set only when all three are non-zero.
+RuntimeObject* NewDateFromFields(int32_t year, int32_t month, int32_t day, int32_t hour,
+                                 int32_t minute, int32_t second);
 // A new Date from "yyyy-MM-dd HH:mm:ss" (UnsupportedFormatException and nil
 // for other text).
 RuntimeObject* NewDateFromSQLDateTime(const MORVstring& text);

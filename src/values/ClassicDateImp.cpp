@@ -173,6 +173,23 @@ class DateImpWin32 final : public DateImp {
     return StringToUtf8(MORVstring(buffer, UserAnsiEncoding()));
   }
 
+  void SetFileTime(uint64_t utcTicks) override {
+    FILETIME utc = {static_cast<DWORD>(utcTicks), static_cast<DWORD>(utcTicks >> 32)}, local;
+    SYSTEMTIME st;
+    if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &st)) return;
+    Load(st);
+    dirty_ = true;
+  }
+
+  uint64_t GetFileTime() override {
+    EnsureValue();
+    Normalize();
+    auto local = static_cast<uint64_t>(TicksOf(Fields()));
+    FILETIME in = {static_cast<DWORD>(local), static_cast<DWORD>(local >> 32)}, utc;
+    if (!LocalFileTimeToFileTime(&in, &utc)) return 0;
+    return (uint64_t{utc.dwHighDateTime} << 32) | utc.dwLowDateTime;
+  }
+
   bool Parse(const MORVstring& text) override {
     EnsureValue();
     DateOrder order = DateOrderFromPicture(

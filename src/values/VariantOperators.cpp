@@ -1,6 +1,7 @@
 #include "values/VariantOperators.h"
 
 #include <cmath>
+#include <cwchar>
 
 #include "core/Raise.h"
 #include "strings/ClassicStringFunctions.h"
@@ -263,3 +264,10 @@ Variant VariantDivideRight(Variant x, Variant y) { return VariantDivide(y, x); }
 Variant VariantIntegerDivideRight(Variant x, Variant y) { return VariantIntegerDivide(y, x); }
 Variant VariantModuloRight(Variant x, Variant y) { return VariantModulo(y, x); }
 Variant VariantPowerRight(Variant x, Variant y) { return VariantPower(y, x); }
+
+bool StringEqualsWideNoCase(StringRecord* s, const uint16_t* text) {
+  static const wchar_t kEmpty[1] = {0};
+  MORVstring utf16 = StringToUtf16(MORVstring(s));
+  auto* units = utf16.IsEmpty() ? kEmpty : reinterpret_cast<const wchar_t*>(utf16.Utf16Ptr());
+  return _wcsicmp(units, text ? reinterpret_cast<const wchar_t*>(text) : kEmpty) == 0;
+}

@@ -30,3 +30,6 @@ QV_EXPORT Variant VariantNot(Variant value);
 // Negative, zero or positive; Nil sorts after every value.
 QV_EXPORT int32_t VariantCompare(Variant a, Variant b);
 QV_EXPORT bool VariantEqual(Variant a, Variant b);
+
+// The String in UTF-16 equals the text without regard to case.
+QV_EXPORT bool StringEqualsWideNoCase(StringRecord* s, const uint16_t* text);

@@ -232,3 +232,28 @@ TEST_F(LocaleDates, FormatsWithTheLocalePictures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClassicDate, FieldsForOtherSubsystemsAndFileTimes) {
+  VariantRef timeOnly(NewDateFromFields(0, 5, 6, 7, 8, 9));
+  VariantRef today(NewDate());
+  EXPECT_EQ(dateFieldGetter(timeOnly.get(), kDateDay), dateFieldGetter(today.get(), kDateDay))
+      << "a zero year keeps today's date";
+  EXPECT_EQ(dateFieldGetter(timeOnly.get(), kDateMinute), 8);
+  VariantRef date(NewDateFromFields(2026, 7, 1, 12, 0, 0));
+  DateImp* imp = DateImpOf(date.get());
+  uint64_t utc = imp->GetFileTime();
+  VariantRef copy(NewDate());
+  DateImpOf(copy.get())->SetFileTime(utc);
+  EXPECT_EQ(Sql(copy.get()), "2026-07-01 12:00:00");
+}
+
+TEST_F(VariantTest, WideTextsCompareWithoutCase) {
+  MORVstring s("Software", kEncodingUTF8);
+  EXPECT_TRUE(StringEqualsWideNoCase(s.Record(), reinterpret_cast<const uint16_t*>(u"SOFTWARE")));
+  EXPECT_FALSE(StringEqualsWideNoCase(s.Record(), reinterpret_cast<const uint16_t*>(u"Soft")));
+  EXPECT_TRUE(StringEqualsWideNoCase(nullptr, nullptr));
+}
+
+}  // namespace
