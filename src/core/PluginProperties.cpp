@@ -20,16 +20,19 @@ struct PropertyCacheEntry {
 };
 
 // Class record -> StringMap of asked names -> entry (0: the class has none).
-IntHashMap& ClassMaps() {
+// Made once and kept for the process; null only when memory ran out.
+IntHashMap* ClassMaps() {
   static IntHashMap* maps = new (std::nothrow) IntHashMap;
-  return *maps;
+  return maps;
 }
 
 StringMap* NamesOf(const RuntimeClass* cls) {
+  IntHashMap* maps = ClassMaps();
+  if (!maps) return nullptr;
   uint32_t key = reinterpret_cast<uint32_t>(cls), value = 0;
-  if (ClassMaps().Get(key, &value)) return reinterpret_cast<StringMap*>(value);
+  if (maps->Get(key, &value)) return reinterpret_cast<StringMap*>(value);
   StringMap* names = new (std::nothrow) StringMap;
-  if (names && !ClassMaps().Set(key, reinterpret_cast<uint32_t>(names))) {
+  if (names && !maps->Set(key, reinterpret_cast<uint32_t>(names))) {
     delete names;
     return nullptr;
   }

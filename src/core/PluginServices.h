@@ -55,8 +55,14 @@ QV_EXPORT void RuntimeInstallInstanceEventHandler(RuntimeObject* object, StringR
 QV_EXPORT void PelmAssert(const char* file, int32_t line, const char* condition, const char* message,
                           const char* context);
 
+// The debugger link calls it when it starts in a debug build.
+void MarkDebugRuntimeStarted();
+
 QV_EXPORT double MORVGetQVVersion();
 QV_EXPORT bool MORVInDebugMode();
 QV_EXPORT const char* MORVGetCommandLineForUnix();
+// Runs the due periodic tasks on the main thread; lets other threads run elsewhere.
+QV_EXPORT void MORVYieldToQV();
+QV_EXPORT void PluginMarkSocketUsage();
 QV_EXPORT int32_t PluginRegisterBackgroundTask(void (*function)(void*), uint32_t period, void* data);
 QV_EXPORT void PluginUnregisterBackgroundTask(int32_t id);

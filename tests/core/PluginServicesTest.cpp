@@ -199,3 +199,42 @@ TEST(PluginObjectServices, InstanceEventHandlerPrefersTheMostDerivedEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+void Count(void* data) { ++*static_cast<int*>(data); }
+
+TEST(PluginBackgroundTasks, IdsCountUpAndTasksRunWhenThePluginYields) {
+  auto registerTask = Service<int32_t (*)(void (*)(void*), uint32_t, void*)>("PluginRegisterBackgroundTask");
+  auto unregisterTask = Service<void (*)(int32_t)>("PluginUnregisterBackgroundTask");
+  auto yield = Service<void (*)()>("MORVYieldToQV");
+  int fired = 0, other = 0;
+  int32_t first = registerTask(Count, 0, &fired);
+  int32_t second = registerTask(Count, 0, &other);
+  EXPECT_GE(first, 1);
+  EXPECT_EQ(second, first + 1);
+  yield();
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(other, 1);
+  unregisterTask(first);
+  unregisterTask(first);
+  unregisterTask(-5);
+  yield();
+  EXPECT_EQ(fired, 1) << "an unregistered task no longer runs";
+  EXPECT_EQ(other, 2);
+  unregisterTask(second);
+}
+
+TEST(PluginStateServices, FixedAnswers) {
+  double version = Service<double (*)()>("MORVGetQVVersion")();
+  EXPECT_GT(version, 2000.0);
+  EXPECT_FALSE(Service<bool (*)()>("MORVInDebugMode")());
+  EXPECT_EQ(Service<const char* (*)()>("MORVGetCommandLineForUnix")(), nullptr);
+  Service<void (*)()>("PluginMarkSocketUsage")();  // no plugin is starting: nothing to mark
+  int calls = 0;
+  EXPECT_EQ(Service<RuntimeObject* (*)(void (*)(void*), void*)>("PluginCallFunctionWithExceptionHandler")(Count, &calls),
+            nullptr);
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
