@@ -4,7 +4,10 @@
 #include <string>
 
 #include "EventClasses.h"
+#include "core/EntryPointTables.h"
 #include "core/PluginMemberClasses.h"
+#include "core/PluginMethodLookup.h"
+#include "core/PluginProperties.h"
 #include "core/PluginServices.h"
 #include "strings/TextValue.h"
 #include "support/AssertionWatcher.h"
@@ -235,6 +238,27 @@ TEST(PluginStateServices, FixedAnswers) {
   EXPECT_EQ(Service<RuntimeObject* (*)(void (*)(void*), void*)>("PluginCallFunctionWithExceptionHandler")(Count, &calls),
             nullptr);
   EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PluginServiceRows, NameTheServiceBodies) {
+  struct Row {
+    const char* name;
+    const void* body;
+  };
+  const Row rows[] = {{"MORVGetPropValueBool", reinterpret_cast<const void*>(MORVGetPropValueUInt8)},
+                      {"MORVSetPropValueObject", reinterpret_cast<const void*>(MORVSetPropValueObject)},
+                      {"MORVLoadObjectMethod", reinterpret_cast<const void*>(MORVLoadObjectMethod)},
+                      {"PluginGetStringData", reinterpret_cast<const void*>(PluginGetStringData)},
+                      {"MORVGetDBFromMORVdbDatabase", reinterpret_cast<const void*>(ValueObjectWord)}};
+  for (const Row& row : rows) {
+    const void* function = nullptr;
+    ASSERT_TRUE(FindEntryPoint(PluginServiceTable, row.name, &function)) << row.name;
+    EXPECT_EQ(function, row.body) << row.name;
+  }
 }
 
 }  // namespace
