@@ -87,6 +87,14 @@ bool FindPluginProperty(RuntimeObject* object, const char* name, MORVstring* out
   return (!outGetter || entry->getter) && (!outSetter || entry->setter);
 }
 
+bool FindPropertyGetter(RuntimeObject* object, const char* name, PluginPropertyAccessor* out) {
+  return FindPluginProperty(object, name, &out->type, &out->function, nullptr, &out->parameter);
+}
+
+bool FindPropertySetter(RuntimeObject* object, const char* name, PluginPropertyAccessor* out) {
+  return FindPluginProperty(object, name, &out->type, nullptr, &out->function, &out->parameter);
+}
+
 void* FindComputedProperty(RuntimeObject* object, const char* name, const char* const* texts) {
   if (!object || !name) return nullptr;
   for (; *texts; ++texts) {

@@ -15,6 +15,15 @@
 bool FindPluginProperty(RuntimeObject* object, const char* name, MORVstring* outType,
                         void** outGetter, void** outSetter, uint32_t* outParameter);
 
+// A property's declared type with its getter or its setter.
+struct PluginPropertyAccessor {
+  MORVstring type;
+  void* function = nullptr;
+  uint32_t parameter = 0;
+};
+bool FindPropertyGetter(RuntimeObject* object, const char* name, PluginPropertyAccessor* out);
+bool FindPropertySetter(RuntimeObject* object, const char* name, PluginPropertyAccessor* out);
+
 // The first method found for the name followed directly by one of the
 // texts ("() as Integer", "(assigns foo as Int32)" ...), tried in order; the
 // list ends with null.

@@ -6,24 +6,24 @@
 namespace {
 
 template <typename R>
-R CallGetter(void* getter, RuntimeObject* object, uint32_t parameter) {
-  return reinterpret_cast<R (*)(RuntimeObject*, uint32_t)>(getter)(object, parameter);
+R CallGetter(const PluginPropertyAccessor& getter, RuntimeObject* object) {
+  return reinterpret_cast<R (*)(RuntimeObject*, uint32_t)>(getter.function)(object, getter.parameter);
 }
 
-Number ReadNumber(PropertyKind kind, void* getter, RuntimeObject* object, uint32_t parameter) {
+Number ReadNumber(PropertyKind kind, const PluginPropertyAccessor& getter, RuntimeObject* object) {
   switch (kind) {
-    case PropertyKind::kUInt32: return Unsigned(CallGetter<uint32_t>(getter, object, parameter));
+    case PropertyKind::kUInt32: return Unsigned(CallGetter<uint32_t>(getter, object));
     case PropertyKind::kInt64:
-    case PropertyKind::kCurrency: return Signed(CallGetter<int64_t>(getter, object, parameter));
-    case PropertyKind::kUInt64: return Unsigned(CallGetter<uint64_t>(getter, object, parameter));
-    case PropertyKind::kInt16: return Signed(CallGetter<int16_t>(getter, object, parameter));
-    case PropertyKind::kUInt16: return Unsigned(CallGetter<uint16_t>(getter, object, parameter));
-    case PropertyKind::kInt8: return Signed(CallGetter<int8_t>(getter, object, parameter));
+    case PropertyKind::kCurrency: return Signed(CallGetter<int64_t>(getter, object));
+    case PropertyKind::kUInt64: return Unsigned(CallGetter<uint64_t>(getter, object));
+    case PropertyKind::kInt16: return Signed(CallGetter<int16_t>(getter, object));
+    case PropertyKind::kUInt16: return Unsigned(CallGetter<uint16_t>(getter, object));
+    case PropertyKind::kInt8: return Signed(CallGetter<int8_t>(getter, object));
     case PropertyKind::kUInt8:
-    case PropertyKind::kBoolean: return Unsigned(CallGetter<uint8_t>(getter, object, parameter));
-    case PropertyKind::kSingle: return Real(CallGetter<float>(getter, object, parameter));
-    case PropertyKind::kDouble: return Real(CallGetter<double>(getter, object, parameter));
-    default: return Signed(CallGetter<int32_t>(getter, object, parameter));
+    case PropertyKind::kBoolean: return Unsigned(CallGetter<uint8_t>(getter, object));
+    case PropertyKind::kSingle: return Real(CallGetter<float>(getter, object));
+    case PropertyKind::kDouble: return Real(CallGetter<double>(getter, object));
+    default: return Signed(CallGetter<int32_t>(getter, object));
   }
 }
 
@@ -40,14 +40,12 @@ template <typename T>
 bool ReadNumeric(RuntimeObject* object, const char* name, T* out, Accepts accepts,
                  const char* const* texts, const PropertyValueNames<T>& values) {
   if (!out) return false;
-  MORVstring type;
-  void* getter = nullptr;
-  uint32_t parameter = 0;
-  if (FindPluginProperty(object, name, &type, &getter, nullptr, &parameter)) {
-    PropertyKind kind = ReadableKind(type);
+  PluginPropertyAccessor getter;
+  if (FindPropertyGetter(object, name, &getter)) {
+    PropertyKind kind = ReadableKind(getter.type);
     if (kind == PropertyKind::kNone) return false;
     if (kind == PropertyKind::kBoolean && accepts != Accepts::kNumbersAndBoolean) return false;
-    *out = NumberAs<T>(ReadNumber(kind, getter, object, parameter));
+    *out = NumberAs<T>(ReadNumber(kind, getter, object));
     return true;
   }
   if (ReadComputed(object, name, texts, out)) return true;
@@ -59,12 +57,10 @@ template <typename T>
 bool ReadExact(RuntimeObject* object, const char* name, T* out, const char* typeName,
                const char* const* texts, const PropertyValueNames<T>& values) {
   if (!out) return false;
-  MORVstring type;
-  void* getter = nullptr;
-  uint32_t parameter = 0;
-  if (FindPluginProperty(object, name, &type, &getter, nullptr, &parameter)) {
-    if (!TypeIs(type, typeName)) return false;
-    *out = CallGetter<T>(getter, object, parameter);
+  PluginPropertyAccessor getter;
+  if (FindPropertyGetter(object, name, &getter)) {
+    if (!TypeIs(getter.type, typeName)) return false;
+    *out = CallGetter<T>(getter, object);
     return true;
   }
   if (ReadComputed(object, name, texts, out)) return true;
@@ -93,8 +89,7 @@ constexpr const char* kObjectTexts[] = {"() as Object", nullptr};
 }  // namespace
 
 QV_EXPORT bool MORVGetPropValueInt(RuntimeObject* o, const char* name, int32_t* out) {
-  return ReadNumeric(o, name, out, Accepts::kNumbers, kIntTexts,
-                     Int32ValueNames());
+  return ReadNumeric(o, name, out, Accepts::kNumbers, kIntTexts, Int32ValueNames());
 }
 QV_EXPORT bool MORVGetPropValueInt64(RuntimeObject* o, const char* name, int64_t* out) {
   return ReadNumeric(o, name, out, Accepts::kNumbers, kInt64Texts, Int64ValueNames());
@@ -109,13 +104,11 @@ QV_EXPORT bool MORVGetPropValueUInt16(RuntimeObject* o, const char* name, uint16
   return ReadNumeric(o, name, out, Accepts::kNumbers, kUInt16Texts, UInt16ValueNames());
 }
 QV_EXPORT bool MORVGetPropValueInt16(RuntimeObject* o, const char* name, int16_t* out) {
-  return ReadNumeric(o, name, out, Accepts::kNumbers, kInt16Texts,
-                     Int16ValueNames());
+  return ReadNumeric(o, name, out, Accepts::kNumbers, kInt16Texts, Int16ValueNames());
 }
 // Also exported as MORVGetPropValueBool.
 QV_EXPORT bool MORVGetPropValueUInt8(RuntimeObject* o, const char* name, uint8_t* out) {
-  return ReadNumeric(o, name, out, Accepts::kNumbersAndBoolean,
-                     kUInt8Texts, UInt8ValueNames());
+  return ReadNumeric(o, name, out, Accepts::kNumbersAndBoolean, kUInt8Texts, UInt8ValueNames());
 }
 QV_EXPORT bool MORVGetPropValueInt8(RuntimeObject* o, const char* name, int8_t* out) {
   return ReadNumeric(o, name, out, Accepts::kNumbers, kInt8Texts, Int8ValueNames());
@@ -148,12 +141,10 @@ QV_EXPORT bool MORVGetPropValueCFStringRef(RuntimeObject* o, const char* name, u
 
 QV_EXPORT bool MORVGetPropValueObject(RuntimeObject* o, const char* name, RuntimeObject** out) {
   if (!out) return false;
-  MORVstring type;
-  void* getter = nullptr;
-  uint32_t parameter = 0;
-  if (FindPluginProperty(o, name, &type, &getter, nullptr, &parameter)) {
-    if (IsScalarTypeName(type, true)) return false;
-    *out = CallGetter<RuntimeObject*>(getter, o, parameter);
+  PluginPropertyAccessor getter;
+  if (FindPropertyGetter(o, name, &getter)) {
+    if (IsScalarTypeName(getter.type, true)) return false;
+    *out = CallGetter<RuntimeObject*>(getter, o);
     return true;
   }
   if (ReadComputed(o, name, kObjectTexts, out)) return true;

@@ -6,41 +6,39 @@
 namespace {
 
 template <typename V>
-void CallSetter(void* setter, RuntimeObject* object, uint32_t parameter, V value) {
-  reinterpret_cast<void (*)(RuntimeObject*, uint32_t, V)>(setter)(object, parameter, value);
+void CallSetter(const PluginPropertyAccessor& setter, RuntimeObject* object, V value) {
+  reinterpret_cast<void (*)(RuntimeObject*, uint32_t, V)>(setter.function)(object, setter.parameter, value);
 }
 
 // The value in the representation of the declared type; false for a type
 // outside the member's list.
-bool WriteNumber(PropertyKind kind, void* setter, RuntimeObject* object, uint32_t parameter,
+bool WriteNumber(PropertyKind kind, const PluginPropertyAccessor& setter, RuntimeObject* object,
                  const Number& value, bool byteMember) {
   switch (kind) {
     case PropertyKind::kNone: return false;
     case PropertyKind::kBoolean:
       if (!byteMember) return false;
-      CallSetter(setter, object, parameter, NumberAs<uint8_t>(value));
+      CallSetter(setter, object, NumberAs<uint8_t>(value));
       return true;
     case PropertyKind::kOSType:
       if (byteMember) return false;
-      CallSetter(setter, object, parameter, NumberAs<int32_t>(value));
+      CallSetter(setter, object, NumberAs<int32_t>(value));
       return true;
     case PropertyKind::kInt64:
     case PropertyKind::kUInt64:
-    case PropertyKind::kCurrency: CallSetter(setter, object, parameter, NumberAs<int64_t>(value)); return true;
-    case PropertyKind::kDouble: CallSetter(setter, object, parameter, NumberAs<double>(value)); return true;
-    case PropertyKind::kSingle: CallSetter(setter, object, parameter, NumberAs<float>(value)); return true;
-    default: CallSetter(setter, object, parameter, NumberAs<int32_t>(value)); return true;
+    case PropertyKind::kCurrency: CallSetter(setter, object, NumberAs<int64_t>(value)); return true;
+    case PropertyKind::kDouble: CallSetter(setter, object, NumberAs<double>(value)); return true;
+    case PropertyKind::kSingle: CallSetter(setter, object, NumberAs<float>(value)); return true;
+    default: CallSetter(setter, object, NumberAs<int32_t>(value)); return true;
   }
 }
 
 
 template <typename T>
 bool WriteNumeric(RuntimeObject* object, const char* name, T value, const char* const* texts) {
-  MORVstring type;
-  void* setter = nullptr;
-  uint32_t parameter = 0;
-  if (FindPluginProperty(object, name, &type, nullptr, &setter, &parameter))
-    return WriteNumber(WritableKind(type), setter, object, parameter, NumberOf(value),
+  PluginPropertyAccessor setter;
+  if (FindPropertySetter(object, name, &setter))
+    return WriteNumber(WritableKind(setter.type), setter, object, NumberOf(value),
                        sizeof(T) == 1 && !std::is_signed_v<T>);
   void* method = FindComputedProperty(object, name, texts);
   if (method) reinterpret_cast<void (*)(RuntimeObject*, T)>(method)(object, value);
@@ -49,12 +47,9 @@ bool WriteNumeric(RuntimeObject* object, const char* name, T value, const char* 
 
 template <typename T>
 bool WriteExact(RuntimeObject* object, const char* name, T value, const char* typeName) {
-  MORVstring type;
-  void* setter = nullptr;
-  uint32_t parameter = 0;
-  if (!FindPluginProperty(object, name, &type, nullptr, &setter, &parameter) || !TypeIs(type, typeName))
-    return false;
-  CallSetter(setter, object, parameter, value);
+  PluginPropertyAccessor setter;
+  if (!FindPropertySetter(object, name, &setter) || !TypeIs(setter.type, typeName)) return false;
+  CallSetter(setter, object, value);
   return true;
 }
 
@@ -147,12 +142,9 @@ QV_EXPORT bool MORVSetPropValueCFStringRef(RuntimeObject* o, const char* name, u
 }
 
 QV_EXPORT bool MORVSetPropValueObject(RuntimeObject* o, const char* name, RuntimeObject* value) {
-  MORVstring type;
-  void* setter = nullptr;
-  uint32_t parameter = 0;
-  if (!FindPluginProperty(o, name, &type, nullptr, &setter, &parameter)) return false;
-  if (IsScalarTypeName(type, false)) return false;
-  if (value && !ValueFitsType(value, type)) return false;
-  CallSetter(setter, o, parameter, value);
+  PluginPropertyAccessor setter;
+  if (!FindPropertySetter(o, name, &setter) || IsScalarTypeName(setter.type, false)) return false;
+  if (value && !ValueFitsType(value, setter.type)) return false;
+  CallSetter(setter, o, value);
   return true;
 }
