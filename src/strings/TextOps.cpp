@@ -84,15 +84,6 @@ int32_t ToTitle(UChar* dest, int32_t capacity, const UChar* src, int32_t length,
   return u_strToTitle(dest, capacity, src, length, nullptr, locale, status);
 }
 
-// True when the other argument holds at least one character; else raises.
-bool HasCharacters(TextBuffer* other, const char* function, const char* argument) {
-  if (TextCharacterCount(other) > 0) return true;
-  Text reason = TextFromFormat("The %s function's '%s' argument cannot be an empty text value",
-                               function, argument);
-  RaiseFrameworkException(InvalidArgumentExceptionDecl(), 0, reason);
-  return false;
-}
-
 bool EdgeMatches(TextBuffer* source, TextBuffer* other, int32_t options, RuntimeObject* locale,
                  Text (*edge)(const Text&, int32_t)) {
   Text part = edge(Text(source), TextCharacterCount(other));
@@ -160,6 +151,14 @@ Text TextUppercase(const Text& text, const char* icuLocale) {
 
 Text TextTitlecase(const Text& text, const char* icuLocale) {
   return MapCase(text, icuLocale, ToTitle);
+}
+
+bool HasCharacters(TextBuffer* argument, const char* function, const char* name) {
+  if (TextCharacterCount(argument) > 0) return true;
+  Text reason = TextFromFormat("The %s function's '%s' argument cannot be an empty text value",
+                               function, name);
+  RaiseFrameworkException(InvalidArgumentExceptionDecl(), 0, reason);
+  return false;
 }
 
 uint32_t MurmurHash3(const void* bytes, size_t length, uint32_t seed) {

@@ -42,6 +42,10 @@ uint32_t MurmurHash3(const void* bytes, size_t length, uint32_t seed);
 // drawn once per process, so hashes are never stored.
 uint32_t TextHash(const Text& text);
 
+// True when the argument holds a character; else raises InvalidArgumentException
+// naming the function and its argument.
+bool HasCharacters(TextBuffer* argument, const char* function, const char* name);
+
 QV_EXPORT int32_t RuntimeCompareTextWithOptions(TextBuffer* a, TextBuffer* b, int32_t options,
                                                 RuntimeObject* locale);
 QV_EXPORT int32_t RuntimeTextIndexOf(TextBuffer* source, int32_t start, TextBuffer* other,

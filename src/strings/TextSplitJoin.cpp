@@ -1,7 +1,5 @@
 #include "core/Assert.h"
-#include "pelm/PelmExceptions.h"
 #include "strings/TextCharacters.h"
-#include "strings/TextConversion.h"
 #include "strings/TextOps.h"
 #include "values/ArrayElementOps.h"
 #include "values/RuntimeArray.h"
@@ -9,14 +7,6 @@
 // Splitting, joining and replacing of Text values, by characters.
 
 namespace {
-
-bool HasCharacters(TextBuffer* argument, const char* function, const char* name) {
-  if (TextCharacterCount(argument) > 0) return true;
-  Text reason = TextFromFormat("The %s function's '%s' argument cannot be an empty text value",
-                               function, name);
-  RaiseFrameworkException(InvalidArgumentExceptionDecl(), 0, reason);
-  return false;
-}
 
 void Append(ArrayObject* array, const Text& piece) {
   auto insert = ArraySlotAs<void(ArrayObject*, int32_t, TextBuffer*)>(array->ops->insert);

@@ -10,19 +10,29 @@
 
 namespace {
 
-// The program's iterator classes, bound to the library's descriptors.
+constexpr const char* kIteratorClasses[] = {"Text._CharacterIterator", "Text._CodepointIterator"};
+
+// The program's iterator classes, bound to the library's descriptors for the
+// suite only, so that no later binding of the whole class list meets them.
 class TextIterators : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    for (const char* name : {"Text._CharacterIterator", "Text._CodepointIterator"}) {
+    for (const char* name : kIteratorClasses) {
       GlueDecl* decl = FindGlueDeclNamed(name);
       ASSERT_NE(decl, nullptr) << name;
-      if (decl->mClassPtr) continue;
+      ASSERT_EQ(decl->mClassPtr, nullptr) << name;
       RuntimeClass* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
       cls->name = name;
       cls->size = sizeof(RuntimeObject);
       cls->cppGlueDecl = decl;
       decl->mClassPtr = cls;
+    }
+  }
+  static void TearDownTestSuite() {
+    for (const char* name : kIteratorClasses) {
+      GlueDecl* decl = FindGlueDeclNamed(name);
+      RuntimeDestroyClass(decl->mClassPtr);
+      decl->mClassPtr = nullptr;
     }
   }
 };
