@@ -73,7 +73,7 @@ const TypeCase kTypeCases[] = {
     {"Date", [] { return ClassRefNewObject(DateClassRef()); }, kVarDate},
     {"PlainObject", [] { return RuntimeNewObject(PlainClass()); }, kVarObject},
     {"SubclassOfInt32", [] {
-       return RuntimeNewObject(TestClassNamed("MyInt", BoxClassRef(BoxKind::Int32)->cls));
+       return RuntimeNewObject(TestClassNamed("MyInt", ResolveClassRef(BoxClassRef(BoxKind::Int32))));
      }, kVarInt32},
     {"Int32Array", [] { return &CreateArray(1, RuntimeArray::kInteger, 2)->header; }, 0x1002},
     {"TextArray", [] { return &CreateArray(1, RuntimeArray::kText, 2)->header; }, 0x1025},
