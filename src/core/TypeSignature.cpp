@@ -60,10 +60,15 @@ MORVstring StringOf(const GrowableBytes& bytes) {
   return MORVstring::FromBytes(bytes.Data(), static_cast<uint32_t>(bytes.Length()), kEncodingASCII);
 }
 
+// Signatures come from plugin records; a count past any real array rank would
+// otherwise make the declaration one comma per dimension long.
+constexpr uint32_t kMaxSignatureDimensions = 255;
+
 // After an array code: its dimensions, then the element's name.
 MORVstring DecodeArrayTail(const char*& text, uint32_t* dimensions) {
   *dimensions = ReadCount(text);
   QV_CHECK_TEXT(*dimensions > 0, "dimensions > 0");
+  if (!QV_CHECK(*dimensions <= kMaxSignatureDimensions)) *dimensions = kMaxSignatureDimensions;
   return DecodeTypeCode(text);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/TypeSignature.h"
+#include "support/AssertionWatcher.h"
 
 namespace {
 
@@ -36,6 +37,17 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"x", "Auto", 1}, DecodeCase{"e", "Currency", 1},
                     DecodeCase{"?", "<nil>", 1}, DecodeCase{"i", "<nil>", 1},
                     DecodeCase{"", "<nil>", 0}));
+
+TEST(DecodedType, HugeDimensionCountIsReportedAndBounded) {
+  AssertionWatcher watcher;
+  const char* codes = "a400000002i4";
+  std::string name = Text(DecodeTypeCode(codes));
+  EXPECT_EQ(name, "Int32(" + std::string(254, ',') + ")");
+  EXPECT_EQ(*codes, 0);
+  ASSERT_EQ(watcher.Reports().size(), 1u);
+  EXPECT_NE(watcher.Reports()[0].find("Failure Condition: *dimensions <= kMaxSignatureDimensions"),
+            std::string::npos);
+}
 
 struct DeclarationCase {
   const char* signature;
