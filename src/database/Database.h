@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "core/RuntimeObject.h"
+#include "database/DBEngineDefinition.h"
+#include "strings/StringRecord.h"
+
+// The classic database object as compiled code and plugins see it: its fields
+// follow the object header.
+struct Database {
+  RuntimeObject header;
+  uint32_t engineHandle;  // the engine's connection, 0 when never opened
+  DBEngineDefinition* engine;
+  StringRecord* dataSourceEngineName;
+  void* dataSourceData;
+  int32_t dataSourceLength;  // 0: no data source to open lazily
+  int32_t errorCode;
+  StringRecord* errorMessage;
+  StringRecord* databaseName;
+  StringRecord* host;
+  StringRecord* password;
+  StringRecord* userName;
+  uint8_t connected;
+};
+static_assert(offsetof(Database, engineHandle) == 24);
+static_assert(offsetof(Database, engine) == 28);
+static_assert(offsetof(Database, dataSourceEngineName) == 32);
+static_assert(offsetof(Database, dataSourceData) == 36);
+static_assert(offsetof(Database, dataSourceLength) == 40);
+static_assert(offsetof(Database, errorCode) == 44);
+static_assert(offsetof(Database, errorMessage) == 48);
+static_assert(offsetof(Database, databaseName) == 52);
+static_assert(offsetof(Database, host) == 56);
+static_assert(offsetof(Database, password) == 60);
+static_assert(offsetof(Database, userName) == 64);
+static_assert(offsetof(Database, connected) == 68);
+
+// Marks the database open on the engine's connection and lists it for closing
+// at exit.
+void DatabaseOpenOnEngine(Database* database, uint32_t handle, DBEngineDefinition* engine);
+// When connected: leaves the open list, calls the engine's close and clears
+// connected (with no engine table at all it stays connected). The handle stays.
+void DatabaseClose(Database* database);
