@@ -6,6 +6,7 @@
 #include "core/ExceptionData.h"
 #include "core/ObjectGlue.h"
 #include "core/StackFrame.h"
+#include "pelm/LocaleObject.h"
 #include "pelm/TextEncodingObject.h"
 #include "strings/TextIterators.h"
 
@@ -87,7 +88,7 @@ constexpr DescriptorRow kRows[] = {
     {"pelm.Core.Date", nullptr, 0, kPlain},
     {"pelm.Core.DateInterval", nullptr, 0, kPlain},
     {"pelm.Core.TimeZone", nullptr, 0, kPlain},
-    {"pelm.Core.Locale", nullptr, 4, kPlain},
+    {"pelm.Core.Locale", nullptr, sizeof(LocaleData), &kLocaleOperations},
     {"Pelm.Core.Dictionary", nullptr, 20, kPlain, Events(gDictionaryEvents)},
     {"Pelm.Core._DictionaryIterator", nullptr, 0, kPlain},
     {"Pelm.Core.DictionaryEntry", nullptr, 0, kPlain},

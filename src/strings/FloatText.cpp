@@ -1,14 +1,11 @@
 #include <charconv>
 
 #include "core/RuntimeException.h"
+#include "pelm/LocaleObject.h"
 #include "pelm/TextEncodingImp.h"
 #include "strings/CurrencyText.h"
 #include "strings/IntegerText.h"
 #include "strings/TextConversion.h"
-
-// Locales carry no number formatter in this library yet: ToText and the
-// currency forms take the locale-free path for them, as for a locale without
-// a formatter, and the floating-point FromText refuses them.
 
 namespace {
 
@@ -23,6 +20,13 @@ ByteBlock Utf8BytesOf(const Text& text) {
   return std::move(bytes.ValueRef());
 }
 
+template <typename T>
+T ValueOrRaise(ErrorOr<T> result) {
+  if (result.Valid()) return result.ValueRef();
+  RuntimeRaiseException(*result.ErrorSlot());
+  return 0;
+}
+
 double DoubleFromText(TextBuffer* buffer, RuntimeObject* locale) {
   Text text(buffer);
   if (TextIsEmpty(text.Buffer())) {
@@ -30,15 +34,27 @@ double DoubleFromText(TextBuffer* buffer, RuntimeObject* locale) {
     return 0;
   }
   if (locale) {
-    RaiseRuntimeReason("Formatter could not be initialized.");
-    return 0;
+    std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale);
+    if (!formatter) {
+      RaiseRuntimeReason("Formatter could not be initialized.");
+      return 0;
+    }
+    return ValueOrRaise(formatter->ParseDouble(text));
   }
   ByteBlock bytes = Utf8BytesOf(text);
   return bytes.Data() ? NoLocale::StrToD(reinterpret_cast<const char*>(bytes.Data())) : 0;
 }
 
-// Fixed notation with six decimals, as "%f" writes it in the "C" locale.
-TextBuffer* FixedText(double value) {
+TextBuffer* PatternText(double value, RuntimeObject* locale, TextBuffer* format) {
+  std::unique_ptr<NumberFormatter> formatter = PatternFormatterOf(locale, format, false);
+  return formatter ? TextOrRaise(formatter->FormatDoubleWithPattern(value, Text(format))) : nullptr;
+}
+
+// Fixed notation with six decimals, as "%f" writes it in the "C" locale,
+// or the locale's own form.
+TextBuffer* FixedText(double value, RuntimeObject* locale) {
+  if (std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale))
+    return formatter->FormatDouble(value).Detach();
   char digits[320];
   char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6).ptr;
   return AsciiText(digits, static_cast<size_t>(end - digits)).Detach();
@@ -46,20 +62,22 @@ TextBuffer* FixedText(double value) {
 
 }  // namespace
 
-QV_EXPORT TextBuffer* Double_ToText(double value, RuntimeObject*) { return FixedText(value); }
-
-QV_EXPORT TextBuffer* Single_ToText(float value, RuntimeObject*) {
-  return FixedText(static_cast<double>(value));
+QV_EXPORT TextBuffer* Double_ToText(double value, RuntimeObject* locale) {
+  return FixedText(value, locale);
 }
 
-QV_EXPORT TextBuffer* Double_ToTextWithFormat(double, RuntimeObject* locale, TextBuffer* format) {
-  RaiseUnformattable(locale, format, false);
-  return nullptr;
+QV_EXPORT TextBuffer* Single_ToText(float value, RuntimeObject* locale) {
+  return FixedText(static_cast<double>(value), locale);
 }
 
-QV_EXPORT TextBuffer* Single_ToTextWithFormat(float, RuntimeObject* locale, TextBuffer* format) {
-  RaiseUnformattable(locale, format, false);
-  return nullptr;
+QV_EXPORT TextBuffer* Double_ToTextWithFormat(double value, RuntimeObject* locale,
+                                              TextBuffer* format) {
+  return PatternText(value, locale, format);
+}
+
+QV_EXPORT TextBuffer* Single_ToTextWithFormat(float value, RuntimeObject* locale,
+                                              TextBuffer* format) {
+  return PatternText(static_cast<double>(value), locale, format);
 }
 
 QV_EXPORT double Double_FromText(TextBuffer* text, RuntimeObject* locale) {
@@ -70,18 +88,22 @@ QV_EXPORT float Single_FromText(TextBuffer* text, RuntimeObject* locale) {
   return static_cast<float>(DoubleFromText(text, locale));
 }
 
-QV_EXPORT TextBuffer* Currency_ToText(int64_t value, RuntimeObject*) {
+QV_EXPORT TextBuffer* Currency_ToText(int64_t value, RuntimeObject* locale) {
+  if (std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale))
+    return formatter->FormatCurrency(value).Detach();
   char text[24];
   uint32_t length = FormatCurrencyPlain(value, text);
   return AsciiText(text, length).Detach();
 }
 
-QV_EXPORT int64_t Currency_FromText(TextBuffer* buffer, RuntimeObject*) {
+QV_EXPORT int64_t Currency_FromText(TextBuffer* buffer, RuntimeObject* locale) {
   Text text(buffer);
   if (TextIsEmpty(text.Buffer())) {
     RaiseInvalidArgument("Empty text values are not valid currency.");
     return 0;
   }
+  if (std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale))
+    return ValueOrRaise(formatter->ParseCurrency(text));
   ByteBlock bytes = Utf8BytesOf(text);
   if (!bytes.Data()) return 0;
   bool valid = false;

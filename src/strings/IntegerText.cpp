@@ -5,13 +5,11 @@
 #include <type_traits>
 
 #include "core/ExceptionData.h"
+#include "core/RuntimeException.h"
+#include "pelm/LocaleObject.h"
 #include "pelm/PelmExceptions.h"
 #include "strings/IntegerDigits.h"
 #include "strings/TextConversion.h"
-
-// Locales carry no number formatter in this library yet, so a locale given to
-// these conversions takes the locale-free path, as one without a formatter
-// does.
 
 bool TextIsEmpty(TextBuffer* text) { return RuntimeTextEmpty(text); }
 
@@ -38,11 +36,23 @@ void RaiseBadData(const char* reason) {
   RaiseFrameworkException(BadDataExceptionDecl(), 0, TextFromUtf8CString(reason));
 }
 
-void RaiseUnformattable(RuntimeObject* locale, TextBuffer* format, bool tooLarge) {
+std::unique_ptr<NumberFormatter> PatternFormatterOf(RuntimeObject* locale, TextBuffer* format,
+                                                    bool tooLarge) {
+  std::unique_ptr<NumberFormatter> formatter;
   if (tooLarge) RaiseRuntimeReason("Value is too large to format");
   else if (!locale) RaiseInvalidArgument("Locale cannot be Nil.");
   else if (!format) RaiseInvalidArgument("Format cannot be empty.");
-  else RaiseRuntimeReason("Formatter could not be initialized.");
+  else if (!(formatter = NumberFormatterOf(locale)))
+    RaiseRuntimeReason("Formatter could not be initialized.");
+  return formatter;
+}
+
+TextBuffer* TextOrRaise(ErrorOr<Text> result) {
+  if (!result.Valid()) {
+    RuntimeRaiseException(*result.ErrorSlot());
+    return nullptr;
+  }
+  return result.ValueRef().Detach();
 }
 
 namespace {
@@ -71,10 +81,16 @@ const char* RadixTail(unsigned radix) {
 }
 
 template <typename T>
-T FromDecimal(TextBuffer* buffer) {
+T FromDecimal(TextBuffer* buffer, RuntimeObject* locale) {
   Text text(buffer);
   if (TextIsEmpty(text.Buffer())) {
     RaiseInvalidArgument("Empty text values are not valid integers.");
+    return 0;
+  }
+  if (std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale)) {
+    ErrorOr<int64_t> parsed = formatter->ParseInt64(text);
+    if (parsed.Valid()) return static_cast<T>(parsed.ValueRef());
+    RuntimeRaiseException(*parsed.ErrorSlot());
     return 0;
   }
   DigitsResult result = ParseDecimalUnits(text.Units(), text.Length(), std::is_signed_v<T>,
@@ -111,6 +127,10 @@ TextBuffer* ToDecimal(T value, RuntimeObject* locale) {
     RaiseRuntimeReason("Value is too large to format");
     return nullptr;
   }
+  if (std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale)) {
+    if (std::is_signed_v<T>) return formatter->FormatInt64(value).Detach();
+    return formatter->FormatUInt64(value).Detach();
+  }
   char digits[24];
   char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   return AsciiText(digits, static_cast<size_t>(end - digits)).Detach();
@@ -119,8 +139,10 @@ TextBuffer* ToDecimal(T value, RuntimeObject* locale) {
 template <typename T>
 TextBuffer* ToPattern(T value, RuntimeObject* locale, TextBuffer* format) {
   bool tooLarge = std::is_unsigned_v<T> && static_cast<uint64_t>(value) > uint64_t{INT64_MAX};
-  RaiseUnformattable(locale, format, tooLarge);
-  return nullptr;
+  std::unique_ptr<NumberFormatter> formatter = PatternFormatterOf(locale, format, tooLarge);
+  if (!formatter) return nullptr;
+  if (std::is_signed_v<T>) return TextOrRaise(formatter->FormatInt64WithPattern(value, Text(format)));
+  return TextOrRaise(formatter->FormatUInt64WithPattern(value, Text(format)));
 }
 
 template <typename T>
@@ -135,7 +157,9 @@ TextBuffer* ToRadix(T value, unsigned radix, int32_t minimumDigits) {
 }  // namespace
 
 #define QV_INTEGER_TEXT(Name, T)                                                              \
-  QV_EXPORT T Name##FromText(TextBuffer* text, RuntimeObject*) { return FromDecimal<T>(text); } \
+  QV_EXPORT T Name##FromText(TextBuffer* text, RuntimeObject* locale) {               \
+    return FromDecimal<T>(text, locale);                                                      \
+  }                                                                                           \
   QV_EXPORT T Name##FromHex(TextBuffer* text) { return FromRadix<T>(text, 16); }              \
   QV_EXPORT T Name##FromOctal(TextBuffer* text) { return FromRadix<T>(text, 8); }             \
   QV_EXPORT T Name##FromBinary(TextBuffer* text) { return FromRadix<T>(text, 2); }            \

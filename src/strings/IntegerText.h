@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "core/Export.h"
 #include "core/RuntimeObject.h"
+#include "pelm/NumberFormatter.h"
 #include "strings/TextValue.h"
 
 // Shared by the integer, floating-point and currency text conversions.
@@ -28,10 +30,13 @@ void RaiseBadData(const char* reason);
   X(UInt32, uint32_t)       \
   X(UInt64, uint64_t)
 
-// Checks the arguments of a ToTextWithFormat conversion and raises for them:
-// a nil locale or format, or a locale without a number formatter (which,
-// until locales carry formatters, every locale is).
-void RaiseUnformattable(RuntimeObject* locale, TextBuffer* format, bool tooLarge);
+// The locale's formatter for a ToTextWithFormat conversion; none after
+// raising for a too large value, a nil locale or format, or a locale without
+// a number formatter.
+std::unique_ptr<NumberFormatter> PatternFormatterOf(RuntimeObject* locale, TextBuffer* format,
+                                                    bool tooLarge);
+// The text of a formatter's result; null after raising its exception.
+TextBuffer* TextOrRaise(ErrorOr<Text> result);
 
 // Text arguments are borrowed; results are new references for the caller.
 // Decimal text takes a locale that may be nil; the radix writers pad with

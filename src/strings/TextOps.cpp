@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 
+#include "pelm/LocaleObject.h"
 #include "pelm/PelmExceptions.h"
 #include "strings/TextCharacters.h"
 #include "core/Raise.h"
@@ -99,10 +100,8 @@ uint32_t ProcessSeed() {
 
 }  // namespace
 
-// Locales carry no locale implementation in this library yet: a locale object
-// compares by ICU's default locale.
 TextCompareOptions TextOptionsFor(RuntimeObject* locale, bool caseSensitive) {
-  return {locale != nullptr, locale ? nullptr : kPlainLocale, caseSensitive};
+  return {locale != nullptr, IcuLocaleIdOf(locale), caseSensitive};
 }
 
 int32_t TextCompareWithOptions(const Text& a, const Text& b, const TextCompareOptions& options) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "strings/CurrencyText.h"
+#include "LocaleObjectSupport.h"
 #include "strings/IntegerText.h"
 #include "strings/NumberTextSupport.h"
 
@@ -37,7 +38,8 @@ TEST(FloatText, EmptyTextAndALocaleWithoutFormatterRaise) {
   EXPECT_EQ(Single_FromText(nullptr, nullptr), 0.0f);
   EXPECT_EQ(RaisedSinceClear(),
             "Pelm.Core.InvalidArgumentException: Empty text values are not valid doubles.");
-  RuntimeObject* locale = reinterpret_cast<RuntimeObject*>(&locale);
+  LocaleObject bare(static_cast<LocaleImp*>(nullptr));
+  RuntimeObject* locale = bare.Get();
   EXPECT_EQ(Double_FromText(TextOf(u"1.5").Buffer(), locale), 0.0);
   EXPECT_EQ(RaisedSinceClear(), "RuntimeException: Formatter could not be initialized.");
 }

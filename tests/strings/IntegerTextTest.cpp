@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "strings/IntegerDigits.h"
+#include "LocaleObjectSupport.h"
 #include "strings/IntegerText.h"
 #include "strings/NumberTextSupport.h"
 #include "support/Framework.h"
@@ -92,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IntegerFromText, NullHandleIsEmptyAlsoWithALocale) {
   ClearLastRaisedException();
-  RuntimeObject* locale = reinterpret_cast<RuntimeObject*>(&locale);
+  LocaleObject bare(static_cast<LocaleImp*>(nullptr));
+  RuntimeObject* locale = bare.Get();
   EXPECT_EQ(Int32FromText(nullptr, locale), 0);
   EXPECT_EQ(RaisedSinceClear(), std::string(kInvalid) + "Empty text values are not valid integers.");
 }
@@ -136,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST(IntegerToText, UnsignedAboveInt64MaxWithALocaleIsTooLarge) {
-  RuntimeObject* locale = reinterpret_cast<RuntimeObject*>(&locale);
+  LocaleObject bare(static_cast<LocaleImp*>(nullptr));
+  RuntimeObject* locale = bare.Get();
   ClearLastRaisedException();
   EXPECT_EQ(UnitsOf(UInt64ToText(INT64_MAX, locale)), u"9223372036854775807");
   EXPECT_EQ(RaisedSinceClear(), "");
@@ -145,7 +148,8 @@ TEST(IntegerToText, UnsignedAboveInt64MaxWithALocaleIsTooLarge) {
 }
 
 TEST(IntegerToText, PatternsNeedALocaleAFormatAndItsFormatter) {
-  RuntimeObject* locale = reinterpret_cast<RuntimeObject*>(&locale);
+  LocaleObject bare(static_cast<LocaleImp*>(nullptr));
+  RuntimeObject* locale = bare.Get();
   Text format = TextOf(u"#,##0");
   struct Case {
     const char* name;
