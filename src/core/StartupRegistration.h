@@ -25,6 +25,7 @@ enum class StartupRow : int {
   TaskbarCreatedMessage,
   DateFormatTexts,
   ErrorDomainText,
+  FileDescriptors,  // FolderItem, linked before the static rows
   NativeDescriptors,
 };
 

@@ -172,9 +172,10 @@ TEST(ObjectGlue, DataOfAnObjectOfAnotherClassIsReported) {
 TEST(ObjectGlue, ProcessListRunsFromTheLastStaticDescriptorToRuntimeException) {
   std::vector<std::string> names;
   for (GlueDecl* decl = GlueDeclListHead(); decl; decl = decl->next) names.push_back(decl->name);
-  ASSERT_EQ(names.size(), 59u);
+  ASSERT_EQ(names.size(), 60u);
   EXPECT_EQ(names.front(), "Pelm.Threading.IllegalLockingException");
   EXPECT_EQ(names[52], "pelm.File.FolderItem");
+  EXPECT_EQ(names[53], "FolderItem");
   std::vector<std::string> tail(names.end() - 6, names.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"ObjCException", "FunctionNotFoundException",
                                             "OutOfBoundsException", "IllegalCastException",

@@ -1,0 +1,58 @@
+#include "files/FolderItem.h"
+
+#include "core/ClassRef.h"
+#include "core/ObjectGlue.h"
+#include "core/StartupRegistration.h"
+#include "files/FolderItemImpWin32.h"
+
+namespace {
+
+void ConstructFolderItem(RuntimeObject* object) {
+  OwnNativeData<FolderItemData>(object)->imp = nullptr;
+}
+
+void DestructFolderItem(RuntimeObject* object) {
+  FolderItemData* data = OwnNativeData<FolderItemData>(object);
+  delete data->imp;
+  data->imp = nullptr;
+}
+
+const GlueOperations kFolderItemOperations = {ConstructFolderItem, DestructFolderItem};
+GlueDecl gFolderItemDecl{&kFolderItemOperations,
+                         nullptr,
+                         sizeof(FolderItemData),
+                         4,
+                         "FolderItem",
+                         nullptr,
+                         0,
+                         nullptr,
+                         nullptr};
+
+void LinkFolderItemDescriptor() { LinkGlueDecl(&gFolderItemDecl); }
+StartupRegistration gFolderItemDescriptor QV_STARTUP(FileDescriptors){LinkFolderItemDescriptor};
+
+ClassRef& FolderItemClass() {
+  static ClassRef ref{MORVstring("FolderItem", kEncodingASCII)};
+  return ref;
+}
+
+}  // namespace
+
+RuntimeObject* NewFolderItemForPath(const MORVstring& path, int32_t mode, int32_t) {
+  FolderItemImpWin32* imp = FolderItemImpWin32::Make(path, mode == 0, false, nullptr);
+  if (!imp) return nullptr;
+  RuntimeObject* object = ClassRefNewObject(&FolderItemClass());
+  FolderItemData* data = object ? GlueDataOf<FolderItemData>(&gFolderItemDecl, object) : nullptr;
+  if (!data) {
+    delete imp;
+    RuntimeUnlockObject(object);
+    return nullptr;
+  }
+  data->imp = imp;
+  return object;
+}
+
+FolderItemImp* FolderItemImpOf(RuntimeObject* folderItem) {
+  FolderItemData* data = GlueDataOf<FolderItemData>(&gFolderItemDecl, folderItem);
+  return data ? data->imp : nullptr;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "core/RuntimeObject.h"
+#include "files/FolderItemImp.h"
+
+// The native data of a FolderItem object: its implementation, owned.
+struct FolderItemData {
+  FolderItemImp* imp;
+};
+
+// A new FolderItem with one reference for `path` (mode 0: an absolute path or
+// one taken from the application's folder, the empty path being that folder);
+// nil when the class is missing or the path cannot be resolved.
+RuntimeObject* NewFolderItemForPath(const MORVstring& path, int32_t mode, int32_t flags);
+// The object's implementation, or null.
+FolderItemImp* FolderItemImpOf(RuntimeObject* folderItem);
