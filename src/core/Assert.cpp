@@ -23,6 +23,14 @@ const char* ShownPath(const char* file) {
   return file;
 }
 
+// Both reports end with the same lines: where the check failed, what it was,
+// and the message; only the heading differs.
+void FormatReport(char (&text)[kReportSize], const char* heading, const char* file, int32_t line,
+                  const char* condition, const char* message) {
+  std::snprintf(text, kReportSize, "%s%s: %d\nFailure Condition: %s\n%s", heading, file,
+                static_cast<int>(line), condition, message);
+}
+
 class AssertReporter {
  public:
   virtual ~AssertReporter() = default;
@@ -35,10 +43,10 @@ class DebugOutputReporter : public AssertReporter {
   bool Report(const char*, const char* file, int32_t line, const char* condition,
               const char* message) override {
     char text[kReportSize] = {};
-    std::snprintf(text, sizeof text,
-                  "Runtime Error\nPlease report what caused this error along with the "
-                  "information below.\n%s: %d\nFailure Condition: %s\n%s",
-                  file, static_cast<int>(line), condition, message);
+    FormatReport(text,
+                 "Runtime Error\nPlease report what caused this error along with the "
+                 "information below.\n",
+                 file, line, condition, message);
     OutputDebugStringA(text);
     std::fprintf(stderr, "%s\n", text);
     std::fflush(stderr);
@@ -51,11 +59,10 @@ class MessageBoxReporter : public AssertReporter {
   bool Report(const char*, const char* file, int32_t line, const char* condition,
               const char* message) override {
     char text[kReportSize] = {};
-    std::snprintf(text, sizeof text,
-                  "Runtime Error\nPress OK to Continue\nPress Cancel to Quit.\n\nPlease report "
-                  "what caused this error\nalong with the information below.\n\n%s: %d\nFailure "
-                  "Condition: %s\n%s",
-                  file, static_cast<int>(line), condition, message);
+    FormatReport(text,
+                 "Runtime Error\nPress OK to Continue\nPress Cancel to Quit.\n\nPlease report "
+                 "what caused this error\nalong with the information below.\n\n",
+                 file, line, condition, message);
     int answer = MessageBoxA(nullptr, text, "Runtime Error",
                              MB_OKCANCEL | MB_ICONHAND | MB_DEFBUTTON2);
     if (answer == IDCANCEL) ExitProcess(kCancelledExitCode);
