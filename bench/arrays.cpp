@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/RuntimeObject.h"
-#include "strings/ClassicStringFunctions.h"
-#include "strings/StringRecord.h"
-#include "values/ArrayDirectAccess.h"
-#include "values/RndGenerator.h"
-#include "values/RuntimeArray.h"
+#include "core/objects/RuntimeObject.h"
+#include "strings/functions/ClassicStringFunctions.h"
+#include "strings/classic/StringRecord.h"
+#include "values/arrays/ArrayDirectAccess.h"
+#include "values/numbers/RndGenerator.h"
+#include "values/arrays/RuntimeArray.h"
 
 // Arrays against the plain loops and standard containers compiled code would
 // otherwise use: element access through the direct procedures, appending,

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "core/Events.h"
-#include "core/RuntimeClass.h"
-#include "core/RuntimeObject.h"
+#include "core/events/Events.h"
+#include "core/objects/RuntimeClass.h"
+#include "core/objects/RuntimeObject.h"
 
 // Firing an event by its hook through the checked handler lookup against
 // reading the handler straight out of the object's event table.

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "core/Raise.h"
-#include "core/RuntimeException.h"
+#include "core/exceptions/Raise.h"
+#include "core/exceptions/RuntimeException.h"
 
 // A raise at call depth 20 against a plain chain of calls of the same depth.
 namespace {

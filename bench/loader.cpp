@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ImageLoader.h"
+#include "core/loader/ImageLoader.h"
 
 // Linking an image against reading the same bytes from a file, and symbol
 // look-up by halving against the plain scan over the same table.

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/RuntimeClass.h"
-#include "core/RuntimeObject.h"
+#include "core/objects/RuntimeClass.h"
+#include "core/objects/RuntimeObject.h"
 
 // Reference counting against plain counter arithmetic, and object creation
 // with destruction against the bare heap calls beneath them.

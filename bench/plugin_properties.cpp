@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "core/PluginProperties.h"
-#include "core/RuntimeClass.h"
-#include "core/RuntimeObject.h"
+#include "core/pluginservices/PluginProperties.h"
+#include "core/objects/RuntimeClass.h"
+#include "core/objects/RuntimeObject.h"
 
 // A property read by name, after the first read filled the cache, against
 // calling its getter directly.

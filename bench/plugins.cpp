@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/EntryPointTables.h"
-#include "core/PluginEntryTable.h"
-#include "core/PluginResolver.h"
+#include "core/plugins/EntryPointTables.h"
+#include "core/plugins/PluginEntryTable.h"
+#include "core/plugins/PluginResolver.h"
 
 // Resolving every service name a plugin may ask for by walking the tables,
 // against a hash map of the same names; and member look-up in a table of 5,000 keys against

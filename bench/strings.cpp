@@ -6,10 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/StringMap.h"
-#include "strings/EncodingConversion.h"
-#include "strings/StringDerivations.h"
-#include "strings/StringOps.h"
+#include "core/containers/StringMap.h"
+#include "strings/encodings/EncodingConversion.h"
+#include "strings/classic/StringDerivations.h"
+#include "strings/classic/StringOps.h"
 
 // Classic strings against the plain platform or standard-library work beneath
 // them: conversion, character counting, keyed lookup and appending.

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "strings/FormatEngine.h"
-#include "strings/NumberStrings.h"
-#include "strings/StringFields.h"
-#include "strings/StringReplace.h"
-#include "strings/StringSearch.h"
+#include "strings/numbers/FormatEngine.h"
+#include "strings/numbers/NumberStrings.h"
+#include "strings/functions/StringFields.h"
+#include "strings/functions/StringReplace.h"
+#include "strings/search/StringSearch.h"
 
 // Classic string searches, replacement, splitting and number texts, each
 // against the standard library doing the same work.

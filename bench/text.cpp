@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "strings/TextConversion.h"
+#include "strings/text/TextConversion.h"
 
 // Conversions of 1 MB between classic strings and Text against one direct
 // ICU conversion of the same text.

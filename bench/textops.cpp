@@ -5,9 +5,9 @@
 #include <charconv>
 #include <string>
 
-#include "strings/IntegerText.h"
-#include "strings/TextCharacters.h"
-#include "strings/TextOps.h"
+#include "strings/numbertext/IntegerText.h"
+#include "strings/text/TextCharacters.h"
+#include "strings/text/TextOps.h"
 
 // Text operations against the ICU or standard-library work beneath them:
 // slicing by characters, collation and number text.

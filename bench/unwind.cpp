@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "core/ExceptionDispatcher.h"
-#include "core/Raise.h"
-#include "core/RegisteredFrameTables.h"
-#include "core/RuntimeObject.h"
+#include "core/unwind/ExceptionDispatcher.h"
+#include "core/exceptions/Raise.h"
+#include "core/unwind/RegisteredFrameTables.h"
+#include "core/objects/RuntimeObject.h"
 
 // One raise through 50 compiled frames to a DWARF landing pad, with 100 FDEs
 // of other functions registered before it against the walk without them.

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "values/BlowFish.h"
-#include "values/MemoryBlock.h"
-#include "values/NativeFields.h"
+#include "values/memoryblock/BlowFish.h"
+#include "values/memoryblock/MemoryBlock.h"
+#include "values/memoryblock/NativeFields.h"
 #include "values_support.h"
 
 // Encrypting a 16 MiB MemoryBlock block by block against the cipher's bare

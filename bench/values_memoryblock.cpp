@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "values/MemoryBlock.h"
-#include "values/NativeFields.h"
+#include "values/memoryblock/MemoryBlock.h"
+#include "values/memoryblock/NativeFields.h"
 #include "values_support.h"
 
 // Typed MemoryBlock reads and writes, with their bounds check and byte-order

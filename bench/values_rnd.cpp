@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "values/MathFunctions.h"
-#include "values/RndGenerator.h"
+#include "values/numbers/MathFunctions.h"
+#include "values/numbers/RndGenerator.h"
 
 // Ten million Rnd draws against the bare generator step they are made of.
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/RuntimeClass.h"
+#include "core/objects/RuntimeClass.h"
 
 // A built-in class record as the compiled program makes it, for benchmarks
 // that create the library's objects.

@@ -2,10 +2,10 @@
 
 #include <unordered_map>
 
-#include "core/RuntimeClass.h"
-#include "values/ClassicDictionary.h"
-#include "values/VariantBoxMethods.h"
-#include "values/VariantOperators.h"
+#include "core/objects/RuntimeClass.h"
+#include "values/dictionary/ClassicDictionary.h"
+#include "values/variant/VariantBoxMethods.h"
+#include "values/variant/VariantOperators.h"
 
 // Variant arithmetic against a plain add, and Dictionary lookups against
 // std::unordered_map, with the box classes declared as the compiled class

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/PluginClasses.h"
-#include "strings/EncodingConversion.h"
-#include "strings/StringDerivations.h"
+#include "core/plugins/PluginClasses.h"
+#include "strings/encodings/EncodingConversion.h"
+#include "strings/classic/StringDerivations.h"
 
 namespace {
 [[noreturn]] void Unexpected(const char* what) {

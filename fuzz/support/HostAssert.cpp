@@ -1,7 +1,7 @@
 // Parsers report malformed input through the assertion seam, whose real body
 // shows a box. Natively a report is an expected outcome: it is only formatted
 // (so the sanitizers see every argument read) and counted.
-#include "core/Assert.h"
+#include "core/exceptions/Assert.h"
 
 #include <cstdarg>
 #include <cstdio>

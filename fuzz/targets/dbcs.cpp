@@ -1,7 +1,7 @@
 // Stepping through double-byte text: the first 32 bytes are the lead-byte
 // bitmap, then a step count, then the text.
 #include "FuzzInput.h"
-#include "strings/DoubleByteText.h"
+#include "strings/encodings/DoubleByteText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

@@ -1,8 +1,8 @@
 // Plugin method and event declarations: the scanner's tokens over any text,
 // then the parser, whose record is destroyed whether or not it succeeded.
 #include "FuzzInput.h"
-#include "core/DeclarationParser.h"
-#include "core/DeclarationScanner.h"
+#include "core/declarations/DeclarationParser.h"
+#include "core/declarations/DeclarationScanner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MORVstring text = MORVstring::FromBytes(data, static_cast<uint32_t>(size), kEncodingUTF8);

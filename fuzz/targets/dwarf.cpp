@@ -2,7 +2,7 @@
 // an FDE at a chosen offset, an address relative to the block, and every
 // pointer the tables hold allowed to point anywhere.
 #include "FuzzInput.h"
-#include "core/DwarfFrameTables.h"
+#include "core/unwind/DwarfFrameTables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "FuzzInput.h"
-#include "strings/FormatEngine.h"
+#include "strings/numbers/FormatEngine.h"
 
 namespace {
 // A "," or "." inside a separator would look like a picture character.

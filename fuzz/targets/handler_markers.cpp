@@ -1,6 +1,6 @@
 // The scan of compiled code for the handler around a return address.
 #include "FuzzInput.h"
-#include "core/HandlerMarkers.h"
+#include "core/unwind/HandlerMarkers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

@@ -6,8 +6,8 @@
 #include <new>
 
 #include "FuzzInput.h"
-#include "core/ImageLoader.h"
-#include "core/ResourceManager.h"
+#include "core/loader/ImageLoader.h"
+#include "core/resources/ResourceManager.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "strings/JapaneseConverters.h"
-#include "strings/JapaneseGuess.h"
+#include "strings/encodings/JapaneseConverters.h"
+#include "strings/encodings/JapaneseGuess.h"
 
 namespace {
 using Converter = size_t (*)(const uint8_t*, size_t, uint8_t*);

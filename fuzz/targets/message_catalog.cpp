@@ -1,7 +1,7 @@
 // Message catalogs (.mo files) as found in the resources folder: every pair
 // handed out lies inside the file.
 #include "FuzzInput.h"
-#include "strings/MessageCatalogReader.h"
+#include "strings/localized/MessageCatalogReader.h"
 
 namespace {
 

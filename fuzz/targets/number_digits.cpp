@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "strings/CurrencyText.h"
-#include "strings/IntegerDigits.h"
+#include "strings/numbertext/CurrencyText.h"
+#include "strings/numbertext/IntegerDigits.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "FuzzInput.h"
-#include "strings/NumberText.h"
+#include "strings/numbers/NumberText.h"
 
 namespace {
 void ExpectAscii(const GrowableBytes& text) {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "FuzzInput.h"
-#include "strings/RadixText.h"
+#include "strings/numbers/RadixText.h"
 
 namespace {
 bool Same(const GrowableBytes& text, const uint8_t* bytes, size_t n) {

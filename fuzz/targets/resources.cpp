@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "FuzzInput.h"
-#include "core/MovieFileType.h"
-#include "core/ResourceManager.h"
+#include "core/resources/MovieFileType.h"
+#include "core/resources/ResourceManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

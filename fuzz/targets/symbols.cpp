@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "FuzzInput.h"
-#include "core/SymbolSection.h"
+#include "core/loader/SymbolSection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

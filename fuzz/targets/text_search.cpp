@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "FuzzInput.h"
-#include "strings/TextSearch.h"
-#include "strings/UnicodeCase.h"
+#include "strings/text/TextSearch.h"
+#include "strings/text/UnicodeCase.h"
 
 namespace {
 

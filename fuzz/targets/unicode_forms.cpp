@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "strings/UnicodeForms.h"
+#include "strings/encodings/UnicodeForms.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t units16 = Utf32ToUtf16Units(data, size, nullptr);

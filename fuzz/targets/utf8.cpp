@@ -1,6 +1,6 @@
 // UTF-8 stepping and decoding over arbitrary bytes, and encoding round trips.
 #include "FuzzInput.h"
-#include "strings/Utf8.h"
+#include "strings/encodings/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "FuzzInput.h"
-#include "strings/ValParser.h"
+#include "strings/numbers/ValParser.h"
 
 namespace {
 bool SameDouble(double a, double b) { return (std::isnan(a) && std::isnan(b)) || memcmp(&a, &b, sizeof a) == 0; }

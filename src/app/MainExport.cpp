@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "core/Export.h"
-#include "core/ImageLoaderWindows.h"
-#include "core/ShutdownHook.h"
+#include "core/loader/ImageLoaderWindows.h"
+#include "core/loader/ShutdownHook.h"
 
 namespace {
 // The process result when the program image could not be read, so that a

@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "core/Assert.h"
-#include "strings/StringDerivations.h"
+#include "core/exceptions/Assert.h"
+#include "strings/classic/StringDerivations.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "strings/StringRecord.h"
+#include "strings/classic/StringRecord.h"
 
 // The alert dialog record: an icon, a message and an explanation, and up to
 // three buttons (action, cancel, alternate action). Only the mode that shows

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "core/SimpleVector.h"
+#include "core/containers/SimpleVector.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/RuntimeObject.h"
+#include "core/objects/RuntimeObject.h"
 #include "database/DBEngineDefinition.h"
-#include "strings/StringRecord.h"
+#include "strings/classic/StringRecord.h"
 
 // The classic database object as compiled code and plugins see it: its fields
 // follow the object header.

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ShutdownHook.h"
+#include "core/loader/ShutdownHook.h"
 
 struct Database;
 

@@ -1,8 +1,8 @@
 #include "files/FolderItem.h"
 
-#include "core/ClassRef.h"
-#include "core/ObjectGlue.h"
-#include "core/StartupRegistration.h"
+#include "core/objects/ClassRef.h"
+#include "core/objects/ObjectGlue.h"
+#include "core/loader/StartupRegistration.h"
 #include "files/FolderItemImpWin32.h"
 
 namespace {

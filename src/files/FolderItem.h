@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/RuntimeObject.h"
+#include "core/objects/RuntimeObject.h"
 #include "files/FolderItemImp.h"
 
 // The native data of a FolderItem object: its implementation, owned.

@@ -1,5 +1,5 @@
 #pragma once
-#include "strings/StringRecord.h"
+#include "strings/classic/StringRecord.h"
 
 // The platform's side of a FolderItem: one path on one file system.
 class FolderItemImp {

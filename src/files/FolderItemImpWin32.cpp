@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "strings/StringDerivations.h"
+#include "strings/classic/StringDerivations.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <utility>
 
-#include "core/Assert.h"
-#include "core/RuntimeObject.h"
+#include "core/exceptions/Assert.h"
+#include "core/objects/RuntimeObject.h"
 
 // The result of a platform operation of the newer layer: a value, or the
 // exception (one reference held) that the caller raises or hands on.

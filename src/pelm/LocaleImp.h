@@ -3,7 +3,7 @@
 #include <string>
 
 #include "pelm/NumberFormatter.h"
-#include "strings/TextValue.h"
+#include "strings/text/TextValue.h"
 
 // The interface of the newer layer's locale implementations.
 class LocaleImp {

@@ -1,6 +1,6 @@
 #include "pelm/LocaleObject.h"
 
-#include "core/ObjectGlue.h"
+#include "core/objects/ObjectGlue.h"
 
 namespace {
 

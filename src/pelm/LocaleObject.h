@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "core/GlueDecl.h"
-#include "core/RuntimeObject.h"
+#include "core/objects/GlueDecl.h"
+#include "core/objects/RuntimeObject.h"
 #include "pelm/LocaleImp.h"
 
 // The native data of a pelm.Core.Locale object.

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "pelm/ErrorOr.h"
-#include "strings/TextValue.h"
+#include "strings/text/TextValue.h"
 
 // Number text of one locale. Pattern and text arguments are taken over.
 class NumberFormatter {

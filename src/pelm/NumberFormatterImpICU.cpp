@@ -2,10 +2,10 @@
 
 #include <unicode/utypes.h>
 
-#include "core/ExceptionData.h"
+#include "core/exceptions/ExceptionData.h"
 #include "pelm/PelmExceptions.h"
-#include "strings/TextConversion.h"
-#include "values/RuntimeNumericFoundation.h"
+#include "strings/text/TextConversion.h"
+#include "values/numbers/RuntimeNumericFoundation.h"
 
 namespace {
 

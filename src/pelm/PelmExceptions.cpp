@@ -1,9 +1,9 @@
 #include "pelm/PelmExceptions.h"
 
-#include "core/Assert.h"
-#include "core/ExceptionData.h"
-#include "core/ObjectGlue.h"
-#include "core/RuntimeException.h"
+#include "core/exceptions/Assert.h"
+#include "core/exceptions/ExceptionData.h"
+#include "core/objects/ObjectGlue.h"
+#include "core/exceptions/RuntimeException.h"
 
 namespace {
 

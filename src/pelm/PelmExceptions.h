@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "core/Export.h"
-#include "core/GlueDecl.h"
-#include "core/RuntimeObject.h"
-#include "strings/TextValue.h"
+#include "core/objects/GlueDecl.h"
+#include "core/objects/RuntimeObject.h"
+#include "strings/text/TextValue.h"
 
 // The newer layer's exception classes, by their descriptors.
 GlueDecl* LogicExceptionDecl();

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/ExceptionData.h"
-#include "core/ObjectGlue.h"
+#include "core/exceptions/ExceptionData.h"
+#include "core/objects/ObjectGlue.h"
 #include "pelm/PelmExceptions.h"
 
 namespace {

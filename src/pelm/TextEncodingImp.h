@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "pelm/ErrorOr.h"
-#include "strings/TextValue.h"
+#include "strings/text/TextValue.h"
 
 struct UConverter;
 

@@ -1,6 +1,6 @@
 #include "pelm/TextEncodingObject.h"
 
-#include "core/ObjectGlue.h"
+#include "core/objects/ObjectGlue.h"
 
 namespace {
 

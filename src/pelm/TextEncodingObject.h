@@ -1,6 +1,6 @@
 #pragma once
-#include "core/GlueDecl.h"
-#include "core/RuntimeObject.h"
+#include "core/objects/GlueDecl.h"
+#include "core/objects/RuntimeObject.h"
 #include "pelm/TextEncodingImp.h"
 
 // The native data of a Pelm.Core.TextEncoding object.

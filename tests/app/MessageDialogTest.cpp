@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/MessageBoxAnswerer.h"
-#include "strings/StringRecord.h"
+#include "strings/classic/StringRecord.h"
 #include "support/Framework.h"
 
 namespace {

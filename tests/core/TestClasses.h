@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "core/RuntimeClass.h"
-#include "core/RuntimeObject.h"
+#include "core/objects/RuntimeClass.h"
+#include "core/objects/RuntimeObject.h"
 
 // Objects of the test classes keep two further objects and a tag in their fields.
 struct TestObject {

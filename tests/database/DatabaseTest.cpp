@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/ShutdownHook.h"
+#include "core/loader/ShutdownHook.h"
 #include "database/Database.h"
 #include "support/Framework.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/ObjectGlue.h"
+#include "core/objects/ObjectGlue.h"
 #include "files/FolderItem.h"
 #include "files/FolderItemImpWin32.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/ExceptionData.h"
-#include "core/RuntimeException.h"
+#include "core/exceptions/ExceptionData.h"
+#include "core/exceptions/RuntimeException.h"
 #include "pelm/NumberFormatterImpICU.h"
 #include "pelm/PelmExceptions.h"
-#include "strings/TextConversion.h"
+#include "strings/text/TextConversion.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "core/Raise.h"
-#include "core/RuntimeException.h"
+#include "core/exceptions/Raise.h"
+#include "core/exceptions/RuntimeException.h"
 #include "pelm/TextEncodingImp.h"
-#include "strings/TextConversion.h"
+#include "strings/text/TextConversion.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ImageRunner.h"
-#include "core/EntryPointTables.h"
-#include "core/PluginResolver.h"
-#include "strings/StringRecord.h"
+#include "core/plugins/EntryPointTables.h"
+#include "core/plugins/PluginResolver.h"
+#include "strings/classic/StringRecord.h"
 #include "support/AssertionWatcher.h"
 #include "support/Framework.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "strings/StringRecord.h"
+#include "strings/classic/StringRecord.h"
 #include "support/Framework.h"
 
 // Strings handed to and taken from the DLL's exports as compiled code does.

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/ObjectGlue.h"
-#include "core/RuntimeClass.h"
+#include "core/objects/ObjectGlue.h"
+#include "core/objects/RuntimeClass.h"
 #include "pelm/LocaleObject.h"
 
 // A Locale object of the program's class over an implementation it takes

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "core/Raise.h"
-#include "strings/TextValue.h"
+#include "core/exceptions/Raise.h"
+#include "strings/text/TextValue.h"
 
 // Text arguments and results of the number-text conversions.
 inline Text TextOf(const std::u16string& units) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "strings/StringRecord.h"
+#include "strings/classic/StringRecord.h"
 
 // Strings from byte texts (zero bytes allowed) and back, for comparing.
 inline MORVstring Str(const std::string& bytes, TextEncodingCode encoding) {

@@ -1,4 +1,4 @@
-#include "core/DwarfFrameTables.h"
+#include "core/unwind/DwarfFrameTables.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ImageRunner.h"
-#include "core/RuntimeClass.h"
-#include "core/RuntimeObject.h"
+#include "core/objects/RuntimeClass.h"
+#include "core/objects/RuntimeObject.h"
 #include "support/AssertionWatcher.h"
 #include "support/Framework.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/Raise.h"
-#include "core/RegisteredFrameTables.h"
-#include "core/RuntimeClass.h"
+#include "core/exceptions/Raise.h"
+#include "core/unwind/RegisteredFrameTables.h"
+#include "core/objects/RuntimeClass.h"
 #include "pelm/PelmExceptions.h"
 
 // The compiled helper of DwarfFixtures.S, described by its registered FDE.

@@ -1,4 +1,4 @@
-#include "core/HandlerMarkers.h"
+#include "core/unwind/HandlerMarkers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Raise.h"
-#include "core/RuntimeClass.h"
-#include "core/RuntimeObject.h"
+#include "core/exceptions/Raise.h"
+#include "core/objects/RuntimeClass.h"
+#include "core/objects/RuntimeObject.h"
 #include "support/Framework.h"
-#include "values/MemoryBlock.h"
-#include "values/NativeFields.h"
+#include "values/memoryblock/MemoryBlock.h"
+#include "values/memoryblock/NativeFields.h"
 
 // Names the cases of a table by their position, and by the export they call
 // when they name one, so that test lists read plainly.
@@ -79,8 +79,8 @@ class MemoryBlockTest : public testing::Test {
   RuntimeClass* cls_ = nullptr;
 };
 
-#include "values/ArrayElementOps.h"
-#include "values/RuntimeArray.h"
+#include "values/arrays/ArrayElementOps.h"
+#include "values/arrays/RuntimeArray.h"
 
 struct ArrayUnlocker {
   void operator()(ArrayObject* array) const { RuntimeUnlockObject(&array->header); }

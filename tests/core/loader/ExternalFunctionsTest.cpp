@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/ExternalFunctions.h"
+#include "core/loader/ExternalFunctions.h"
 #include "support/Framework.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // to the next, so the chain is refused before anything is written.
 #include <gtest/gtest.h>
 
-#include "LoaderFixture.h"
+#include "core/loader/LoaderFixture.h"
 #include "support/AssertionWatcher.h"
 
 namespace {

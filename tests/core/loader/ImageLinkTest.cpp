@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LoaderFixture.h"
+#include "core/loader/LoaderFixture.h"
 #include "support/AssertionWatcher.h"
 
 namespace {

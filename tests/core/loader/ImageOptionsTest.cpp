@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LoaderFixture.h"
-#include "strings/StringRecord.h"
+#include "core/loader/LoaderFixture.h"
+#include "strings/classic/StringRecord.h"
 #include "support/AssertionWatcher.h"
 
 namespace {

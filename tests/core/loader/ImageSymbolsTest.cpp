@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LoaderFixture.h"
-#include "core/ImageSymbol.h"
+#include "core/loader/LoaderFixture.h"
+#include "core/loader/ImageSymbol.h"
 #include "support/AssertionWatcher.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ImageLoader.h"
+#include "core/loader/ImageLoader.h"
 
 // Bytes of image records, little-endian, as the packer writes them.
 class Bytes {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ShutdownHook.h"
+#include "core/loader/ShutdownHook.h"
 
 namespace {
 

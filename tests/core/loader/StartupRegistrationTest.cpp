@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/StartupRegistration.h"
+#include "core/loader/StartupRegistration.h"
 
 namespace {
 

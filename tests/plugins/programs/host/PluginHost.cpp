@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "core/PluginEntryTable.h"
-#include "core/PluginLoader.h"
-#include "core/PluginRegistrations.h"
-#include "core/ResourceManager.h"
-#include "core/RuntimeClass.h"
+#include "core/plugins/PluginEntryTable.h"
+#include "core/plugins/PluginLoader.h"
+#include "core/plugins/PluginRegistrations.h"
+#include "core/resources/ResourceManager.h"
+#include "core/objects/RuntimeClass.h"
 
 namespace {
 

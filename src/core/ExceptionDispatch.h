@@ -1,6 +1,0 @@
-#pragma once
-#include "core/RuntimeObject.h"
-
-// Looks for a handler of the exception in compiled code and arranges for the
-// current chain of calls to return into it; false when none is found.
-bool DispatchException(RuntimeObject* exception);

@@ -1,0 +1,133 @@
+#include "core/objects/StaticDescriptors.h"
+
+#include <cstring>
+
+#include "core/events/EventBinding.h"
+#include "core/exceptions/ExceptionData.h"
+#include "core/objects/ObjectGlue.h"
+#include "core/exceptions/StackFrame.h"
+#include "pelm/LocaleObject.h"
+#include "pelm/TextEncodingObject.h"
+#include "strings/text/TextIterators.h"
+
+namespace {
+
+void ZeroNativeData(RuntimeObject* object) {
+  const GlueDecl* decl = FindGlueDecl(object->classPtr);
+  std::memset(NativeDataAddress(object, decl), 0, decl->mDataSize);
+}
+
+void KeepNativeData(RuntimeObject*) {}
+
+// Classes whose own subsystem has not built their behaviour yet carry plain
+// zero-filled data of the size they are known to need.
+const GlueOperations kPlainDataOperations = {ZeroNativeData, KeepNativeData};
+
+constexpr uint32_t kExceptionSize = sizeof(ExceptionData);
+constexpr uint32_t kErrorExceptionSize = 36;
+constexpr uint32_t kJsonParseExceptionSize = 28;
+
+// The events native code fires on these classes; hooks are set at binding.
+EventNameBinding gThreadEvents[] = {{"Run", 0}};
+EventNameBinding gDictionaryEvents[] = {{"CompareKeys", 0}};
+EventNameBinding gTimerEvents[] = {{"Action", 0}};
+EventNameBinding gSocketEvents[] = {{"ConfigureSocket", 0}, {"Connected", 0}, {"Disconnected", 0},
+                                    {"DataAvailable", 0},   {"Error", 0}};
+
+struct EventTable {
+  EventNameBinding* pairs = nullptr;
+  uint32_t count = 0;
+};
+
+template <uint32_t N>
+constexpr EventTable Events(EventNameBinding (&pairs)[N]) {
+  return {pairs, N};
+}
+
+struct DescriptorRow {
+  const char* name;
+  const char* super;
+  uint32_t dataSize;
+  const GlueOperations* operations;
+  EventTable events = {};
+};
+
+const GlueOperations* const kException = &kExceptionDataOperations;
+const GlueOperations* const kPlain = &kPlainDataOperations;
+const char* const kLogic = "Pelm.Core.LogicException";
+const char* const kError = "pelm.Core.ErrorException";
+
+// In push order.
+constexpr DescriptorRow kRows[] = {
+    {"pelm.File.FolderItem", nullptr, 0, kPlain},
+    {"pelm.File.FolderItemIterator", nullptr, 0, kPlain},
+    {"Text._CharacterIterator", nullptr, sizeof(CharacterIteratorData),
+     &kCharacterIteratorOperations},
+    {"Text._CodepointIterator", nullptr, sizeof(CodepointIteratorData),
+     &kCodepointIteratorOperations},
+    {"ServiceNotAvailableException", nullptr, kExceptionSize, kException},
+    {"RegistryAccessErrorException", nullptr, kExceptionSize, kException},
+    {"InvalidParentException", nullptr, kExceptionSize, kException},
+    {"StackOverflowException", nullptr, kExceptionSize, kException},
+    {"TypeMismatchException", nullptr, kExceptionSize, kException},
+    {"KeyNotFoundException", nullptr, kExceptionSize, kException},
+    {"EndException", nullptr, kExceptionSize, kException},
+    {"ThreadAlreadyRunningException", nullptr, kExceptionSize, kException},
+    {"UnsupportedFormatException", nullptr, kExceptionSize, kException},
+    {"KeychainException", nullptr, kExceptionSize, kException},
+    {"OLEException", nullptr, kExceptionSize, kException},
+    {"OutOfMemoryException", nullptr, kExceptionSize, kException},
+    {"IllegalLockingException", nullptr, kExceptionSize, kException},
+    {"ThreadEndException", nullptr, kExceptionSize, kException},
+    {"PlatformNotSupportedException", nullptr, kExceptionSize, kException},
+    {"UnsupportedOperationException", nullptr, kExceptionSize, kException},
+    {"Thread", nullptr, 16, kPlain, Events(gThreadEvents)},
+    {"Semaphore", nullptr, 0, kPlain},
+    {"Mutex", nullptr, 0, kPlain},
+    {"CriticalSection", nullptr, 0, kPlain},
+    {"pelm.Core.Date", nullptr, 0, kPlain},
+    {"pelm.Core.DateInterval", nullptr, 0, kPlain},
+    {"pelm.Core.TimeZone", nullptr, 0, kPlain},
+    {"pelm.Core.Locale", nullptr, sizeof(LocaleData), &kLocaleOperations},
+    {"Pelm.Core.Dictionary", nullptr, 20, kPlain, Events(gDictionaryEvents)},
+    {"Pelm.Core._DictionaryIterator", nullptr, 0, kPlain},
+    {"Pelm.Core.DictionaryEntry", nullptr, 0, kPlain},
+    {kError, nullptr, kErrorExceptionSize, kException},
+    {"pelm.Core.MemoryBlock", nullptr, 0, kPlain},
+    {"Pelm.Core.TextEncoding", nullptr, sizeof(TextEncodingData), &kTextEncodingOperations},
+    {"pelm.Core.Timer", nullptr, 4, kPlain, Events(gTimerEvents)},
+    {"pelm.Core.WeakRef", nullptr, 0, kPlain},
+    {"JSONParseException", nullptr, kJsonParseExceptionSize, kException},
+    {"Pelm.IO.BinaryStream", nullptr, 0, kPlain},
+    {"pelm.IO.FolderItem", nullptr, 0, kPlain},
+    {"Pelm.IO._FolderItemIterator", nullptr, 0, kPlain},
+    {"Pelm.IO.TextInputStream", nullptr, 0, kPlain},
+    {"Pelm.IO.TextOutputStream", nullptr, 0, kPlain},
+    {"Pelm.Net.SSLSettings", nullptr, 0, kPlain},
+    {"Pelm.Net.TCPSocket", nullptr, 12, kPlain, Events(gSocketEvents)},
+    {kLogic, nullptr, kExceptionSize, kException},
+    {"Pelm.Core.IteratorException", kLogic, kExceptionSize, kException},
+    {"Pelm.Core.UnsupportedOperationException", kLogic, kExceptionSize, kException},
+    {"Pelm.Core.InvalidArgumentException", kLogic, kExceptionSize, kException},
+    {"Pelm.Core.BadDataException", kLogic, kExceptionSize, kException},
+    {"Pelm.IO.IOException", kError, kErrorExceptionSize, kException},
+    {"Pelm.Net.NetException", kError, kErrorExceptionSize, kException},
+    {"Pelm.Core.StackFrame", nullptr, sizeof(StackFrameData), &kStackFrameOperations},
+    {"Pelm.Threading.IllegalLockingException", kLogic, kExceptionSize, kException},
+};
+constexpr uint32_t kRowCount = sizeof kRows / sizeof kRows[0];
+static_assert(kRowCount == 53);
+
+GlueDecl gStaticDescriptors[kRowCount];
+
+}  // namespace
+
+void LinkStaticDescriptors() {
+  for (uint32_t i = 0; i < kRowCount; ++i) {
+    const DescriptorRow& row = kRows[i];
+    GlueDecl* super = row.super ? FindGlueDeclNamed(row.super) : nullptr;
+    gStaticDescriptors[i] = GlueDecl{row.operations, super, row.dataSize, 4, row.name,
+                                     row.events.pairs, row.events.count, nullptr, nullptr};
+    LinkGlueDecl(&gStaticDescriptors[i]);
+  }
+}

@@ -1,9 +1,0 @@
-#include "values/NativeFields.h"
-
-#include <cstring>
-
-RuntimeClass* BuiltinClassNamed(const char* name) {
-  for (RuntimeClass* cls = RuntimeGetClassList(); cls; cls = cls->next)
-    if (cls->name && _stricmp(cls->name, name) == 0) return cls;
-  return nullptr;
-}

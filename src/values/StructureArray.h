@@ -1,9 +1,0 @@
-#pragma once
-#include "values/ArrayElementOps.h"
-
-// The one table of structure arrays, whatever their rank (built on first use).
-const ArrayElementOps* StructureArrayOps();
-
-inline bool IsStructureArray(const ArrayObject* array) {
-  return array->ops == StructureArrayOps();
-}

@@ -1,0 +1,246 @@
+#include "values/dictionary/ClassicDictionary.h"
+
+#include <cstdlib>
+
+#include "core/exceptions/Assert.h"
+#include "core/exceptions/Raise.h"
+#include "values/arrays/ArrayElementOps.h"
+#include "values/variant/VariantOperators.h"
+
+namespace {
+
+constexpr uint32_t kPrimes[] = {61, 127, 251, 509, 1021, 2039, 4093, 8191, 16381, 32749};
+constexpr uint32_t kLargestBinCount = 65521;
+constexpr uint32_t kFirstGrowthStep = 15;
+
+#define QV_DICTIONARY_CHECK(condition, text) \
+  ((condition) ? true : (AssertFailed("Dictionary", __LINE__, text, "", ""), false))
+
+// A change that finds another change of the same dictionary under way (program
+// code run from inside it touched the dictionary again) is refused instead of
+// waited on: with one framework thread at a time the wait would never end.
+bool BeginChange(DictionaryFields* d) {
+  if (d->busy) {
+    RaiseExceptionNamed("UnsupportedOperationException", 0,
+                        "The dictionary was changed while it was being changed");
+    return false;
+  }
+  d->busy = 1;
+  return true;
+}
+
+void EndChange(DictionaryFields* d) { d->busy = 0; }
+
+DictionaryEntry* FindHashed(DictionaryFields* d, Variant key, uint32_t hash) {
+  if (!d->bins || d->binCount == 0) return nullptr;
+  for (DictionaryEntry* e = d->bins[hash % d->binCount]; e; e = e->next)
+    if (e->hash == hash && VariantCompare(key, e->key) == 0) return e;
+  return nullptr;
+}
+
+DictionaryEntry* Find(DictionaryFields* d, Variant key) { return FindHashed(d, key, VariantHash(key)); }
+
+void DropEntry(DictionaryEntry* entry) {
+  RuntimeUnlockObject(entry->key);
+  RuntimeUnlockObject(entry->value);
+  std::free(entry);
+}
+
+bool AppendEntry(DictionaryFields* d, DictionaryEntry* entry) {
+  if (d->count == d->capacity) {
+    uint32_t capacity = d->capacity + (d->growthStep ? d->growthStep : kFirstGrowthStep);
+    auto* grown = static_cast<DictionaryEntry**>(std::realloc(d->entries, capacity * sizeof(DictionaryEntry*)));
+    if (!grown) return false;
+    d->entries = grown;
+    d->capacity = capacity;
+  }
+  entry->index = static_cast<int32_t>(d->count);
+  d->entries[d->count++] = entry;
+  return true;
+}
+
+void PushOnBin(DictionaryFields* d, DictionaryEntry* entry) {
+  DictionaryEntry*& head = d->bins[entry->hash % d->binCount];
+  entry->next = head;
+  head = entry;
+}
+
+// New bins for n chains; the old ones stay when no memory can be had.
+void Rebuild(DictionaryFields* d, uint32_t n) {
+  if (n == d->binCount) return;
+  auto* bins = static_cast<DictionaryEntry**>(std::calloc(n, sizeof(DictionaryEntry*)));
+  if (!bins) return;
+  std::free(d->bins);
+  d->bins = bins;
+  d->binCount = n;
+  for (uint32_t i = 0; i < d->count; ++i) PushOnBin(d, d->entries[i]);
+  d->growthStep = n / 4 > 1024 ? 1024 : n / 4;
+}
+
+void Reset(DictionaryFields* d) {
+  std::free(d->bins);
+  std::free(d->entries);
+  *d = DictionaryFields{};
+  d->bins = static_cast<DictionaryEntry**>(std::calloc(kPrimes[0], sizeof(DictionaryEntry*)));
+  d->binCount = d->bins ? kPrimes[0] : 0;
+  d->growthStep = kFirstGrowthStep;
+}
+
+bool Unlink(DictionaryFields* d, DictionaryEntry* entry) {
+  for (DictionaryEntry** link = &d->bins[entry->hash % d->binCount]; *link; link = &(*link)->next)
+    if (*link == entry) {
+      *link = entry->next;
+      return true;
+    }
+  return false;
+}
+
+void RemoveFromEntries(DictionaryFields* d, DictionaryEntry* entry) {
+  int32_t index = entry->index;
+  int32_t lastIndex = static_cast<int32_t>(d->count) - 1;
+  if (!QV_DICTIONARY_CHECK(index >= 0 && index <= lastIndex, "index >= 0 and index <= lastIndex"))
+    return;
+  DictionaryEntry* last = d->entries[lastIndex];
+  d->entries[index] = last;
+  last->index = index;
+  --d->count;
+}
+
+// The entry at a position, or null after OutOfBoundsException.
+DictionaryEntry* EntryAt(DictionaryFields* d, int32_t index) {
+  if (static_cast<uint32_t>(index) >= d->count) {
+    RaiseOutOfBoundsException();
+    return nullptr;
+  }
+  return d->entries[index];
+}
+
+Variant Shared(Variant value) {
+  RuntimeLockObject(value);
+  return value;
+}
+
+ArrayObject* ArrayOf(DictionaryFields* d, Variant DictionaryEntry::*field) {
+  ArrayObject* array = CreateArray(1, RuntimeArray::kObject, static_cast<int32_t>(d->count) - 1);
+  if (!array) return nullptr;
+  auto set = ArraySlotAs<void(ArrayObject*, RuntimeObject*, int32_t)>(array->ops->set);
+  for (uint32_t i = 0; i < d->count; ++i) set(array, d->entries[i]->*field, static_cast<int32_t>(i));
+  return array;
+}
+
+void RaiseKeyNotFound() { RaiseExceptionNamed("KeyNotFoundException", 0, nullptr); }
+
+}  // namespace
+
+uint32_t DictionaryAutomaticBinCount(uint32_t count) {
+  uint32_t target = count * 4 / 3;
+  for (uint32_t prime : kPrimes)
+    if (prime >= target) return prime;
+  return kLargestBinCount;
+}
+
+void dictionaryConstructor(RuntimeObject* dict) { Reset(DictionaryFieldsOf(dict)); }
+
+void dictionaryDestructor(RuntimeObject* dict) {
+  DictionaryFields* d = DictionaryFieldsOf(dict);
+  DictionaryEntry** entries = d->entries;
+  uint32_t count = d->count;
+  std::free(d->bins);
+  *d = DictionaryFields{};
+  for (uint32_t i = 0; i < count; ++i) DropEntry(entries[i]);
+  std::free(entries);
+}
+
+void dictionaryValueSetter(RuntimeObject* dict, Variant key, Variant value) {
+  DictionaryFields* d = DictionaryFieldsOf(dict);
+  if (!d->bins || !BeginChange(d)) return;
+  uint32_t hash = VariantHash(key);
+  DictionaryEntry* existing = FindHashed(d, key, hash);
+  if (existing) {
+    Variant old = existing->value;
+    existing->value = Shared(value);
+    EndChange(d);
+    RuntimeUnlockObject(old);  // its destructor may run program code: after the change
+    return;
+  }
+  auto* entry = static_cast<DictionaryEntry*>(std::calloc(1, sizeof(DictionaryEntry)));
+  if (!entry || !AppendEntry(d, entry)) {
+    std::free(entry);
+    EndChange(d);
+    RaiseExceptionNamed("OutOfMemoryException", 0, nullptr);
+    return;
+  }
+  entry->key = Shared(key);
+  entry->value = Shared(value);
+  entry->hash = hash;
+  PushOnBin(d, entry);
+  if (!d->fixedBins && d->count > d->binCount * 3 / 4) Rebuild(d, DictionaryAutomaticBinCount(d->count));
+  EndChange(d);
+}
+
+Variant dictionaryValueGetter(RuntimeObject* dict, Variant key) {
+  DictionaryEntry* entry = Find(DictionaryFieldsOf(dict), key);
+  if (!entry) {
+    RaiseKeyNotFound();
+    return nullptr;
+  }
+  return Shared(entry->value);
+}
+
+Variant DictionaryLookup(RuntimeObject* dict, Variant key, Variant fallback) {
+  DictionaryEntry* entry = Find(DictionaryFieldsOf(dict), key);
+  return Shared(entry ? entry->value : fallback);
+}
+
+bool dictionaryHasKey(RuntimeObject* dict, Variant key) {
+  return Find(DictionaryFieldsOf(dict), key) != nullptr;
+}
+
+void dictionaryRemove(RuntimeObject* dict, Variant key) {
+  DictionaryFields* d = DictionaryFieldsOf(dict);
+  DictionaryEntry* entry = Find(d, key);
+  if (!entry) return RaiseKeyNotFound();
+  if (!BeginChange(d)) return;
+  bool ok = Unlink(d, entry);
+  QV_DICTIONARY_CHECK(ok, "ok");
+  if (ok) RemoveFromEntries(d, entry);
+  EndChange(d);
+  if (ok) DropEntry(entry);
+}
+
+void dictionaryRemoveAll(RuntimeObject* dict) {
+  DictionaryFields* d = DictionaryFieldsOf(dict);
+  if (!BeginChange(d)) return;
+  DictionaryEntry** entries = d->entries;
+  uint32_t count = d->count;
+  d->entries = nullptr;
+  Reset(d);
+  for (uint32_t i = 0; i < count; ++i) DropEntry(entries[i]);
+  std::free(entries);
+}
+
+void dictionarySetBins(RuntimeObject* dict, uint32_t, int32_t n) {
+  DictionaryFields* d = DictionaryFieldsOf(dict);
+  if (!BeginChange(d)) return;
+  Rebuild(d, n < 1 ? DictionaryAutomaticBinCount(d->count) : static_cast<uint32_t>(n));
+  d->fixedBins = n > 0;
+  EndChange(d);
+}
+
+Variant dictionaryKey(RuntimeObject* dict, int32_t index) {
+  DictionaryEntry* entry = EntryAt(DictionaryFieldsOf(dict), index);
+  return entry ? Shared(entry->key) : nullptr;
+}
+
+Variant dictionaryValueByIndex(RuntimeObject* dict, int32_t index) {
+  DictionaryEntry* entry = EntryAt(DictionaryFieldsOf(dict), index);
+  return entry ? Shared(entry->value) : nullptr;
+}
+
+ArrayObject* dictionaryKeys(RuntimeObject* dict) {
+  return ArrayOf(DictionaryFieldsOf(dict), &DictionaryEntry::key);
+}
+
+ArrayObject* dictionaryValues(RuntimeObject* dict) {
+  return ArrayOf(DictionaryFieldsOf(dict), &DictionaryEntry::value);
+}

@@ -1,0 +1,163 @@
+#include <set>
+#include <vector>
+
+#include "values/variant/VariantTestSupport.h"
+#include "values/arrays/ArrayElementOps.h"
+#include "values/dictionary/ClassicDictionary.h"
+
+namespace {
+
+RuntimeClass* DictionaryClass() {
+  static RuntimeClass* cls = [] {
+    RuntimeClass* made = TestClassNamed("Dictionary");
+    made->size = sizeof(RuntimeObject) + sizeof(DictionaryFields);
+    made->destructor = dictionaryDestructor;
+    return made;
+  }();
+  return cls;
+}
+
+class ClassicDictionary : public VariantTest {
+ protected:
+  void SetUp() override {
+    VariantTest::SetUp();
+    dict_.reset(RuntimeNewObject(DictionaryClass()));
+    dictionaryConstructor(dict_.get());
+  }
+  DictionaryFields* Fields() { return DictionaryFieldsOf(dict_.get()); }
+  void Set(RuntimeObject* key, RuntimeObject* value) {
+    dictionaryValueSetter(dict_.get(), key, value);
+    RuntimeUnlockObject(key);
+    RuntimeUnlockObject(value);
+  }
+  void SetInt(int32_t key, int32_t value) { Set(Int32ToVariant(key), Int32ToVariant(value)); }
+  int32_t KeyAt(int32_t index) {
+    VariantRef key(dictionaryKey(dict_.get(), index));
+    return VariantToInt32(key.get());
+  }
+  VariantRef dict_;
+};
+
+TEST_F(ClassicDictionary, GrowsThroughEveryPrimeAndFindsEveryKey) {
+  std::vector<uint32_t> binCounts = {Fields()->binCount};
+  for (int32_t i = 0; i < 25000; ++i) {
+    SetInt(i, i * 2);
+    if (Fields()->binCount != binCounts.back()) binCounts.push_back(Fields()->binCount);
+    if (i == 45) EXPECT_EQ(Fields()->binCount, 61u) << "46 keys still fit 61 bins";
+    if (i == 46) EXPECT_EQ(Fields()->binCount, 127u);
+  }
+  EXPECT_EQ(binCounts, (std::vector<uint32_t>{61, 127, 251, 509, 1021, 2039, 4093, 8191, 16381,
+                                               32749, 65521}));
+  for (int32_t i = 0; i < 25000; i += 997) {
+    VariantRef key(Int32ToVariant(i));
+    VariantRef value(dictionaryValueGetter(dict_.get(), key.get()));
+    EXPECT_EQ(VariantToInt32(value.get()), i * 2);
+    EXPECT_EQ(KeyAt(i), i) << "entries keep insertion order";
+  }
+}
+
+TEST_F(ClassicDictionary, RemovalMovesTheLastEntryIntoTheGap) {
+  Set(StringVariant("a").release(), Int32ToVariant(1));
+  Set(StringVariant("b").release(), Int32ToVariant(2));
+  Set(StringVariant("c").release(), Int32ToVariant(3));
+  VariantRef a = StringVariant("A");
+  dictionaryRemove(dict_.get(), a.get());
+  ASSERT_EQ(Fields()->count, 2u);
+  VariantRef first(dictionaryKey(dict_.get(), 0)), second(dictionaryKey(dict_.get(), 1));
+  EXPECT_EQ(TextOf(VariantToString(first.get())), "c");
+  EXPECT_EQ(TextOf(VariantToString(second.get())), "b");
+  EXPECT_FALSE(dictionaryHasKey(dict_.get(), a.get()));
+  dictionaryRemove(dict_.get(), a.get());
+  EXPECT_EQ(Raised(), "KeyNotFoundException");
+}
+
+TEST_F(ClassicDictionary, SettingAnExistingKeyKeepsItsPlaceAndDropsTheOldValue) {
+  SetInt(7, 1);
+  SetInt(8, 2);
+  MORVstring old("old value", kEncodingUTF8);
+  Set(Int32ToVariant(7), StringToVariant(old.Record()));
+  EXPECT_NE(old.Record()->variantBox, nullptr);
+  SetInt(7, 3);
+  EXPECT_EQ(old.Record()->variantBox, nullptr) << "the replaced value was released";
+  EXPECT_EQ(Fields()->count, 2u);
+  EXPECT_EQ(KeyAt(0), 7);
+}
+
+TEST_F(ClassicDictionary, KeysThatCompareAndHashAlikeAreOneKey) {
+  Set(StringVariant("Key").release(), Int32ToVariant(1));
+  Set(StringVariant("KEY").release(), Int32ToVariant(2));
+  Set(Int32ToVariant(5), Int32ToVariant(3));
+  Set(Int64ToVariant(5), Int32ToVariant(4));
+  EXPECT_EQ(Fields()->count, 2u);
+  VariantRef key(dictionaryKey(dict_.get(), 0)), value(dictionaryValueByIndex(dict_.get(), 0));
+  EXPECT_EQ(TextOf(VariantToString(key.get())), "Key") << "the first key object stays";
+  EXPECT_EQ(VariantToInt32(value.get()), 2);
+  VariantRef five(Int64ToVariant(5));
+  VariantRef found(dictionaryValueGetter(dict_.get(), five.get()));
+  EXPECT_EQ(VariantToInt32(found.get()), 4);
+}
+
+TEST_F(ClassicDictionary, FixedBinsStopGrowthUntilReleased) {
+  dictionarySetBins(dict_.get(), 0, 10);
+  for (int32_t i = 0; i < 20; ++i) SetInt(i, i);
+  EXPECT_EQ(Fields()->binCount, 10u);
+  dictionarySetBins(dict_.get(), 0, 0);
+  EXPECT_EQ(Fields()->binCount, 61u);
+  for (int32_t i = 20; i < 50; ++i) SetInt(i, i);
+  EXPECT_EQ(Fields()->binCount, 127u);
+  VariantRef key(Int32ToVariant(3));
+  EXPECT_TRUE(dictionaryHasKey(dict_.get(), key.get()));
+}
+
+TEST_F(ClassicDictionary, MissingKeysAndPositions) {
+  VariantRef missing(Int32ToVariant(99)), fallback(Int32ToVariant(-1));
+  VariantRef looked(DictionaryLookup(dict_.get(), missing.get(), fallback.get()));
+  EXPECT_EQ(looked.get(), fallback.get());
+  EXPECT_EQ(Raised(), "");
+  EXPECT_EQ(dictionaryValueGetter(dict_.get(), missing.get()), nullptr);
+  EXPECT_EQ(Raised(), "KeyNotFoundException");
+  ClearLastRaisedException();
+  EXPECT_EQ(dictionaryKey(dict_.get(), -1), nullptr);
+  EXPECT_EQ(Raised(), "OutOfBoundsException");
+  VariantRef keys(&dictionaryKeys(dict_.get())->header);
+  EXPECT_EQ(RuntimeUBound(reinterpret_cast<ArrayObject*>(keys.get())), -1);
+}
+
+TEST_F(ClassicDictionary, KeysAndValuesComeAsArraysInEntryOrder) {
+  SetInt(4, 40);
+  Set(Int32ToVariant(5), nullptr);
+  VariantRef keys(&dictionaryKeys(dict_.get())->header);
+  VariantRef values(&dictionaryValues(dict_.get())->header);
+  auto* keyArray = reinterpret_cast<ArrayObject*>(keys.get());
+  auto* valueArray = reinterpret_cast<ArrayObject*>(values.get());
+  EXPECT_EQ(RuntimeUBound(keyArray), 1);
+  auto get = ArraySlotAs<RuntimeObject*(ArrayObject*, int32_t)>(keyArray->ops->get);
+  VariantRef second(get(keyArray, 1)), nilValue(get(valueArray, 1));
+  EXPECT_EQ(VariantToInt32(second.get()), 5);
+  EXPECT_EQ(nilValue.get(), nullptr);
+}
+
+// A key whose hash method changes the dictionary it is being stored in.
+RuntimeObject* gReentered = nullptr;
+uint32_t ReenteringHash(RuntimeObject*) {
+  VariantRef key(Int32ToVariant(2));
+  dictionaryValueSetter(gReentered, key.get(), key.get());
+  return 1;
+}
+
+TEST_F(ClassicDictionary, AChangeFromInsideAChangeIsRefusedNotWaitedOn) {
+  RuntimeClass* withHash = RuntimeNewClass(nullptr, 0, 1, 0, 0, 0, 0);
+  withHash->name = "ReenteringKey";
+  withHash->size = sizeof(RuntimeObject);
+  withHash->Interfaces()[0].interface = InstallVariantClasses();
+  withHash->Interfaces()[0].methods.count = 1;
+  static void* table[] = {reinterpret_cast<void*>(&ReenteringHash)};
+  withHash->Interfaces()[0].methods.table = table;
+  gReentered = dict_.get();
+  Set(RuntimeNewObject(withHash), Int32ToVariant(1));
+  EXPECT_EQ(Raised(), "UnsupportedOperationException");
+  EXPECT_EQ(Fields()->count, 1u) << "the outer change went on";
+  EXPECT_EQ(Fields()->busy, 0u);
+}
+
+}  // namespace
