@@ -1,7 +1,7 @@
 #pragma once
 #include "core/objects/ObjectGlue.h"
 #include "core/objects/RuntimeClass.h"
-#include "pelm/LocaleObject.h"
+#include "pelm/locale/LocaleObject.h"
 
 // A Locale object of the program's class over an implementation it takes
 // over (null: a locale that yields no number formatter).

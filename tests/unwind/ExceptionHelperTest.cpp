@@ -3,7 +3,7 @@
 #include "core/exceptions/Raise.h"
 #include "core/unwind/RegisteredFrameTables.h"
 #include "core/objects/RuntimeClass.h"
-#include "pelm/PelmExceptions.h"
+#include "pelm/core/PelmExceptions.h"
 
 // The compiled helper of DwarfFixtures.S, described by its registered FDE.
 extern "C" {

@@ -10,7 +10,7 @@
 #include "core/exceptions/Raise.h"
 #include "core/objects/RuntimeDelegate.h"
 #include "core/loader/StartupRegistration.h"
-#include "pelm/PelmExceptions.h"
+#include "pelm/core/PelmExceptions.h"
 
 namespace {
 

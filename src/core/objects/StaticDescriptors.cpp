@@ -6,8 +6,8 @@
 #include "core/exceptions/ExceptionData.h"
 #include "core/objects/ObjectGlue.h"
 #include "core/exceptions/StackFrame.h"
-#include "pelm/LocaleObject.h"
-#include "pelm/TextEncodingObject.h"
+#include "pelm/locale/LocaleObject.h"
+#include "pelm/text/TextEncodingObject.h"
 #include "strings/text/TextIterators.h"
 
 namespace {

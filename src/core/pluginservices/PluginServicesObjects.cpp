@@ -3,7 +3,7 @@
 #include "core/events/Events.h"
 #include "core/pluginservices/PluginProperties.h"
 #include "core/pluginservices/PluginServices.h"
-#include "pelm/PelmExceptions.h"
+#include "pelm/core/PelmExceptions.h"
 #include "strings/classic/GrowableBytes.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <charconv>
 
 #include "core/exceptions/RuntimeException.h"
-#include "pelm/LocaleObject.h"
-#include "pelm/TextEncodingImp.h"
+#include "pelm/locale/LocaleObject.h"
+#include "pelm/text/TextEncodingImp.h"
 #include "strings/numbertext/CurrencyText.h"
 #include "strings/numbertext/IntegerText.h"
 #include "strings/text/TextConversion.h"

@@ -6,8 +6,8 @@
 
 #include "core/exceptions/ExceptionData.h"
 #include "core/exceptions/RuntimeException.h"
-#include "pelm/LocaleObject.h"
-#include "pelm/PelmExceptions.h"
+#include "pelm/locale/LocaleObject.h"
+#include "pelm/core/PelmExceptions.h"
 #include "strings/numbertext/IntegerDigits.h"
 #include "strings/text/TextConversion.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/Export.h"
 #include "core/objects/RuntimeObject.h"
-#include "pelm/NumberFormatter.h"
+#include "pelm/locale/NumberFormatter.h"
 #include "strings/text/TextValue.h"
 
 // Shared by the integer, floating-point and currency text conversions.

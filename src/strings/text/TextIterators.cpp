@@ -4,7 +4,7 @@
 
 #include "core/objects/ObjectGlue.h"
 #include "core/exceptions/Raise.h"
-#include "pelm/PelmExceptions.h"
+#include "pelm/core/PelmExceptions.h"
 #include "strings/numbertext/IntegerDigits.h"
 #include "strings/text/TextConversion.h"
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <random>
 
-#include "pelm/LocaleObject.h"
-#include "pelm/PelmExceptions.h"
+#include "pelm/locale/LocaleObject.h"
+#include "pelm/core/PelmExceptions.h"
 #include "strings/text/TextCharacters.h"
 #include "core/exceptions/Raise.h"
 #include "strings/text/TextConversion.h"

@@ -5,7 +5,7 @@
 #include "strings/StringTestSupport.h"
 #include "core/objects/ObjectGlue.h"
 #include "core/exceptions/Raise.h"
-#include "pelm/TextEncodingObject.h"
+#include "pelm/text/TextEncodingObject.h"
 #include "strings/classic/StringLocks.h"
 #include "strings/text/TextConversion.h"
 

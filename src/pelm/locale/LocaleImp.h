@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "pelm/NumberFormatter.h"
+#include "pelm/locale/NumberFormatter.h"
 #include "strings/text/TextValue.h"
 
 // The interface of the newer layer's locale implementations.

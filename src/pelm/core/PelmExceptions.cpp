@@ -1,4 +1,4 @@
-#include "pelm/PelmExceptions.h"
+#include "pelm/core/PelmExceptions.h"
 
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/ExceptionData.h"

@@ -1,4 +1,4 @@
-#include "pelm/TextEncodingImp.h"
+#include "pelm/text/TextEncodingImp.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
@@ -8,7 +8,7 @@
 
 #include "core/exceptions/ExceptionData.h"
 #include "core/objects/ObjectGlue.h"
-#include "pelm/PelmExceptions.h"
+#include "pelm/core/PelmExceptions.h"
 
 namespace {
 

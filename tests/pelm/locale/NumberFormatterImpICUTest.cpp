@@ -4,8 +4,8 @@
 
 #include "core/exceptions/ExceptionData.h"
 #include "core/exceptions/RuntimeException.h"
-#include "pelm/NumberFormatterImpICU.h"
-#include "pelm/PelmExceptions.h"
+#include "pelm/locale/NumberFormatterImpICU.h"
+#include "pelm/core/PelmExceptions.h"
 #include "strings/text/TextConversion.h"
 
 namespace {

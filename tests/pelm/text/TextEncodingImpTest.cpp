@@ -5,7 +5,7 @@
 
 #include "core/exceptions/Raise.h"
 #include "core/exceptions/RuntimeException.h"
-#include "pelm/TextEncodingImp.h"
+#include "pelm/text/TextEncodingImp.h"
 #include "strings/text/TextConversion.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "pelm/ErrorOr.h"
+#include "pelm/core/ErrorOr.h"
 #include "strings/text/TextValue.h"
 
 struct UConverter;

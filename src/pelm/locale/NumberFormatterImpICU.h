@@ -3,7 +3,7 @@
 
 #include <unicode/unum.h>
 
-#include "pelm/NumberFormatter.h"
+#include "pelm/locale/NumberFormatter.h"
 
 // Number text through ICU number formats of one ICU locale name (empty: ICU's
 // default locale). The three shared formats are opened on first use.

@@ -5,7 +5,7 @@
 #include "core/exceptions/ExceptionData.h"
 #include "core/exceptions/Raise.h"
 #include "core/exceptions/RuntimeException.h"
-#include "pelm/PelmExceptions.h"
+#include "pelm/core/PelmExceptions.h"
 #include "strings/text/TextConversion.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "pelm/TextEncodingObject.h"
+#include "pelm/text/TextEncodingObject.h"
 
 #include "core/objects/ObjectGlue.h"
 

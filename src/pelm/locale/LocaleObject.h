@@ -3,7 +3,7 @@
 
 #include "core/objects/GlueDecl.h"
 #include "core/objects/RuntimeObject.h"
-#include "pelm/LocaleImp.h"
+#include "pelm/locale/LocaleImp.h"
 
 // The native data of a pelm.Core.Locale object.
 struct LocaleData {

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/objects/GlueDecl.h"
 #include "core/objects/RuntimeObject.h"
-#include "pelm/TextEncodingImp.h"
+#include "pelm/text/TextEncodingImp.h"
 
 // The native data of a Pelm.Core.TextEncoding object.
 struct TextEncodingData {

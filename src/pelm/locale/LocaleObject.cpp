@@ -1,4 +1,4 @@
-#include "pelm/LocaleObject.h"
+#include "pelm/locale/LocaleObject.h"
 
 #include "core/objects/ObjectGlue.h"
 

@@ -1,9 +1,9 @@
-#include "pelm/NumberFormatterImpICU.h"
+#include "pelm/locale/NumberFormatterImpICU.h"
 
 #include <unicode/utypes.h>
 
 #include "core/exceptions/ExceptionData.h"
-#include "pelm/PelmExceptions.h"
+#include "pelm/core/PelmExceptions.h"
 #include "strings/text/TextConversion.h"
 #include "values/numbers/RuntimeNumericFoundation.h"
 

@@ -1,10 +1,10 @@
-#include "pelm/LocaleImp.h"
+#include "pelm/locale/LocaleImp.h"
 
 #include <new>
 
 #include <unicode/ustring.h>
 
-#include "pelm/NumberFormatterImpICU.h"
+#include "pelm/locale/NumberFormatterImpICU.h"
 
 namespace {
 
