@@ -1,5 +1,5 @@
 #pragma once
-#include "files/StreamMechanism.h"
+#include "files/backends/StreamMechanism.h"
 
 struct RuntimeObject;
 
