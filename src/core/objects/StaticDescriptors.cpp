@@ -6,6 +6,7 @@
 #include "core/exceptions/ExceptionData.h"
 #include "core/objects/ObjectGlue.h"
 #include "core/exceptions/StackFrame.h"
+#include "pelm/core/ErrorException.h"
 #include "pelm/locale/LocaleObject.h"
 #include "pelm/text/TextEncodingObject.h"
 #include "strings/text/TextIterators.h"
@@ -24,7 +25,7 @@ void KeepNativeData(RuntimeObject*) {}
 const GlueOperations kPlainDataOperations = {ZeroNativeData, KeepNativeData};
 
 constexpr uint32_t kExceptionSize = sizeof(ExceptionData);
-constexpr uint32_t kErrorExceptionSize = 36;
+constexpr uint32_t kErrorExceptionSize = sizeof(ErrorExceptionData);
 constexpr uint32_t kJsonParseExceptionSize = 28;
 
 // The events native code fires on these classes; hooks are set at binding.
@@ -54,6 +55,7 @@ struct DescriptorRow {
 
 const GlueOperations* const kException = &kExceptionDataOperations;
 const GlueOperations* const kPlain = &kPlainDataOperations;
+const GlueOperations* const kErrorException = &kErrorExceptionOperations;
 const char* const kLogic = "Pelm.Core.LogicException";
 const char* const kError = "pelm.Core.ErrorException";
 
@@ -92,7 +94,7 @@ constexpr DescriptorRow kRows[] = {
     {"Pelm.Core.Dictionary", nullptr, 20, kPlain, Events(gDictionaryEvents)},
     {"Pelm.Core._DictionaryIterator", nullptr, 0, kPlain},
     {"Pelm.Core.DictionaryEntry", nullptr, 0, kPlain},
-    {kError, nullptr, kErrorExceptionSize, kException},
+    {kError, nullptr, kErrorExceptionSize, kErrorException},
     {"pelm.Core.MemoryBlock", nullptr, 0, kPlain},
     {"Pelm.Core.TextEncoding", nullptr, sizeof(TextEncodingData), &kTextEncodingOperations},
     {"pelm.Core.Timer", nullptr, 4, kPlain, Events(gTimerEvents)},
@@ -110,8 +112,8 @@ constexpr DescriptorRow kRows[] = {
     {"Pelm.Core.UnsupportedOperationException", kLogic, kExceptionSize, kException},
     {"Pelm.Core.InvalidArgumentException", kLogic, kExceptionSize, kException},
     {"Pelm.Core.BadDataException", kLogic, kExceptionSize, kException},
-    {"Pelm.IO.IOException", kError, kErrorExceptionSize, kException},
-    {"Pelm.Net.NetException", kError, kErrorExceptionSize, kException},
+    {"Pelm.IO.IOException", kError, kErrorExceptionSize, kErrorException},
+    {"Pelm.Net.NetException", kError, kErrorExceptionSize, kErrorException},
     {"Pelm.Core.StackFrame", nullptr, sizeof(StackFrameData), &kStackFrameOperations},
     {"Pelm.Threading.IllegalLockingException", kLogic, kExceptionSize, kException},
 };

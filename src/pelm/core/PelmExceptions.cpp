@@ -4,6 +4,7 @@
 #include "core/exceptions/ExceptionData.h"
 #include "core/objects/ObjectGlue.h"
 #include "core/exceptions/RuntimeException.h"
+#include "pelm/core/ErrorOr.h"
 
 namespace {
 
@@ -36,6 +37,14 @@ RuntimeObject* NewFrameworkException(GlueDecl* decl, int32_t errorNumber, const 
   }
   data->errorNumber = errorNumber;
   return exception;
+}
+
+RuntimeObject* NewReasonException(GlueDecl* decl, const char* reason) {
+  return reason ? NewFrameworkException(decl, 0, Text::FromUtf8(reason)) : NewExceptionObject(decl);
+}
+
+RuntimeObject* NewMessageException(const char* message) {
+  return NewReasonException(&gRuntimeExceptionDecl, message ? message : "");
 }
 
 void RaiseFrameworkException(GlueDecl* decl, int32_t errorNumber, Text reason) {

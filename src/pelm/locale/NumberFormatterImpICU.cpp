@@ -22,8 +22,7 @@ Text TextOfUnits(const UChar* units, int32_t length, UErrorCode status) {
 
 template <typename T>
 ErrorOr<T> IcuFailure(UErrorCode status) {
-  return ErrorOr<T>::Error(
-      NewFrameworkException(&gRuntimeExceptionDecl, 0, TextFromUtf8CString(u_errorName(status))));
+  return ErrorOrFromMessage<T>(u_errorName(status));
 }
 
 // ICU's parse of the whole text; no format counts as missing ICU data.
@@ -33,20 +32,11 @@ ErrorOr<T> Parsed(UNumberFormat* format, const Text& text, Parse parse) {
   UErrorCode status = U_ZERO_ERROR;
   T value = parse(format, UnitsOf(text), -1, nullptr, &status);
   if (U_FAILURE(status)) return IcuFailure<T>(status);
-  return ErrorOr<T>::Value(value);
-}
-
-// Moves the exception out of a failed result.
-template <typename T>
-RuntimeObject* TakeError(ErrorOr<T>* result) {
-  RuntimeObject* error = *result->ErrorSlot();
-  *result->ErrorSlot() = nullptr;
-  return error;
+  return ErrorOrFromValue(value);
 }
 
 ErrorOr<Text> BadFormat() {
-  return ErrorOr<Text>::Error(
-      NewFrameworkException(InvalidArgumentExceptionDecl(), 0, TextFromUtf8CString("Bad format")));
+  return ErrorOrFromException<Text>(InvalidArgumentExceptionDecl(), "Bad format");
 }
 
 // The text one format writes into a buffer of `capacity` units; empty when
@@ -66,7 +56,7 @@ ErrorOr<Text> WithPattern(UNumberFormat* format, int32_t capacity, Write write) 
   if (!format) return BadFormat();
   Text text = Written(format, capacity, write);
   unum_close(format);
-  return ErrorOr<Text>::Value(std::move(text));
+  return ErrorOrFromValue(std::move(text));
 }
 
 auto IntegerWriter(int64_t value) {
@@ -146,8 +136,8 @@ ErrorOr<int64_t> NumberFormatterImpICU::ParseInt64(Text text) {
 
 ErrorOr<int64_t> NumberFormatterImpICU::ParseCurrency(Text text) {
   ErrorOr<double> parsed = Parsed<double>(CurrencyFormat(), text, unum_parseDouble);
-  if (!parsed.Valid()) return ErrorOr<int64_t>::Error(TakeError(&parsed));
-  return ErrorOr<int64_t>::Value(RuntimeCvtReal64ToCurrency(parsed.ValueRef()));
+  if (!parsed.Valid()) return ErrorOrPassError<int64_t>(parsed);
+  return ErrorOrFromValue(RuntimeCvtReal64ToCurrency(parsed.ValueRef()));
 }
 
 ErrorOr<double> NumberFormatterImpICU::ParseDouble(Text text) {

@@ -21,13 +21,13 @@ bool IsInvalidInput(UErrorCode status) {
 
 template <typename T>
 ErrorOr<T> Failure(const char* reason) {
-  return ErrorOr<T>::Error(NewFrameworkException(&gRuntimeExceptionDecl, 0, Text::FromUtf8(reason)));
+  return ErrorOrFromMessage<T>(reason);
 }
 
 template <typename T>
 ErrorOr<T> OutOfMemory() {
   GlueDecl* decl = FindGlueDeclNamed("OutOfMemoryException");
-  return ErrorOr<T>::Error(NewExceptionObject(decl ? decl : &gRuntimeExceptionDecl));
+  return ErrorOrFromException<T>(decl ? decl : &gRuntimeExceptionDecl, nullptr);
 }
 
 void SetCallbacks(UConverter* converter, bool allowLossy) {
@@ -102,7 +102,7 @@ ErrorOr<ByteBlock> TextEncodingImp::TextToData(const Text& text, bool allowLossy
                   &status);
   if (U_FAILURE(status))
     return Failure<ByteBlock>("An unexpected failure occurred when converting text to data.");
-  return ErrorOr<ByteBlock>::Value(std::move(block));
+  return ErrorOrFromValue(std::move(block));
 }
 
 ErrorOr<Text> TextEncodingImp::DataToText(const uint8_t* bytes, uint32_t length, bool allowLossy) {
@@ -115,7 +115,7 @@ ErrorOr<Text> TextEncodingImp::DataToText(const uint8_t* bytes, uint32_t length,
   ClearMeasuringStatus(status);
   if (IsInvalidInput(status)) return Failure<Text>(kInvalidCharacter);
   if (U_FAILURE(status) || units < 0) return Failure<Text>(kUnexpected);
-  if (units == 0) return ErrorOr<Text>::Value(Text());
+  if (units == 0) return ErrorOrFromValue(Text());
   uint16_t* buffer = NewZeroedUChars(uint32_t(units));
   if (!buffer) return OutOfMemory<Text>();
   ucnv_toUChars(converter_, reinterpret_cast<UChar*>(buffer), units + 1, source, int32_t(length),
@@ -124,7 +124,7 @@ ErrorOr<Text> TextEncodingImp::DataToText(const uint8_t* bytes, uint32_t length,
     FreeUChars(buffer);
     return Failure<Text>(kUnexpected);
   }
-  return ErrorOr<Text>::Value(Text::Adopt(TextAdoptUtf16(buffer, uint32_t(units), 0)));
+  return ErrorOrFromValue(Text::Adopt(TextAdoptUtf16(buffer, uint32_t(units), 0)));
 }
 
 TextEncodingImp* EncodingFromName(const char* name) {

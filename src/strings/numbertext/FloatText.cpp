@@ -1,6 +1,7 @@
 #include <charconv>
 
 #include "core/exceptions/RuntimeException.h"
+#include "pelm/core/PelmFrame.h"
 #include "pelm/locale/LocaleObject.h"
 #include "pelm/text/TextEncodingImp.h"
 #include "strings/numbertext/CurrencyText.h"
@@ -20,13 +21,6 @@ ByteBlock Utf8BytesOf(const Text& text) {
   return std::move(bytes.ValueRef());
 }
 
-template <typename T>
-T ValueOrRaise(ErrorOr<T> result) {
-  if (result.Valid()) return result.ValueRef();
-  RuntimeRaiseException(*result.ErrorSlot());
-  return 0;
-}
-
 double DoubleFromText(TextBuffer* buffer, RuntimeObject* locale) {
   Text text(buffer);
   if (TextIsEmpty(text.Buffer())) {
@@ -39,7 +33,7 @@ double DoubleFromText(TextBuffer* buffer, RuntimeObject* locale) {
       RaiseRuntimeReason("Formatter could not be initialized.");
       return 0;
     }
-    return ValueOrRaise(formatter->ParseDouble(text));
+    return FrameResult(formatter->ParseDouble(text));
   }
   ByteBlock bytes = Utf8BytesOf(text);
   return bytes.Data() ? NoLocale::StrToD(reinterpret_cast<const char*>(bytes.Data())) : 0;
@@ -47,7 +41,7 @@ double DoubleFromText(TextBuffer* buffer, RuntimeObject* locale) {
 
 TextBuffer* PatternText(double value, RuntimeObject* locale, TextBuffer* format) {
   std::unique_ptr<NumberFormatter> formatter = PatternFormatterOf(locale, format, false);
-  return formatter ? TextOrRaise(formatter->FormatDoubleWithPattern(value, Text(format))) : nullptr;
+  return formatter ? FrameResult(formatter->FormatDoubleWithPattern(value, Text(format))) : nullptr;
 }
 
 // Fixed notation with six decimals, as "%f" writes it in the "C" locale,
@@ -103,7 +97,7 @@ QV_EXPORT int64_t Currency_FromText(TextBuffer* buffer, RuntimeObject* locale) {
     return 0;
   }
   if (std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale))
-    return ValueOrRaise(formatter->ParseCurrency(text));
+    return FrameResult(formatter->ParseCurrency(text));
   ByteBlock bytes = Utf8BytesOf(text);
   if (!bytes.Data()) return 0;
   bool valid = false;

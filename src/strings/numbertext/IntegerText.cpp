@@ -8,6 +8,7 @@
 #include "core/exceptions/RuntimeException.h"
 #include "pelm/locale/LocaleObject.h"
 #include "pelm/core/PelmExceptions.h"
+#include "pelm/core/PelmFrame.h"
 #include "strings/numbertext/IntegerDigits.h"
 #include "strings/text/TextConversion.h"
 
@@ -45,14 +46,6 @@ std::unique_ptr<NumberFormatter> PatternFormatterOf(RuntimeObject* locale, TextB
   else if (!(formatter = NumberFormatterOf(locale)))
     RaiseRuntimeReason("Formatter could not be initialized.");
   return formatter;
-}
-
-TextBuffer* TextOrRaise(ErrorOr<Text> result) {
-  if (!result.Valid()) {
-    RuntimeRaiseException(*result.ErrorSlot());
-    return nullptr;
-  }
-  return result.ValueRef().Detach();
 }
 
 namespace {
@@ -141,8 +134,8 @@ TextBuffer* ToPattern(T value, RuntimeObject* locale, TextBuffer* format) {
   bool tooLarge = std::is_unsigned_v<T> && static_cast<uint64_t>(value) > uint64_t{INT64_MAX};
   std::unique_ptr<NumberFormatter> formatter = PatternFormatterOf(locale, format, tooLarge);
   if (!formatter) return nullptr;
-  if (std::is_signed_v<T>) return TextOrRaise(formatter->FormatInt64WithPattern(value, Text(format)));
-  return TextOrRaise(formatter->FormatUInt64WithPattern(value, Text(format)));
+  if (std::is_signed_v<T>) return FrameResult(formatter->FormatInt64WithPattern(value, Text(format)));
+  return FrameResult(formatter->FormatUInt64WithPattern(value, Text(format)));
 }
 
 template <typename T>

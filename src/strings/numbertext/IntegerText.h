@@ -35,8 +35,6 @@ void RaiseBadData(const char* reason);
 // a number formatter.
 std::unique_ptr<NumberFormatter> PatternFormatterOf(RuntimeObject* locale, TextBuffer* format,
                                                     bool tooLarge);
-// The text of a formatter's result; null after raising its exception.
-TextBuffer* TextOrRaise(ErrorOr<Text> result);
 
 // Text arguments are borrowed; results are new references for the caller.
 // Decimal text takes a locale that may be nil; the radix writers pad with

@@ -11,6 +11,7 @@
 #include "core/exceptions/Raise.h"
 #include "core/exceptions/RuntimeException.h"
 #include "pelm/core/PelmExceptions.h"
+#include "pelm/core/PelmFrame.h"
 #include "pelm/text/TextEncodingObject.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/classic/StringDerivations.h"
@@ -27,9 +28,6 @@ _locale_t CLocale() {
 void RaiseNilParameter(const char* reason) {
   RaiseFrameworkException(&gNilObjectExceptionDecl, 0, Text::FromUtf8(reason));
 }
-
-// Raises the exception a failed conversion carries.
-void RaiseCarried(RuntimeObject** exception) { RuntimeRaiseException(*exception); }
 
 // The charset ICU decodes the string's bytes with. Host-order UTF-16 and
 // UTF-32 carry no byte-order mark, and ICU reads their plain names as big-endian.
@@ -51,11 +49,7 @@ Text DecodeWithEncodingOf(const MORVstring& s) {
   if (!imp) return Text();
   ErrorOr<Text> result = imp->DataToText(s.DataPtr(), s.ByteLength(), false);
   delete imp;
-  if (!result.Valid()) {
-    RaiseCarried(result.ErrorSlot());
-    return Text();
-  }
-  return result.ValueRef();
+  return Text::Adopt(FrameResult(std::move(result)));
 }
 
 }  // namespace
@@ -150,13 +144,8 @@ QV_EXPORT TextBuffer* RuntimeTextFromCString(const char* bytes, RuntimeObject* e
   }
   TextEncodingImp* imp = TextEncodingImpOf(encoding);
   if (!imp) return nullptr;
-  ErrorOr<Text> result =
-      imp->DataToText(reinterpret_cast<const uint8_t*>(bytes), uint32_t(std::strlen(bytes)), true);
-  if (!result.Valid()) {
-    RaiseCarried(result.ErrorSlot());
-    return nullptr;
-  }
-  return result.ValueRef().Detach();
+  return FrameResult(
+      imp->DataToText(reinterpret_cast<const uint8_t*>(bytes), uint32_t(std::strlen(bytes)), true));
 }
 
 QV_EXPORT const char* RuntimeTextToCString(TextBuffer* text, RuntimeObject* encoding) {
@@ -168,7 +157,7 @@ QV_EXPORT const char* RuntimeTextToCString(TextBuffer* text, RuntimeObject* enco
   if (!imp) return nullptr;
   ErrorOr<ByteBlock> result = imp->TextToData(Text(text), true);
   if (!result.Valid()) {
-    RaiseCarried(result.ErrorSlot());
+    RuntimeRaiseException(*result.ErrorSlot());
     return nullptr;
   }
   return RegisterCStringLock(result.ValueRef().Release());

@@ -8,6 +8,7 @@
 #include "pelm/text/TextEncodingObject.h"
 #include "strings/classic/StringLocks.h"
 #include "strings/text/TextConversion.h"
+#include "support/PelmClasses.h"
 
 namespace {
 
@@ -23,26 +24,14 @@ Text FromUnits(const std::u16string& units) {
 // A TextEncoding object of the program's class, over a charset of ICU.
 class EncodingObject {
  public:
-  explicit EncodingObject(const char* charset) {
-    object_ = RuntimeNewObject(Class());
-    GlueDataOf<TextEncodingData>(FindGlueDeclNamed("Pelm.Core.TextEncoding"), object_)->imp =
+  explicit EncodingObject(const char* charset) : object_("Pelm.Core.TextEncoding") {
+    GlueDataOf<TextEncodingData>(FindGlueDeclNamed("Pelm.Core.TextEncoding"), object_.Get())->imp =
         EncodingFromName(charset);
   }
-  ~EncodingObject() { RuntimeUnlockObject(object_); }
-  RuntimeObject* Get() const { return object_; }
+  RuntimeObject* Get() const { return object_.Get(); }
 
  private:
-  static RuntimeClass* Class() {
-    static RuntimeClass* cls = [] {
-      RuntimeClass* made = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
-      made->name = "Pelm.Core.TextEncoding";
-      made->size = sizeof(RuntimeObject);
-      BindGlueDeclarations();
-      return made;
-    }();
-    return cls;
-  }
-  RuntimeObject* object_;
+  LayerObject object_;
 };
 
 struct ToTextCase {
