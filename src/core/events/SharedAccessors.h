@@ -75,6 +75,10 @@ template <FieldBase Base, uint32_t Offset>
 void IntegerValueSetter(RuntimeObject* object, int32_t value) {
   PlainFieldSetter<int32_t, Base, Offset>(object, 0, value);
 }
+template <FieldBase Base, uint32_t Offset>
+void BooleanValueSetter(RuntimeObject* object, uint8_t value) {
+  PlainFieldSetter<uint8_t, Base, Offset>(object, 0, value);
+}
 
 // The compact text style that a control keeps and its style setters store.
 struct ControlTextStyle {

@@ -67,3 +67,11 @@ bool MechanismReadVarInt(StreamMechanism* mechanism, int32_t* value) {
   *value = magnitude == 0x80000000u || !negative ? int32_t(magnitude) : -int32_t(magnitude);
   return true;
 }
+
+uint32_t DeliverableBytes(StreamMechanism* mechanism, uint32_t count) {
+  int64_t length = mechanism->Length();
+  int64_t position = mechanism->Position();
+  if (length < 0 || position < 0) return count;
+  int64_t left = length > position ? length - position : 0;
+  return left < count ? uint32_t(left) : count;
+}

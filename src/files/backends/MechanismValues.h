@@ -18,3 +18,6 @@ bool MechanismReadDouble(StreamMechanism* mechanism, double* value);
 bool MechanismReadVarInt(StreamMechanism* mechanism, int32_t* value);
 // The line's bytes and CR LF (in the line's encoding) in one write.
 bool MechanismWriteLine(StreamMechanism* mechanism, const MORVstring& line);
+// How many of count bytes the back-end can still deliver, as far as it knows
+// its length and position; count when it knows neither.
+uint32_t DeliverableBytes(StreamMechanism* mechanism, uint32_t count);
