@@ -5,6 +5,7 @@
 
 #include "core/AsciiCase.h"
 #include "core/objects/ObjectGlue.h"
+#include "pelm/data/MemoryBlockExports.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ struct ClassRow {
   const char* name;
   const char* base;  // an earlier row, or null
   std::initializer_list<const char*> events;
+  ObjectHook destructor = nullptr;  // what the compiled class's destructor calls
 };
 
 // Bases before their subclasses. Each class has two fields of its own, so the
@@ -35,7 +37,7 @@ const ClassRow kRows[] = {
     {"Pelm.Core.BadDataException", "Pelm.Core.LogicException", {}},
     {"pelm.Core.Locale", nullptr, {}},
     {"Pelm.Core.TextEncoding", nullptr, {}},
-    {"pelm.Core.MemoryBlock", nullptr, {}},
+    {"pelm.Core.MemoryBlock", nullptr, {}, MemoryBlock_Destructor},
     {"Pelm.Core.Dictionary", nullptr, {"CompareKeys"}},
     {"Pelm.Core._DictionaryIterator", nullptr, {}},
     {"Pelm.Core.DictionaryEntry", nullptr, {}},
@@ -61,6 +63,7 @@ RuntimeClass* Make(const ClassRow& row) {
   cls->size = (base ? base->size : sizeof(RuntimeObject)) + 8;
   uint32_t position = inherited;
   for (const char* event : row.events) cls->events.items[position++].member.name = event;
+  cls->destructor = row.destructor;
   return cls;
 }
 

@@ -7,6 +7,7 @@
 #include "core/objects/ObjectGlue.h"
 #include "core/exceptions/StackFrame.h"
 #include "pelm/core/ErrorException.h"
+#include "pelm/data/PelmMemoryBlock.h"
 #include "pelm/locale/LocaleObject.h"
 #include "pelm/text/TextEncodingObject.h"
 #include "strings/text/TextIterators.h"
@@ -95,7 +96,7 @@ constexpr DescriptorRow kRows[] = {
     {"Pelm.Core._DictionaryIterator", nullptr, 0, kPlain},
     {"Pelm.Core.DictionaryEntry", nullptr, 0, kPlain},
     {kError, nullptr, kErrorExceptionSize, kErrorException},
-    {"pelm.Core.MemoryBlock", nullptr, 0, kPlain},
+    {"pelm.Core.MemoryBlock", nullptr, sizeof(MemoryBlockData), &kMemoryBlockOperations},
     {"Pelm.Core.TextEncoding", nullptr, sizeof(TextEncodingData), &kTextEncodingOperations},
     {"pelm.Core.Timer", nullptr, 4, kPlain, Events(gTimerEvents)},
     {"pelm.Core.WeakRef", nullptr, 0, kPlain},

@@ -14,8 +14,24 @@ bool PelmClass::IsInstance(RuntimeObject* object) const {
   return decl && decl->mClassPtr && RuntimeObjectIsa(object, decl->mClassPtr);
 }
 
+ObjectRef NewLayerObject(const PelmClass& cls) {
+  GlueDecl* decl = cls.Decl();
+  if (!decl) return ObjectRef();
+  if (!decl->mClassPtr) {
+    AssertFailedFormat(__FILE__, __LINE__, "mClassPtr", "", "%s", cls.Name());
+    return ObjectRef();
+  }
+  return ObjectRef::Adopt(RuntimeNewObject(decl->mClassPtr));
+}
+
+void FrameRaise(GlueDecl* decl, const char* reason) {
+  RuntimeObject* exception = NewReasonException(decl, reason);
+  RuntimeRaiseException(exception);
+  RuntimeUnlockObject(exception);
+}
+
 bool FrameNilArgument(const void* argument, const char* reason) {
   if (argument) return false;
-  RaiseFrameworkException(&gNilObjectExceptionDecl, 0, Text::FromUtf8(reason));
+  FrameRaise(&gNilObjectExceptionDecl, reason);
   return true;
 }

@@ -23,6 +23,10 @@ class PelmClass {
   mutable GlueDecl* decl_ = nullptr;
 };
 
+// A new object of the class with its one reference; nil after the report of
+// a class that the program has not bound, or when no memory is left.
+ObjectRef NewLayerObject(const PelmClass& cls);
+
 // What an export hands compiled code for a value: Text and objects with one
 // reference for the caller, other values as they are.
 template <typename T>
@@ -53,6 +57,10 @@ typename FrameValue<T>::Type FrameResult(ErrorOr<T> result) {
 // For an argument that must not be nil: raises NilObjectException with the
 // export's reason and answers true when it is.
 bool FrameNilArgument(const void* argument, const char* reason);
+
+// Raises a new exception of the class, error number 0, with the UTF-8 reason
+// (null: none).
+void FrameRaise(GlueDecl* decl, const char* reason);
 
 // Self's native data; null after the report of a nil self or of an object of
 // another class.

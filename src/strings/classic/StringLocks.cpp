@@ -110,6 +110,12 @@ char* RegisterCStringLock(char* bytes) {
   return bytes;
 }
 
+uint16_t* NewWStringLock(uint32_t units) {
+  auto* wide = units < INT32_MAX ? new (std::nothrow) uint16_t[size_t(units) + 1]() : nullptr;
+  if (wide) WideLocks().Enter(wide);
+  return wide;
+}
+
 QV_EXPORT StringRecord* StringFromCString(const char* bytes) {
   return MORVstring(bytes, kEncodingASCII).Detach();
 }

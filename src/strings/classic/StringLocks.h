@@ -20,6 +20,10 @@ QV_EXPORT uint32_t StringToOSType(StringRecord* s);
 // new empty text.
 char* RegisterCStringLock(char* bytes);
 
+// A zeroed wide string of units + 1 units to fill, entered in the wide map;
+// null when no memory can be had.
+uint16_t* NewWStringLock(uint32_t units);
+
 QV_EXPORT StringRecord* StringFromCString(const char* bytes);
 QV_EXPORT StringRecord* StringFromPString(const uint8_t* p);
 QV_EXPORT StringRecord* StringFromWString(const uint16_t* units);
