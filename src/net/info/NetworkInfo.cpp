@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "net/info/MacAddressText.h"
-#include "net/sockets/WinSock.h"
+#include "net/sockets/WinSockEntries.h"
 #include "strings/encodings/EncodingConversion.h"
 
 // After the WinSock header: the adapter records need its types.

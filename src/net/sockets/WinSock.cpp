@@ -1,4 +1,4 @@
-#include "net/sockets/WinSock.h"
+#include "net/sockets/WinSockEntries.h"
 
 #include <windows.h>
 

@@ -1,9 +1,11 @@
 #pragma once
-// The rest of the library loads and calls WinSock through this header; it is never linked.
+// The socket and network-information code calls WinSock through this header; it is never linked.
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
 #include <cstdint>
+
+#include "net/WinSock.h"
 
 // The socket entry points, resolved by name from wsock32.dll and ws2_32.dll.
 // Optional entries (ntohs, ntohl, getaddrinfo, freeaddrinfo) may stay null.
@@ -50,17 +52,6 @@ struct NetworkInfoEntries {
   decltype(&::gethostbyname) gethostbyname;
   decltype(&::inet_addr) inet_addr;
 };
-
-// Loads once; later calls give the first result.
-bool LoadWinSock();
-bool LoadWinSockForNetworkInfo();
-// Both loaders have succeeded; never cleared.
-bool SocketsReady();
-// Runs the loaders unless sockets are ready, and marks them ready when both
-// succeed; answers SocketsReady().
-bool MakeSocketsReady();
-// WSACleanup and the libraries freed; sockets are not used again in the process.
-void UnloadWinSock();
 
 const WinSockEntries& WinSock();
 const NetworkInfoEntries& NetworkInfoWinSock();

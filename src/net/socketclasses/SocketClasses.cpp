@@ -1,0 +1,110 @@
+#include "core/events/Events.h"
+#include "core/exceptions/Raise.h"
+#include "net/NetClassRefs.h"
+#include "net/socketclasses/SocketEvents.h"
+
+namespace {
+
+enum CoreEvent { kDataAvailable, kError, kSendComplete };
+enum TCPEvent { kConnected, kSendProgress };
+enum ServerEvent { kAddSocket, kServerError };
+enum IPCEvent { kIPCConnected, kIPCDataAvailable, kIPCError };
+
+EventNameBinding gCoreEvents[] = {{"DataAvailable", 0}, {"Error", 0}, {"SendComplete", 0}};
+EventNameBinding gTCPEvents[] = {{"Connected", 0}, {"SendProgress", 0}};
+EventNameBinding gServerEvents[] = {{"AddSocket", 0}, {"Error", 0}};
+EventNameBinding gIPCEvents[] = {{"Connected", 0}, {"DataAvailable", 0}, {"Error", 0}};
+
+ClassRef gCoreClass, gTCPClass, gUDPClass, gDatagramClass, gServerClass, gIPCClass;
+
+template <int32_t N>
+ClassRef* Bound(ClassRef& ref, const char* name, EventNameBinding (&events)[N]) {
+  if (ref.name.IsEmpty()) {
+    ref.name = MORVstring(name, kEncodingASCII);
+    BindClassEvents(&ref, events, N);
+  }
+  return &ref;
+}
+
+ClassRef* Plain(ClassRef& ref, const char* name) {
+  if (ref.name.IsEmpty()) ref.name = MORVstring(name, kEncodingASCII);
+  return &ref;
+}
+
+template <typename Handler>
+Handler HandlerOf(RuntimeObject* object, ClassRef* (*classRef)(), const EventNameBinding* events,
+                  int32_t which) {
+  if (!object) return nullptr;
+  classRef();  // binds the hooks on first use
+  return reinterpret_cast<Handler>(EventHandlerForHook(object, events[which].hook));
+}
+
+using PlainHandler = void (*)(RuntimeObject*);
+
+void FirePlain(RuntimeObject* object, ClassRef* (*classRef)(), const EventNameBinding* events,
+               int32_t which) {
+  if (auto handler = HandlerOf<PlainHandler>(object, classRef, events, which)) handler(object);
+}
+
+}  // namespace
+
+ClassRef* SocketCoreClassRef() { return Bound(gCoreClass, "SocketCore", gCoreEvents); }
+ClassRef* TCPSocketClassRef() { return Bound(gTCPClass, "TCPSocket", gTCPEvents); }
+ClassRef* UDPSocketClassRef() { return Plain(gUDPClass, "UDPSocket"); }
+ClassRef* DatagramClassRef() { return Plain(gDatagramClass, "Datagram"); }
+ClassRef* ServerSocketClassRef() { return Bound(gServerClass, "ServerSocket", gServerEvents); }
+ClassRef* IPCSocketClassRef() { return Bound(gIPCClass, "IPCSocket", gIPCEvents); }
+
+bool OwnerIsTCPSocket(RuntimeObject* object) { return ClassRefIsa(object, TCPSocketClassRef()); }
+bool OwnerIsServerSocket(RuntimeObject* object) {
+  return ClassRefIsa(object, ServerSocketClassRef());
+}
+bool OwnerIsUDPSocket(RuntimeObject* object) { return ClassRefIsa(object, UDPSocketClassRef()); }
+
+void FireConnected(RuntimeObject* socket) {
+  FirePlain(socket, TCPSocketClassRef, gTCPEvents, kConnected);
+}
+
+void FireDataAvailable(RuntimeObject* socket) {
+  FirePlain(socket, SocketCoreClassRef, gCoreEvents, kDataAvailable);
+}
+
+void FireSendComplete(RuntimeObject* socket, bool userAborted) {
+  using Handler = void (*)(RuntimeObject*, int32_t);
+  if (auto handler = HandlerOf<Handler>(socket, SocketCoreClassRef, gCoreEvents, kSendComplete))
+    handler(socket, userAborted);
+}
+
+bool FireSendProgress(RuntimeObject* socket, int32_t bytesSent, int32_t bytesLeft) {
+  using Handler = uint8_t (*)(RuntimeObject*, int32_t, int32_t);
+  auto handler = HandlerOf<Handler>(socket, TCPSocketClassRef, gTCPEvents, kSendProgress);
+  return handler && handler(socket, bytesSent, bytesLeft);
+}
+
+void FireSocketError(RuntimeObject* socket) {
+  FirePlain(socket, SocketCoreClassRef, gCoreEvents, kError);
+}
+
+RuntimeObject* FireAddSocket(RuntimeObject* server) {
+  using Handler = RuntimeObject* (*)(RuntimeObject*);
+  auto handler = HandlerOf<Handler>(server, ServerSocketClassRef, gServerEvents, kAddSocket);
+  RuntimeObject* socket = handler ? handler(server) : nullptr;
+  if (!socket) RaiseNilObjectException();
+  return socket;
+}
+
+void FireServerError(RuntimeObject* server, int32_t code) {
+  using Handler = void (*)(RuntimeObject*, int32_t);
+  if (auto handler = HandlerOf<Handler>(server, ServerSocketClassRef, gServerEvents, kServerError))
+    handler(server, code);
+}
+
+void FireIPCConnected(RuntimeObject* socket) {
+  FirePlain(socket, IPCSocketClassRef, gIPCEvents, kIPCConnected);
+}
+void FireIPCDataAvailable(RuntimeObject* socket) {
+  FirePlain(socket, IPCSocketClassRef, gIPCEvents, kIPCDataAvailable);
+}
+void FireIPCError(RuntimeObject* socket) {
+  FirePlain(socket, IPCSocketClassRef, gIPCEvents, kIPCError);
+}
