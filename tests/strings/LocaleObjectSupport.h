@@ -11,10 +11,15 @@ class LocaleObject {
     GlueDataOf<LocaleData>(FindGlueDeclNamed("pelm.Core.Locale"), object_.Get())->imp = imp;
   }
   // An ICU locale such as "de_DE".
-  explicit LocaleObject(const char* icuLocale)
-      : LocaleObject(NewLocaleImpICU(Text::FromUtf8(icuLocale))) {}
+  explicit LocaleObject(const char* icuLocale) : LocaleObject(NewIcuLocale(icuLocale)) {}
   RuntimeObject* Get() const { return object_.Get(); }
 
  private:
+  static LocaleImp* NewIcuLocale(const char* name) {
+    RuntimeObject* refusal = nullptr;
+    LocaleImp* imp = NewLocaleImpICU(Text::FromUtf8(name), &refusal);
+    RuntimeUnlockObject(refusal);
+    return imp;
+  }
   LayerObject object_;
 };

@@ -8,6 +8,7 @@
 #include "core/exceptions/StackFrame.h"
 #include "pelm/core/ErrorException.h"
 #include "pelm/data/PelmMemoryBlock.h"
+#include "pelm/dates/DateObjects.h"
 #include "pelm/locale/LocaleObject.h"
 #include "pelm/text/TextEncodingObject.h"
 #include "strings/text/TextIterators.h"
@@ -88,9 +89,9 @@ constexpr DescriptorRow kRows[] = {
     {"Semaphore", nullptr, 0, kPlain},
     {"Mutex", nullptr, 0, kPlain},
     {"CriticalSection", nullptr, 0, kPlain},
-    {"pelm.Core.Date", nullptr, 0, kPlain},
-    {"pelm.Core.DateInterval", nullptr, 0, kPlain},
-    {"pelm.Core.TimeZone", nullptr, 0, kPlain},
+    {"pelm.Core.Date", nullptr, sizeof(DateData), &kDateOperations},
+    {"pelm.Core.DateInterval", nullptr, sizeof(DateIntervalData), &kDateIntervalOperations},
+    {"pelm.Core.TimeZone", nullptr, sizeof(TimeZoneData), &kTimeZoneOperations},
     {"pelm.Core.Locale", nullptr, sizeof(LocaleData), &kLocaleOperations},
     {"Pelm.Core.Dictionary", nullptr, 20, kPlain, Events(gDictionaryEvents)},
     {"Pelm.Core._DictionaryIterator", nullptr, 0, kPlain},

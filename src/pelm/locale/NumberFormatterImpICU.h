@@ -6,13 +6,11 @@
 #include "pelm/locale/NumberFormatter.h"
 
 // Number text through ICU number formats of one ICU locale name (empty: ICU's
-// default locale). The three shared formats are opened on first use.
+// default locale): lenient integer, decimal and currency formats, and a
+// pattern format for each call that takes a pattern.
 class NumberFormatterImpICU : public NumberFormatter {
  public:
   explicit NumberFormatterImpICU(std::string icuLocale) : icuLocale_(std::move(icuLocale)) {}
-  ~NumberFormatterImpICU() override;
-  NumberFormatterImpICU(const NumberFormatterImpICU&) = delete;
-  NumberFormatterImpICU& operator=(const NumberFormatterImpICU&) = delete;
 
   ErrorOr<Text> FormatUInt64WithPattern(uint64_t value, Text pattern) override;
   Text FormatUInt64(uint64_t value) override;
@@ -27,14 +25,13 @@ class NumberFormatterImpICU : public NumberFormatter {
 
  private:
   const char* LocaleId() const { return icuLocale_.empty() ? nullptr : icuLocale_.c_str(); }
-  UNumberFormat* Shared(UNumberFormat** slot, UNumberFormatStyle style);
-  UNumberFormat* IntegerFormat() { return Shared(&integer_, UNUM_DECIMAL); }
-  UNumberFormat* DoubleFormat() { return Shared(&floating_, UNUM_DECIMAL); }
-  UNumberFormat* CurrencyFormat() { return Shared(&currency_, UNUM_CURRENCY); }
-  UNumberFormat* OpenPattern(const Text& pattern);
+  // The locale's lenient format of the style; null when ICU has none.
+  UNumberFormat* Shared(UNumberFormatStyle style);
+  UNumberFormat* IntegerFormat() { return Shared(UNUM_DECIMAL); }
+  UNumberFormat* DoubleFormat() { return Shared(UNUM_DECIMAL); }
+  UNumberFormat* CurrencyFormat() { return Shared(UNUM_CURRENCY); }
+  // The locale's format of the pattern; null when ICU refuses the pattern.
+  UNumberFormat* PatternFormat(const Text& pattern);
 
   std::string icuLocale_;
-  UNumberFormat* integer_ = nullptr;
-  UNumberFormat* floating_ = nullptr;
-  UNumberFormat* currency_ = nullptr;
 };

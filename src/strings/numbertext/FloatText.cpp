@@ -28,7 +28,7 @@ double DoubleFromText(TextBuffer* buffer, RuntimeObject* locale) {
     return 0;
   }
   if (locale) {
-    std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale);
+    SharedRef<NumberFormatter> formatter = NumberFormatterOf(locale);
     if (!formatter) {
       RaiseRuntimeReason("Formatter could not be initialized.");
       return 0;
@@ -40,14 +40,14 @@ double DoubleFromText(TextBuffer* buffer, RuntimeObject* locale) {
 }
 
 TextBuffer* PatternText(double value, RuntimeObject* locale, TextBuffer* format) {
-  std::unique_ptr<NumberFormatter> formatter = PatternFormatterOf(locale, format, false);
+  SharedRef<NumberFormatter> formatter = PatternFormatterOf(locale, format, false);
   return formatter ? FrameResult(formatter->FormatDoubleWithPattern(value, Text(format))) : nullptr;
 }
 
 // Fixed notation with six decimals, as "%f" writes it in the "C" locale,
 // or the locale's own form.
 TextBuffer* FixedText(double value, RuntimeObject* locale) {
-  if (std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale))
+  if (SharedRef<NumberFormatter> formatter = NumberFormatterOf(locale))
     return formatter->FormatDouble(value).Detach();
   char digits[320];
   char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6).ptr;
@@ -83,7 +83,7 @@ QV_EXPORT float Single_FromText(TextBuffer* text, RuntimeObject* locale) {
 }
 
 QV_EXPORT TextBuffer* Currency_ToText(int64_t value, RuntimeObject* locale) {
-  if (std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale))
+  if (SharedRef<NumberFormatter> formatter = NumberFormatterOf(locale))
     return formatter->FormatCurrency(value).Detach();
   char text[24];
   uint32_t length = FormatCurrencyPlain(value, text);
@@ -96,7 +96,7 @@ QV_EXPORT int64_t Currency_FromText(TextBuffer* buffer, RuntimeObject* locale) {
     RaiseInvalidArgument("Empty text values are not valid currency.");
     return 0;
   }
-  if (std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale))
+  if (SharedRef<NumberFormatter> formatter = NumberFormatterOf(locale))
     return FrameResult(formatter->ParseCurrency(text));
   ByteBlock bytes = Utf8BytesOf(text);
   if (!bytes.Data()) return 0;

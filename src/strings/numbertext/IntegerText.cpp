@@ -37,9 +37,9 @@ void RaiseBadData(const char* reason) {
   RaiseFrameworkException(BadDataExceptionDecl(), 0, TextFromUtf8CString(reason));
 }
 
-std::unique_ptr<NumberFormatter> PatternFormatterOf(RuntimeObject* locale, TextBuffer* format,
+SharedRef<NumberFormatter> PatternFormatterOf(RuntimeObject* locale, TextBuffer* format,
                                                     bool tooLarge) {
-  std::unique_ptr<NumberFormatter> formatter;
+  SharedRef<NumberFormatter> formatter;
   if (tooLarge) RaiseRuntimeReason("Value is too large to format");
   else if (!locale) RaiseInvalidArgument("Locale cannot be Nil.");
   else if (!format) RaiseInvalidArgument("Format cannot be empty.");
@@ -80,7 +80,7 @@ T FromDecimal(TextBuffer* buffer, RuntimeObject* locale) {
     RaiseInvalidArgument("Empty text values are not valid integers.");
     return 0;
   }
-  if (std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale)) {
+  if (SharedRef<NumberFormatter> formatter = NumberFormatterOf(locale)) {
     ErrorOr<int64_t> parsed = formatter->ParseInt64(text);
     if (parsed.Valid()) return static_cast<T>(parsed.ValueRef());
     RuntimeRaiseException(*parsed.ErrorSlot());
@@ -120,7 +120,7 @@ TextBuffer* ToDecimal(T value, RuntimeObject* locale) {
     RaiseRuntimeReason("Value is too large to format");
     return nullptr;
   }
-  if (std::unique_ptr<NumberFormatter> formatter = NumberFormatterOf(locale)) {
+  if (SharedRef<NumberFormatter> formatter = NumberFormatterOf(locale)) {
     if (std::is_signed_v<T>) return formatter->FormatInt64(value).Detach();
     return formatter->FormatUInt64(value).Detach();
   }
@@ -132,7 +132,7 @@ TextBuffer* ToDecimal(T value, RuntimeObject* locale) {
 template <typename T>
 TextBuffer* ToPattern(T value, RuntimeObject* locale, TextBuffer* format) {
   bool tooLarge = std::is_unsigned_v<T> && static_cast<uint64_t>(value) > uint64_t{INT64_MAX};
-  std::unique_ptr<NumberFormatter> formatter = PatternFormatterOf(locale, format, tooLarge);
+  SharedRef<NumberFormatter> formatter = PatternFormatterOf(locale, format, tooLarge);
   if (!formatter) return nullptr;
   if (std::is_signed_v<T>) return FrameResult(formatter->FormatInt64WithPattern(value, Text(format)));
   return FrameResult(formatter->FormatUInt64WithPattern(value, Text(format)));

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "core/Export.h"
 #include "core/objects/RuntimeObject.h"
 #include "pelm/locale/NumberFormatter.h"
+#include "pelm/locale/SharedRef.h"
 #include "strings/text/TextValue.h"
 
 // Shared by the integer, floating-point and currency text conversions.
@@ -33,7 +33,7 @@ void RaiseBadData(const char* reason);
 // The locale's formatter for a ToTextWithFormat conversion; none after
 // raising for a too large value, a nil locale or format, or a locale without
 // a number formatter.
-std::unique_ptr<NumberFormatter> PatternFormatterOf(RuntimeObject* locale, TextBuffer* format,
+SharedRef<NumberFormatter> PatternFormatterOf(RuntimeObject* locale, TextBuffer* format,
                                                     bool tooLarge);
 
 // Text arguments are borrowed; results are new references for the caller.

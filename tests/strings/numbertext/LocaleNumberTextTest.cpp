@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include <unicode/uloc.h>
+
 #include "strings/LocaleObjectSupport.h"
 #include "strings/numbertext/IntegerText.h"
 #include "strings/NumberTextSupport.h"
@@ -95,7 +97,7 @@ TEST(LocaleTextRules, CompareAndCaseFollowTheLocaleObject) {
   LocaleObject root("");
   EXPECT_EQ(RuntimeCompareTextWithOptions(aring.Buffer(), z.Buffer(), 1, root.Get()), -1);
   EXPECT_EQ(UnitsOf(RuntimeTextUCase(TextOf(u"i").Buffer(), tr.Get())), u"\u0130");
-  EXPECT_EQ(IcuLocaleIdOf(root.Get()), nullptr);
+  EXPECT_STREQ(IcuLocaleIdOf(root.Get()), uloc_getDefault()) << "the empty identifier";
 }
 
 }  // namespace
