@@ -15,41 +15,9 @@ constexpr REGSAM kAccessRights[] = {KEY_ALL_ACCESS, KEY_READ | KEY_SET_VALUE, KE
 constexpr uint32_t kNameUnits = 1024;
 constexpr uint32_t kExpansionUnits = 260;
 
-// A value's type and bytes as one query saw them.
-struct ValueBytes {
-  ValueBytes() = default;
-  ValueBytes(const ValueBytes&) = delete;
-  ValueBytes& operator=(const ValueBytes&) = delete;
-  ~ValueBytes() { std::free(data); }
-
-  DWORD type = REG_NONE;
-  uint8_t* data = nullptr;
-  uint32_t size = 0;
-};
-
-// Reads size, then data; a value that grows in between is asked for again, and
-// never more bytes are used than the data query reported.
-bool QueryValue(HKEY key, const MORVstring& name, ValueBytes* out) {
-  if (!key) return false;
-  WidePath wide(name);
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    DWORD size = 0;
-    if (RegQueryValueExW(key, wide.get(), nullptr, &out->type, nullptr, &size) != ERROR_SUCCESS)
-      return false;
-    std::free(out->data);
-    out->data = nullptr;
-    out->size = 0;
-    if (size == 0) return true;
-    if (!(out->data = static_cast<uint8_t*>(std::malloc(size)))) return false;
-    DWORD got = size;
-    LONG status = RegQueryValueExW(key, wide.get(), nullptr, &out->type, out->data, &got);
-    if (status == ERROR_MORE_DATA) continue;
-    if (status != ERROR_SUCCESS) return false;
-    out->size = got < size ? got : size;
-    return true;
-  }
-  return false;
-}
+// Small values come back from the first query; a larger one, or one that
+// grows meanwhile, is asked for again with the size the system reports.
+constexpr DWORD kFirstReadBytes = 256;
 
 HKEY OpenWithRights(HKEY parent, const wchar_t* subkey) {
   for (REGSAM access : kAccessRights) {
@@ -143,6 +111,37 @@ uint8_t* CopyBytes(const void* bytes, uint32_t count) {
 
 RegValueRecord::~RegValueRecord() { std::free(mValueData); }
 
+RegValueBytes::~RegValueBytes() { std::free(data); }
+
+bool RegKey::Query(const MORVstring& name, RegValueBytes* out) const {
+  if (!mHKey) return false;
+  WidePath wide(name);
+  DWORD room = kFirstReadBytes;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    std::free(out->data);
+    out->size = 0;
+    if (!(out->data = static_cast<uint8_t*>(std::malloc(room ? room : 1)))) return false;
+    DWORD got = room;
+    LONG status = RegQueryValueExW(mHKey, wide.get(), nullptr, &out->type, out->data, &got);
+    if (status == ERROR_MORE_DATA) {
+      room = got;
+      continue;
+    }
+    if (status != ERROR_SUCCESS) return false;
+    out->size = got < room ? got : room;
+    return true;
+  }
+  return false;
+}
+
+MORVstring RegKey::TextOf(const RegValueBytes& value, bool expand) {
+  if (!IsRegistryTextType(value.type) || value.size == 0) return MORVstring();
+  uint32_t count = RegistryTextUnitCount(value.data, value.size);
+  if (value.type == REG_EXPAND_SZ && expand)
+    return Expanded(reinterpret_cast<const uint16_t*>(value.data), count);
+  return Utf8FromWide(reinterpret_cast<const wchar_t*>(value.data), static_cast<int32_t>(count));
+}
+
 bool RegKey::Open(const MORVstring& path, bool create) {
   Close();
   HKEY root = nullptr;
@@ -220,28 +219,23 @@ bool RegKey::ValueExists(const MORVstring& name) const {
 }
 
 MORVstring RegKey::GetString(const MORVstring& name, bool expand) const {
-  ValueBytes value;
-  if (!QueryValue(mHKey, name, &value) || !IsRegistryTextType(value.type) || value.size == 0)
-    return MORVstring();
-  uint32_t count = RegistryTextUnitCount(value.data, value.size);
-  if (value.type == REG_EXPAND_SZ && expand)
-    return Expanded(reinterpret_cast<const uint16_t*>(value.data), count);
-  return Utf8FromWide(reinterpret_cast<const wchar_t*>(value.data), static_cast<int32_t>(count));
+  RegValueBytes value;
+  return Query(name, &value) ? TextOf(value, expand) : MORVstring();
 }
 
 uint32_t RegKey::GetDWORD(const MORVstring& name) const {
-  ValueBytes value;
+  RegValueBytes value;
   uint32_t result = 0;
-  if (!QueryValue(mHKey, name, &value) ||
+  if (!Query(name, &value) ||
       !DecodeRegistryDword(value.type, value.data, value.size, &result))
     return 0xFFFFFFFFu;
   return result;
 }
 
 uint64_t RegKey::GetQWORD(const MORVstring& name) const {
-  ValueBytes value;
+  RegValueBytes value;
   uint64_t result = 0;
-  if (!QueryValue(mHKey, name, &value) ||
+  if (!Query(name, &value) ||
       !DecodeRegistryQword(value.type, value.data, value.size, &result))
     return ~uint64_t(0);
   return result;
@@ -250,8 +244,8 @@ uint64_t RegKey::GetQWORD(const MORVstring& name) const {
 bool RegKey::GetBinary(const MORVstring& name, uint8_t** bytes, uint32_t* count) const {
   *bytes = nullptr;
   *count = 0;
-  ValueBytes value;
-  if (!QueryValue(mHKey, name, &value) || value.type != REG_BINARY || value.size == 0) return false;
+  RegValueBytes value;
+  if (!Query(name, &value) || value.type != REG_BINARY || value.size == 0) return false;
   *bytes = value.data;
   *count = value.size;
   value.data = nullptr;
@@ -312,8 +306,8 @@ MORVstring RegKey::ValueName(int32_t index) const {
 }
 
 RegValueRecord* RegKey::ReadValue(const MORVstring& name, bool expand) const {
-  ValueBytes value;
-  if (!QueryValue(mHKey, name, &value)) return nullptr;
+  RegValueBytes value;
+  if (!Query(name, &value)) return nullptr;
   RegValueRecord* record = new (std::nothrow) RegValueRecord;
   if (!record) return nullptr;
   record->mValueName = name;
@@ -321,7 +315,7 @@ RegValueRecord* RegKey::ReadValue(const MORVstring& name, bool expand) const {
     case REG_SZ:
     case REG_EXPAND_SZ:
     case REG_MULTI_SZ: {
-      MORVstring text = GetString(name, expand);
+      MORVstring text = TextOf(value, expand);
       record->mValueKind = value.type == REG_EXPAND_SZ ? RegValueRecord::kExpandText : RegValueRecord::kText;
       record->mValueData = CopyBytes(text.DataPtr(), text.ByteLength());
       record->mValueLength = text.ByteLength();

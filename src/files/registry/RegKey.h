@@ -21,6 +21,18 @@ struct RegValueRecord {
   int32_t mValueKind = kText;
 };
 
+// A value's system type and bytes as one query saw them.
+struct RegValueBytes {
+  RegValueBytes() = default;
+  RegValueBytes(const RegValueBytes&) = delete;
+  RegValueBytes& operator=(const RegValueBytes&) = delete;
+  ~RegValueBytes();
+
+  DWORD type = REG_NONE;
+  uint8_t* data = nullptr;  // malloc'd
+  uint32_t size = 0;
+};
+
 // One open registry key addressed by a text path whose first component names
 // a root key ("HKEY_CURRENT_USER\Software\Example"). Nothing here raises:
 // failures come back as false, null, empty Strings or all bits set, and the
@@ -44,6 +56,12 @@ class RegKey {
   RegKey* OpenSubkey(const MORVstring& name) const;
   // Null for a root key, which has no parent.
   RegKey* Parent() const;
+
+  // False for a missing value; never more bytes than the system reported.
+  bool Query(const MORVstring& name, RegValueBytes* out) const;
+  // The text of a text value's bytes (empty for other types), expanded when
+  // asked and the value is REG_EXPAND_SZ.
+  static MORVstring TextOf(const RegValueBytes& value, bool expand);
 
   int32_t ValueType(const MORVstring& name) const;  // a RegistryValueKind
   bool ValueExists(const MORVstring& name) const;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "values/variant/VariantTestSupport.h"
+#include "support/VariantTestSupport.h"
 #include "values/date/ClassicDate.h"
 #include "values/variant/VariantOperators.h"
 

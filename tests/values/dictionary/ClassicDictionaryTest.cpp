@@ -1,7 +1,7 @@
 #include <set>
 #include <vector>
 
-#include "values/variant/VariantTestSupport.h"
+#include "support/VariantTestSupport.h"
 #include "values/arrays/ArrayElementOps.h"
 #include "values/dictionary/ClassicDictionary.h"
 

@@ -1,4 +1,4 @@
-#include "values/variant/VariantTestSupport.h"
+#include "support/VariantTestSupport.h"
 #include "values/auto/AutoConversions.h"
 #include "values/arrays/RuntimeArray.h"
 #include "values/variant/VariantAuto.h"

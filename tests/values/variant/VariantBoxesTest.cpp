@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "values/variant/VariantTestSupport.h"
+#include "support/VariantTestSupport.h"
 #include "core/objects/ObjectTypes.h"
 #include "strings/text/TextBuffer.h"
 #include "values/arrays/RuntimeArray.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "values/variant/VariantTestSupport.h"
+#include "support/VariantTestSupport.h"
 #include "strings/text/TextBuffer.h"
 
 namespace {

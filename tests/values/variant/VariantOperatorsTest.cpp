@@ -1,7 +1,7 @@
 #include <cmath>
 #include <functional>
 
-#include "values/variant/VariantTestSupport.h"
+#include "support/VariantTestSupport.h"
 #include "values/variant/VariantOperators.h"
 
 namespace {

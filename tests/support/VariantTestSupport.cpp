@@ -1,4 +1,4 @@
-#include "values/variant/VariantTestSupport.h"
+#include "support/VariantTestSupport.h"
 
 #include <cstdlib>
 #include <cstring>
