@@ -38,11 +38,6 @@ const NetworkInfoEntries& InfoTable() {
   return NetworkInfoWinSock();
 }
 
-uint32_t DottedAddress(const char* text) {
-  auto inetAddr = InfoTable().inet_addr;
-  return inetAddr ? inetAddr(text) : INADDR_NONE;
-}
-
 // GetAdaptersInfo's list in a malloc block, or null.
 IP_ADAPTER_INFO* AdapterList() {
   GetAdaptersInfoFn getAdaptersInfo = AdaptersInfoEntry();
@@ -230,6 +225,11 @@ int32_t NumericAddressText(int32_t family, const void* address, char* buffer, ui
 int32_t SocketAddressName(int32_t family, const void* address, char* buffer, uint32_t size,
                           bool nameRequired) {
   return AddressNameInfo(family, address, buffer, size, nameRequired);
+}
+
+uint32_t DottedAddress(const char* text) {
+  auto inetAddr = InfoTable().inet_addr;
+  return inetAddr ? inetAddr(text) : INADDR_NONE;
 }
 
 MORVstring IPv4AddressToText(uint32_t address) {

@@ -43,3 +43,6 @@ int32_t SocketAddressName(int32_t family, const void* address, char* buffer, uin
 
 // Dotted text, ASCII.
 MORVstring IPv4AddressToText(uint32_t address);
+// Dotted text to an address through the socket library's inet_addr;
+// INADDR_NONE when the text is no address or the library is missing.
+uint32_t DottedAddress(const char* text);
