@@ -32,5 +32,6 @@ QV_EXPORT RuntimeObject* SystemGetNetwork(RuntimeObject* system);
 QV_EXPORT bool NetworkSafeToConnect(RuntimeObject* network);
 QV_EXPORT StringRecord* NetworkLookupIPAddress(RuntimeObject* network, StringRecord* host);
 QV_EXPORT StringRecord* NetworkLookupDNSAddress(RuntimeObject* network, StringRecord* address);
+QV_EXPORT void NetworkWakeOnLAN(RuntimeObject* network, StringRecord* address, StringRecord* mac);
 
 QV_EXPORT void KeyChainItemDestructor(RuntimeObject* item);

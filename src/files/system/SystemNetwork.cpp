@@ -6,6 +6,7 @@
 #include "files/system/SystemExports.h"
 #include "files/system/SystemRecords.h"
 #include "net/info/NetworkInfo.h"
+#include "net/info/WakeOnLan.h"
 
 // After the object model's headers: these define a macro named like a field.
 #include <winsock2.h>
@@ -94,4 +95,8 @@ QV_EXPORT StringRecord* NetworkLookupIPAddress(RuntimeObject*, StringRecord* hos
 
 QV_EXPORT StringRecord* NetworkLookupDNSAddress(RuntimeObject*, StringRecord* address) {
   return ReverseDNSLookup(MORVstring(address)).Detach();
+}
+
+QV_EXPORT void NetworkWakeOnLAN(RuntimeObject*, StringRecord* address, StringRecord* mac) {
+  SendWakeOnLANPacket(MORVstring(address), MORVstring(mac));
 }
