@@ -2,75 +2,68 @@
 
 #include <windows.h>
 
+#include "app/timers/WinTimer.h"
 #include "core/containers/SimpleVector.h"
+#include "core/loader/StartupRegistration.h"
 
 namespace {
 
-SimpleVector<PeriodicTask*>& Tasks() {
-  static SimpleVector<PeriodicTask*> tasks;
-  return tasks;
+SimpleVector<PeriodicTask*> gTasks QV_STARTUP(PollableAndPeriodicLists){16};
+
+void PeriodicTaskTimerCallback(WinTimerRecord* record, void*) {
+  for (uint32_t i = gTasks.Count(); i-- > 0;)
+    if (i < gTasks.Count() && gTasks[i]->Timer() == record) gTasks[i]->Fire();
 }
 
-const DWORD gMainThread = GetCurrentThreadId();
-
-void CALLBACK TimerFired(HWND, UINT, UINT_PTR id, DWORD) {
-  SimpleVector<PeriodicTask*>& tasks = Tasks();
-  for (uint32_t i = 0; i < tasks.Count(); ++i)
-    if (tasks[i]->TimerId() == id) {
-      tasks[i]->FireNow();
-      return;
-    }
+bool IsDue(const PeriodicTask* task, int32_t now) {
+  return int64_t{now} >= int64_t{task->LastFired()} + task->Period();
 }
 
 }  // namespace
 
-PeriodicTask::PeriodicTask(uint32_t periodMilliseconds) : periodMilliseconds_(periodMilliseconds) {
-  lastFiring_ = CurrentTick();
-  Stop();
+PeriodicTask::PeriodicTask(int32_t period) : period_(period) {
   Start();
-  Tasks().Append(this);
+  gTasks.Append(this);
 }
 
 PeriodicTask::~PeriodicTask() {
-  Stop();
-  SimpleVector<PeriodicTask*>& tasks = Tasks();
-  for (uint32_t i = 0; i < tasks.Count(); ++i)
-    if (tasks[i] == this) {
-      tasks.RemoveAt(i);
+  if (timer_) WinTimerCancel(timer_);
+  for (uint32_t i = gTasks.Count(); i-- > 0;)
+    if (gTasks[i] == this) {
+      gTasks.RemoveAt(i);
       return;
     }
 }
 
 void PeriodicTask::Start() {
-  if (!timerId_) timerId_ = SetTimer(nullptr, 0, periodMilliseconds_, TimerFired);
+  Stop();
+  timer_ = WinTimerCreate(PeriodicTaskTimerCallback, static_cast<uint32_t>(period_), nullptr);
 }
 
 void PeriodicTask::Stop() {
-  if (timerId_) KillTimer(nullptr, timerId_);
-  timerId_ = 0;
+  if (!timer_) return;
+  WinTimerCancel(timer_);
+  timer_ = nullptr;
 }
 
-void PeriodicTask::FireIfDue(uint32_t now) {
-  uint32_t periodTicks = static_cast<uint32_t>(uint64_t{periodMilliseconds_} * 60 / 1000);
-  if (now - lastFiring_ >= periodTicks) FireNow();
-}
-
-void PeriodicTask::FireNow() {
-  lastFiring_ = CurrentTick();
-  Fire();
-}
-
-uint32_t CurrentTick() { return static_cast<uint32_t>(GetTickCount64() * 60 / 1000); }
+int32_t CurrentTick() { return static_cast<int32_t>(static_cast<double>(GetTickCount()) * 0.06); }
 
 void FireDuePeriodicTasks(bool onlyUntimed) {
-  SimpleVector<PeriodicTask*>& tasks = Tasks();
-  uint32_t now = CurrentTick();
-  // A task may remove itself while firing; the index then points past it.
-  for (uint32_t i = tasks.Count(); i-- > 0;) {
-    if (i >= tasks.Count()) continue;
-    if (onlyUntimed && tasks[i]->HasTimer()) continue;
-    tasks[i]->FireIfDue(now);
+  if (gTasks.Count() == 0 || (onlyUntimed && !AnyUntimedPeriodicTask())) return;
+  int32_t now = CurrentTick();
+  for (uint32_t i = gTasks.Count(); i-- > 0;) {
+    if (i >= gTasks.Count()) continue;
+    PeriodicTask* task = gTasks[i];
+    if ((onlyUntimed && task->HasTimer()) || !IsDue(task, now)) continue;
+    task->SetLastFired(CurrentTick());
+    task->Fire();
   }
 }
 
-bool OnMainThread() { return GetCurrentThreadId() == gMainThread; }
+bool AnyUntimedPeriodicTask() {
+  for (uint32_t i = gTasks.Count(); i-- > 0;)
+    if (!gTasks[i]->HasTimer()) return true;
+  return false;
+}
+
+uint32_t PeriodicTaskCount() { return gTasks.Count(); }

@@ -2,35 +2,87 @@
 
 #include <new>
 
+#include "app/AppState.h"
+#include "core/containers/SimpleVector.h"
+#include "core/exceptions/Assert.h"
+#include "core/loader/StartupRegistration.h"
+#include "core/objects/ClassRef.h"
+#include "core/objects/ObjectTypes.h"
 #include "net/PollSockets.h"
 #include "net/WinSock.h"
+#include "net/SerialPorts.h"
 
 namespace {
+
+SimpleVector<PollableWrapper*> gPollables QV_STARTUP(PollableAndPeriodicLists);
 
 class PollTimerTask : public PeriodicTask {
  public:
   PollTimerTask() : PeriodicTask(kPollTimerPeriod) {}
   void Fire() override {
+    PollAllPollables();
     if (SocketsReady()) PollSockets();
+    RunFireSerial();
   }
 };
 
 PollTimerTask* gPollTimer = nullptr;
 int32_t gPollTimerUsers = 0;
 
+ClassRef& PollableInterface() {
+  static ClassRef ref{MORVstring("_Pollable", kEncodingASCII)};
+  return ref;
+}
+
 }  // namespace
 
-// Made on first use and kept: without users its timer is stopped.
+PollableWrapper::PollableWrapper(RuntimeObject* object) : object_(object) {
+  if (!QV_CHECK_TEXT(object, "base")) return;
+  RuntimeLockObject(object);
+  RuntimeClass* interface = ResolveClassRef(&PollableInterface());
+  if (!interface || !RuntimeObjectIsa(object, interface)) return;
+  void** table = RuntimeLookupInterfaceVtable(object, interface);
+  if (table) method_ = reinterpret_cast<void (*)(RuntimeObject*)>(table[0]);
+}
+
+PollableWrapper::~PollableWrapper() { RuntimeUnlockObject(object_); }
+
+void PollableWrapper::Poll() {
+  if (method_) method_(object_);
+}
+
+void RegisterPollable(PollableWrapper* wrapper) {
+  gPollables.Append(wrapper);
+  PollTimerAddUser();
+}
+
+void UnregisterPollable(PollableWrapper* wrapper) {
+  for (uint32_t i = gPollables.Count(); i-- > 0;)
+    if (gPollables[i] == wrapper) {
+      gPollables.RemoveAt(i);
+      break;
+    }
+  PollTimerRemoveUser();
+}
+
+uint32_t PollableCount() { return gPollables.Count(); }
+
+void PollAllPollables() {
+  for (uint32_t i = gPollables.Count(); i-- > 0;)
+    if (i < gPollables.Count()) gPollables[i]->Poll();
+}
+
 void PollTimerAddUser() {
-  if (++gPollTimerUsers != 1) return;
+  ++gPollTimerUsers;
   if (!gPollTimer)
     gPollTimer = new (std::nothrow) PollTimerTask;
-  else
-    gPollTimer->Start();
+  else if (gPollTimerUsers == 1)
+    gPollTimer->SetPeriod(kPollTimerPeriod);
 }
 
 void PollTimerRemoveUser() {
-  if (--gPollTimerUsers < 1 && gPollTimer) gPollTimer->Stop();
+  --gPollTimerUsers;
+  if (gPollTimer && gPollTimerUsers <= 0) gPollTimer->SetPeriod(kNeverDue);
 }
 
 PeriodicTask* PollTimer() { return gPollTimer; }

@@ -1,13 +1,39 @@
 #pragma once
-// Sockets and serial ports count themselves in and out of the shared poll timer through this header.
+// Sockets, serial ports, the debugger link and the application's pollable
+// objects are served through this header.
 #include <cstdint>
 
 #include "app/PeriodicTask.h"
 
-// The one 15 ms task that polls sockets and serial ports. Each user counts
-// itself in and out; the task's timer runs while it has users.
+struct RuntimeObject;
+
+// A compiled object polled through the first method of its "_Pollable"
+// interface; it holds one reference to the object.
+class PollableWrapper {
+ public:
+  explicit PollableWrapper(RuntimeObject* object);
+  virtual ~PollableWrapper();
+  virtual void Poll();
+  PollableWrapper(const PollableWrapper&) = delete;
+  PollableWrapper& operator=(const PollableWrapper&) = delete;
+
+  RuntimeObject* Object() const { return object_; }
+
+ private:
+  RuntimeObject* object_;
+  void (*method_)(RuntimeObject*) = nullptr;
+};
+
+void RegisterPollable(PollableWrapper* wrapper);
+void UnregisterPollable(PollableWrapper* wrapper);
+uint32_t PollableCount();
+// Last to first; a wrapper removed while another polls is skipped.
+void PollAllPollables();
+
+// The one 15 ms task that polls pollables, sockets and serial ports. Each
+// user counts itself in and out; the task is made on first use and kept.
 constexpr int32_t kPollTimerPeriod = 15;
+constexpr int32_t kNeverDue = 0x7FFFFFFF;
 void PollTimerAddUser();
 void PollTimerRemoveUser();
-// Null until first used.
 PeriodicTask* PollTimer();

@@ -70,6 +70,15 @@ class SimpleVector {
     return true;
   }
 
+  // Later elements move up; an index past the count is reported and appends.
+  bool InsertAt(uint32_t index, const T& element) {
+    if (!QV_CHECK(index <= mCount)) index = mCount;
+    if (!Append(element)) return false;
+    for (uint32_t i = mCount - 1; i > index; --i) mBuf[i] = mBuf[i - 1];
+    mBuf[index] = element;
+    return true;
+  }
+
   void RemoveAt(uint32_t index) {
     if (!QV_CHECK(index < mCount)) return;
     for (uint32_t i = index + 1; i < mCount; ++i) mBuf[i - 1] = mBuf[i];

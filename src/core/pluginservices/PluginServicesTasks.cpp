@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include "app/PeriodicTask.h"
+#include "app/loop/BackgroundTask.h"
+#include "app/threads/Scheduler.h"
 #include "core/containers/IntHashMap.h"
 #include "core/plugins/PluginRecords.h"
 #include "core/plugins/PluginRegistrations.h"
@@ -18,7 +20,7 @@ namespace {
 class PluginBackgroundTask : public PeriodicTask {
  public:
   PluginBackgroundTask(void (*function)(void*), uint32_t period, void* data)
-      : PeriodicTask(period), data_(data), function_(function) {}
+      : PeriodicTask(static_cast<int32_t>(period)), data_(data), function_(function) {}
   void Fire() override {
     if (function_) function_(data_);
   }
@@ -52,7 +54,7 @@ QV_EXPORT const char* MORVGetCommandLineForUnix() { return nullptr; }
 
 QV_EXPORT void MORVYieldToQV() {
   if (OnMainThread()) FireDuePeriodicTasks(false);
-  else SwitchToThread();
+  else RuntimeBackgroundTask();
 }
 
 QV_EXPORT void PluginMarkSocketUsage() {

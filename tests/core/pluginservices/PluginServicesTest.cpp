@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/timers/WinTimer.h"
 #include "core/events/EventClasses.h"
 #include "core/plugins/EntryPointTables.h"
 #include "core/pluginservices/PluginMemberClasses.h"
@@ -207,10 +208,12 @@ namespace {
 
 void Count(void* data) { ++*static_cast<int*>(data); }
 
+// In this process, as MainExport would have made it: the tasks run on its timer window.
 TEST(PluginBackgroundTasks, IdsCountUpAndTasksRunWhenThePluginYields) {
-  auto registerTask = Service<int32_t (*)(void (*)(void*), uint32_t, void*)>("PluginRegisterBackgroundTask");
-  auto unregisterTask = Service<void (*)(int32_t)>("PluginUnregisterBackgroundTask");
-  auto yield = Service<void (*)()>("MORVYieldToQV");
+  CreateTimerWindow(GetModuleHandleW(nullptr));
+  auto registerTask = PluginRegisterBackgroundTask;
+  auto unregisterTask = PluginUnregisterBackgroundTask;
+  auto yield = MORVYieldToQV;
   int fired = 0, other = 0;
   int32_t first = registerTask(Count, 0, &fired);
   int32_t second = registerTask(Count, 0, &other);

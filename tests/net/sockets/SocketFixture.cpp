@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "app/timers/WinTimer.h"
 #include "core/exceptions/Raise.h"
 #include "net/PollSockets.h"
 #include "net/WinSock.h"
@@ -252,6 +253,8 @@ void RawSocket::Close() {
 }
 
 void SocketTest::SetUp() {
+  // The poll timer runs on the timer window that MainExport makes.
+  CreateTimerWindow(GetModuleHandleW(nullptr));
   WSADATA data;
   WSAStartup(0x0202, &data);
   MakeSocketsReady();

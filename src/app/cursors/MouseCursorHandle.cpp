@@ -1,0 +1,4 @@
+#include "app/cursors/MouseCursorHandle.h"
+
+// MouseCursor objects do not carry native cursors yet.
+HCURSOR MouseCursorHandle(RuntimeObject*) { return nullptr; }

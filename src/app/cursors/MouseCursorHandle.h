@@ -1,0 +1,8 @@
+#pragma once
+// The application and the panes read a MouseCursor's native cursor through this header.
+#include <windows.h>
+
+#include "core/objects/RuntimeObject.h"
+
+// The cursor object's native cursor, or null.
+HCURSOR MouseCursorHandle(RuntimeObject* cursor);

@@ -1,0 +1,18 @@
+#pragma once
+// Panes and controls read and move the keyboard focus and the mouse capture through this header.
+#include "core/Export.h"
+
+class SubPane;
+
+SubPane* FocusedPane();
+SubPane* CapturePane();
+// The window pane under the mouse, as the main loop last found it.
+SubPane* CurrentPane();
+void SetCurrentPane(SubPane* pane);
+
+// Gives the keyboard focus to the pane's focus owner; the old focus pane is
+// told first and may move the focus elsewhere itself.
+void FocusPane(SubPane* pane);
+QV_EXPORT void clearFocus();
+void SetMouseCapturePane(SubPane* pane);
+void ReleaseMouseCapture();

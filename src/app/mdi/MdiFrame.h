@@ -1,0 +1,14 @@
+#pragma once
+// Start-up and the main loop reach the MDI frame through this header.
+#include <windows.h>
+
+#include "core/objects/RuntimeObject.h"
+#include "strings/classic/StringRecord.h"
+
+// Makes the frame window (MDI mode is active once it exists).
+void CreateMDIFrameWindow(int32_t width, int32_t height, const MORVstring& caption);
+// True when the MDI accelerators took the message.
+bool TranslateMDIAccelerators(MSG* message);
+// The Open sequence shows the frame when the application's MDIWindow object
+// is marked visible and the frame is not.
+void ShowMDIFrameIfWanted(RuntimeObject* mdiWindow);

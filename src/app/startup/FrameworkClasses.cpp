@@ -1,0 +1,94 @@
+#include "app/startup/FrameworkClasses.h"
+
+#include "app/application/ApplicationClass.h"
+#include "app/standard/StandardMenuItems.h"
+#include "app/timers/TimerObject.h"
+#include "core/AsciiCase.h"
+#include "core/events/ObjectCursor.h"
+
+namespace {
+
+// A class whose subsystem binds its events has a getter; the others are
+// resolved by name only until their subsystems land.
+struct FrameworkClassRow {
+  const char* name;
+  ClassRef* (*getter)();
+};
+
+constexpr FrameworkClassRow kRows[] = {
+    {"Application", ApplicationClassRef},
+    {"DatabaseQuery", nullptr},
+    {"IPCSocket", nullptr},
+    {"ObjectCursor", ObjectCursorClassRef},
+    {"OLEObject", nullptr},
+    {"Serial", nullptr},
+    {"ServerSocket", nullptr},
+    {"SocketCore", nullptr},
+    {"TCPSocket", nullptr},
+    {"Timer", TimerClassRef},
+    {"UDPSocket", nullptr},
+    {"Canvas", nullptr},
+    {"CheckBox", nullptr},
+    {"ComboBox", nullptr},
+    {"ContainerControl", nullptr},
+    {"Control", nullptr},
+    {"DataControl", nullptr},
+    {"EditField", nullptr},
+    {"EmbeddedWindowControl", nullptr},
+    {"GroupBox", nullptr},
+    {"Line", nullptr},
+    {"Listbox", nullptr},
+    {"MenuItem", nullptr},
+    {"MoviePlayer", nullptr},
+    {"OLEContainer", nullptr},
+    {"Oval", nullptr},
+    {"PagePanel", nullptr},
+    {"PopupMenu", nullptr},
+    {"PrefsMenuItem", PrefsMenuItemClassRef},
+    {"ProgressBar", nullptr},
+    {"PushButton", nullptr},
+    {"QuitMenuItem", QuitMenuItemClassRef},
+    {"RadioButton", nullptr},
+    {"Rectangle", nullptr},
+    {"RectControl", nullptr},
+    {"RoundRectangle", nullptr},
+    {"ScrollBar", nullptr},
+    {"Slider", nullptr},
+    {"Label", nullptr},
+    {"TabPanel", nullptr},
+    {"Toolbar", nullptr},
+    {"TrayItem", nullptr},
+    {"Window", nullptr},
+    {"MDIWindow", nullptr},
+};
+constexpr int32_t kRowCount = sizeof kRows / sizeof kRows[0];
+static_assert(kRowCount == 44);
+
+ClassRef gNameOnly[kRowCount];
+
+ClassRef* RowClassRef(int32_t i) {
+  if (kRows[i].getter) return kRows[i].getter();
+  if (gNameOnly[i].name.IsEmpty()) gNameOnly[i].name = MORVstring(kRows[i].name, kEncodingASCII);
+  ResolveClassRef(&gNameOnly[i]);
+  return &gNameOnly[i];
+}
+
+}  // namespace
+
+ClassRef* BindFrameworkClassRef(ClassRef* ref, const char* name, EventNameBinding* events,
+                                int32_t count) {
+  if (ref->cls) return ref;
+  if (ref->name.IsEmpty()) ref->name = MORVstring(name, kEncodingASCII);
+  BindClassEvents(ref, events, count);
+  return ref;
+}
+
+void BindFrameworkClasses() {
+  for (int32_t i = 0; i < kRowCount; ++i) RowClassRef(i);
+}
+
+ClassRef* FrameworkClassRefNamed(const char* name) {
+  for (int32_t i = 0; i < kRowCount; ++i)
+    if (AsciiEqualIgnoringCase(kRows[i].name, name ? name : "")) return RowClassRef(i);
+  return nullptr;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Framework classes that native code creates, tests or fires events on get their class references through this header.
+#include <cstdint>
+
+#include "core/events/EventBinding.h"
+#include "core/objects/ClassRef.h"
+
+// A class reference whose event names are bound once its class resolves; the
+// getters of the framework classes are built on it.
+ClassRef* BindFrameworkClassRef(ClassRef* ref, const char* name, EventNameBinding* events,
+                                int32_t count);
+template <int32_t N>
+ClassRef* BindFrameworkClassRef(ClassRef* ref, const char* name, EventNameBinding (&events)[N]) {
+  return BindFrameworkClassRef(ref, name, events, N);
+}
+
+// Binds the framework's 44 classes in their fixed order, so every event
+// index is known before any event fires.
+void BindFrameworkClasses();
+// The reference of one of those classes by name (ASCII case ignored), or nil.
+ClassRef* FrameworkClassRefNamed(const char* name);

@@ -1,0 +1,4 @@
+#include "app/tray/RemoveInstalledTrayItems.h"
+
+// No tray items exist yet.
+void RemoveInstalledTrayItems() {}

@@ -1,0 +1,4 @@
+#include "app/windows/ApplyAllPendingBounds.h"
+
+// No window panes exist yet.
+void ApplyAllPendingBounds() {}

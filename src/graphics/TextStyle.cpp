@@ -1,0 +1,4 @@
+#include "graphics/TextStyle.h"
+
+// Nothing draws text yet: the defaults come with the graphics ports.
+void InitDefaultTextStyle() {}
