@@ -1,14 +1,15 @@
 #include "core/objects/ObjectAllocator.h"
 
-#include <cstdlib>
 #include <new>
+
+#include "core/memory/SmallBlocks.h"
 
 namespace {
 
 class HeapObjectAllocator final : public ObjectAllocator {
  public:
-  void* Allocate(RuntimeClass*, uint32_t size) override { return std::calloc(1, size); }
-  void Free(void* block) override { std::free(block); }
+  void* Allocate(RuntimeClass*, uint32_t size) override { return SmallBlockAllocZeroed(size); }
+  void Free(void* block) override { SmallBlockFree(block); }
 };
 
 ObjectAllocator* gObjectAllocator = nullptr;

@@ -1,9 +1,9 @@
 #include "strings/classic/StringRecord.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "core/exceptions/Assert.h"
+#include "core/memory/SmallBlocks.h"
 #include "strings/classic/StringDerivations.h"
 
 namespace {
@@ -34,7 +34,7 @@ const uint8_t* RecordText(const StringRecord* r) { return r ? r->Text() : kEmpty
 namespace {
 StringRecord* AllocBlock(uint32_t n, size_t blockSize) {
   if (n == 0 || n > UINT32_MAX / 2 - kStringRecordOverhead) return nullptr;
-  auto* record = static_cast<StringRecord*>(std::malloc(blockSize));
+  auto* record = static_cast<StringRecord*>(SmallBlockAlloc(blockSize));
   if (!record) return nullptr;
   record->usageCount = 1;
   PlaceBuffer(record);
@@ -63,7 +63,7 @@ StringRecord* StringRecordReserve(StringRecord* record, uint32_t extra) {
   if (extra > UINT32_MAX / 2 - record->length) return nullptr;
   if (needed <= gRoomy.blockSize) return record;
   size_t grown = RoomFor(needed);
-  auto* moved = static_cast<StringRecord*>(std::realloc(record, grown));
+  auto* moved = static_cast<StringRecord*>(SmallBlockRealloc(record, grown));
   if (!moved) return nullptr;
   PlaceBuffer(moved);
   gRoomy = {moved, grown};
@@ -87,7 +87,7 @@ void StringRelease(StringRecord* record) {
   }
   if (--record->usageCount != 0) return;
   if (record == gRoomy.record) gRoomy = {};
-  std::free(record);
+  SmallBlockFree(record);
 }
 
 StringRecord* StringRetain(StringRecord* record) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/memory/SmallBlocks.h"
+
 namespace {
 
 bool IsEmptyBuffer(const TextBuffer* text) { return !text || !text->data || text->length == 0; }
@@ -16,19 +18,19 @@ const UChar* AsUChars(const uint16_t* units) { return reinterpret_cast<const UCh
 
 uint16_t* NewZeroedUChars(uint32_t length) {
   if (length >= UINT32_MAX / sizeof(uint16_t)) return nullptr;
-  return static_cast<uint16_t*>(std::calloc(size_t(length) + 1, sizeof(uint16_t)));
+  return static_cast<uint16_t*>(SmallBlockAllocZeroed((size_t(length) + 1) * sizeof(uint16_t)));
 }
 
-void FreeUChars(uint16_t* units) { std::free(units); }
+void FreeUChars(uint16_t* units) { SmallBlockFree(units); }
 
 uint16_t* ShrinkUChars(uint16_t* units, uint32_t length) {
   units[length] = 0;
-  void* shrunk = std::realloc(units, (size_t(length) + 1) * sizeof(uint16_t));
+  void* shrunk = SmallBlockRealloc(units, (size_t(length) + 1) * sizeof(uint16_t));
   return shrunk ? static_cast<uint16_t*>(shrunk) : units;
 }
 
 TextBuffer* TextAdoptUtf16(uint16_t* units, uint32_t length, int32_t characterCount) {
-  auto* text = units && length ? static_cast<TextBuffer*>(std::calloc(1, sizeof(TextBuffer)))
+  auto* text = units && length ? static_cast<TextBuffer*>(SmallBlockAlloc(sizeof(TextBuffer)))
                                : nullptr;
   if (!text) {
     FreeUChars(units);
@@ -55,7 +57,7 @@ void TextRelease(TextBuffer* text) {
   if (!text || --text->count != 0) return;
   FreeUChars(text->data);
   std::free(text->auxiliary);
-  std::free(text);
+  SmallBlockFree(text);
 }
 
 int32_t TextCompareUnits(const TextBuffer* a, const TextBuffer* b, bool caseSensitive) {
