@@ -35,11 +35,13 @@ BOOL CALLBACK MatchOwnBox(HWND window, LPARAM data) {
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
   char title[32] = {}, type[16] = {};
-  GetWindowTextA(window, title, sizeof title);
   GetClassNameA(window, type, sizeof type);
-  if (owner != search->process || strcmp(title, "Runtime Error") != 0 ||
-      strcmp(type, "#32770") != 0 || !IsWindowVisible(window))
+  // The title is asked last: asking a window of a thread that is not pumping
+  // (the test's own hidden windows) would wait for it.
+  if (owner != search->process || strcmp(type, "#32770") != 0 || !IsWindowVisible(window))
     return TRUE;
+  GetWindowTextA(window, title, sizeof title);
+  if (strcmp(title, "Runtime Error") != 0) return TRUE;
   search->found = window;
   return FALSE;
 }

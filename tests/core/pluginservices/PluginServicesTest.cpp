@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/timers/WinTimer.h"
 #include "core/events/EventClasses.h"
 #include "core/plugins/EntryPointTables.h"
 #include "core/pluginservices/PluginMemberClasses.h"
@@ -208,9 +207,8 @@ namespace {
 
 void Count(void* data) { ++*static_cast<int*>(data); }
 
-// In this process, as MainExport would have made it: the tasks run on its timer window.
+// In this process, whose timer window the test main makes as MainExport would.
 TEST(PluginBackgroundTasks, IdsCountUpAndTasksRunWhenThePluginYields) {
-  CreateTimerWindow(GetModuleHandleW(nullptr));
   auto registerTask = PluginRegisterBackgroundTask;
   auto unregisterTask = PluginUnregisterBackgroundTask;
   auto yield = MORVYieldToQV;

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "app/timers/WinTimer.h"
 #include "core/exceptions/Raise.h"
 #include "net/PollSockets.h"
 #include "net/WinSock.h"
@@ -253,8 +252,6 @@ void RawSocket::Close() {
 }
 
 void SocketTest::SetUp() {
-  // The poll timer runs on the timer window that MainExport makes.
-  CreateTimerWindow(GetModuleHandleW(nullptr));
   WSADATA data;
   WSAStartup(0x0202, &data);
   MakeSocketsReady();

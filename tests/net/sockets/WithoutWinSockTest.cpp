@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "app/timers/WinTimer.h"
 #include "net/WinSock.h"
 #include "net/sockets/SocketFixture.h"
 
@@ -15,7 +14,6 @@ class WithoutWinSock : public testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("QV_TEST_NO_WINSOCK")) GTEST_SKIP() << "runs only with wsock32 disabled";
-    CreateTimerWindow(GetModuleHandleW(nullptr));
     Classes();
     EventLog().clear();
   }
