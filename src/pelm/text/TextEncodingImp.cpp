@@ -5,145 +5,173 @@
 
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #include "core/exceptions/ExceptionData.h"
-#include "core/objects/ObjectGlue.h"
-#include "pelm/core/PelmExceptions.h"
+#include "core/exceptions/RuntimeException.h"
 
 namespace {
 
 const char kInvalidCharacter[] = "Encountered invalid character.";
+const char kNotRepresentable[] = "The text could not be represented in this encoding.";
+const char kLossyMode[] = "Could not disable lossy mode.";
+const char kToDataFailed[] = "An unexpected failure occurred when converting text to data.";
+const char kToTextFailed[] = "An unexpected failure occurred when converting data to text.";
 
 bool IsInvalidInput(UErrorCode status) {
-  return status == U_INVALID_CHAR_FOUND || status == U_ILLEGAL_CHAR_FOUND ||
-         status == U_TRUNCATED_CHAR_FOUND;
+  return status == U_INVALID_CHAR_FOUND || status == U_TRUNCATED_CHAR_FOUND ||
+         status == U_ILLEGAL_CHAR_FOUND;
 }
 
-template <typename T>
-ErrorOr<T> Failure(const char* reason) {
-  return ErrorOrFromMessage<T>(reason);
+const UChar* UnitsOf(const Text& text) { return reinterpret_cast<const UChar*>(text.Units()); }
+
+void RaiseNameError(const char* message) {
+  RaiseExceptionWithMessage(&gRuntimeExceptionDecl, 0, MORVstring(message, kEncodingASCII));
 }
 
-template <typename T>
-ErrorOr<T> OutOfMemory() {
-  GlueDecl* decl = FindGlueDeclNamed("OutOfMemoryException");
-  return ErrorOrFromException<T>(decl ? decl : &gRuntimeExceptionDecl, nullptr);
-}
-
-void SetCallbacks(UConverter* converter, bool allowLossy) {
+// The name's ASCII bytes, or empty when ICU reports that they do not fit.
+std::string EncodingNameBytes(const Text& name) {
   UErrorCode status = U_ZERO_ERROR;
-  ucnv_reset(converter);
-  ucnv_setToUCallBack(converter,
-                      allowLossy ? UCNV_TO_U_CALLBACK_SUBSTITUTE : UCNV_TO_U_CALLBACK_STOP,
-                      nullptr, nullptr, nullptr, &status);
-  ucnv_setFromUCallBack(converter,
-                        allowLossy ? UCNV_FROM_U_CALLBACK_SUBSTITUTE : UCNV_FROM_U_CALLBACK_STOP,
-                        nullptr, nullptr, nullptr, &status);
+  UConverter* ascii = ucnv_open("ASCII", &status);
+  if (!QV_CHECK_MSG(ascii && U_SUCCESS(status), "Could not open ASCII converter")) return {};
+  char bytes[kEncodingNameBufferSize] = {};
+  ucnv_fromUChars(ascii, bytes, sizeof bytes, UnitsOf(name), int32_t(name.Length()), &status);
+  ucnv_close(ascii);
+  // A name filling the whole buffer leaves no terminator: it does not fit.
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
+  return bytes;
 }
 
-// A measuring pass reports overflow; that is the expected outcome.
-void ClearMeasuringStatus(UErrorCode& status) {
-  if (status == U_BUFFER_OVERFLOW_ERROR || status == U_STRING_NOT_TERMINATED_WARNING)
-    status = U_ZERO_ERROR;
-}
-
-struct Utf8EncodingHolder {
-  TextEncodingImp* imp = EncodingFromName("UTF-8");
-  ~Utf8EncodingHolder() { delete imp; }
+struct Utf8Singleton {
+  TextEncodingImp* imp = EncodingFromName(Text::FromUtf8("UTF-8"));
+  ~Utf8Singleton() { delete imp; }
 };
 
 }  // namespace
 
+ByteBlock::ByteBlock(ByteBlock&& other) noexcept : data_(other.data_), size_(other.size_) {
+  other.data_ = nullptr;
+  other.size_ = 0;
+}
+
 ByteBlock& ByteBlock::operator=(ByteBlock&& other) noexcept {
   if (this != &other) {
     std::free(data_);
-    data_ = other.data_;
-    length_ = other.length_;
-    other.data_ = nullptr;
-    other.length_ = 0;
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
   }
   return *this;
 }
 
 ByteBlock::~ByteBlock() { std::free(data_); }
 
-bool ByteBlock::Resize(uint32_t length) {
-  if (length == UINT32_MAX) return false;
-  auto* data = static_cast<uint8_t*>(std::realloc(data_, size_t(length) + 1));
+bool ByteBlock::Resize(uint32_t size) {
+  if (size > INT32_MAX) return false;
+  auto* data = static_cast<uint8_t*>(std::realloc(data_, size_t(size) + 1));
   if (!data) return false;
-  data[length] = 0;
+  data[size] = 0;
   data_ = data;
-  length_ = length;
+  size_ = size;
   return true;
 }
 
 char* ByteBlock::Release() {
-  char* data = reinterpret_cast<char*>(data_);
-  data_ = nullptr;
-  length_ = 0;
-  return data;
+  size_ = 0;
+  return reinterpret_cast<char*>(std::exchange(data_, nullptr));
 }
 
-TextEncodingImp::~TextEncodingImp() { ucnv_close(converter_); }
+PelmTextEncodingICU::~PelmTextEncodingICU() {
+  if (converter_) ucnv_close(converter_);
+}
 
-ErrorOr<ByteBlock> TextEncodingImp::TextToData(const Text& text, bool allowLossy) {
-  SetCallbacks(converter_, allowLossy);
-  const auto* units = reinterpret_cast<const UChar*>(text.Units());
+UConverter* PelmTextEncodingICU::Converter() {
+  if (!converter_) {
+    UErrorCode status = U_ZERO_ERROR;
+    converter_ = ucnv_open(name_.c_str(), &status);
+    if (U_FAILURE(status) && converter_) {
+      ucnv_close(converter_);
+      converter_ = nullptr;
+    }
+  }
+  if (converter_) ucnv_reset(converter_);
+  return converter_;
+}
+
+ErrorOr<Text> PelmTextEncodingICU::IANAName() {
+  UErrorCode status = U_ZERO_ERROR;
+  const char* iana = ucnv_getStandardName(name_.c_str(), "IANA", &status);
+  if (!iana) return ErrorOrFromMessage<Text>("Cannot retrieve IANA name from encoding name");
+  return ErrorOrFromValue(Text::FromUtf8(iana));
+}
+
+ErrorOr<bool> PelmTextEncodingICU::ConvertTextToData(const Text& text, bool allowLossy,
+                                                    ByteSink& sink) {
+  if (text.IsEmpty()) return ErrorOrFromValue(true);
+  UConverter* converter = Converter();
+  if (!converter) return ErrorOrFromMessage<bool>(kNotRepresentable);
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_setFromUCallBack(converter,
+                        allowLossy ? UCNV_FROM_U_CALLBACK_SUBSTITUTE : UCNV_FROM_U_CALLBACK_STOP,
+                        nullptr, nullptr, nullptr, &status);
+  if (U_FAILURE(status)) return ErrorOrFromMessage<bool>(kLossyMode);
   int32_t count = int32_t(text.Length());
-  UErrorCode status = U_ZERO_ERROR;
-  int32_t length = ucnv_fromUChars(converter_, nullptr, 0, units, count, &status);
-  ClearMeasuringStatus(status);
-  if (IsInvalidInput(status)) return Failure<ByteBlock>(kInvalidCharacter);
-  if (U_FAILURE(status) || length < 0)
-    return Failure<ByteBlock>("An unexpected failure occurred when converting text to data.");
-  ByteBlock block;
-  if (!block.Resize(uint32_t(length))) return OutOfMemory<ByteBlock>();
-  ucnv_fromUChars(converter_, reinterpret_cast<char*>(block.Data()), length + 1, units, count,
+  int32_t length = ucnv_fromUChars(converter, nullptr, 0, UnitsOf(text), count, &status);
+  if (IsInvalidInput(status)) return ErrorOrFromMessage<bool>(kInvalidCharacter);
+  if (length < 0 || !sink.Resize(uint32_t(length))) return ErrorOrFromMessage<bool>(kToDataFailed);
+  status = U_ZERO_ERROR;
+  ucnv_fromUChars(converter, reinterpret_cast<char*>(sink.Data()), length, UnitsOf(text), count,
                   &status);
-  if (U_FAILURE(status))
-    return Failure<ByteBlock>("An unexpected failure occurred when converting text to data.");
-  return ErrorOrFromValue(std::move(block));
+  if (U_FAILURE(status)) return ErrorOrFromMessage<bool>(kToDataFailed);
+  return ErrorOrFromValue(true);
 }
 
-ErrorOr<Text> TextEncodingImp::DataToText(const uint8_t* bytes, uint32_t length, bool allowLossy) {
-  const char kUnexpected[] = "An unexpected failure occurred when converting data to text.";
-  if (length > INT32_MAX) return Failure<Text>(kUnexpected);
-  SetCallbacks(converter_, allowLossy);
-  const auto* source = reinterpret_cast<const char*>(bytes);
+ErrorOr<Text> PelmTextEncodingICU::ConvertDataToText(const uint8_t* bytes, int32_t count,
+                                                    bool allowLossy) {
+  UConverter* converter = Converter();
+  if (!converter) return ErrorOrFromMessage<Text>(kNotRepresentable);
   UErrorCode status = U_ZERO_ERROR;
-  int32_t units = ucnv_toUChars(converter_, nullptr, 0, source, int32_t(length), &status);
-  ClearMeasuringStatus(status);
-  if (IsInvalidInput(status)) return Failure<Text>(kInvalidCharacter);
-  if (U_FAILURE(status) || units < 0) return Failure<Text>(kUnexpected);
-  if (units == 0) return ErrorOrFromValue(Text());
+  ucnv_setToUCallBack(converter, allowLossy ? UCNV_TO_U_CALLBACK_SUBSTITUTE : UCNV_TO_U_CALLBACK_STOP,
+                      nullptr, nullptr, nullptr, &status);
+  if (U_FAILURE(status)) return ErrorOrFromMessage<Text>(kLossyMode);
+  const auto* source = reinterpret_cast<const char*>(bytes);
+  if (count < 0 || (!source && count)) return ErrorOrFromMessage<Text>(kToTextFailed);
+  int32_t units = ucnv_toUChars(converter, nullptr, 0, source, count, &status);
+  if (IsInvalidInput(status)) return ErrorOrFromMessage<Text>(kInvalidCharacter);
+  if (units <= 0 || (U_FAILURE(status) && status != U_BUFFER_OVERFLOW_ERROR))
+    return ErrorOrFromMessage<Text>(kToTextFailed);
   uint16_t* buffer = NewZeroedUChars(uint32_t(units));
-  if (!buffer) return OutOfMemory<Text>();
-  ucnv_toUChars(converter_, reinterpret_cast<UChar*>(buffer), units + 1, source, int32_t(length),
-                &status);
+  if (!buffer) return ErrorOrFromMessage<Text>(kToTextFailed);
+  status = U_ZERO_ERROR;
+  ucnv_toUChars(converter, reinterpret_cast<UChar*>(buffer), units + 1, source, count, &status);
   if (U_FAILURE(status)) {
     FreeUChars(buffer);
-    return Failure<Text>(kUnexpected);
+    return ErrorOrFromMessage<Text>(kToTextFailed);
   }
   return ErrorOrFromValue(Text::Adopt(TextAdoptUtf16(buffer, uint32_t(units), 0)));
 }
 
-TextEncodingImp* EncodingFromName(const char* name) {
-  if (!name || !*name) {
-    RaiseFrameworkException(&gRuntimeExceptionDecl, 0,
-                            Text::FromUtf8("Encoding name cannot be empty"));
+bool EncodeText(TextEncodingImp& imp, const Text& text, bool allowLossy, ByteBlock* bytes) {
+  ErrorOr<bool> converted = imp.ConvertTextToData(text, allowLossy, *bytes);
+  if (converted.Valid()) return true;
+  RuntimeRaiseException(*converted.ErrorSlot());
+  return false;
+}
+
+TextEncodingImp* EncodingFromName(const Text& name) {
+  if (name.IsEmpty()) {
+    RaiseNameError("Encoding name cannot be empty");
     return nullptr;
   }
-  UErrorCode status = U_ZERO_ERROR;
-  UConverter* converter = ucnv_open(name, &status);
-  TextEncodingImp* imp = U_SUCCESS(status) ? new (std::nothrow) TextEncodingImp(converter) : nullptr;
-  if (!imp) {
-    ucnv_close(converter);
-    RaiseFrameworkException(&gRuntimeExceptionDecl, 0, Text::FromUtf8("Invalid encoding name"));
+  std::string bytes = EncodingNameBytes(name);
+  if (bytes.empty()) {
+    RaiseNameError("Invalid encoding name");
+    return nullptr;
   }
-  return imp;
+  return new (std::nothrow) PelmTextEncodingICU(std::move(bytes));
 }
 
 TextEncodingImp* Utf8Encoding() {
-  static Utf8EncodingHolder holder;
-  return holder.imp;
+  static Utf8Singleton singleton;
+  QV_CHECK_TEXT(singleton.imp, "sUTF8Encoding");
+  return singleton.imp;
 }

@@ -1,6 +1,6 @@
 #include "pelm/text/TextEncodingObject.h"
 
-#include "core/objects/ObjectGlue.h"
+#include "pelm/data/PelmMemoryBlock.h"
 
 namespace {
 
@@ -10,16 +10,58 @@ void ConstructTextEncoding(RuntimeObject* object) {
 
 void DestroyTextEncoding(RuntimeObject* object) {
   auto* data = OwnNativeData<TextEncodingData>(object);
-  if (data->imp != Utf8Encoding()) delete data->imp;
+  delete data->imp;
   data->imp = nullptr;
 }
 
 }  // namespace
 
+const PelmClass kTextEncodingClass("Pelm.Core.TextEncoding");
 const GlueOperations kTextEncodingOperations = {ConstructTextEncoding, DestroyTextEncoding};
 
 TextEncodingImp* TextEncodingImpOf(RuntimeObject* encoding) {
-  GlueDecl* decl = FindGlueDeclNamed("Pelm.Core.TextEncoding");
-  auto* data = decl ? GlueDataOf<TextEncodingData>(decl, encoding) : nullptr;
+  auto* data = FrameData<TextEncodingData>(kTextEncodingClass, encoding);
   return data ? data->imp : nullptr;
+}
+
+QV_EXPORT TextBuffer* TextEncoding_IANAName(RuntimeObject* self) {
+  return FrameCall(kTextEncodingClass, self, &TextEncodingData::imp,
+                   [](TextEncodingImp& imp) { return imp.IANAName(); });
+}
+
+QV_EXPORT RuntimeObject* TextEncoding_FromIANAName(TextBuffer* name) {
+  TextEncodingImp* imp = EncodingFromName(Text(name));
+  if (!imp) return nullptr;
+  ObjectRef encoding = NewLayerObject(kTextEncodingClass);
+  auto* data = encoding ? FrameData<TextEncodingData>(kTextEncodingClass, encoding.Get()) : nullptr;
+  if (!data) {
+    delete imp;
+    return nullptr;
+  }
+  data->imp = imp;
+  return encoding.Detach();
+}
+
+QV_EXPORT RuntimeObject* TextEncoding_ConvertTextToData(RuntimeObject* self, TextBuffer* text,
+                                                        bool allowLossy) {
+  return FrameCall(kTextEncodingClass, self, &TextEncodingData::imp, [&](TextEncodingImp& imp) {
+    ByteBlock bytes;
+    ErrorOr<bool> converted = imp.ConvertTextToData(Text(text), allowLossy, bytes);
+    if (!converted.Valid()) return ErrorOrPassError<ObjectRef>(converted);
+    return NewMemoryBlockWithBytes(bytes.Bytes(), bytes.Size());
+  });
+}
+
+QV_EXPORT TextBuffer* TextEncoding_ConvertDataToText(RuntimeObject* self, RuntimeObject* data,
+                                                     bool allowLossy) {
+  if (FrameNilArgument(data, "The 'data' parameter cannot be Nil.")) return nullptr;
+  MemoryBlockData* block = MemoryBlockDataOf(data);
+  if (!block) return nullptr;
+  if (!block->KnowsSize()) {
+    FrameRaise(UnsupportedOperationDecl(), "Cannot convert a MemoryBlock with unknown size.");
+    return nullptr;
+  }
+  return FrameCall(kTextEncodingClass, self, &TextEncodingData::imp, [&](TextEncodingImp& imp) {
+    return imp.ConvertDataToText(block->bytes, int32_t(block->size), allowLossy);
+  });
 }

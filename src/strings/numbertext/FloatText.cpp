@@ -13,12 +13,9 @@ namespace {
 // The UTF-8 bytes of a non-empty text, zero-terminated; after raising the
 // encoding's exception, an empty block.
 ByteBlock Utf8BytesOf(const Text& text) {
-  ErrorOr<ByteBlock> bytes = Utf8Encoding()->TextToData(text, false);
-  if (!bytes.Valid()) {
-    RuntimeRaiseException(*bytes.ErrorSlot());
-    return ByteBlock();
-  }
-  return std::move(bytes.ValueRef());
+  ByteBlock bytes;
+  if (!EncodeText(*Utf8Encoding(), text, false, &bytes)) return ByteBlock();
+  return bytes;
 }
 
 double DoubleFromText(TextBuffer* buffer, RuntimeObject* locale) {

@@ -45,9 +45,10 @@ Text DecodeWithEncodingOf(const MORVstring& s) {
                                          kEncodingASCII));
     return Text();
   }
-  TextEncodingImp* imp = EncodingFromName(name);
+  if (s.ByteLength() == 0) return Text();
+  TextEncodingImp* imp = EncodingFromName(Text::FromUtf8(name));
   if (!imp) return Text();
-  ErrorOr<Text> result = imp->DataToText(s.DataPtr(), s.ByteLength(), false);
+  ErrorOr<Text> result = imp->ConvertDataToText(s.DataPtr(), int32_t(s.ByteLength()), false);
   delete imp;
   return Text::Adopt(FrameResult(std::move(result)));
 }
@@ -143,9 +144,14 @@ QV_EXPORT TextBuffer* RuntimeTextFromCString(const char* bytes, RuntimeObject* e
     return nullptr;
   }
   TextEncodingImp* imp = TextEncodingImpOf(encoding);
-  if (!imp) return nullptr;
+  size_t length = std::strlen(bytes);
+  if (!imp || length == 0) return nullptr;
+  if (length > INT32_MAX) {
+    RaiseExceptionNamed("OutOfMemoryException", 0, nullptr);
+    return nullptr;
+  }
   return FrameResult(
-      imp->DataToText(reinterpret_cast<const uint8_t*>(bytes), uint32_t(std::strlen(bytes)), true));
+      imp->ConvertDataToText(reinterpret_cast<const uint8_t*>(bytes), int32_t(length), true));
 }
 
 QV_EXPORT const char* RuntimeTextToCString(TextBuffer* text, RuntimeObject* encoding) {
@@ -155,12 +161,9 @@ QV_EXPORT const char* RuntimeTextToCString(TextBuffer* text, RuntimeObject* enco
   }
   TextEncodingImp* imp = TextEncodingImpOf(encoding);
   if (!imp) return nullptr;
-  ErrorOr<ByteBlock> result = imp->TextToData(Text(text), true);
-  if (!result.Valid()) {
-    RuntimeRaiseException(*result.ErrorSlot());
-    return nullptr;
-  }
-  return RegisterCStringLock(result.ValueRef().Release());
+  ByteBlock bytes;
+  if (!EncodeText(*imp, Text(text), true, &bytes)) return nullptr;
+  return RegisterCStringLock(bytes.Release());
 }
 
 QV_EXPORT StringRecord* RuntimeStringFromText(TextBuffer* text) {

@@ -26,7 +26,7 @@ class EncodingObject {
  public:
   explicit EncodingObject(const char* charset) : object_("Pelm.Core.TextEncoding") {
     GlueDataOf<TextEncodingData>(FindGlueDeclNamed("Pelm.Core.TextEncoding"), object_.Get())->imp =
-        EncodingFromName(charset);
+        EncodingFromName(Text::FromUtf8(charset));
   }
   RuntimeObject* Get() const { return object_.Get(); }
 
