@@ -10,6 +10,7 @@
 namespace {
 
 RaisedException gLastRaised;
+uint32_t gRaiseSerial = 0;
 
 void RaiseNew(GlueDecl* decl) {
   RuntimeObject* exception = NewExceptionObject(decl);
@@ -34,11 +35,14 @@ void RaiseOutOfBoundsException() { RaiseNew(&gOutOfBoundsExceptionDecl); }
 
 void RecordLastRaised(const char* className, int32_t errorNumber, const MORVstring& message) {
   ++gLastRaised.count;
+  ++gRaiseSerial;
   std::snprintf(gLastRaised.className, sizeof gLastRaised.className, "%s", className);
   gLastRaised.errorNumber = errorNumber;
   std::snprintf(gLastRaised.message, sizeof gLastRaised.message, "%.*s", int(message.ByteLength()),
                 reinterpret_cast<const char*>(message.DataPtr()));
 }
+
+uint32_t RaiseSerial() { return gRaiseSerial; }
 
 const RaisedException& LastRaisedException() { return gLastRaised; }
 

@@ -25,5 +25,8 @@ struct RaisedException {
 };
 const RaisedException& LastRaisedException();
 void ClearLastRaisedException();
+// Raises since the process started; a caller of compiled code compares it
+// before and after the call to tell whether the call raised.
+uint32_t RaiseSerial();
 // Called by the raise routine with every exception it raises.
 void RecordLastRaised(const char* className, int32_t errorNumber, const MORVstring& message);

@@ -7,6 +7,7 @@
 #include "core/objects/ObjectGlue.h"
 #include "core/exceptions/StackFrame.h"
 #include "pelm/core/ErrorException.h"
+#include "pelm/data/PelmDictionary.h"
 #include "pelm/data/PelmMemoryBlock.h"
 #include "pelm/dates/DateObjects.h"
 #include "pelm/locale/LocaleObject.h"
@@ -93,9 +94,11 @@ constexpr DescriptorRow kRows[] = {
     {"pelm.Core.DateInterval", nullptr, sizeof(DateIntervalData), &kDateIntervalOperations},
     {"pelm.Core.TimeZone", nullptr, sizeof(TimeZoneData), &kTimeZoneOperations},
     {"pelm.Core.Locale", nullptr, sizeof(LocaleData), &kLocaleOperations},
-    {"Pelm.Core.Dictionary", nullptr, 20, kPlain, Events(gDictionaryEvents)},
-    {"Pelm.Core._DictionaryIterator", nullptr, 0, kPlain},
-    {"Pelm.Core.DictionaryEntry", nullptr, 0, kPlain},
+    {"Pelm.Core.Dictionary", nullptr, sizeof(DictionaryData), &kDictionaryOperations,
+     Events(gDictionaryEvents)},
+    {"Pelm.Core._DictionaryIterator", nullptr, sizeof(DictionaryIteratorData),
+     &kDictionaryIteratorOperations},
+    {"Pelm.Core.DictionaryEntry", nullptr, sizeof(DictionaryEntryData), &kDictionaryEntryOperations},
     {kError, nullptr, kErrorExceptionSize, kErrorException},
     {"pelm.Core.MemoryBlock", nullptr, sizeof(MemoryBlockData), &kMemoryBlockOperations},
     {"Pelm.Core.TextEncoding", nullptr, sizeof(TextEncodingData), &kTextEncodingOperations},

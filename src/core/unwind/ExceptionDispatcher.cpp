@@ -15,6 +15,7 @@ const char kDwarfHandlingSource[] = "RuntimeCore\\RuntimeDwarfExceptionHandling"
 constexpr int32_t kNoLandingPadLine = 70;
 
 RuntimeObject* gCurrentException = nullptr;
+const void* gLastHandOverFrame = nullptr;
 
 struct CodeRange {
   const uint8_t* base = nullptr;
@@ -97,6 +98,7 @@ bool FindLandingPad(uint32_t returnAddress, uint32_t* slot, RuntimeObject* excep
 // function handles the exception, the return address is replaced so that
 // the call chain, finishing normally, returns into the handler.
 __attribute__((noinline)) bool DispatchException(RuntimeObject* exception) {
+  gLastHandOverFrame = nullptr;
   const uint32_t* limit = ThreadStackUpperBound();
   auto* frame = static_cast<uint32_t*>(__builtin_frame_address(0));
   while (frame) {
@@ -104,12 +106,17 @@ __attribute__((noinline)) bool DispatchException(RuntimeObject* exception) {
     // A chain that goes down, stands still or leaves the stack is broken.
     if (next <= frame || next + 2 > limit || reinterpret_cast<uintptr_t>(next) % 4 != 0) return false;
     uint32_t* slot = frame + 1;
-    if (FindLandingPad(*slot, slot, exception)) return true;
-    if (HandOverToImageHandler(*slot, slot, reinterpret_cast<uint8_t*>(next), exception)) return true;
+    if (FindLandingPad(*slot, slot, exception) ||
+        HandOverToImageHandler(*slot, slot, reinterpret_cast<uint8_t*>(next), exception)) {
+      gLastHandOverFrame = next;
+      return true;
+    }
     frame = next;
   }
   return false;
 }
+
+const void* LastHandOverFrame() { return gLastHandOverFrame; }
 
 QV_EXPORT RuntimeObject* TakeCurrentException() {
   RuntimeObject* exception = gCurrentException;
