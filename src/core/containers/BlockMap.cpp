@@ -25,17 +25,54 @@ uint8_t* WriteBigEndian(uint8_t* at, uint32_t value) {
 }  // namespace
 
 void BlockMap::SetEntry(uint32_t block, uint32_t owner, uint32_t mark) {
-  for (uint32_t i = 0; i < entries_.Count(); ++i) {
-    Entry* entry = entries_[i];
-    if (entry->block != block) continue;
-    // Only a real change between used and free moves the free count.
-    if (entry->owner != 0 && owner == 0) ++freeCount_;
-    if (entry->owner == 0 && owner != 0) --freeCount_;
-    entry->owner = owner;
-    if (mark != kUnchangedMark) entry->mark = mark;
-    ++changeCount_;
-    return;
+  int32_t index = IndexOf(block);
+  if (index >= 0) SetEntryAt(static_cast<uint32_t>(index), owner, mark);
+}
+
+void BlockMap::SetEntryAt(uint32_t index, uint32_t owner, uint32_t mark) {
+  if (index >= entries_.Count()) return;
+  Entry* entry = entries_[index];
+  // Only a real change between used and free moves the free count.
+  if (entry->owner != 0 && owner == 0) ++freeCount_;
+  if (entry->owner == 0 && owner != 0) --freeCount_;
+  entry->owner = owner;
+  if (mark != kUnchangedMark) entry->mark = mark;
+  ++changeCount_;
+}
+
+bool BlockMap::Append(uint32_t block, uint32_t owner, uint32_t mark) {
+  auto* entry = new (std::nothrow) Entry{block, owner, mark};
+  if (!entry || !entries_.Append(entry)) {
+    delete entry;
+    return false;
   }
+  NoteAppended(block);
+  if (owner == 0) ++freeCount_;
+  ++changeCount_;
+  return true;
+}
+
+void BlockMap::NoteAppended(uint32_t block) {
+  uint32_t count = entries_.Count();
+  if (count > 1 && entries_[count - 2]->block > block) rising_ = false;
+}
+
+int32_t BlockMap::IndexOf(uint32_t block) const {
+  uint32_t count = entries_.Count();
+  if (!rising_) {
+    for (uint32_t i = 0; i < count; ++i)
+      if (entries_[i]->block == block) return static_cast<int32_t>(i);
+    return -1;
+  }
+  uint32_t low = 0, high = count;  // the first entry not below the block
+  while (low < high) {
+    uint32_t middle = low + (high - low) / 2;
+    if (entries_[middle]->block < block)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low < count && entries_[low]->block == block ? static_cast<int32_t>(low) : -1;
 }
 
 int32_t BlockMap::Find(uint32_t owner, uint32_t* block, uint32_t start) const {
@@ -90,6 +127,7 @@ bool BlockMap::AppendEntries(const uint8_t* words, uint32_t count) {
       return false;
     }
     entries_.Append(entry);
+    NoteAppended(entry->block);
   }
   for (uint32_t i = before; i < entries_.Count(); ++i)
     if (entries_[i]->owner == 0) ++freeCount_;
@@ -104,4 +142,5 @@ void BlockMap::Clear() {
   }
   entries_.SetCapacity(0);
   freeCount_ = 0;
+  rising_ = true;
 }

@@ -20,7 +20,14 @@ class BlockMap {
   BlockMap& operator=(const BlockMap&) = delete;
   ~BlockMap() { Clear(); }
 
+  // Changes the first entry of that block; nothing when there is none.
   void SetEntry(uint32_t block, uint32_t owner, uint32_t mark);
+  void SetEntryAt(uint32_t index, uint32_t owner, uint32_t mark);
+  // Adds an entry at the end; false when memory ran out.
+  bool Append(uint32_t block, uint32_t owner, uint32_t mark);
+  // Index of the first entry of that block, or -1; a binary search while the
+  // entries keep their blocks in rising order, as a volume lays them out.
+  int32_t IndexOf(uint32_t block) const;
   // Index of the first entry from start on with that owner and mark 0, or -1
   // (block then all ones).
   int32_t Find(uint32_t owner, uint32_t* block, uint32_t start) const;
@@ -38,8 +45,10 @@ class BlockMap {
 
  private:
   bool AppendEntries(const uint8_t* words, uint32_t count);
+  void NoteAppended(uint32_t block);
 
   SimpleVector<Entry*> entries_{0};
+  bool rising_ = true;  // blocks never fall from one entry to the next
   uint32_t freeCount_ = 0;
   uint32_t changeCount_ = 0;
 };

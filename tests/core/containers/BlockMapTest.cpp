@@ -102,4 +102,19 @@ TEST_F(BlockMapTest, ClearEmptiesTheMap) {
   EXPECT_EQ(Serialized(map_).size(), 8u);
 }
 
+// Blocks are found by position whether or not they come in rising order.
+TEST(BlockMapIndex, AppendedEntriesAreFoundByTheirBlock) {
+  for (bool rising : {true, false}) {
+    BlockMap map;
+    for (uint32_t i = 0; i < 100; ++i) ASSERT_TRUE(map.Append(rising ? 8 + 1024 * i : 100000 - 1024 * i, i % 3, 0));
+    EXPECT_EQ(map.FreeCount(), 34u);
+    uint32_t block = rising ? 8 + 1024 * 58 : 100000 - 1024 * 58;
+    EXPECT_EQ(map.IndexOf(block), 58);
+    EXPECT_EQ(map.IndexOf(block + 1), -1);
+    map.SetEntry(block, 0, 0);
+    EXPECT_EQ(map.At(58).owner, 0u);
+    EXPECT_EQ(map.FreeCount(), 35u);
+  }
+}
+
 }  // namespace
