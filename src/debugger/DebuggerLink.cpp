@@ -1,7 +1,12 @@
 #include "debugger/DebuggerLink.h"
 
-// No debugger link is built yet: it is never active.
-bool DebuggerLinkActive() { return false; }
+namespace {
+bool gLinkActive = false;
+}  // namespace
+
+// No debugger link is built yet: nothing makes it active but its setter.
+bool DebuggerLinkActive() { return gLinkActive; }
+void DebuggerSetLinkActive(bool active) { gLinkActive = active; }
 bool DebuggerBreakPending() { return false; }
 void DebuggerPollConnection() {}
 void RuntimeDebuggerBreak() {}

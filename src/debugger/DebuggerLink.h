@@ -3,6 +3,8 @@
 
 // A debug build's link to the debugger; inactive in every other run.
 bool DebuggerLinkActive();
+// For the link's start once it connects (and for tests).
+void DebuggerSetLinkActive(bool active);
 // A break was asked for and is taken at the next chance.
 bool DebuggerBreakPending();
 void DebuggerPollConnection();

@@ -14,6 +14,8 @@ QV_EXPORT bool getMouseDown(RuntimeObject* system);
 QV_EXPORT StringRecord* SystemGetCommandLine(RuntimeObject* system);
 QV_EXPORT StringRecord* SystemGetEnvVariable(RuntimeObject* system, StringRecord* name);
 QV_EXPORT void SystemSetEnvVariable(RuntimeObject* system, StringRecord* name, StringRecord* value);
+QV_EXPORT void SystemDebugLogger(RuntimeObject* system, StringRecord* message);
+QV_EXPORT void QV_System_DebugLog(StringRecord* message);
 QV_EXPORT bool systemGestalt(RuntimeObject* system, int32_t selector, int32_t* result);
 QV_EXPORT void SystemGetWindowMetrics(RuntimeObject* system, int32_t ignored, int32_t* first,
                                       int32_t* second, int32_t* third);
