@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -149,3 +150,61 @@ TEST_F(UDPSocket, ManySocketsHandMessagesToTheWindowsDuringAPass) {
 }
 
 }  // namespace
+
+// A join reports out of the machine's real interface, so this runs only in a
+// network namespace of its own whose one interface is the loopback, with the
+// multicast range routed over it (its own ctest entry makes it).
+class MulticastNamespace : public UDPSocket {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("QV_TEST_OWN_NAMESPACE"))
+      GTEST_SKIP() << "needs a network namespace of its own (unshare -n), where multicast "
+                      "stays on the loopback";
+    UDPSocket::SetUp();
+  }
+  static void SendToGroup(RawSocket& raw, int port, const std::string& bytes) {
+    sockaddr_in to = {};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<u_short>(port));
+    to.sin_addr.s_addr = inet_addr(kGroup);
+    sendto(raw.Handle(), bytes.data(), static_cast<int>(bytes.size()), 0,
+           reinterpret_cast<sockaddr*>(&to), sizeof to);
+  }
+  // Every datagram that arrives until the unicast marker does.
+  static std::vector<std::string> ReceivedUpToMarker(RuntimeObject* socket) {
+    std::vector<std::string> texts;
+    PumpUntil([&] {
+      while (PacketsAvailableGetter(socket) > 0) {
+        RuntimeObject* datagram = UDPReadDatagram(socket, nullptr);
+        texts.push_back(Text(DatagramDataGetter(datagram)));
+        Drop(datagram);
+      }
+      return !texts.empty() && texts.back() == "marker";
+    });
+    return texts;
+  }
+  static constexpr const char* kGroup = "239.1.2.3";
+};
+
+TEST_F(MulticastNamespace, AJoinedGroupIsHeardUntilItIsLeft) {
+  RuntimeObject* socket = Bound();
+  int port = SocketPortGetter(socket);
+  RawSocket peer = RawSocket::Datagram();
+  ASSERT_TRUE(SocketJoinMulticastGroup(socket, Ascii(kGroup).Record()));
+  SendToGroup(peer, port, "to the group");
+  SendTo(peer, port, "marker");
+  EXPECT_EQ(ReceivedUpToMarker(socket), (std::vector<std::string>{"to the group", "marker"}));
+  // Its own datagrams to the group come back while SendToSelf is on (with it
+  // off they come back all the same here: the loopback device returns them).
+  MORVstring groupAndPort = Ascii((std::string(kGroup) + ":" + std::to_string(port)).c_str());
+  UDPSocketWrite(socket, groupAndPort.Record(), Ascii("from itself").Record());
+  SendTo(peer, port, "marker");
+  EXPECT_EQ(ReceivedUpToMarker(socket), (std::vector<std::string>{"from itself", "marker"}));
+  ASSERT_TRUE(SocketLeaveMulticastGroup(socket, Ascii(kGroup).Record()));
+  SendToGroup(peer, port, "after leaving");
+  SendTo(peer, port, "marker");
+  EXPECT_EQ(ReceivedUpToMarker(socket), std::vector<std::string>{"marker"});
+  EXPECT_FALSE(SocketLeaveMulticastGroup(socket, Ascii(kGroup).Record())) << "not a member";
+  EXPECT_EQ(EventsOf(socket).back().rfind("Error ", 0), 0u);
+  Drop(socket);
+}
