@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/timers/WinTimer.h"
 #include "net/PollSockets.h"
 #include "net/WinSock.h"
 #include "net/sockets/ChunkBuffer.h"
@@ -24,6 +25,9 @@ struct Peer {
   int port = 0;
 
   Peer() {
+    // Cores count themselves in to the poll timer, which runs on the timer
+    // window that MainExport makes.
+    CreateTimerWindow(GetModuleHandleW(nullptr));
     WSADATA data;
     WSAStartup(0x0202, &data);
     listener = socket(AF_INET, SOCK_STREAM, 0);

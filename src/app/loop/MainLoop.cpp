@@ -1,14 +1,13 @@
 #include "app/loop/MainLoop.h"
 
 #include "app/AppState.h"
+#include "app/MessagePump.h"
 #include "app/PeriodicTask.h"
 #include "app/application/ApplicationFields.h"
 #include "app/application/QuitSequence.h"
 #include "app/loop/Focus.h"
 #include "app/loop/MouseTracking.h"
 #include "app/loop/UnhandledException.h"
-#include "app/mdi/MdiFrame.h"
-#include "app/menus/TranslateShortcutKeys.h"
 #include "app/startup/ExceptionGuard.h"
 #include "app/threads/Scheduler.h"
 #include "app/timers/Pollables.h"
@@ -34,13 +33,6 @@ void TrackCursor() {
   POINT cursor = {};
   GetCursorPos(&cursor);
   TrackMouse(cursor.x, cursor.y);
-}
-
-void TranslateAndDispatch(MSG* message) {
-  if (TranslateShortcutKeys(message)) return;
-  if (MdiActive() && TranslateMDIAccelerators(message)) return;
-  TranslateMessage(message);
-  DispatchMessageW(message);
 }
 
 // Takes and dispatches at most one message; false when the iteration ends

@@ -5,6 +5,7 @@
 #include "app/timers/TimerObject.h"
 #include "core/AsciiCase.h"
 #include "core/events/ObjectCursor.h"
+#include "net/NetClassRefs.h"
 
 namespace {
 
@@ -18,15 +19,15 @@ struct FrameworkClassRow {
 constexpr FrameworkClassRow kRows[] = {
     {"Application", ApplicationClassRef},
     {"DatabaseQuery", nullptr},
-    {"IPCSocket", nullptr},
+    {"IPCSocket", IPCSocketClassRef},
     {"ObjectCursor", ObjectCursorClassRef},
     {"OLEObject", nullptr},
     {"Serial", nullptr},
-    {"ServerSocket", nullptr},
-    {"SocketCore", nullptr},
-    {"TCPSocket", nullptr},
+    {"ServerSocket", ServerSocketClassRef},
+    {"SocketCore", SocketCoreClassRef},
+    {"TCPSocket", TCPSocketClassRef},
     {"Timer", TimerClassRef},
-    {"UDPSocket", nullptr},
+    {"UDPSocket", UDPSocketClassRef},
     {"Canvas", nullptr},
     {"CheckBox", nullptr},
     {"ComboBox", nullptr},

@@ -1,3 +1,4 @@
+#include "app/startup/FrameworkClasses.h"
 #include "core/events/Events.h"
 #include "core/exceptions/Raise.h"
 #include "net/NetClassRefs.h"
@@ -16,15 +17,6 @@ EventNameBinding gServerEvents[] = {{"AddSocket", 0}, {"Error", 0}};
 EventNameBinding gIPCEvents[] = {{"Connected", 0}, {"DataAvailable", 0}, {"Error", 0}};
 
 ClassRef gCoreClass, gTCPClass, gUDPClass, gDatagramClass, gServerClass, gIPCClass;
-
-template <int32_t N>
-ClassRef* Bound(ClassRef& ref, const char* name, EventNameBinding (&events)[N]) {
-  if (ref.name.IsEmpty()) {
-    ref.name = MORVstring(name, kEncodingASCII);
-    BindClassEvents(&ref, events, N);
-  }
-  return &ref;
-}
 
 ClassRef* Plain(ClassRef& ref, const char* name) {
   if (ref.name.IsEmpty()) ref.name = MORVstring(name, kEncodingASCII);
@@ -48,12 +40,16 @@ void FirePlain(RuntimeObject* object, ClassRef* (*classRef)(), const EventNameBi
 
 }  // namespace
 
-ClassRef* SocketCoreClassRef() { return Bound(gCoreClass, "SocketCore", gCoreEvents); }
-ClassRef* TCPSocketClassRef() { return Bound(gTCPClass, "TCPSocket", gTCPEvents); }
+ClassRef* SocketCoreClassRef() {
+  return BindFrameworkClassRef(&gCoreClass, "SocketCore", gCoreEvents);
+}
+ClassRef* TCPSocketClassRef() { return BindFrameworkClassRef(&gTCPClass, "TCPSocket", gTCPEvents); }
 ClassRef* UDPSocketClassRef() { return Plain(gUDPClass, "UDPSocket"); }
 ClassRef* DatagramClassRef() { return Plain(gDatagramClass, "Datagram"); }
-ClassRef* ServerSocketClassRef() { return Bound(gServerClass, "ServerSocket", gServerEvents); }
-ClassRef* IPCSocketClassRef() { return Bound(gIPCClass, "IPCSocket", gIPCEvents); }
+ClassRef* ServerSocketClassRef() {
+  return BindFrameworkClassRef(&gServerClass, "ServerSocket", gServerEvents);
+}
+ClassRef* IPCSocketClassRef() { return BindFrameworkClassRef(&gIPCClass, "IPCSocket", gIPCEvents); }
 
 bool OwnerIsTCPSocket(RuntimeObject* object) { return ClassRefIsa(object, TCPSocketClassRef()); }
 bool OwnerIsServerSocket(RuntimeObject* object) {

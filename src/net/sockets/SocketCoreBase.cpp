@@ -29,6 +29,10 @@ bool IsLive(SocketCoreBase* core) {
 // With many sockets a pass hands one message to the windows per 13 sockets.
 constexpr uint32_t kPumpAbove = 24;
 constexpr uint32_t kPumpEvery = 13;
+// Passes under way: one entered again from a message that an outer pass
+// handed out (the poll timer's) hands out none itself, or a pass slower than
+// the timer's period would nest without end.
+uint32_t gPassDepth = 0;
 
 }  // namespace
 
@@ -100,7 +104,8 @@ SocketCoreBase* LiveSocketAt(uint32_t index) {
 
 void PollSockets() {
   uint32_t n = gLiveSockets.Count();
-  bool pump = n > kPumpAbove, activity = false;
+  bool pump = n > kPumpAbove && gPassDepth == 0, activity = false;
+  ++gPassDepth;
   // Handlers may close, destroy or make sockets: the count is read anew at
   // every step and each core is kept alive for its own poll.
   for (uint32_t i = n; i-- > 0;) {
@@ -116,6 +121,7 @@ void PollSockets() {
     }
     if (pump && i % kPumpEvery == 0) PumpOneMessage();
   }
+  --gPassDepth;
   gSocketActivity = activity;
 }
 

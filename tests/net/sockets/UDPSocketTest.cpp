@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -147,6 +148,37 @@ TEST_F(UDPSocket, ManySocketsHandMessagesToTheWindowsDuringAPass) {
   }
   for (RuntimeObject* socket : sockets) Drop(socket);
   DestroyWindow(window);
+}
+
+// A message handed out by a pass that polls again (as the poll timer does)
+// must not start a pass that hands out messages of its own.
+int gNesting = 0, gDeepest = 0;
+LRESULT CALLBACK PollingProcedure(HWND w, UINT m, WPARAM p, LPARAM l) {
+  if (m != WM_USER) return DefWindowProcW(w, m, p, l);
+  gDeepest = std::max(gDeepest, ++gNesting);
+  PostMessageW(w, WM_USER, 0, 0);
+  PollSockets();
+  --gNesting;
+  return 0;
+}
+
+TEST_F(UDPSocket, APassEnteredFromAMessageItHandedOutHandsOutNone) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = PollingProcedure;
+  wc.lpszClassName = L"QVTestPollingWindow";
+  RegisterClassW(&wc);
+  HWND window = CreateWindowW(L"QVTestPollingWindow", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              nullptr, nullptr);
+  std::vector<RuntimeObject*> sockets;
+  for (int i = 0; i < 30; ++i) sockets.push_back(Bound());
+  gNesting = gDeepest = 0;
+  PostMessageW(window, WM_USER, 0, 0);
+  PollSockets();
+  EXPECT_EQ(gDeepest, 1);
+  for (RuntimeObject* socket : sockets) Drop(socket);
+  DestroyWindow(window);
+  MSG drain;
+  while (PeekMessageW(&drain, nullptr, 0, 0, PM_REMOVE)) {}
 }
 
 }  // namespace
