@@ -10,7 +10,7 @@
 #include "app/mdi/MdiFrame.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ExceptionGuard.h"
-#include "files/FolderItem.h"
+#include "files/items/FolderItem.h"
 #include "files/SystemGetCommandLine.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/encodings/EncodingConversion.h"

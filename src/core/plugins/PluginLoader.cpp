@@ -3,82 +3,107 @@
 #include <windows.h>
 
 #include <cstring>
-#include <cwchar>
-#include <string>
 
 #include "core/plugins/PluginRegistrations.h"
 #include "core/plugins/PluginResolver.h"
 #include "core/resources/ResourceManager.h"
+#include "files/items/FolderItemImpWin32.h"
+#include "files/paths/WidePath.h"
+#include "strings/classic/StringDerivations.h"
 
 namespace {
 
 using PluginMain = void(__cdecl*)(const void* (*resolver)(const char*));
 
-std::wstring Widen(const char* utf8, size_t length) {
-  int units = MultiByteToWideChar(CP_UTF8, 0, utf8, static_cast<int>(length), nullptr, 0);
-  std::wstring out(units > 0 ? units : 0, L'\0');
-  if (units > 0) MultiByteToWideChar(CP_UTF8, 0, utf8, static_cast<int>(length), out.data(), units);
-  return out;
+void DebugOutput(const MORVstring& text) {
+  WidePath wide(text);
+  OutputDebugStringW(wide.get());
 }
+
+MORVstring Utf8(const char* text) { return MORVstring(text, kEncodingUTF8); }
 
 // The record's text: UTF-8 up to its NUL, never past the record.
-std::wstring RecordText(const ResourceRecord& record) {
+MORVstring RecordString(const ResourceRecord& record) {
   const char* text = reinterpret_cast<const char*>(record.data);
-  return text ? Widen(text, strnlen(text, record.size)) : std::wstring();
+  return text ? MORVstring::FromBytes(text, uint32_t(strnlen(text, record.size)), kEncodingUTF8)
+              : MORVstring();
 }
 
-void DebugOutput(const std::wstring& text) { OutputDebugStringW(text.c_str()); }
-
-bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::wstring ApplicationFolder() {
-  wchar_t path[MAX_PATH * 4];
-  DWORD length = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
-  std::wstring folder(path, length);
-  size_t slash = folder.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash);
-}
-
-std::wstring SystemErrorText(DWORD error) {
+MORVstring SystemErrorText(DWORD error) {
   char* buffer = nullptr;
   DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS |
                                     FORMAT_MESSAGE_FROM_SYSTEM,
                                 nullptr, error, 0x400, reinterpret_cast<char*>(&buffer), 0, nullptr);
-  std::wstring text;
-  for (DWORD i = 0; i < length; ++i) text += static_cast<wchar_t>(static_cast<unsigned char>(buffer[i]));
+  MORVstring text = MORVstring::FromBytes(buffer, length, kEncodingASCII);
   LocalFree(buffer);
   return text;
+}
+
+// A Win32 item for a path of the application's folder ("" is the folder).
+FolderItemImp* InApplicationFolder(const MORVstring& path) {
+  return FolderItemImpWin32::Make(path, true, false, nullptr);
+}
+
+bool ExistingItem(FolderItemImp* item) { return item && item->Exists(); }
+
+// The relative entry's components walked from the application's folder.
+FolderItemImp* WalkComponents(const MORVstring& text, MORVstring* lastComponent) {
+  FolderItemImp* current = InApplicationFolder(MORVstring());
+  uint32_t start = 0;
+  const uint8_t* bytes = text.DataPtr();
+  for (uint32_t i = 0; i <= text.ByteLength(); ++i) {
+    if (i < text.ByteLength() && bytes[i] != '\\') continue;
+    *lastComponent = MORVstring::FromBytes(bytes + start, i - start, kEncodingUTF8);
+    start = i + 1;
+    FolderItemImp* child = current ? current->Child(*lastComponent, 0) : nullptr;
+    delete current;
+    current = child;
+  }
+  return current;
 }
 
 // The first candidate of a relative entry that exists: the path under the
 // application's folder, the file name in "Libs" beside the executable, then
 // the file name in the application's folder.
-void LoadRelativePlugin(const std::wstring& text) {
-  std::wstring folder = ApplicationFolder();
-  size_t slash = text.find_last_of(L'\\');
-  std::wstring fileName = slash == std::wstring::npos ? text : text.substr(slash + 1);
-  const std::wstring candidates[] = {folder + L"\\" + text, folder + L"\\Libs\\" + fileName,
-                                     folder + L"\\" + fileName};
-  for (const std::wstring& candidate : candidates) {
-    if (!Exists(candidate)) continue;
-    LoadPluginLibrary(candidate.c_str());
-    return;
-  }
-  DebugOutput(text + L" does not exist");
+FolderItemImp* RelativeCandidate(const MORVstring& text) {
+  MORVstring fileName;
+  FolderItemImp* walked = WalkComponents(text, &fileName);
+  if (ExistingItem(walked)) return walked;
+  delete walked;
+  FolderItemImp* libs = InApplicationFolder(Utf8("Libs"));
+  FolderItemImp* inLibs = ExistingItem(libs) ? libs->Child(fileName, 0) : nullptr;
+  delete libs;
+  if (ExistingItem(inLibs)) return inLibs;
+  delete inLibs;
+  return InApplicationFolder(fileName);
+}
+
+void LoadRelativePlugin(const MORVstring& text) {
+  FolderItemImp* candidate = RelativeCandidate(text);
+  if (!candidate)
+    DebugOutput(StringConcat(Utf8("Could not locate Libs folder or plugin "), text));
+  else if (candidate->Exists())
+    LoadPluginLibrary(candidate);
+  else
+    DebugOutput(StringConcat(text, Utf8(" does not exist")));
+  delete candidate;
 }
 
 }  // namespace
 
-PluginRecord* LoadPluginLibrary(const wchar_t* path) {
-  HMODULE module = LoadLibraryW(path);
+PluginRecord* LoadPluginLibrary(FolderItemImp* item) {
+  MORVstring path = item->AbsolutePath();
+  WidePath widePath(path);
+  HMODULE module = LoadLibraryW(widePath.get());
   if (!module) {
-    std::wstring errorText = SystemErrorText(GetLastError());
-    DebugOutput(L"Failed to load library " + std::wstring(path) + L"\r\n" + errorText);
+    MORVstring errorText = SystemErrorText(GetLastError());
+    DebugOutput(StringConcat(StringConcat(Utf8("Failed to load library "), path),
+                             StringConcat(Utf8("\r\n"), errorText)));
     return nullptr;
   }
   auto main = reinterpret_cast<PluginMain>(reinterpret_cast<void*>(GetProcAddress(module, "MORVPluginMain")));
   if (!main) {
-    DebugOutput(L"Could not resolve MORVPluginMain in " + std::wstring(path));
+    DebugOutput(StringConcat(Utf8("Could not resolve MORVPluginMain in "), path));
     return nullptr;
   }
   auto* record = new (std::nothrow) PluginRecord{PluginListHead(), nullptr, 0, 1, module};
@@ -96,10 +121,11 @@ void LoadAllPlugins() {
   for (uint32_t i = 0; i < count; ++i) {
     const ResourceRecord& record = resources.At(i);
     if (record.type == FourCharCode("QVPx")) {
-      std::wstring path = RecordText(record);
-      if (!path.empty() && Exists(path)) LoadPluginLibrary(path.c_str());
+      FolderItemImp* item = FolderItemImpWin32::Make(RecordString(record), false, false, nullptr);
+      if (ExistingItem(item)) LoadPluginLibrary(item);
+      delete item;
     } else if (record.type == FourCharCode("QVnx")) {
-      LoadRelativePlugin(RecordText(record));
+      LoadRelativePlugin(RecordString(record));
     }
   }
 }

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "core/objects/RuntimeObject.h"
-#include "files/FolderItemImp.h"
+#include "files/items/FolderItemImp.h"
 
 // The native data of a FolderItem object: its implementation, owned.
 struct FolderItemData {

@@ -1,9 +1,10 @@
-#include "files/FolderItem.h"
+#include "files/items/FolderItem.h"
 
 #include "core/objects/ClassRef.h"
 #include "core/objects/ObjectGlue.h"
 #include "core/loader/StartupRegistration.h"
-#include "files/FolderItemImpWin32.h"
+#include "files/items/FolderItemFactories.h"
+#include "files/items/FolderItemImpWin32.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ ClassRef& FolderItemClass() {
 }  // namespace
 
 RuntimeObject* NewFolderItemForPath(const MORVstring& path, int32_t mode, int32_t) {
-  FolderItemImpWin32* imp = FolderItemImpWin32::Make(path, mode == 0, false, nullptr);
+  FolderItemImp* imp =
+      mode == 0 ? FolderItemImpFromPath(path) : FolderItemImpWin32::Make(path, false, false, nullptr);
   if (!imp) return nullptr;
   RuntimeObject* object = ClassRefNewObject(&FolderItemClass());
   FolderItemData* data = object ? GlueDataOf<FolderItemData>(&gFolderItemDecl, object) : nullptr;
