@@ -16,6 +16,7 @@ QV_EXPORT StringRecord* SystemGetEnvVariable(RuntimeObject* system, StringRecord
 QV_EXPORT void SystemSetEnvVariable(RuntimeObject* system, StringRecord* name, StringRecord* value);
 QV_EXPORT void SystemDebugLogger(RuntimeObject* system, StringRecord* message);
 QV_EXPORT void QV_System_DebugLog(StringRecord* message);
+QV_EXPORT void SystemLogger(RuntimeObject* system, int32_t level, StringRecord* message);
 QV_EXPORT bool systemGestalt(RuntimeObject* system, int32_t selector, int32_t* result);
 QV_EXPORT void SystemGetWindowMetrics(RuntimeObject* system, int32_t ignored, int32_t* first,
                                       int32_t* second, int32_t* third);
