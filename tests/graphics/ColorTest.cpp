@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "graphics/Color.h"
+#include "support/CaseName.h"
 
 namespace {
 
 struct ColorCase {
-  const char* what;
+  const char* name;
   Color actual;
   Color expected;
 };
@@ -13,7 +14,7 @@ struct ColorCase {
 class ColorBuilders : public testing::TestWithParam<ColorCase> {};
 
 TEST_P(ColorBuilders, GiveTheExpectedValue) {
-  EXPECT_EQ(GetParam().actual, GetParam().expected) << GetParam().what;
+  EXPECT_EQ(GetParam().actual, GetParam().expected) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         ColorCase{"CMY white", RuntimeCMY(0, 0, 0), 0x00FFFFFFu},
         ColorCase{"CMY black", RuntimeCMY(1, 1, 1), 0x00000000u},
         ColorCase{"CMYA grey with clamped alpha", RuntimeCMYA(0.5, 0.5, 0.5, 300), 0xFF7F7F7Fu},
-        ColorCase{"unit 0.999 truncates", ColorFromUnitRGB(0.999, 0, 0, 0), 0x00FE0000u}));
+        ColorCase{"unit 0.999 truncates", ColorFromUnitRGB(0.999, 0, 0, 0), 0x00FE0000u}),
+    CaseName());
 
 TEST(ColorReaders, HueSaturationValue) {
   EXPECT_DOUBLE_EQ(readColorHue(RuntimeRGB(0, 255, 0)), 1.0 / 3.0);

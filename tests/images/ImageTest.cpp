@@ -22,6 +22,8 @@ struct ImageCase {
   std::vector<std::string> reports;
 };
 
+void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.image; }
+
 const char kLoader[] = "Common\\Loaders\\Loader";
 const char kLoaderWindows[] = "Common\\Loaders\\LoaderWindows";
 // MainExport's result when the image could not be read.
@@ -69,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {Report(kLoaderWindows, 135, "bytesRead == mImportSection.DataLength", "")}},
         ImageCase{"qvt_truncate_4", kNotLoaded,
                   {Report(kLoaderWindows, 142, "bytesRead == mSymbolTableSection.DataLength", "")}}),
-    [](const testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.image); });
+    [](const testing::TestParamInfo<ImageCase>& info) {
+      return std::string(info.param.image).substr(sizeof "qvt_" - 1);
+    });
 
 // Libraries of the image are searched for beside the framework library: here
 // the executable lies in a folder of its own and only the framework's folder

@@ -11,6 +11,7 @@
 #include "core/plugins/PluginResolver.h"
 #include "strings/classic/StringRecord.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 #include "support/Framework.h"
 
 namespace {
@@ -116,6 +117,7 @@ std::string NamesFile(const std::vector<const char*>& names) {
 }
 
 struct LoggingCase {
+  const char* name;
   const char* setting;  // null: unset
   bool logs;
 };
@@ -138,8 +140,11 @@ TEST_P(CompatibilityLogging, FollowsTheVariable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, CompatibilityLogging,
-                         testing::Values(LoggingCase{nullptr, false}, LoggingCase{"0", false},
-                                         LoggingCase{"abc", false}, LoggingCase{"1", true}));
+                         testing::Values(LoggingCase{"Unset", nullptr, false},
+                                         LoggingCase{"Zero", "0", false},
+                                         LoggingCase{"NotANumber", "abc", false},
+                                         LoggingCase{"One", "1", true}),
+                         CaseName());
 
 // Every name of the searchable tables, resolved by a plugin through the
 // resolver it is given, gives what the tables hold.

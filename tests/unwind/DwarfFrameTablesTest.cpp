@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         PointerCase{"OtherApplicationIsReported", {8, 0, 0, 0}, 0x2B, 0, false, 4, Report(225, "0")},
         PointerCase{"PastTheTableIsReported", {8, 0}, 0x0B, 0, false, 0,
                     Report(71, "Position() + sizeof(T) <= mLength")}),
-    [](const testing::TestParamInfo<PointerCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(DwarfReader, ReportsTheFirstReadPastItsLengthOnly) {
   Tables tables;
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SiteCase{"JustPastTheSite", 0x19, 0},
                     SiteCase{"PadZeroIsTheFunctionStart", 0x22, kFunction},
                     SiteCase{"BeforeEverySite", 0x0F, 0}),
-    [](const testing::TestParamInfo<SiteCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CallSites, CieWithoutLsdaEncodingHasNoLsda) {
   Tables tables;

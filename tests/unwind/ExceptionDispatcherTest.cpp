@@ -7,6 +7,7 @@
 #include "core/objects/RuntimeClass.h"
 #include "core/objects/RuntimeObject.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 #include "support/Framework.h"
 
 // The fixtures of DwarfFixtures.S: (body, take) -> take() from the landing
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"AddressPastEveryCallSite", DwarfShortSite, {DwarfShortSiteFde}, false,
                      Report(kHandling, 70, "landingPad",
                             "No landing pad in the LSDA, but the FDE said we should have one!")}),
-    [](const testing::TestParamInfo<DispatchCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 RuntimeObject* gOwned = nullptr;
 
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChainCase{"Misaligned", 2, false},
                     ChainCase{"LeavesTheStack", intptr_t(0xFFFFFFF0u), true},
                     ChainCase{"Zero", 0, true}),
-    [](const testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct RegistrationCase {
   const char* name;
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RegistrationCase{"UnregisteredIsGone", 1, DwarfCatchFde, false},
                     RegistrationCase{"DuplicateStaysAfterOneRemoval", 2, DwarfCatchFde, true},
                     RegistrationCase{"NeverRegisteredIsUnhandled", 0, nullptr, false}),
-    [](const testing::TestParamInfo<RegistrationCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 

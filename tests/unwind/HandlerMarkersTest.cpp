@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"EndOfCodeWithoutHandler", Bytes{0x90, 0x90, 0x90}, false, 0, 0},
         ScanCase{"MarkerCutOffByTheEnd", Bytes{0xE9, 0, 0, 0, 0, 0x11, 0x04}, false, 0, 0},
         ScanCase{"HandlerCodeBeyondTheEnd", Handler(-4), false, 0, 0}),
-    [](const testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(MarkerScan, StartsAtTheGivenOffset) {
   Bytes code = Handler(-4) + Bytes{0x5D, 0xC3} + Handler(-8) + kCode;

@@ -13,21 +13,6 @@
 #include "values/memoryblock/MemoryBlock.h"
 #include "values/memoryblock/NativeFields.h"
 
-// Names the cases of a table by their position, and by the export they call
-// when they name one, so that test lists read plainly.
-struct CaseName {
-  template <typename Param>
-  std::string operator()(const testing::TestParamInfo<Param>& info) const {
-    return "Case" + std::to_string(info.index);
-  }
-};
-struct ExportCaseName {
-  template <typename Param>
-  std::string operator()(const testing::TestParamInfo<Param>& info) const {
-    return std::string(info.param.exportName) + "_" + std::to_string(info.index);
-  }
-};
-
 // An export of the DLL as compiled code finds it; a missing one fails the test.
 template <typename Fn>
 Fn DllExport(const char* name) {

@@ -5,6 +5,7 @@
 
 #include "core/declarations/DeclarationParser.h"
 #include "core/objects/RuntimeClass.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -21,9 +22,10 @@ std::string Describe(const PluginMethodParameter& p) {
 }
 
 struct ParseCase {
+  const char* name;
   const char* text;
   bool parses;
-  const char* name;
+  const char* method;
   std::vector<std::string> parameters;
   const char* returnType;
   const char* failure;
@@ -43,7 +45,7 @@ TEST_P(ParsedDeclaration, GivesNameParametersAndReturnType) {
   EXPECT_EQ(ParsePluginMethodDeclaration(&d, MORVstring(c.text, kEncodingASCII).Detach()), c.parses);
   EXPECT_STREQ(LastDeclarationParseFailure(), c.failure);
   if (!c.parses) return;
-  EXPECT_EQ(Text(d.name), c.name);
+  EXPECT_EQ(Text(d.name), c.method);
   EXPECT_EQ(Parameters(d), c.parameters);
   EXPECT_EQ(Text(d.returnType), c.returnType);
 }
@@ -51,45 +53,58 @@ TEST_P(ParsedDeclaration, GivesNameParametersAndReturnType) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParsedDeclaration,
     testing::Values(
-        ParseCase{"Foo", true, "Foo", {}, "<nil>", ""},
-        ParseCase{"Sub Foo", true, "Foo", {}, "<nil>", ""},
-        ParseCase{"Foo ' comment (x As", true, "Foo", {}, "<nil>", ""},
-        ParseCase{"Function Foo As Integer", true, "Foo", {}, "Integer", ""},
-        ParseCase{"Foo(a As Integer,)", true, "Foo", {"a:Integer"}, "<nil>", ""},
-        ParseCase{"Foo(x As Single, y as INTEGER, z As Int32)", true, "Foo",
+        ParseCase{"BareName", "Foo", true, "Foo", {}, "<nil>", ""},
+        ParseCase{"SubKeyword", "Sub Foo", true, "Foo", {}, "<nil>", ""},
+        ParseCase{"CommentEndsTheText", "Foo ' comment (x As", true, "Foo", {}, "<nil>", ""},
+        ParseCase{"FunctionWithoutParentheses", "Function Foo As Integer",
+                  true, "Foo", {}, "Integer", ""},
+        ParseCase{"TrailingComma", "Foo(a As Integer,)", true, "Foo", {"a:Integer"}, "<nil>", ""},
+        ParseCase{"TypeNamesIgnoreCase", "Foo(x As Single, y as INTEGER, z As Int32)", true, "Foo",
                   {"x:Single", "y:Integer", "z:Int32"}, "<nil>", ""},
-        ParseCase{"Foo(Const x As Integer)", true, "Foo", {"x:Integer"}, "<nil>", ""},
-        ParseCase{"Mid(Extends source As String, start As Integer) As String", true, "Mid",
+        ParseCase{"Const", "Foo(Const x As Integer)", true, "Foo", {"x:Integer"}, "<nil>", ""},
+        ParseCase{"Extends", "Mid(Extends source As String, start As Integer) As String", true, "Mid",
                   {"+source:String", "start:Integer"}, "String", ""},
-        ParseCase{"SelectColor(ByRef value As Color, prompt As String) As Boolean", true,
+        ParseCase{"ByRef", "SelectColor(ByRef value As Color, prompt As String) As Boolean", true,
                   "SelectColor", {"&value:Color", "prompt:String"}, "Boolean", ""},
-        ParseCase{"Set(Assigns v() As Object)", true, "Set", {"=v():Object"}, "<nil>", ""},
-        ParseCase{"Quit(status As Integer = 0)", true, "Quit", {"status:Integer?"}, "<nil>", ""},
-        ParseCase{"Quit(status As Integer = -1)", true, "Quit", {"status:Integer?"}, "<nil>", ""},
-        ParseCase{"OpenPrinter(printerSetup As PrinterSetup = Nil, window As Window = Nil) as Graphics",
+        ParseCase{"AssignsArray", "Set(Assigns v() As Object)",
+                  true, "Set", {"=v():Object"}, "<nil>", ""},
+        ParseCase{"DefaultValue", "Quit(status As Integer = 0)",
+                  true, "Quit", {"status:Integer?"}, "<nil>", ""},
+        ParseCase{"NegativeDefaultValue", "Quit(status As Integer = -1)",
+                  true, "Quit", {"status:Integer?"}, "<nil>", ""},
+        ParseCase{"NilDefaults", "OpenPrinter(printerSetup As PrinterSetup = Nil, window As Window = Nil) as Graphics",
                   true, "OpenPrinter", {"printerSetup:PrinterSetup?", "window:Window?"}, "Graphics", ""},
-        ParseCase{"Foo(r As DatabaseCursor)", true, "Foo", {"r:RecordSet"}, "<nil>", ""},
-        ParseCase{"Foo(c As Color = &cFF00FF00)", true, "Foo", {"c:Color?"}, "<nil>", ""},
-        ParseCase{"Foo(s As String = \"open)", false, "", {}, "", "Expected ',' or ')'"},
-        ParseCase{"Super.Foo()", true, "Super.Foo", {}, "<nil>", ""},
-        ParseCase{"Foo() As Integer(", true, "Foo", {}, "Integer", ""},
-        ParseCase{"Foo() trailing words", true, "Foo", {}, "<nil>", ""},
-        ParseCase{"", false, "", {}, "", "Expected a method/event name"},
-        ParseCase{"' only a comment", false, "", {}, "", "Expected a method/event name"},
-        ParseCase{"Super Foo", false, "", {}, "", "Specified a super, but the next token was not a '.'"},
-        ParseCase{"Foo(ByRef ByVal x As Integer)", false, "", {}, "", "Invalid plugin method format"},
-        ParseCase{"Speak(phrase as variant, optional interrupt as boolean)", false, "", {}, "",
+        ParseCase{"OldCursorTypeName", "Foo(r As DatabaseCursor)",
+                  true, "Foo", {"r:RecordSet"}, "<nil>", ""},
+        ParseCase{"ColorDefault", "Foo(c As Color = &cFF00FF00)",
+                  true, "Foo", {"c:Color?"}, "<nil>", ""},
+        ParseCase{"OpenStringDefault", "Foo(s As String = \"open)",
+                  false, "", {}, "", "Expected ',' or ')'"},
+        ParseCase{"SuperMethod", "Super.Foo()", true, "Super.Foo", {}, "<nil>", ""},
+        ParseCase{"UnclosedReturnArray", "Foo() As Integer(", true, "Foo", {}, "Integer", ""},
+        ParseCase{"TrailingWords", "Foo() trailing words", true, "Foo", {}, "<nil>", ""},
+        ParseCase{"Empty", "", false, "", {}, "", "Expected a method/event name"},
+        ParseCase{"OnlyAComment", "' only a comment", false, "", {}, "", "Expected a method/event name"},
+        ParseCase{"SuperWithoutDot", "Super Foo",
+                  false, "", {}, "", "Specified a super, but the next token was not a '.'"},
+        ParseCase{"ByRefAndByVal", "Foo(ByRef ByVal x As Integer)",
+                  false, "", {}, "", "Invalid plugin method format"},
+        ParseCase{"Optional", "Speak(phrase as variant, optional interrupt as boolean)",
+                  false, "", {}, "",
                   "Invalid plugin method format"},
-        ParseCase{"Max(value1 As Double, ParamArray more As Double) As Double", false, "", {}, "",
+        ParseCase{"ParamArray", "Max(value1 As Double, ParamArray more As Double) As Double",
+                  false, "", {}, "",
                   "Invalid plugin method format"},
-        ParseCase{"Foo(x", false, "", {}, "", "Expected 'As'"},
-        ParseCase{"Foo(x,", false, "", {}, "", "Expected 'As'"},
-        ParseCase{"Foo(x(,) As Integer)", false, "", {}, "", "Arrays must be one dimension"},
-        ParseCase{"Foo(x As 5)", false, "", {}, "", "Expected type name"},
-        ParseCase{"Join(fields() As String, delimiter As String = ) As String", false, "", {}, "",
+        ParseCase{"UnfinishedParameter", "Foo(x", false, "", {}, "", "Expected 'As'"},
+        ParseCase{"ParameterWithoutType", "Foo(x,", false, "", {}, "", "Expected 'As'"},
+        ParseCase{"TwoDimensionArray", "Foo(x(,) As Integer)",
+                  false, "", {}, "", "Arrays must be one dimension"},
+        ParseCase{"NumberAsType", "Foo(x As 5)", false, "", {}, "", "Expected type name"},
+        ParseCase{"MissingDefaultValue", "Join(fields() As String, delimiter As String = ) As String",
+                  false, "", {}, "",
                   "Expected ',' or ')'"},
-        ParseCase{"Foo() As 5", false, "", {}, "", ""}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return "Case" + std::to_string(info.index); });
+        ParseCase{"NumberAsReturnType", "Foo() As 5", false, "", {}, "", ""}),
+    CaseName());
 
 TEST(ParsedDeclaration, SuperStandingApartFromTheDotSetsTheFlag) {
   PluginMethodDeclaration d;

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "core/declarations/DeclarationScanner.h"
+#include "support/CaseName.h"
 
 namespace {
 
 using namespace DeclarationToken;
 
 struct TokenCase {
+  const char* name;
   const char* input;
   int32_t token;
   const char* text;
@@ -25,31 +27,42 @@ TEST_P(ScannedToken, HasItsNumberAndText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ScannedToken,
-    testing::Values(TokenCase{"", kEnd, ""}, TokenCase{" \t Foo.Bar(", kIdentifier, "Foo.Bar"},
-                    TokenCase{"integer", kInteger, "integer"}, TokenCase{"Const", kByVal, "Const"},
-                    TokenCase{"continue", 344, "continue"}, TokenCase{"rem x", kComment, "rem"},
-                    TokenCase{"' x", kComment, ""}, TokenCase{"// x", kComment, ""},
-                    TokenCase{"/x", '/', ""}, TokenCase{"&hFF", kInteger_, "&HFF"},
-                    TokenCase{"&o17", kInteger_, "&O17"}, TokenCase{"&b102", kInteger_, "&B10"},
-                    TokenCase{"&h", kInteger_, "&H"}, TokenCase{"&x", '&', ""},
-                    TokenCase{"&cFF00FF", kColorLiteral, "&CFF00FF"},
-                    TokenCase{"&cFF00FF00", kLongColor, "&CFF00FF00"},
-                    TokenCase{"2147483647", kInteger_, "2147483647"},
-                    TokenCase{"2147483648", kFloat, "2147483648"},
-                    TokenCase{"12345678901", kFloat, "12345678901"},
-                    TokenCase{"1.5e-3", kFloat, "1.5e-3"}, TokenCase{".5", kFloat, ".5"},
-                    TokenCase{"12e", kFloat, "12e"}, TokenCase{"...", kEllipsis, ""},
-                    TokenCase{"..x", kRange, ""}, TokenCase{".x", '.', ""},
-                    TokenCase{"\"a\"\"b\"", kStringLiteral, "a\"b"},
-                    TokenCase{"\"open", kOpenString, "open"}, TokenCase{":=", kAssign, ""},
-                    TokenCase{":x", ':', ""}, TokenCase{">=", kGreaterEqual, ""},
-                    TokenCase{"<=", kLessEqual, ""}, TokenCase{"<>", kNotEqual, ""},
-                    TokenCase{"<x", '<', ""}, TokenCase{"#If", kIf, "#If"},
-                    TokenCase{"#ELSEIF", kElseIf, "#ELSEIF"}, TokenCase{"#pragma", kPragma, "#pragma"},
-                    TokenCase{"#foo", '#', "#foo"},
-                    TokenCase{"databasecursor", kIdentifier, "RecordSet"},
-                    TokenCase{"DatabaseCursorField", kIdentifier, "DatabaseField"},
-                    TokenCase{"\xC3\xA9t\xC3\xA9", kIdentifier, "\xC3\xA9t\xC3\xA9"}));
+    testing::Values(
+        TokenCase{"Empty", "", kEnd, ""},
+        TokenCase{"DottedIdentifierAfterWhiteSpace", " \t Foo.Bar(", kIdentifier, "Foo.Bar"},
+        TokenCase{"IntegerKeyword", "integer", kInteger, "integer"},
+        TokenCase{"ConstIsByVal", "Const", kByVal, "Const"},
+        TokenCase{"Continue", "continue", 344, "continue"},
+        TokenCase{"RemComment", "rem x", kComment, "rem"},
+        TokenCase{"QuoteComment", "' x", kComment, ""},
+        TokenCase{"SlashComment", "// x", kComment, ""}, TokenCase{"Slash", "/x", '/', ""},
+        TokenCase{"HexLiteral", "&hFF", kInteger_, "&HFF"},
+        TokenCase{"OctalLiteral", "&o17", kInteger_, "&O17"},
+        TokenCase{"BinaryLiteralStopsAtTwo", "&b102", kInteger_, "&B10"},
+        TokenCase{"EmptyHexLiteral", "&h", kInteger_, "&H"}, TokenCase{"Ampersand", "&x", '&', ""},
+        TokenCase{"ColorLiteral", "&cFF00FF", kColorLiteral, "&CFF00FF"},
+        TokenCase{"ColorLiteralWithAlpha", "&cFF00FF00", kLongColor, "&CFF00FF00"},
+        TokenCase{"LargestInteger", "2147483647", kInteger_, "2147483647"},
+        TokenCase{"IntegerOverflowIsFloat", "2147483648", kFloat, "2147483648"},
+        TokenCase{"LongNumberIsFloat", "12345678901", kFloat, "12345678901"},
+        TokenCase{"FloatWithExponent", "1.5e-3", kFloat, "1.5e-3"},
+        TokenCase{"FloatWithoutLeadingDigit", ".5", kFloat, ".5"},
+        TokenCase{"FloatWithEmptyExponent", "12e", kFloat, "12e"},
+        TokenCase{"Ellipsis", "...", kEllipsis, ""}, TokenCase{"Range", "..x", kRange, ""},
+        TokenCase{"Dot", ".x", '.', ""},
+        TokenCase{"StringWithDoubledQuote", "\"a\"\"b\"", kStringLiteral, "a\"b"},
+        TokenCase{"OpenString", "\"open", kOpenString, "open"},
+        TokenCase{"Assign", ":=", kAssign, ""}, TokenCase{"Colon", ":x", ':', ""},
+        TokenCase{"GreaterEqual", ">=", kGreaterEqual, ""},
+        TokenCase{"LessEqual", "<=", kLessEqual, ""}, TokenCase{"NotEqual", "<>", kNotEqual, ""},
+        TokenCase{"Less", "<x", '<', ""}, TokenCase{"If", "#If", kIf, "#If"},
+        TokenCase{"ElseIfIgnoresCase", "#ELSEIF", kElseIf, "#ELSEIF"},
+        TokenCase{"Pragma", "#pragma", kPragma, "#pragma"},
+        TokenCase{"UnknownDirective", "#foo", '#', "#foo"},
+        TokenCase{"OldCursorName", "databasecursor", kIdentifier, "RecordSet"},
+        TokenCase{"OldFieldName", "DatabaseCursorField", kIdentifier, "DatabaseField"},
+        TokenCase{"Utf8Identifier", "\xC3\xA9t\xC3\xA9", kIdentifier, "\xC3\xA9t\xC3\xA9"}),
+    CaseName());
 
 TEST(DeclarationScanner, GivesBackTheCharacterAfterAToken) {
   DeclarationScanner& scanner = TheDeclarationScanner();

@@ -5,11 +5,13 @@
 #include "core/plugins/EntryPointTables.h"
 #include "core/pluginservices/PluginMemberClasses.h"
 #include "core/declarations/PluginMethodLookup.h"
+#include "support/CaseName.h"
 #include "support/Framework.h"
 
 namespace {
 
 struct MatchCase {
+  const char* name;
   const char* requested;
   const char* candidate;
   bool matches;
@@ -29,26 +31,32 @@ TEST_P(DeclarationMatch, ComparesNameReturnAndParameterForms) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, DeclarationMatch,
-    testing::Values(MatchCase{"foo(a As Integer)", "Sub FOO(b As Int32)", true},
-                    MatchCase{"Foo(a As Integer)", "Bar(a As Integer)", false},
-                    MatchCase{"Foo(a() As Integer)", "Foo(a As Integer)", false},
-                    MatchCase{"Foo(a As Integer)", "Foo(a() As Integer)", true},
-                    MatchCase{"Foo(ByRef a As Integer)", "Foo(a() As Integer)", false},
-                    MatchCase{"Foo(a() As Integer)", "Foo(ByRef a() As Integer)", true},
-                    MatchCase{"Foo(a As Integer)", "Foo(ByRef a As Integer)", false},
-                    MatchCase{"Foo(a As Int8)", "Foo(a As Integer)", false},
-                    MatchCase{"Foo(a As Integer)", "Foo(a As Integer) As Integer", false},
-                    MatchCase{"Foo() As Integer", "Foo()", false},
-                    MatchCase{"Foo(a As Integer, b As String)", "Foo(a As Integer)", false},
-                    MatchCase{"Foo(a As String, Assigns b As Int32)", "Foo(Extends s As String, v As Integer)", true},
-                    MatchCase{"Foo() As Object", "Foo() As Variant", true},
-                    MatchCase{"Foo() As Object", "Foo() As LookupBox", true},
-                    MatchCase{"Foo() As Object", "Foo() As Integer", false},
-                    MatchCase{"Foo() As LookupShape", "Foo() As LookupBox", true},
-                    MatchCase{"Foo() As LookupBox", "Foo() As LookupShape", false},
-                    MatchCase{"Foo() As Integer()", "Foo() As Integer", false}));
+    testing::Values(
+        MatchCase{"NameIgnoresCaseAndIntegerIsInt32", "foo(a As Integer)", "Sub FOO(b As Int32)",
+                  true},
+        MatchCase{"OtherName", "Foo(a As Integer)", "Bar(a As Integer)", false},
+        MatchCase{"ArrayAgainstScalar", "Foo(a() As Integer)", "Foo(a As Integer)", false},
+        MatchCase{"ScalarAcceptsArray", "Foo(a As Integer)", "Foo(a() As Integer)", true},
+        MatchCase{"ByRefAgainstArray", "Foo(ByRef a As Integer)", "Foo(a() As Integer)", false},
+        MatchCase{"ArrayAcceptsByRefArray", "Foo(a() As Integer)", "Foo(ByRef a() As Integer)",
+                  true},
+        MatchCase{"ScalarAgainstByRef", "Foo(a As Integer)", "Foo(ByRef a As Integer)", false},
+        MatchCase{"Int8AgainstInteger", "Foo(a As Int8)", "Foo(a As Integer)", false},
+        MatchCase{"SubAgainstFunction", "Foo(a As Integer)", "Foo(a As Integer) As Integer", false},
+        MatchCase{"FunctionAgainstSub", "Foo() As Integer", "Foo()", false},
+        MatchCase{"ParameterCount", "Foo(a As Integer, b As String)", "Foo(a As Integer)", false},
+        MatchCase{"AssignsMatchesExtends", "Foo(a As String, Assigns b As Int32)",
+                  "Foo(Extends s As String, v As Integer)", true},
+        MatchCase{"ObjectAcceptsVariant", "Foo() As Object", "Foo() As Variant", true},
+        MatchCase{"ObjectAcceptsClass", "Foo() As Object", "Foo() As LookupBox", true},
+        MatchCase{"ObjectAgainstInteger", "Foo() As Object", "Foo() As Integer", false},
+        MatchCase{"BaseAcceptsSubclass", "Foo() As LookupShape", "Foo() As LookupBox", true},
+        MatchCase{"SubclassAgainstBase", "Foo() As LookupBox", "Foo() As LookupShape", false},
+        MatchCase{"ArrayReturnAgainstScalar", "Foo() As Integer()", "Foo() As Integer", false}),
+    CaseName());
 
 struct GlobalCase {
+  const char* name;
   const char* requested;
   const char* row;  // the declaration of the row found, or null for none
 };
@@ -68,17 +76,21 @@ TEST_P(GlobalMethod, TakesTheFirstMatchingRow) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, GlobalMethod,
     testing::Values(
-        GlobalCase{"Hex(v As Integer) As String", "Hex(value As Integer) As String"},
-        GlobalCase{"Hex(v As Int32) As String", "Hex(value As Integer) As String"},
-        GlobalCase{"Hex(v As Int8) As String", "Hex(value As Int8) As String"},
-        GlobalCase{"Hex(v As Integer)", nullptr},
-        GlobalCase{"Mid(s As String, i As Integer) As String", "Mid(source As String, start As Integer) As String"},
-        GlobalCase{"Mid(Extends s As String, i As Integer) As String",
+        GlobalCase{"Integer", "Hex(v As Integer) As String", "Hex(value As Integer) As String"},
+        GlobalCase{"Int32IsInteger", "Hex(v As Int32) As String",
+                   "Hex(value As Integer) As String"},
+        GlobalCase{"Int8", "Hex(v As Int8) As String", "Hex(value As Int8) As String"},
+        GlobalCase{"WithoutReturnType", "Hex(v As Integer)", nullptr},
+        GlobalCase{"Mid", "Mid(s As String, i As Integer) As String",
                    "Mid(source As String, start As Integer) As String"},
-        GlobalCase{"msgbox(text As String)", "MsgBox(message As String)"},
-        GlobalCase{"MsgBox(m As String, b As Integer, t As String) As Integer", nullptr},
-        GlobalCase{"Speak(phrase as variant, interrupt as boolean)", nullptr},
-        GlobalCase{"Hex(", nullptr}));
+        GlobalCase{"MidExtends", "Mid(Extends s As String, i As Integer) As String",
+                   "Mid(source As String, start As Integer) As String"},
+        GlobalCase{"MsgBoxIgnoresCase", "msgbox(text As String)", "MsgBox(message As String)"},
+        GlobalCase{"MsgBoxTooManyParameters",
+                   "MsgBox(m As String, b As Integer, t As String) As Integer", nullptr},
+        GlobalCase{"NotAGlobalMethod", "Speak(phrase as variant, interrupt as boolean)", nullptr},
+        GlobalCase{"Unfinished", "Hex(", nullptr}),
+    CaseName());
 
 TEST(GlobalMethod, ExportGivesTheRowsFunctionAndIgnoresItsFirstArgument) {
   auto load = Framework::Export<const void* (*)(uint32_t, const char*)>("MORVLoadGlobalMethod");

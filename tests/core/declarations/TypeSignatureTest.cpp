@@ -5,6 +5,7 @@
 
 #include "core/declarations/TypeSignature.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -12,8 +13,9 @@ std::string Text(const MORVstring& s) { return s.Record() ? reinterpret_cast<con
 std::string Text(StringRecord* record) { return Text(MORVstring(record)); }
 
 struct DecodeCase {
-  const char* codes;
   const char* name;
+  const char* codes;
+  const char* type;
   size_t consumed;
 };
 
@@ -21,22 +23,29 @@ class DecodedType : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodedType, NamesTheTypeAndConsumesItsCode) {
   const char* text = GetParam().codes;
-  EXPECT_EQ(Text(DecodeTypeCode(text)), GetParam().name);
+  EXPECT_EQ(Text(DecodeTypeCode(text)), GetParam().type);
   EXPECT_EQ(static_cast<size_t>(text - GetParam().codes), GetParam().consumed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, DecodedType,
-    testing::Values(DecodeCase{"u4<Alignment>s", "Alignment", 13}, DecodeCase{"u4s", "UInt32", 2},
-                    DecodeCase{"f2", "<nil>", 2}, DecodeCase{"f8", "Double", 2},
-                    DecodeCase{"i1", "Int8", 2}, DecodeCase{"i9<Q>", "Q", 5},
-                    DecodeCase{"A3i2", "Int16(,,)", 4}, DecodeCase{"a1o<Window>", "Window()", 11},
-                    DecodeCase{"o<Window>", "Window", 9}, DecodeCase{"o", "<nil>", 1},
-                    DecodeCase{"s<X>", "String", 1}, DecodeCase{"t<Open", "Open", 6},
-                    DecodeCase{"bc", "Boolean", 1}, DecodeCase{"y", "Text", 1},
-                    DecodeCase{"x", "Auto", 1}, DecodeCase{"e", "Currency", 1},
-                    DecodeCase{"?", "<nil>", 1}, DecodeCase{"i", "<nil>", 1},
-                    DecodeCase{"", "<nil>", 0}));
+    testing::Values(DecodeCase{"UInt32WithClassName", "u4<Alignment>s", "Alignment", 13},
+                    DecodeCase{"UInt32", "u4s", "UInt32", 2},
+                    DecodeCase{"UnknownFloatWidth", "f2", "<nil>", 2},
+                    DecodeCase{"Double", "f8", "Double", 2}, DecodeCase{"Int8", "i1", "Int8", 2},
+                    DecodeCase{"UnknownIntegerWidthWithClassName", "i9<Q>", "Q", 5},
+                    DecodeCase{"ThreeDimensionArray", "A3i2", "Int16(,,)", 4},
+                    DecodeCase{"ArrayOfObjects", "a1o<Window>", "Window()", 11},
+                    DecodeCase{"Object", "o<Window>", "Window", 9},
+                    DecodeCase{"ObjectWithoutClass", "o", "<nil>", 1},
+                    DecodeCase{"StringIgnoresClass", "s<X>", "String", 1},
+                    DecodeCase{"UnclosedClassName", "t<Open", "Open", 6},
+                    DecodeCase{"Boolean", "bc", "Boolean", 1}, DecodeCase{"Text", "y", "Text", 1},
+                    DecodeCase{"Auto", "x", "Auto", 1}, DecodeCase{"Currency", "e", "Currency", 1},
+                    DecodeCase{"UnknownCode", "?", "<nil>", 1},
+                    DecodeCase{"IntegerWithoutWidth", "i", "<nil>", 1},
+                    DecodeCase{"Empty", "", "<nil>", 0}),
+    CaseName());
 
 TEST(DecodedType, HugeDimensionCountIsReportedAndBounded) {
   AssertionWatcher watcher;
@@ -50,6 +59,7 @@ TEST(DecodedType, HugeDimensionCountIsReportedAndBounded) {
 }
 
 struct DeclarationCase {
+  const char* name;
   const char* signature;
   uint32_t attributes;
   const char* declaration;
@@ -77,15 +87,23 @@ constexpr uint32_t kShared = RuntimeClassMember::kShared, kAssigns = RuntimeClas
 INSTANTIATE_TEST_SUITE_P(
     Signatures, MethodDeclaration,
     testing::Values(
-        DeclarationCase{"%i4%s&i4", 0, "Function Name(param0 As String, ByRef param1 As Int32) As Int32"},
-        DeclarationCase{"%%A1s", 0, "Sub Name(param0() As String)"},
-        DeclarationCase{"%%A2o<Window>", 0, "Sub Name(param0(,) As Window)"},
-        DeclarationCase{"%%i4i4", kAssigns, "Sub Name(param0 As Int32, Assigns param1 As Int32)"},
-        DeclarationCase{"%%i4s", kParamArray, "Sub Name(param0 As Int32, ParamArray param1 As String)"},
-        DeclarationCase{"%%&i4i4s", kAssigns | kParamArray,
-                        "Sub Name(ByRef param0 As Int32, ParamArray param1 As Int32, Assigns param2 As String)"},
-        DeclarationCase{"%A1s%", kShared, "Shared Function Name() As String()"},
-        DeclarationCase{"%%?", 0, "Sub Name(param0 As )"}, DeclarationCase{"", 0, "Sub Name()"}));
+        DeclarationCase{"FunctionWithByRef", "%i4%s&i4", 0,
+                        "Function Name(param0 As String, ByRef param1 As Int32) As Int32"},
+        DeclarationCase{"StringArrayParameter", "%%A1s", 0, "Sub Name(param0() As String)"},
+        DeclarationCase{"TwoDimensionObjectArray", "%%A2o<Window>", 0,
+                        "Sub Name(param0(,) As Window)"},
+        DeclarationCase{"AssignsLast", "%%i4i4", kAssigns,
+                        "Sub Name(param0 As Int32, Assigns param1 As Int32)"},
+        DeclarationCase{"ParamArrayLast", "%%i4s", kParamArray,
+                        "Sub Name(param0 As Int32, ParamArray param1 As String)"},
+        DeclarationCase{"ParamArrayBeforeAssigns", "%%&i4i4s", kAssigns | kParamArray,
+                        "Sub Name(ByRef param0 As Int32, ParamArray param1 As Int32, Assigns "
+                        "param2 As String)"},
+        DeclarationCase{"SharedFunctionReturningArray", "%A1s%", kShared,
+                        "Shared Function Name() As String()"},
+        DeclarationCase{"UnknownParameterType", "%%?", 0, "Sub Name(param0 As )"},
+        DeclarationCase{"NoSignature", "", 0, "Sub Name()"}),
+    CaseName());
 
 TEST(MethodDeclaration, NeedsANameAndAFunction) {
   RuntimeMethodEntry entry = {};

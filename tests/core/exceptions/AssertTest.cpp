@@ -7,6 +7,7 @@
 
 #include "core/exceptions/Assert.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ const char kHead[] =
     "Runtime Error\nPlease report what caused this error along with the information below.\n";
 
 struct PathCase {
+  const char* name;
   const char* file;
   const char* shown;
 };
@@ -34,10 +36,13 @@ TEST_P(AssertPath, IsShownWithoutFourParentSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AssertPath,
-    testing::Values(PathCase{"..\\..\\..\\..\\Common\\objects.cpp", "Common\\objects.cpp"},
-                    PathCase{"..\\..\\..\\..\\", "..\\..\\..\\..\\"},
-                    PathCase{"..\\..\\..\\Common\\objects", "..\\..\\..\\Common\\objects"},
-                    PathCase{"C:\\src\\objects.cpp", "C:\\src\\objects.cpp"}));
+    testing::Values(PathCase{"FourParentStepsDropped", "..\\..\\..\\..\\Common\\objects.cpp",
+                             "Common\\objects.cpp"},
+                    PathCase{"OnlyParentSteps", "..\\..\\..\\..\\", "..\\..\\..\\..\\"},
+                    PathCase{"ThreeParentStepsKept", "..\\..\\..\\Common\\objects",
+                             "..\\..\\..\\Common\\objects"},
+                    PathCase{"AbsolutePathKept", "C:\\src\\objects.cpp", "C:\\src\\objects.cpp"}),
+    CaseName());
 
 TEST(Assert, BoxShowsTheReportAndOkContinues) {
   AssertionWatcher watcher;

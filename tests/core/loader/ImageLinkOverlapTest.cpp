@@ -4,13 +4,14 @@
 
 #include "core/loader/LoaderFixture.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 
 namespace {
 
 int gExport;
 
 struct OverlapCase {
-  const char* what;
+  const char* name;
   std::vector<uint32_t> firsts;  // one chain per entry, in record order
   std::vector<std::pair<uint32_t, uint32_t>> links;  // slot offset, next offset
 };
@@ -41,6 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OverlappingSlots,
     testing::Values(OverlapCase{"WithinOneChain", {8}, {{8, 10}, {10, 0}}},
                     OverlapCase{"WithTheSlotOfAnEarlierChain", {8, 11}, {{8, 0}}}),
-    [](const testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.what); });
+    CaseName());
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/loader/LoaderFixture.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(ImageLink, TextConstantGetsItsDataAndAMisalignedOneIsReported) {
 // Malformed imports: each is reported, nothing outside the buffers is
 // touched, and the code keeps its bytes where a chain is broken.
 struct BadImport {
-  const char* what;
+  const char* name;
   std::vector<uint8_t> record;
   const char* condition;
 };
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadImport{"NameWithoutTerminator",
                   Record(Bytes().U8(1).U8(1).U32(0).U8(3).Raw("abcd")), "record fits the import section"},
         BadImport{"UnknownKind", Record(Bytes().U8(9)), "false"}),
-    [](const testing::TestParamInfo<BadImport>& info) { return std::string(info.param.what); });
+    CaseName());
 
 TEST_F(ImageLink, TwoChainsThroughOneSlotBindOnlyTheFirst) {
   AssertionWatcher watcher;

@@ -4,6 +4,7 @@
 #include "core/loader/ImageSymbol.h"
 #include "files/items/FolderItemImpWin32.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 #include "support/TestFolder.h"
 
 #include <cstdio>
@@ -80,7 +81,7 @@ TEST_F(ImageSymbols, AnAddressBeforeTheFirstSymbolHasAnEmptyName) {
 }
 
 struct BadTable {
-  const char* what;
+  const char* name;
   std::vector<uint8_t> bytes;
 };
 
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadTable{"NameUnterminated", Unterminated().Vector()},
                     BadTable{"Descending", SymbolTable({{20, "B"}, {10, "A"}}).Vector()},
                     BadTable{"ShorterThanTheCount", Bytes().U16(1).Vector()}),
-    [](const testing::TestParamInfo<BadTable>& info) { return std::string(info.param.what); });
+    CaseName());
 
 TEST_F(ImageSymbols, WritesOneLinePerSymbolWithItsAddress) {
   TestFolder folder;

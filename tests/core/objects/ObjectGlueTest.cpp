@@ -9,6 +9,7 @@
 #include "core/objects/ObjectGlue.h"
 #include "core/exceptions/Raise.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ TEST(ObjectGlue, ReportsEachBindingConflictAndGoesOn) {
 }
 
 struct OffsetCase {
+  const char* name;
   uint32_t classSize;
   uint32_t alignment;
   uint32_t expectedOffset;
@@ -140,8 +142,11 @@ TEST_P(NativeDataOffset, LiesPastTheFieldsAtTheAlignment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NativeDataOffset,
-                         testing::Values(OffsetCase{40, 8, 40}, OffsetCase{44, 8, 48},
-                                         OffsetCase{26, 4, 28}, OffsetCase{24, 1, 24}));
+                         testing::Values(OffsetCase{"AlignedSize", 40, 8, 40},
+                                         OffsetCase{"RoundedUpToEight", 44, 8, 48},
+                                         OffsetCase{"RoundedUpToFour", 26, 4, 28},
+                                         OffsetCase{"ByteAligned", 24, 1, 24}),
+                         CaseName());
 
 TEST(ObjectGlue, UnboundDescriptorReportsAndGivesNilAfterNilObjectException) {
   GlueList list;

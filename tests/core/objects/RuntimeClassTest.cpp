@@ -5,6 +5,7 @@
 #include "core/exceptions/Raise.h"
 #include "core/objects/RuntimeClass.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ uint32_t Offset(const RuntimeClass* cls, const void* at) {
 }
 
 struct LayoutCase {
+  const char* name;
   uint32_t interfaces, methods, events, properties, extras;
 };
 
@@ -48,8 +50,11 @@ TEST_P(ClassLayout, PlacesEachArrayAfterThePreviousOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ClassLayout,
-                         testing::Values(LayoutCase{0, 0, 0, 0, 0}, LayoutCase{1, 2, 3, 4, 5},
-                                         LayoutCase{3, 0, 1, 0, 2}, LayoutCase{0, 7, 0, 2, 0}));
+                         testing::Values(LayoutCase{"Empty", 0, 0, 0, 0, 0},
+                                         LayoutCase{"EveryKind", 1, 2, 3, 4, 5},
+                                         LayoutCase{"InterfacesEventsExtras", 3, 0, 1, 0, 2},
+                                         LayoutCase{"MethodsAndProperties", 0, 7, 0, 2, 0}),
+                         CaseName());
 
 RuntimeClass* BaseWithEntries() {
   RuntimeClass* base = RuntimeNewClass(nullptr, 2, 1, 1, 0, 1, 1);

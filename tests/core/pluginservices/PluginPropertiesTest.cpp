@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/pluginservices/PluginMemberClasses.h"
+#include "support/CaseName.h"
 #include "support/Framework.h"
 
 namespace {
@@ -60,7 +61,7 @@ std::string Read(const char* member, RuntimeObject* object, const char* name) {
 }
 
 struct ReadCase {
-  const char* label;
+  const char* name;
   const char* type;
   void* getter;
   uint64_t bits;
@@ -68,8 +69,6 @@ struct ReadCase {
   const char* member;
   const char* expected;
 };
-
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.label; }
 
 // One class per case, made once: the cache keys on class records.
 RuntimeObject* ObjectWithValue(const ReadCase& c) {
@@ -118,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ClassByObject", "o<Window>", Address(GetBits<uint32_t>), 0x40, 0, "Object", "0x40"},
         ReadCase{"TextByObject", "y", Address(GetBits<uint32_t>), 0x40, 0, "Object", "0x40"},
         ReadCase{"Int32RefusedByObject", "i4", Address(GetBits<uint32_t>), 0x40, 0, "Object", "false"}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 RuntimeClass* ComputedClass() {
   static RuntimeClass* cls = MakeMemberClass(

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/pluginservices/PluginMemberClasses.h"
+#include "support/CaseName.h"
 #include "support/Framework.h"
 
 namespace {
@@ -38,14 +39,12 @@ bool Write(const char* member, RuntimeObject* object, const char* name, V value)
 }
 
 struct WriteCase {
-  const char* label;
+  const char* name;
   const char* type;
   void* setter;
   bool (*write)(RuntimeObject*);
   const char* expected;  // what the setter saw, or "false"
 };
-
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.label; }
 
 bool IntMinusOne(RuntimeObject* o) { return Write<int32_t>("Int", o, "Field", -1); }
 bool UInt32Max(RuntimeObject* o) { return Write<uint32_t>("UInt32", o, "Field", 4294967295u); }
@@ -98,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"StringRefusesText", "y", Address(Setter<uint32_t>), StringValue, "false"},
         WriteCase{"PtrToPtr", "p", Address(Setter<uint32_t>), PtrValue, "136"},
         WriteCase{"PtrRefusesString", "s", Address(Setter<uint32_t>), PtrValue, "false"}),
-    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 int32_t Getter(RuntimeObject*, uint32_t) { return 0; }
 int32_t FunctionMethod(RuntimeObject*, int32_t) { return 0; }
@@ -119,13 +118,11 @@ TEST(PropertyWrite, FallsBackToASetterMethod) {
 }
 
 struct ObjectCase {
-  const char* label;
+  const char* name;
   const char* typeCode;
   int valueClass;  // index into the fixture's classes, -1 for nil
   bool accepted;
 };
-
-void PrintTo(const ObjectCase& c, std::ostream* os) { *os << c.label; }
 
 // Shape <- Box (implements Sized), Sized <- Extended, Plain implements Extended.
 struct ObjectClasses {
@@ -172,6 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ObjectCase{"TextRefusesUnrelated", "y", 1, false},
                     ObjectCase{"ScalarRefusesNil", "i4", -1, false},
                     ObjectCase{"StringRefusesNil", "s", -1, false}),
-    [](const testing::TestParamInfo<ObjectCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/loader/LoaderFixture.h"
 #include "core/resources/ResourceManager.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(Resources, AnIdLookupIgnoresNamedRecordsOfTheSameType) {
 }
 
 struct BadSection {
-  const char* what;
+  const char* name;
   std::vector<uint8_t> tail;
 };
 
@@ -79,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BadSection{"HugeLength", Bytes().U32(kText).U16(2).U32(0).U32(0xFFFFFFF0).Vector()},
                     BadSection{"NamePastTheEnd", Bytes().U32(1).U16(0).U32(9).U32(1).Raw("dabc").Vector()},
                     BadSection{"NameWithoutZero", Bytes().U32(1).U16(0).U32(3).U32(0).Raw("abc").Vector()}),
-    [](const testing::TestParamInfo<BadSection>& info) { return std::string(info.param.what); });
+    CaseName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/StringTestSupport.h"
+#include "support/CaseName.h"
 #include "support/Framework.h"
 
 namespace {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kEncodingUTF8, "\xE9\xC3\xA9", kEncodingUndetermined},
         ConcatCase{"EmptySideGivesTheOther", "", kEncodingASCII, "\xE9", kWindows1252, "\xE9",
                    kWindows1252}),
-    [](const testing::TestParamInfo<ConcatCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(StringDerivations, RuntimeAddStringGivesTheCallerAReference) {
   using AddFn = StringRecord* (*)(StringRecord*, StringRecord*);
@@ -90,6 +91,7 @@ TEST(StringDerivations, RuntimeAddStringGivesTheCallerAReference) {
 }
 
 struct PlusByteCase {
+  const char* name;
   std::string s;
   TextEncodingCode encoding;
   uint8_t byte;
@@ -105,12 +107,17 @@ TEST_P(PlusByte, EncodingOfTheResult) {
   EXPECT_EQ(s.Encoding(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlusByte,
-                         testing::Values(PlusByteCase{"", kEncodingUTF8, 'a', kEncodingASCII},
-                                         PlusByteCase{"a", kEncodingASCII, 0xE9, kEncodingUndetermined},
-                                         PlusByteCase{"a", kEncodingUTF8, 'b', kEncodingUTF8},
-                                         PlusByteCase{"a\0"s, kEncodingUTF16, 'b', kEncodingUndetermined},
-                                         PlusByteCase{"\xE9", kWindows1252, 'b', kWindows1252}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlusByte,
+    testing::Values(PlusByteCase{"EmptyPlusAsciiIsAscii", "", kEncodingUTF8, 'a', kEncodingASCII},
+                    PlusByteCase{"AsciiPlusHighByteIsUndetermined", "a", kEncodingASCII, 0xE9,
+                                 kEncodingUndetermined},
+                    PlusByteCase{"Utf8PlusAsciiStaysUtf8", "a", kEncodingUTF8, 'b', kEncodingUTF8},
+                    PlusByteCase{"Utf16PlusByteIsUndetermined", "a\0"s, kEncodingUTF16, 'b',
+                                 kEncodingUndetermined},
+                    PlusByteCase{"CodePageKeepsItsEncoding", "\xE9", kWindows1252, 'b',
+                                 kWindows1252}),
+    CaseName());
 
 TEST(StringDerivations, AppendGrowsAnUnsharedStringAndCopiesASharedOne) {
   MORVstring s = Str("a", kEncodingUTF8);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "strings/StringTestSupport.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CharStartCase{"Ascii", "abc", kEncodingASCII, 2, 2},
                     CharStartCase{"SjisTrailByte", "\x82\xA0", kEncodingShiftJIS, 1, 0},
                     CharStartCase{"SjisSingleByte", "a\x82\xA0", kEncodingShiftJIS, 1, 1}),
-    [](const testing::TestParamInfo<CharStartCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(StringOps, CopyBytesCutsPadsAndMeasures) {
   MORVstring abc = Str("abc", kEncodingASCII);

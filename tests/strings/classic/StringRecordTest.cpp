@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 #include "support/Framework.h"
 
 namespace {
@@ -17,6 +18,8 @@ struct LayoutCase {
   uint32_t length;
   uint8_t lengthByte;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << "length " << c.length; }
 
 class RecordLayout : public testing::TestWithParam<LayoutCase> {};
 
@@ -163,6 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"CaseOnly", "abc", kEncodingASCII, "ABC", kEncodingASCII, 1, 0},
         CompareCase{"BothEmpty", "", kEncodingASCII, "", kEncodingUTF8, 0, 0},
         CompareCase{"UnifiedBeforeComparing", "\xE9", 0x0500, "\xC3\xA9", kEncodingUTF8, 0, 0}),
-    [](const testing::TestParamInfo<CompareCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

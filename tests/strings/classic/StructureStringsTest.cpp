@@ -7,6 +7,7 @@
 
 #include "strings/StringTestSupport.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 #include "support/Framework.h"
 
 namespace {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"WideConverts", "RuntimeSetStructureWString", "\xC3\xA9", kEncodingUTF8, 4,
                 "..\xE9\0\0\0.."s},
         SetCase{"WideCut", "RuntimeSetStructureWString", "abc", kEncodingASCII, 3, "..a\0b..."s}),
-    [](const testing::TestParamInfo<SetCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(StructureStrings, BadFieldAddressesAreReportedAndNothingIsWritten) {
   AssertionWatcher watcher;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "strings/StringTestSupport.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "\xE9", kWindows1252},
         ConversionCase{"FromUndeterminedIsTheSource", "\xE9", kEncodingUndetermined, kEncodingUTF8,
                        "\xE9", kEncodingUndetermined}),
-    [](const testing::TestParamInfo<ConversionCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(ConversionCache, ARecordRelabelledInPlaceIsConvertedAgain) {
   MORVstring s = Str("\xE9", kWindows1252);
@@ -96,6 +97,7 @@ TEST(ConversionCache, ARecordRelabelledInPlaceIsConvertedAgain) {
 }
 
 struct CommonCase {
+  const char* name;
   TextEncodingCode a, b;
   bool allowUnicode;
   TextEncodingCode expected;
@@ -110,13 +112,18 @@ TEST_P(CommonEncodings, CommonEncodingOf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommonEncodings,
-    testing::Values(CommonCase{kEncodingASCII, kEncodingShiftJIS, false, kEncodingShiftJIS},
-                    CommonCase{kEncodingASCII, kEncodingUTF16BE, false, kEncodingUndetermined},
-                    CommonCase{kWindows1252, kEncodingShiftJIS, false, kEncodingUndetermined},
-                    CommonCase{kWindows1252, kEncodingShiftJIS, true, kEncodingUTF8},
-                    CommonCase{kEncodingUTF16, kWindows1252, true, kEncodingUTF16},
-                    CommonCase{kEncodingUTF16, kEncodingUTF8, true, kEncodingUTF8},
-                    CommonCase{kEncodingASCII, kEncodingUTF8, false, kEncodingUTF8}));
+    testing::Values(
+        CommonCase{"AsciiJoinsShiftJis", kEncodingASCII, kEncodingShiftJIS, false,
+                   kEncodingShiftJIS},
+        CommonCase{"AsciiAndUtf16BigEndianWithoutUnicode", kEncodingASCII, kEncodingUTF16BE, false,
+                   kEncodingUndetermined},
+        CommonCase{"TwoCodePagesWithoutUnicode", kWindows1252, kEncodingShiftJIS, false,
+                   kEncodingUndetermined},
+        CommonCase{"TwoCodePagesGiveUtf8", kWindows1252, kEncodingShiftJIS, true, kEncodingUTF8},
+        CommonCase{"Utf16KeepsItsForm", kEncodingUTF16, kWindows1252, true, kEncodingUTF16},
+        CommonCase{"Utf16AndUtf8GiveUtf8", kEncodingUTF16, kEncodingUTF8, true, kEncodingUTF8},
+        CommonCase{"AsciiJoinsUtf8", kEncodingASCII, kEncodingUTF8, false, kEncodingUTF8}),
+    CaseName());
 
 TEST(MakeCommonEncoding, ConvertsOnlyWhatItMust) {
   MORVstring ascii = Str("ab", kEncodingASCII), roman = Str("\xE9", kWindows1252);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
+
 namespace {
 
 using Converter = size_t (*)(const uint8_t*, size_t, uint8_t*);
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         JapaneseCase{"EucLeadAtEnd", EucJpToShiftJis, "a\xA4", "a\xA4"},
         JapaneseCase{"JisKanjiOddByteAtEnd", JisToShiftJis, "\x1B$B\x24", "\x24"},
         JapaneseCase{"JisEscapeAtEnd", JisToShiftJis, "a\x1B(", "a"}),
-    [](const testing::TestParamInfo<JapaneseCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(Japanese, ShiftJisToJisPair) {
   uint8_t c1 = 0x82, c2 = 0xA0;

@@ -6,6 +6,7 @@
 
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/StringTestSupport.h"
+#include "support/CaseName.h"
 
 using namespace std::string_literals;
 
@@ -22,6 +23,7 @@ TEST(TextEncodingTable, SplitsOnlyTheFormattedUnicodeCodes) {
 }
 
 struct CodePageCase {
+  const char* name;
   TextEncodingCode code;
   uint32_t format;
   bool accepted;
@@ -39,16 +41,19 @@ TEST_P(CodePages, EncodingToCodePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CodePages,
-    testing::Values(CodePageCase{0x0100, 3, false, 0}, CodePageCase{0x0100, 0, true, 1200},
-                    CodePageCase{kEncodingUTF32, 0, true, 12002},
-                    CodePageCase{kEncodingUTF32BE, 0, true, 12001},
-                    CodePageCase{kEncodingUTF8, 0, true, 65001},
-                    CodePageCase{kEncodingEucJp, 0, true, 900000},
-                    CodePageCase{kEncodingIso2022Jp, 0, true, 900001},
-                    CodePageCase{0x0009, 0, false, 0}, CodePageCase{kEncodingASCII, 0, true, 20127},
-                    CodePageCase{0x0A02, 0, true, 20866},
-                    CodePageCase{kEncodingBareCodePage + 1251, 0, true, 1251},
-                    CodePageCase{kEncodingBareCodePage, 0, false, 0}));
+    testing::Values(CodePageCase{"Utf16WithAFormatRefused", 0x0100, 3, false, 0},
+                    CodePageCase{"Utf16", 0x0100, 0, true, 1200},
+                    CodePageCase{"Utf32", kEncodingUTF32, 0, true, 12002},
+                    CodePageCase{"Utf32BigEndian", kEncodingUTF32BE, 0, true, 12001},
+                    CodePageCase{"Utf8", kEncodingUTF8, 0, true, 65001},
+                    CodePageCase{"EucJp", kEncodingEucJp, 0, true, 900000},
+                    CodePageCase{"Iso2022Jp", kEncodingIso2022Jp, 0, true, 900001},
+                    CodePageCase{"UnknownCodeRefused", 0x0009, 0, false, 0},
+                    CodePageCase{"Ascii", kEncodingASCII, 0, true, 20127},
+                    CodePageCase{"Koi8R", 0x0A02, 0, true, 20866},
+                    CodePageCase{"BareCodePage", kEncodingBareCodePage + 1251, 0, true, 1251},
+                    CodePageCase{"BareCodePageZeroRefused", kEncodingBareCodePage, 0, false, 0}),
+    CaseName());
 
 TEST(TextEncodingTable, CodePageToEncodingPrefersOneCodePerPage) {
   EXPECT_EQ(CodePageToEncoding(1252), 0x0500u);

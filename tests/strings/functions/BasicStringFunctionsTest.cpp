@@ -5,6 +5,7 @@
 #include <string>
 
 #include "strings/StringTestSupport.h"
+#include "support/CaseName.h"
 #include "support/Framework.h"
 
 namespace {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"SjisMidFrom", "StringDBCSMid2", kSjisThenA, kShiftJIS, 2, -1, "a"},
         CutCase{"SjisLeadAtEndStandsAlone", "StringDBCSRight", "a\x82", kShiftJIS, 1, -1, "\x82"},
         CutCase{"SjisLeadAtEndMid", "StringDBCSMid3", "a\x82", kShiftJIS, 2, 5, "\x82"}),
-    [](const testing::TestParamInfo<CutCase>& info) { return info.param.name; });
+    CaseName());
 
 struct CountCase {
   const char* name;
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"SjisLeadAtEndLen", "StringDBCSLen", "a\x82", kShiftJIS, 2},
         CountCase{"UndeterminedLenCountsBytes", "StringDBCSLen", kSjisThenA, kEncodingUndetermined, 3},
         CountCase{"AscBIsUnsigned", "StringAsc", "\xE9", kEncodingUndetermined, 233}),
-    [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(BasicStringFunctions, EmptyArgumentsGiveEmptyResults) {
   EXPECT_EQ(Framework::Export<CutFn>("StringDBCSLeft")(nullptr, 3), nullptr);
@@ -153,6 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ChrCase{"NegativeIsEmpty", "StringDBCSChr", -1, "", kEncodingASCII},
                     ChrCase{"ByteKeepsLowEightBits", "StringChr", 0x141, "A", kEncodingUndetermined},
                     ChrCase{"HighByte", "StringChr", 233, "\xE9", kEncodingUndetermined}),
-    [](const testing::TestParamInfo<ChrCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

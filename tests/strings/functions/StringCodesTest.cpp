@@ -77,6 +77,9 @@ std::vector<int> Scrambled(int n) {
 INSTANTIATE_TEST_SUITE_P(Table, Sorts,
                          testing::Values(std::vector<int>{}, std::vector<int>{1},
                                          std::vector<int>{3, 1, 2}, std::vector<int>{2, 2, 1, 2},
-                                         std::vector<int>{5, 4, 3, 2, 1}, Scrambled(500)));
+                                         std::vector<int>{5, 4, 3, 2, 1}, Scrambled(500)),
+                         [](const testing::TestParamInfo<std::vector<int>>& info) {
+                           return "Items" + std::to_string(info.param.size());
+                         });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "strings/LocaleObjectSupport.h"
 #include "strings/numbertext/IntegerText.h"
 #include "strings/NumberTextSupport.h"
+#include "support/CaseName.h"
 #include "support/Framework.h"
 
 namespace {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Bad(kBadData, "8", "' is not valid octal data")},
         ParseCase{"BinaryDigit", Radix(Int32FromBinary), u"102", 0,
                   Bad(kBadData, "2", "' is not valid binary data")}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(IntegerFromText, NullHandleIsEmptyAlsoWithALocale) {
   ClearLastRaisedException();
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"UInt64Max", [] { return UInt64ToText(UINT64_MAX, nullptr); },
                    u"18446744073709551615"},
         FormatCase{"UInt8", [] { return UInt8ToText(255, nullptr); }, u"255"}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(IntegerToText, UnsignedAboveInt64MaxWithALocaleIsTooLarge) {
   LocaleObject bare(static_cast<LocaleImp*>(nullptr));

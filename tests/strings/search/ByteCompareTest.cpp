@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/CaseName.h"
+
 namespace {
 
 using namespace std::string_literals;
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ByteCase{"AsciiCase", "abc", "ABC", 1, 0},
                     ByteCase{"RomanLettersFoldThenShorterFirst", "\x8E\x41", "\x83\x61\x62", 1, -1},
                     ByteCase{"Equal", "same", "same", 0, 0}),
-    [](const testing::TestParamInfo<ByteCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(ByteCompare, CStringsNoCaseWithNulls) {
   EXPECT_EQ(CStringCompareNoCase("Hello", "hELLO"), 0);

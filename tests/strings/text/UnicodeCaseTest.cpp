@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/CaseName.h"
+
 namespace {
 
 struct MapCase {
@@ -29,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MapCase{"Cyrillic", 0x416, 0x416, 0x436},
                     MapCase{"Unicode15Letter", 0x2C2F, 0x2C2F, 0x2C5F},
                     MapCase{"AstralUnchanged", 0x10428, 0x10428, 0x10428}),
-    [](const testing::TestParamInfo<MapCase>& info) { return info.param.name; });
+    CaseName());
 
 enum class Kind { Upper, Lower, Title };
 
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xE2\xB1\xAF\xE2\xB1\xAF\xE2\xB1\xAF"},
         TextCase{"LowerGreek", Kind::Lower, "\xCE\xA3\xCE\x91", "\xCF\x83\xCE\xB1"},
         TextCase{"TruncatedSequenceKeptInBounds", Kind::Upper, "a\xE2\x82", "A\xC2\x82"}),
-    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(UnicodeCase, Utf16MapsEachUnit) {
   const uint16_t units[] = {'h', 'E', ' ', 0x3C3, 0xD83D};

@@ -7,6 +7,7 @@
 #include "strings/classic/StringLocks.h"
 #include "strings/classic/StringRecord.h"
 #include "strings/text/TextBuffer.h"
+#include "support/CaseName.h"
 #include "values/auto/AutoConversions.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_P(AutoNumbers, ConvertStrictly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AutoNumbers, testing::ValuesIn(kNumberCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(AutoConversions, TextsConvertAmongTextTypesOnly) {
   MORVstring fromText = MORVstring::Adopt(RuntimeConvertAutoToString(Text(u"abc", 3)));
@@ -161,7 +162,7 @@ TEST_P(AutoCompare, OrdersInTheCommonType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AutoCompare, testing::ValuesIn(kCompareCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(AutoConversions, TextAndStringCompareAsStringsAndUnrelatedTypesByWord) {
   EXPECT_EQ(RuntimeCompareAuto(Text(u"abc", 3), String("ABC")), 0);

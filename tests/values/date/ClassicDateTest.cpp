@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "support/CaseName.h"
 #include "support/VariantTestSupport.h"
 #include "values/date/ClassicDate.h"
 #include "values/variant/VariantOperators.h"
@@ -62,7 +63,7 @@ TEST_P(Normalisation, CarriesOutOfRangeFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Normalisation, testing::ValuesIn(kNormalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(ClassicDate, DayAndWeekOfYear) {
   EXPECT_EQ(dateFieldGetter(Make(2024, 12, 31, 23).get(), kDateDayOfYear), 366);

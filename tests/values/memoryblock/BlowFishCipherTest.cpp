@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/CaseName.h"
 #include "values/NumbersTestSupport.h"
 #include "values/memoryblock/BlowFish.h"
 
@@ -12,6 +13,7 @@ uint64_t Hex(const char* text) { return std::stoull(text, nullptr, 16); }
 
 // Published vectors: key bytes, plaintext block, ciphertext block, big-endian halves.
 struct VectorCase {
+  const char* name;
   const char* key;
   const char* plain;
   const char* cipher;
@@ -35,12 +37,13 @@ TEST_P(BlowfishVectors, EncipherAndDecipher) {
 
 INSTANTIATE_TEST_SUITE_P(
     Published, BlowfishVectors,
-    testing::Values(VectorCase{"0000000000000000", "0000000000000000", "4EF997456198DD78"},
-                    VectorCase{"FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A"},
-                    VectorCase{"3000000000000000", "1000000000000001", "7D856F9A613063F2"},
-                    VectorCase{"1111111111111111", "1111111111111111", "2466DD878B963C9D"},
-                    VectorCase{"0123456789ABCDEF", "1111111111111111", "61F9C3802281B096"},
-                    VectorCase{"FEDCBA9876543210", "0123456789ABCDEF", "0ACEAB0FC6A0A28D"}),
+    testing::Values(
+        VectorCase{"ZeroKeyAndBlock", "0000000000000000", "0000000000000000", "4EF997456198DD78"},
+        VectorCase{"OnesKeyAndBlock", "FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A"},
+        VectorCase{"HighKeyBit", "3000000000000000", "1000000000000001", "7D856F9A613063F2"},
+        VectorCase{"RepeatedOnes", "1111111111111111", "1111111111111111", "2466DD878B963C9D"},
+        VectorCase{"CountingKey", "0123456789ABCDEF", "1111111111111111", "61F9C3802281B096"},
+        VectorCase{"ReversedKey", "FEDCBA9876543210", "0123456789ABCDEF", "0ACEAB0FC6A0A28D"}),
     CaseName());
 
 TEST(BlowfishTables, TextKeyVector) {

@@ -3,6 +3,7 @@
 
 #include "values/NumbersTestSupport.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ TEST_F(MemoryBlockTest, ConvertPtrToMemoryBlock) {
 }
 
 struct ColorCase {
+  const char* name;
   int32_t bits;
   bool littleEndian;
   uint32_t color;
@@ -149,13 +151,18 @@ TEST_P(MemoryBlockColor, StoresAndReads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, MemoryBlockColor,
-    testing::Values(ColorCase{16, true, 0xFFFFFF, {0xFF, 0x7F, 0, 0}, 0xF8F8F8},
-                    ColorCase{16, true, 0x00FF08, {0xE1, 0x03, 0, 0}, 0x00F808},
-                    ColorCase{24, true, 0x112233, {0x33, 0x22, 0x11, 0}, 0x112233},
-                    ColorCase{24, false, 0xAA112233, {0x11, 0x22, 0x33, 0}, 0x112233},
-                    ColorCase{32, true, 0xAA112233, {0x33, 0x22, 0x11, 0xAA}, 0x112233},
-                    ColorCase{32, false, 0xAA112233, {0xAA, 0x11, 0x22, 0x33}, 0x112233},
-                    ColorCase{8, true, 0x112233, {0, 0, 0, 0}, 0}),
+    testing::Values(
+        ColorCase{"FifteenBitsWhite", 16, true, 0xFFFFFF, {0xFF, 0x7F, 0, 0}, 0xF8F8F8},
+        ColorCase{"FifteenBitsDropsLowBits", 16, true, 0x00FF08, {0xE1, 0x03, 0, 0}, 0x00F808},
+        ColorCase{
+            "TwentyFourBitsLittleEndian", 24, true, 0x112233, {0x33, 0x22, 0x11, 0}, 0x112233},
+        ColorCase{
+            "TwentyFourBitsBigEndian", 24, false, 0xAA112233, {0x11, 0x22, 0x33, 0}, 0x112233},
+        ColorCase{
+            "ThirtyTwoBitsLittleEndian", 32, true, 0xAA112233, {0x33, 0x22, 0x11, 0xAA}, 0x112233},
+        ColorCase{
+            "ThirtyTwoBitsBigEndian", 32, false, 0xAA112233, {0xAA, 0x11, 0x22, 0x33}, 0x112233},
+        ColorCase{"EightBitsUnsupported", 8, true, 0x112233, {0, 0, 0, 0}, 0}),
     CaseName());
 
 TEST_F(MemoryBlockTest, PointersRoundTripAsForeignBlocks) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/CaseName.h"
 #include "values/NumbersTestSupport.h"
 #include "core/exceptions/Raise.h"
 #include "values/numbers/Bitwise.h"
@@ -9,6 +10,7 @@
 namespace {
 
 struct ShiftCase {
+  const char* name;
   uint64_t (*operation)(uint64_t, int32_t, int32_t);
   uint64_t value;
   int32_t shift;
@@ -26,23 +28,24 @@ TEST_P(FieldShift, MovesOnlyTheLowField) {
   EXPECT_EQ(LastRaisedException().count, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FieldShift,
-                         testing::Values(ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 4, 8, 0xF0},
-                                         ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 4, 12, 0xFF0},
-                                         ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 4, 64, 0xFF0},
-                                         ShiftCase{RuntimeBitwiseShiftLeft, 0xAB01, 7, 8, 0xAB80},
-                                         ShiftCase{RuntimeBitwiseShiftLeft, 0x1, 63, 64,
-                                                   1ull << 63},
-                                         ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 8, 8, 0},
-                                         ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 0, 0, 0},
-                                         ShiftCase{RuntimeBitwiseShiftLeft, 0xFF, 1, -3, 0},
-                                         ShiftCase{RuntimeBitwiseShiftLeft, 0x1FF, -1, 8, 0x100},
-                                         ShiftCase{RuntimeBitwiseShiftRight, 0x1234, 4, 8, 0x1203},
-                                         ShiftCase{RuntimeBitwiseShiftRight, 1ull << 63, 63, 64, 1},
-                                         ShiftCase{RuntimeBitwiseShiftRight, ~0ull, 60, 64, 0xF},
-                                         ShiftCase{RuntimeBitwiseShiftRight, 0x80, 7, 8, 1},
-                                         ShiftCase{RuntimeBitwiseShiftRight, 0x80, 8, 8, 0}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldShift,
+    testing::Values(
+        ShiftCase{"LeftDropsBitsPastTheField", RuntimeBitwiseShiftLeft, 0xFF, 4, 8, 0xF0},
+        ShiftCase{"LeftWithinTwelveBits", RuntimeBitwiseShiftLeft, 0xFF, 4, 12, 0xFF0},
+        ShiftCase{"LeftInSixtyFourBits", RuntimeBitwiseShiftLeft, 0xFF, 4, 64, 0xFF0},
+        ShiftCase{"LeftKeepsTheHighBits", RuntimeBitwiseShiftLeft, 0xAB01, 7, 8, 0xAB80},
+        ShiftCase{"LeftToTheTopBit", RuntimeBitwiseShiftLeft, 0x1, 63, 64, 1ull << 63},
+        ShiftCase{"LeftByTheFieldWidthClears", RuntimeBitwiseShiftLeft, 0xFF, 8, 8, 0},
+        ShiftCase{"LeftInZeroBits", RuntimeBitwiseShiftLeft, 0xFF, 0, 0, 0},
+        ShiftCase{"LeftInNegativeBits", RuntimeBitwiseShiftLeft, 0xFF, 1, -3, 0},
+        ShiftCase{"LeftByNegativeShift", RuntimeBitwiseShiftLeft, 0x1FF, -1, 8, 0x100},
+        ShiftCase{"RightKeepsTheHighBits", RuntimeBitwiseShiftRight, 0x1234, 4, 8, 0x1203},
+        ShiftCase{"RightFromTheTopBit", RuntimeBitwiseShiftRight, 1ull << 63, 63, 64, 1},
+        ShiftCase{"RightOfAllOnes", RuntimeBitwiseShiftRight, ~0ull, 60, 64, 0xF},
+        ShiftCase{"RightToTheLowBit", RuntimeBitwiseShiftRight, 0x80, 7, 8, 1},
+        ShiftCase{"RightByTheFieldWidthClears", RuntimeBitwiseShiftRight, 0x80, 8, 8, 0}),
+    CaseName());
 
 TEST(FieldShift, MoreThan64BitsIsUnsupported) {
   for (auto shift : {RuntimeBitwiseShiftLeft, RuntimeBitwiseShiftRight}) {

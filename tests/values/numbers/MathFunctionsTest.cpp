@@ -5,8 +5,9 @@
 #include <cstring>
 #include <limits>
 
-#include "values/NumbersTestSupport.h"
+#include "support/CaseName.h"
 #include "support/Framework.h"
+#include "values/NumbersTestSupport.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ uint64_t Bits(double value) {
 }
 
 struct UnaryCase {
+  const char* name;
   const char* exportName;
   double argument;
   double expected;
@@ -43,17 +45,24 @@ const double kDomainNaN = [] {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, MathFunction,
-    testing::Values(UnaryCase{"RuntimeACos", 1.0000001, kDomainNaN},
-                    UnaryCase{"RuntimeACos", 1.0, 0.0}, UnaryCase{"RuntimeASin", -1.5, kDomainNaN},
-                    UnaryCase{"RuntimeASin", 1.0, std::asin(1.0)},
-                    UnaryCase{"RuntimeRound", -0.5, 0.0}, UnaryCase{"RuntimeRound", 0.5, 1.0},
-                    UnaryCase{"RuntimeRound", 2.5, 3.0},
-                    UnaryCase{"RuntimeRound", 0.49999999999999994, 1.0},  // the sum is a Double
-                    UnaryCase{"RuntimeRound", -2.5, -2.0}, UnaryCase{"RuntimeAbs", -0.0, -0.0},
-                    UnaryCase{"RuntimeAbs", -3.25, 3.25}, UnaryCase{"RuntimeSqrt", 2.25, 1.5},
-                    UnaryCase{"RuntimeFloor", -1.5, -2.0}, UnaryCase{"RuntimeCeil", -1.5, -1.0},
-                    UnaryCase{"RuntimeExp", 0.0, 1.0}, UnaryCase{"RuntimeLog", 1.0, 0.0}),
-    ExportCaseName());
+    testing::Values(UnaryCase{"ACosJustAboveOneIsNaN", "RuntimeACos", 1.0000001, kDomainNaN},
+                    UnaryCase{"ACosOfOne", "RuntimeACos", 1.0, 0.0},
+                    UnaryCase{"ASinBelowMinusOneIsNaN", "RuntimeASin", -1.5, kDomainNaN},
+                    UnaryCase{"ASinOfOne", "RuntimeASin", 1.0, std::asin(1.0)},
+                    UnaryCase{"RoundMinusHalfUpToZero", "RuntimeRound", -0.5, 0.0},
+                    UnaryCase{"RoundHalfUp", "RuntimeRound", 0.5, 1.0},
+                    UnaryCase{"RoundTwoAndAHalfUp", "RuntimeRound", 2.5, 3.0},
+                    UnaryCase{"RoundJustBelowHalfUp", "RuntimeRound", 0.49999999999999994,
+                              1.0},  // the sum is a Double
+                    UnaryCase{"RoundMinusTwoAndAHalfUp", "RuntimeRound", -2.5, -2.0},
+                    UnaryCase{"AbsKeepsNegativeZero", "RuntimeAbs", -0.0, -0.0},
+                    UnaryCase{"AbsOfNegative", "RuntimeAbs", -3.25, 3.25},
+                    UnaryCase{"Sqrt", "RuntimeSqrt", 2.25, 1.5},
+                    UnaryCase{"FloorOfNegative", "RuntimeFloor", -1.5, -2.0},
+                    UnaryCase{"CeilOfNegative", "RuntimeCeil", -1.5, -1.0},
+                    UnaryCase{"ExpOfZero", "RuntimeExp", 0.0, 1.0},
+                    UnaryCase{"LogOfOne", "RuntimeLog", 1.0, 0.0}),
+    CaseName());
 
 TEST(MathFunctions, ArcFunctionsPassNaNThrough) {
   auto acos = Framework::Export<Unary>("RuntimeACos");

@@ -6,6 +6,7 @@
 
 #include "values/NumbersTestSupport.h"
 #include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
 #include "support/Framework.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr int64_t kIndefinite = INT64_MIN;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct FromDoubleCase {
+  const char* name;
   const char* exportName;
   double value;
   uint64_t expected;
@@ -30,24 +32,34 @@ TEST_P(DoubleTo64, GivesTheTruncatedOrRoundedBits) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, DoubleTo64,
     testing::Values(
-        FromDoubleCase{"RuntimeCvtReal64ToSInt64", -2.9, uint64_t(-2)},
-        FromDoubleCase{"RuntimeCvtReal64ToSInt64", kNaN, uint64_t(kIndefinite)},
-        FromDoubleCase{"RuntimeCvtReal64ToSInt64", 9223372036854775808.0, uint64_t(kIndefinite)},
-        FromDoubleCase{"RuntimeCvtReal64ToSInt64", -9223372036854775808.0, uint64_t(kIndefinite)},
-        FromDoubleCase{"RuntimeCvtReal64ToSInt64", -1e300, uint64_t(kIndefinite)},
-        FromDoubleCase{"RuntimeCvtReal64ToUInt64", 1.8446744073709550e19, 18446744073709549568ull},
-        FromDoubleCase{"RuntimeCvtReal64ToUInt64", 9223372036854775808.0, 1ull << 63},
-        FromDoubleCase{"RuntimeCvtReal64ToUInt64", 1.5, 1},
-        FromDoubleCase{"RuntimeCvtReal64ToUInt64", 1e30, uint64_t(kIndefinite)},
-        FromDoubleCase{"RuntimeCvtReal64ToCurrency", 0.00005, 1},
-        FromDoubleCase{"RuntimeCvtReal64ToCurrency", -0.00005, uint64_t(-1)},
-        FromDoubleCase{"RuntimeCvtReal64ToCurrency", 1.23456, 12346},
-        FromDoubleCase{"RuntimeCvtReal64ToCurrency", 2.00025,
+        FromDoubleCase{"SInt64Truncates", "RuntimeCvtReal64ToSInt64", -2.9, uint64_t(-2)},
+        FromDoubleCase{"SInt64NaNIsIndefinite", "RuntimeCvtReal64ToSInt64", kNaN,
+                       uint64_t(kIndefinite)},
+        FromDoubleCase{"SInt64TwoToThe63IsIndefinite", "RuntimeCvtReal64ToSInt64",
+                       9223372036854775808.0, uint64_t(kIndefinite)},
+        FromDoubleCase{"SInt64MinusTwoToThe63IsIndefinite", "RuntimeCvtReal64ToSInt64",
+                       -9223372036854775808.0, uint64_t(kIndefinite)},
+        FromDoubleCase{"SInt64HugeNegativeIsIndefinite", "RuntimeCvtReal64ToSInt64", -1e300,
+                       uint64_t(kIndefinite)},
+        FromDoubleCase{"UInt64LargestBelowTwoToThe64", "RuntimeCvtReal64ToUInt64",
+                       1.8446744073709550e19, 18446744073709549568ull},
+        FromDoubleCase{"UInt64TwoToThe63", "RuntimeCvtReal64ToUInt64", 9223372036854775808.0,
+                       1ull << 63},
+        FromDoubleCase{"UInt64Truncates", "RuntimeCvtReal64ToUInt64", 1.5, 1},
+        FromDoubleCase{"UInt64HugeIsIndefinite", "RuntimeCvtReal64ToUInt64", 1e30,
+                       uint64_t(kIndefinite)},
+        FromDoubleCase{"CurrencyRoundsHalfUp", "RuntimeCvtReal64ToCurrency", 0.00005, 1},
+        FromDoubleCase{"CurrencyRoundsNegativeHalfAwayFromZero", "RuntimeCvtReal64ToCurrency",
+                       -0.00005, uint64_t(-1)},
+        FromDoubleCase{"CurrencyRounds", "RuntimeCvtReal64ToCurrency", 1.23456, 12346},
+        FromDoubleCase{"CurrencyRoundsTheDoubleProduct", "RuntimeCvtReal64ToCurrency", 2.00025,
                        20003},  // the Double product is a half
-        FromDoubleCase{"RuntimeCvtReal64ToCurrency", 5.00005, 50001},
-        FromDoubleCase{"RuntimeCvtReal64ToCurrency", kNaN, uint64_t(kIndefinite)},
-        FromDoubleCase{"RuntimeCvtReal64ToCurrency", 1e15, uint64_t(kIndefinite)}),
-    ExportCaseName());
+        FromDoubleCase{"CurrencyRoundsHalfAboveFive", "RuntimeCvtReal64ToCurrency", 5.00005, 50001},
+        FromDoubleCase{"CurrencyNaNIsIndefinite", "RuntimeCvtReal64ToCurrency", kNaN,
+                       uint64_t(kIndefinite)},
+        FromDoubleCase{"CurrencyTooLargeIsIndefinite", "RuntimeCvtReal64ToCurrency", 1e15,
+                       uint64_t(kIndefinite)}),
+    CaseName());
 
 TEST(SingleConversions, TruncateAndMarkTheOutOfRange) {
   auto toInt64 = DllExport<int64_t (*)(float)>("RuntimeCvtReal32ToSInt64");
@@ -107,6 +119,7 @@ TEST(CurrencyConversions, TruncateTowardZero) {
 }
 
 struct Int64Case {
+  const char* name;
   const char* exportName;
   int64_t a;
   int64_t b;
@@ -121,31 +134,33 @@ TEST_P(Int64Arithmetic, GivesTheWrappedResult) {
       << GetParam().exportName << "(" << GetParam().a << ", " << GetParam().b << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Int64Arithmetic,
-                         testing::Values(Int64Case{"RuntimeMulSInt64", 1ll << 62, 4, 0},
-                                         Int64Case{"RuntimeMulUInt64", -1, -1, 1},
-                                         Int64Case{"RuntimeDivSInt64", -7, 2, -3},
-                                         Int64Case{"RuntimeDivSInt64", INT64_MIN, -1, INT64_MIN},
-                                         Int64Case{"RuntimeDivUInt64", -1, 2, INT64_MAX},
-                                         Int64Case{"RuntimeModSInt64", -7, 2, -1},
-                                         Int64Case{"RuntimeModSInt64", 7, -2, 1},
-                                         Int64Case{"RuntimeModSInt64", INT64_MIN, -1, 0},
-                                         Int64Case{"RuntimeModUInt64", -1, 10, 5},
-                                         Int64Case{"RuntimeShiftLeftInt64", 1, 63, INT64_MIN},
-                                         Int64Case{"RuntimeShiftLeftInt64", 1, 64, 0},
-                                         Int64Case{"RuntimeShiftLeftInt64", 1, 255, 0},
-                                         Int64Case{"RuntimeShiftLeftInt64", 1, 256, 1},
-                                         Int64Case{"RuntimeShiftLeftInt64", 1, -200, 1ll << 56},
-                                         Int64Case{"RuntimeShiftRightInt64", -8, 1, -4},
-                                         Int64Case{"RuntimeShiftRightInt64", -8, 100, -1},
-                                         Int64Case{"RuntimeShiftRightInt64", 8, 100, 0},
-                                         Int64Case{"RuntimeMulCurrency", 15000, 25000, 37500},
-                                         Int64Case{"RuntimeMulCurrency", -15000, 10001, -15001},
-                                         Int64Case{"RuntimeDivCurrency", 10000, 50, 2000000},
-                                         Int64Case{"RuntimeDivCurrency", 10000, 12345, 8130},
-                                         Int64Case{"RuntimeDivCurrency", 10000, 5, 20000000},
-                                         Int64Case{"RuntimeDivCurrency", 10000, -20000, -5000}),
-                         ExportCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, Int64Arithmetic,
+    testing::Values(
+        Int64Case{"MulSInt64Wraps", "RuntimeMulSInt64", 1ll << 62, 4, 0},
+        Int64Case{"MulUInt64Wraps", "RuntimeMulUInt64", -1, -1, 1},
+        Int64Case{"DivSInt64TruncatesTowardZero", "RuntimeDivSInt64", -7, 2, -3},
+        Int64Case{"DivSInt64MinByMinusOneWraps", "RuntimeDivSInt64", INT64_MIN, -1, INT64_MIN},
+        Int64Case{"DivUInt64IsUnsigned", "RuntimeDivUInt64", -1, 2, INT64_MAX},
+        Int64Case{"ModSInt64TakesTheDividendSign", "RuntimeModSInt64", -7, 2, -1},
+        Int64Case{"ModSInt64NegativeDivisor", "RuntimeModSInt64", 7, -2, 1},
+        Int64Case{"ModSInt64MinByMinusOne", "RuntimeModSInt64", INT64_MIN, -1, 0},
+        Int64Case{"ModUInt64IsUnsigned", "RuntimeModUInt64", -1, 10, 5},
+        Int64Case{"ShiftLeftToTheTopBit", "RuntimeShiftLeftInt64", 1, 63, INT64_MIN},
+        Int64Case{"ShiftLeftBy64Clears", "RuntimeShiftLeftInt64", 1, 64, 0},
+        Int64Case{"ShiftLeftBy255Clears", "RuntimeShiftLeftInt64", 1, 255, 0},
+        Int64Case{"ShiftLeftBy256UsesTheLowByte", "RuntimeShiftLeftInt64", 1, 256, 1},
+        Int64Case{"ShiftLeftByNegativeUsesTheLowByte", "RuntimeShiftLeftInt64", 1, -200, 1ll << 56},
+        Int64Case{"ShiftRightIsArithmetic", "RuntimeShiftRightInt64", -8, 1, -4},
+        Int64Case{"ShiftRightNegativeBy100", "RuntimeShiftRightInt64", -8, 100, -1},
+        Int64Case{"ShiftRightPositiveBy100", "RuntimeShiftRightInt64", 8, 100, 0},
+        Int64Case{"MulCurrency", "RuntimeMulCurrency", 15000, 25000, 37500},
+        Int64Case{"MulCurrencyNegative", "RuntimeMulCurrency", -15000, 10001, -15001},
+        Int64Case{"DivCurrency", "RuntimeDivCurrency", 10000, 50, 2000000},
+        Int64Case{"DivCurrencyFraction", "RuntimeDivCurrency", 10000, 12345, 8130},
+        Int64Case{"DivCurrencyBySmall", "RuntimeDivCurrency", 10000, 5, 20000000},
+        Int64Case{"DivCurrencyByNegative", "RuntimeDivCurrency", 10000, -20000, -5000}),
+    CaseName());
 
 TEST(DivisionByZero, ReturnsAValueInsteadOfFaulting) {
   auto divSigned = DllExport<int64_t (*)(int64_t, int64_t)>("RuntimeDivSInt64");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "support/CaseName.h"
 #include "support/VariantTestSupport.h"
 #include "core/objects/ObjectTypes.h"
 #include "strings/text/TextBuffer.h"
@@ -93,7 +94,7 @@ TEST_P(VarTypes, ClassifiesByClassAndElementType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, VarTypes, testing::ValuesIn(kTypeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(VariantBoxes, NilIsItsOwnTypeAndNoArray) {
   EXPECT_TRUE(IsNull(nullptr));
@@ -156,7 +157,7 @@ TEST_P(IsNumeric, AnswersForNumbersAndTheirTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, IsNumeric, testing::ValuesIn(kNumericCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(VariantBoxes, EqualValuesHashAlikeAndStringsIgnoreCase) {
   VariantRef a(Int64ToVariant(0x100000002LL)), b(Int64ToVariant(0x100000002LL));

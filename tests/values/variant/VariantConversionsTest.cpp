@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "support/CaseName.h"
 #include "support/VariantTestSupport.h"
 #include "strings/text/TextBuffer.h"
 
@@ -86,7 +87,7 @@ TEST_P(ConversionTable, ReadsTheBoxThroughItsClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ConversionTable, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct TextCase {
   const char* name;
@@ -125,7 +126,7 @@ TEST_P(TextTable, GivesTheBoxText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, TextTable, testing::ValuesIn(kTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(VariantConversions, StringBoxesHandOutTheirTextInEachForm) {
   MORVstring s("Hi", kEncodingUTF8);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 
+#include "support/CaseName.h"
 #include "support/VariantTestSupport.h"
 #include "values/variant/VariantOperators.h"
 
@@ -91,7 +92,7 @@ TEST_P(Operators, ComputeInTheCommonType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Operators, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct UnaryCase {
   const char* name;
@@ -124,7 +125,7 @@ TEST_P(UnaryOperators, FollowTheOperandType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, UnaryOperators, testing::ValuesIn(kUnaryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct CompareCase {
   const char* name;
@@ -157,7 +158,7 @@ TEST_P(Comparisons, OrderInTheCommonType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Comparisons, testing::ValuesIn(kCompareCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(VariantTest, NilNegatesToNegativeZero) {
   VariantRef result(VariantNegate(nullptr));
