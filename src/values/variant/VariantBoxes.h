@@ -71,10 +71,11 @@ ClassRef* DateClassRef();
 inline uint8_t* BoxField(RuntimeObject* box) {
   return reinterpret_cast<uint8_t*>(box) + sizeof(RuntimeObject);
 }
+// A nil box reads as zero: the box methods are exports that anyone may call.
 template <typename T>
 T BoxRead(RuntimeObject* box) {
-  T value;
-  std::memcpy(&value, BoxField(box), sizeof value);
+  T value{};
+  if (box) std::memcpy(&value, BoxField(box), sizeof value);
   return value;
 }
 template <typename T>

@@ -150,7 +150,7 @@ QV_EXPORT uint32_t StringObjectHash(RuntimeObject* box) {
   return HashOfString(BoxRead<StringRecord*>(box));
 }
 QV_EXPORT uint32_t StructureObjectHash(RuntimeObject* box) {
-  return HashOfString(StructureFields(box)->data);
+  return box ? HashOfString(StructureFields(box)->data) : 0;
 }
 QV_EXPORT uint32_t CStringObjectHash(RuntimeObject* box) {
   auto* text = BoxRead<const char*>(box);

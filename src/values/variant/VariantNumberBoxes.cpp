@@ -27,8 +27,11 @@ StringRecord* ColorText(uint32_t value) {
 
 }  // namespace
 
+// Only the library calls these, on live boxes; a nil one gives the neutral
+// value without a report.
 #define QV_BOX_METHOD(Box, ValueT, Target, ResultT, expression)    \
   QV_EXPORT ResultT Box##ObjectTo##Target(RuntimeObject* box) {    \
+    if (!box) return {};                                           \
     [[maybe_unused]] ValueT v = BoxRead<ValueT>(box);              \
     return expression;                                             \
   }

@@ -154,10 +154,10 @@ QV_EXPORT uint32_t CFStringRefObjectToCFStringRef(RuntimeObject* box) {
 }
 
 QV_EXPORT StringRecord* StructureObjectToString(RuntimeObject* box) {
-  return StringRetain(StructureFields(box)->data);
+  return box ? StringRetain(StructureFields(box)->data) : nullptr;
 }
 QV_EXPORT StringRecord* StructureObjectName(RuntimeObject* box) {
-  return StringRetain(StructureFields(box)->name);
+  return box ? StringRetain(StructureFields(box)->name) : nullptr;
 }
 QV_EXPORT StringRecord* TextObjectToString(RuntimeObject* box) {
   return RuntimeStringFromText(BoxRead<TextBuffer*>(box));
@@ -178,6 +178,7 @@ QV_EXPORT void StringObjectDestructor(RuntimeObject* box) {
 QV_EXPORT void StringObjectFinalizer(RuntimeObject* box) { StringObjectDestructor(box); }
 
 QV_EXPORT void StructureObjectDestructor(RuntimeObject* box) {
+  if (!box) return;
   StructureBoxFields* fields = StructureFields(box);
   StringRelease(fields->data);
   StringRelease(fields->name);
@@ -186,6 +187,7 @@ QV_EXPORT void StructureObjectDestructor(RuntimeObject* box) {
 QV_EXPORT void StructureObjectFinalizer(RuntimeObject* box) { StructureObjectDestructor(box); }
 
 QV_EXPORT void TextObjectDestructor(RuntimeObject* box) {
+  if (!box) return;
   TextRelease(BoxRead<TextBuffer*>(box));
   BoxWrite<TextBuffer*>(box, nullptr);
 }

@@ -8,6 +8,7 @@
 #include "core/objects/ObjectTypes.h"
 #include "strings/text/TextBuffer.h"
 #include "values/arrays/RuntimeArray.h"
+#include "values/variant/VariantBoxMethods.h"
 
 namespace {
 
@@ -179,6 +180,22 @@ TEST_F(VariantBoxes, StructureBoxesOwnTheirStrings) {
   box.reset();
   EXPECT_EQ(name.Record()->usageCount, 1u);
   EXPECT_EQ(data.Record()->usageCount, 1u);
+}
+
+// The library calls the box methods on live boxes only; a nil box is the
+// neutral value, without a report.
+TEST_F(VariantBoxes, BoxMethodsGiveTheNeutralValueForNil) {
+  EXPECT_EQ(Int32ObjectToString(nullptr), nullptr) << "not the text of a zero";
+  EXPECT_EQ(DoubleObjectToInt64(nullptr), 0);
+  EXPECT_FALSE(BooleanObjectToBoolean(nullptr));
+  EXPECT_EQ(StringObjectToString(nullptr), nullptr);
+  EXPECT_EQ(StructureObjectName(nullptr), nullptr);
+  EXPECT_EQ(TextObjectToText(nullptr), nullptr);
+  EXPECT_EQ(Int64ObjectHash(nullptr), Int64ObjectHash(nullptr));
+  StructureObjectDestructor(nullptr);
+  TextObjectDestructor(nullptr);
+  StringObjectFinalizer(nullptr);
+  EXPECT_EQ(Raised(), "");
 }
 
 }  // namespace
