@@ -106,8 +106,17 @@ void RemoveFromEntries(DictionaryFields* d, DictionaryEntry* entry) {
   --d->count;
 }
 
-// The entry at a position, or null after OutOfBoundsException.
-DictionaryEntry* EntryAt(DictionaryFields* d, int32_t index) {
+// The fields of a dictionary, or null after NilObjectException for nil.
+DictionaryFields* FieldsOf(RuntimeObject* dict) {
+  if (!dict) RaiseNilObjectException();
+  return dict ? DictionaryFieldsOf(dict) : nullptr;
+}
+
+// The entry at a position, or null after OutOfBoundsException (or
+// NilObjectException for a nil dictionary).
+DictionaryEntry* EntryAt(RuntimeObject* dict, int32_t index) {
+  DictionaryFields* d = FieldsOf(dict);
+  if (!d) return nullptr;
   if (static_cast<uint32_t>(index) >= d->count) {
     RaiseOutOfBoundsException();
     return nullptr;
@@ -139,9 +148,13 @@ uint32_t DictionaryAutomaticBinCount(uint32_t count) {
   return kLargestBinCount;
 }
 
-void dictionaryConstructor(RuntimeObject* dict) { Reset(DictionaryFieldsOf(dict)); }
+// Only the library calls these two, on live objects: nil does nothing.
+void dictionaryConstructor(RuntimeObject* dict) {
+  if (dict) Reset(DictionaryFieldsOf(dict));
+}
 
 void dictionaryDestructor(RuntimeObject* dict) {
+  if (!dict) return;
   DictionaryFields* d = DictionaryFieldsOf(dict);
   DictionaryEntry** entries = d->entries;
   uint32_t count = d->count;
@@ -152,8 +165,8 @@ void dictionaryDestructor(RuntimeObject* dict) {
 }
 
 void dictionaryValueSetter(RuntimeObject* dict, Variant key, Variant value) {
-  DictionaryFields* d = DictionaryFieldsOf(dict);
-  if (!d->bins || !BeginChange(d)) return;
+  DictionaryFields* d = FieldsOf(dict);
+  if (!d || !d->bins || !BeginChange(d)) return;
   uint32_t hash = VariantHash(key);
   DictionaryEntry* existing = FindHashed(d, key, hash);
   if (existing) {
@@ -179,7 +192,9 @@ void dictionaryValueSetter(RuntimeObject* dict, Variant key, Variant value) {
 }
 
 Variant dictionaryValueGetter(RuntimeObject* dict, Variant key) {
-  DictionaryEntry* entry = Find(DictionaryFieldsOf(dict), key);
+  DictionaryFields* d = FieldsOf(dict);
+  if (!d) return nullptr;
+  DictionaryEntry* entry = Find(d, key);
   if (!entry) {
     RaiseKeyNotFound();
     return nullptr;
@@ -188,16 +203,20 @@ Variant dictionaryValueGetter(RuntimeObject* dict, Variant key) {
 }
 
 Variant DictionaryLookup(RuntimeObject* dict, Variant key, Variant fallback) {
-  DictionaryEntry* entry = Find(DictionaryFieldsOf(dict), key);
+  DictionaryFields* d = FieldsOf(dict);
+  if (!d) return nullptr;
+  DictionaryEntry* entry = Find(d, key);
   return Shared(entry ? entry->value : fallback);
 }
 
 bool dictionaryHasKey(RuntimeObject* dict, Variant key) {
-  return Find(DictionaryFieldsOf(dict), key) != nullptr;
+  DictionaryFields* d = FieldsOf(dict);
+  return d && Find(d, key) != nullptr;
 }
 
 void dictionaryRemove(RuntimeObject* dict, Variant key) {
-  DictionaryFields* d = DictionaryFieldsOf(dict);
+  DictionaryFields* d = FieldsOf(dict);
+  if (!d) return;
   DictionaryEntry* entry = Find(d, key);
   if (!entry) return RaiseKeyNotFound();
   if (!BeginChange(d)) return;
@@ -209,8 +228,8 @@ void dictionaryRemove(RuntimeObject* dict, Variant key) {
 }
 
 void dictionaryRemoveAll(RuntimeObject* dict) {
-  DictionaryFields* d = DictionaryFieldsOf(dict);
-  if (!BeginChange(d)) return;
+  DictionaryFields* d = FieldsOf(dict);
+  if (!d || !BeginChange(d)) return;
   DictionaryEntry** entries = d->entries;
   uint32_t count = d->count;
   d->entries = nullptr;
@@ -220,27 +239,29 @@ void dictionaryRemoveAll(RuntimeObject* dict) {
 }
 
 void dictionarySetBins(RuntimeObject* dict, uint32_t, int32_t n) {
-  DictionaryFields* d = DictionaryFieldsOf(dict);
-  if (!BeginChange(d)) return;
+  DictionaryFields* d = FieldsOf(dict);
+  if (!d || !BeginChange(d)) return;
   Rebuild(d, n < 1 ? DictionaryAutomaticBinCount(d->count) : static_cast<uint32_t>(n));
   d->fixedBins = n > 0;
   EndChange(d);
 }
 
 Variant dictionaryKey(RuntimeObject* dict, int32_t index) {
-  DictionaryEntry* entry = EntryAt(DictionaryFieldsOf(dict), index);
+  DictionaryEntry* entry = EntryAt(dict, index);
   return entry ? Shared(entry->key) : nullptr;
 }
 
 Variant dictionaryValueByIndex(RuntimeObject* dict, int32_t index) {
-  DictionaryEntry* entry = EntryAt(DictionaryFieldsOf(dict), index);
+  DictionaryEntry* entry = EntryAt(dict, index);
   return entry ? Shared(entry->value) : nullptr;
 }
 
 ArrayObject* dictionaryKeys(RuntimeObject* dict) {
-  return ArrayOf(DictionaryFieldsOf(dict), &DictionaryEntry::key);
+  DictionaryFields* d = FieldsOf(dict);
+  return d ? ArrayOf(d, &DictionaryEntry::key) : nullptr;
 }
 
 ArrayObject* dictionaryValues(RuntimeObject* dict) {
-  return ArrayOf(DictionaryFieldsOf(dict), &DictionaryEntry::value);
+  DictionaryFields* d = FieldsOf(dict);
+  return d ? ArrayOf(d, &DictionaryEntry::value) : nullptr;
 }

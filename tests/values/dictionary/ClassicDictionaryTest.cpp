@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -121,6 +122,29 @@ TEST_F(ClassicDictionary, MissingKeysAndPositions) {
   EXPECT_EQ(Raised(), "OutOfBoundsException");
   VariantRef keys(&dictionaryKeys(dict_.get())->header);
   EXPECT_EQ(RuntimeUBound(reinterpret_cast<ArrayObject*>(keys.get())), -1);
+}
+
+TEST_F(ClassicDictionary, ANilDictionaryRaisesNilObjectExceptionAndGivesNothing) {
+  VariantRef key(Int32ToVariant(1)), fallback(Int32ToVariant(-1));
+  const std::vector<std::function<bool()>> calls = {
+      [&] { return dictionaryValueGetter(nullptr, key.get()) == nullptr; },
+      [&] { return DictionaryLookup(nullptr, key.get(), fallback.get()) == nullptr; },
+      [&] { return !dictionaryHasKey(nullptr, key.get()); },
+      [&] { return dictionaryKey(nullptr, 0) == nullptr; },
+      [&] { return dictionaryKeys(nullptr) == nullptr; },
+      [&] { return dictionaryValues(nullptr) == nullptr; },
+      [&] { return dictionaryValueSetter(nullptr, key.get(), key.get()), true; },
+      [&] { return dictionaryRemove(nullptr, key.get()), true; },
+  };
+  for (size_t i = 0; i < calls.size(); ++i) {
+    ClearLastRaisedException();
+    EXPECT_TRUE(calls[i]()) << i;
+    EXPECT_EQ(Raised(), "NilObjectException") << i;
+  }
+  ClearLastRaisedException();
+  dictionaryConstructor(nullptr);
+  dictionaryDestructor(nullptr);
+  EXPECT_EQ(Raised(), "") << "only the library calls these, on live objects";
 }
 
 TEST_F(ClassicDictionary, KeysAndValuesComeAsArraysInEntryOrder) {
