@@ -1,11 +1,12 @@
 #include <cstring>
 
 #include "core/exceptions/Assert.h"
+#include "core/exceptions/Raise.h"
 #include "values/arrays/ArrayElementOps.h"
 #include "values/arrays/ArrayDirectAccess.h"
 
 // Thin entries onto an array's own element operations, for loops in compiled
-// code and for OLE automation; they add no checks of their own.
+// code and for OLE automation; they check only for a nil array.
 
 namespace {
 
@@ -14,16 +15,32 @@ using WordSet = void(ArrayObject*, uint32_t, int32_t);
 using WordInsert = void(ArrayObject*, int32_t, uint32_t);
 using AddressGet = const void*(ArrayObject*, int32_t);
 
+// The array's operations, or null after NilObjectException for nil.
+const ArrayElementOps* OpsOf(ArrayObject* array) {
+  if (!array) RaiseNilObjectException();
+  return array ? array->ops : nullptr;
+}
+
 }  // namespace
 
-ArrayProc RuntimeArrayDirectGetGetProc(ArrayObject* array) { return array->ops->get; }
+ArrayProc RuntimeArrayDirectGetGetProc(ArrayObject* array) {
+  const ArrayElementOps* ops = OpsOf(array);
+  return ops ? ops->get : nullptr;
+}
 
-ArrayProc RuntimeArrayDirectGetSetProc(ArrayObject* array) { return array->ops->set; }
+ArrayProc RuntimeArrayDirectGetSetProc(ArrayObject* array) {
+  const ArrayElementOps* ops = OpsOf(array);
+  return ops ? ops->set : nullptr;
+}
 
-ArrayProc RuntimeArrayDirectGetInsertProc(ArrayObject* array) { return array->ops->insert; }
+ArrayProc RuntimeArrayDirectGetInsertProc(ArrayObject* array) {
+  const ArrayElementOps* ops = OpsOf(array);
+  return ops ? ops->insert : nullptr;
+}
 
 uint32_t RuntimeDirectReadIntArray(ArrayObject* array, int32_t index) {
-  return ArraySlotAs<WordGet>(array->ops->get)(array, index);
+  const ArrayElementOps* ops = OpsOf(array);
+  return ops ? ArraySlotAs<WordGet>(ops->get)(array, index) : 0;
 }
 
 void RuntimeDirectReadStructureArray(ArrayObject* array, int32_t index, void* destination) {
@@ -31,13 +48,15 @@ void RuntimeDirectReadStructureArray(ArrayObject* array, int32_t index, void* de
     AssertFailed("Common\\commonArrayFunctions", __LINE__, "structure", "", "");
     return;
   }
-  int32_t size = array->ops->elementSize(array);
-  const void* element = ArraySlotAs<AddressGet>(array->ops->get)(array, index);
+  const ArrayElementOps* ops = OpsOf(array);
+  if (!ops) return;
+  int32_t size = ops->elementSize(array);
+  const void* element = ArraySlotAs<AddressGet>(ops->get)(array, index);
   if (element) memcpy(destination, element, size_t(size));
 }
 
 void RuntimeDirectWriteObjectArray(ArrayObject* array, int32_t index, uint32_t value) {
-  ArraySlotAs<WordSet>(array->ops->set)(array, value, index);
+  if (const ArrayElementOps* ops = OpsOf(array)) ArraySlotAs<WordSet>(ops->set)(array, value, index);
 }
 
 void RuntimeIntArrayAppend(ArrayObject* array, uint32_t value) {

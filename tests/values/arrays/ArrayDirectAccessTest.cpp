@@ -25,6 +25,19 @@ TEST(ArrayDirectAccess, ProceduresAreTheTableSlots) {
   Release(square);
 }
 
+TEST(ArrayDirectAccess, ANilArrayRaisesNilObjectExceptionAndIsNotTouched) {
+  RaiseLog raises;
+  EXPECT_EQ(RuntimeArrayDirectGetGetProc(nullptr), nullptr);
+  EXPECT_EQ(RuntimeArrayDirectGetInsertProc(nullptr), nullptr);
+  EXPECT_EQ(RuntimeDirectReadIntArray(nullptr, 0), 0u);
+  RuntimeDirectWriteObjectArray(nullptr, 0, 42);
+  uint8_t structure[4] = {1, 2, 3, 4};
+  RuntimeDirectReadStructureArray(nullptr, 0, structure);
+  EXPECT_EQ(structure[0], 1);
+  EXPECT_EQ(raises.Count(), 5u);
+  EXPECT_EQ(raises.Last(), "NilObjectException");
+}
+
 TEST(ArrayDirectAccess, AppendGrowsOneDimensionalArrays) {
   ArrayObject* array = CreateArray(1, RuntimeArray::kInteger, -1);
   RuntimeIntArrayAppend(array, 7);
