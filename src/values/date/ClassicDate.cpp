@@ -89,12 +89,14 @@ MORVstring DateToSQLDateTime(RuntimeObject* date) {
 }
 
 void AutoInitDate(RuntimeObject* date) {
+  if (!date) return;
   DateFields* fields = NativeFieldsOf<DateFields>(date);
   if (!fields->imp) fields->imp = NewDateImp();
   if (fields->imp) fields->imp->EnsureValue();
 }
 
 void DateFinalizer(RuntimeObject* date) {
+  if (!date) return;
   DateFields* fields = NativeFieldsOf<DateFields>(date);
   delete fields->imp;
   fields->imp = nullptr;
