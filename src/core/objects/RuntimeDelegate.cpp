@@ -100,15 +100,21 @@ QV_EXPORT bool RuntimeCompareDelegates(RuntimeObject* a, RuntimeObject* b) {
 }
 
 QV_EXPORT void RegisterWeakRef(RuntimeObject* weakRef, RuntimeObject* target) {
+  if (!weakRef) return RaiseNilObjectException();
   if (target) WeakRefRegistryAdd(target, WeakSlot(weakRef));
 }
 
 QV_EXPORT void UnregisterWeakRef(RuntimeObject* weakRef) {
+  if (!weakRef) return RaiseNilObjectException();
   RuntimeObject** slot = WeakSlot(weakRef);
   if (*slot) WeakRefRegistryRemove(*slot, slot);
 }
 
 QV_EXPORT RuntimeObject* ResolveWeakRef(RuntimeObject* weakRef) {
+  if (!weakRef) {
+    RaiseNilObjectException();
+    return nullptr;
+  }
   RuntimeObject* target = *WeakSlot(weakRef);
   RuntimeLockObject(target);
   return target;

@@ -169,6 +169,17 @@ TEST_F(WeakRefTest, RegisteringNilDoesNothingAndUnregisteringClearsTheSlot) {
   RuntimeUnlockObject(weak);
 }
 
+TEST_F(WeakRefTest, ANilWeakReferenceRaisesNilObjectException) {
+  for (const auto& call : {+[](RuntimeObject* target) { RegisterWeakRef(nullptr, target); },
+                           +[](RuntimeObject*) { UnregisterWeakRef(nullptr); },
+                           +[](RuntimeObject*) { EXPECT_EQ(ResolveWeakRef(nullptr), nullptr); }}) {
+    ClearLastRaisedException();
+    call(target_);
+    EXPECT_STREQ(LastRaisedException().className, "NilObjectException");
+  }
+  EXPECT_EQ(target_->refCount, 1);
+}
+
 TEST(WeakRefRegistry, SameSlotTwiceIsClearedTwiceAndLeavesNoPair) {
   RuntimeObject object{};
   RuntimeObject* slot = nullptr;
