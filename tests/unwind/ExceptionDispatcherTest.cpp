@@ -218,6 +218,18 @@ INSTANTIATE_TEST_SUITE_P(
                     RegistrationCase{"NeverRegisteredIsUnhandled", 0, nullptr, false}),
     CaseName());
 
+// A nil address is no table; kept, it would fault every later search.
+TEST(FdeRegistration, ANilAddressIsIgnored) {
+  Dll().registerFde(nullptr);
+  Dll().registerFde(DwarfCatchFde);
+  RuntimeObject* caught;
+  RunReporting(DwarfCatch, &caught);
+  EXPECT_NE(caught, nullptr);
+  Dll().unlock(caught);
+  Dll().unregisterFde(DwarfCatchFde);
+  Dll().unregisterFde(nullptr);
+}
+
 }  // namespace
 
 namespace {

@@ -85,7 +85,9 @@ QV_EXPORT void RuntimeRaiseFunctionNotFoundException(const char* functionName,
 
 QV_EXPORT void RaiseObjCException() { QV_CHECK_TEXT(false, "0"); }
 
+// Nil does nothing, as it does for raising and raising again.
 QV_EXPORT void RuntimeUnhandledException(RuntimeObject* exception) {
+  if (!exception) return;
   if (gUnhandledHook)
     gUnhandledHook(exception);
   else

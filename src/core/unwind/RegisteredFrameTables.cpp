@@ -12,7 +12,10 @@ SimpleVector<const uint8_t*>& Registered() {
 
 }  // namespace
 
-QV_EXPORT void RegisterFDE(const uint8_t* fde) { Registered().Append(fde); }
+// A nil address is no table: kept, it would fault the next search.
+QV_EXPORT void RegisterFDE(const uint8_t* fde) {
+  if (fde) Registered().Append(fde);
+}
 
 QV_EXPORT void UnregisterFDE(const uint8_t* fde) {
   SimpleVector<const uint8_t*>& fdes = Registered();

@@ -71,10 +71,11 @@ TEST_F(Raising, EveryRaiseReachesTheUnhandledHookAndReturns) {
   EXPECT_EQ(gRaised->refCount, 1) << "the raiser dropped its reference";
 }
 
-TEST_F(Raising, NilIsNeitherRaisedNorReraised) {
+TEST_F(Raising, NilIsNeitherRaisedNorReraisedNorUnhandled) {
   ClearLastRaisedException();
   RuntimeRaiseException(nullptr);
   RuntimeReraiseException(nullptr);
+  RuntimeUnhandledException(nullptr);
   EXPECT_EQ(LastRaisedException().count, 0u);
   EXPECT_EQ(gUnhandledCount, 0);
 }
