@@ -1,5 +1,6 @@
 # Calls a property accessor or method with three or four 32-bit arguments and
-# hands back whatever it returned untouched: eax, eax:edx or st(0).
+# hands back whatever it returned untouched: eax, eax:edx or st(0). A null
+# function gives 0 in eax:edx.
         .text
 
 # name: the export; last: the frame offset of its last argument.
@@ -9,12 +10,17 @@
 \name:
         pushl %ebp
         movl %esp, %ebp
+        movl 8(%ebp), %eax
+        xorl %edx, %edx
+        testl %eax, %eax
+        jz 1f
         argument = \last
         .rept (\last - 8) / 4
         pushl argument(%ebp)
         argument = argument - 4
         .endr
-        call *8(%ebp)
+        call *%eax
+1:
         leave
         ret
 .endm

@@ -43,9 +43,10 @@ int32_t EventIndexNamed(RuntimeObject* object, const MORVstring& name) {
 }  // namespace
 
 // One body for every accessor of the value that boxes and handle wrappers
-// keep in the first word after the object header.
+// keep in the first word after the object header; nil gives 0, as the other
+// accessor shapes do.
 QV_EXPORT uint32_t ValueObjectWord(RuntimeObject* object) {
-  return reinterpret_cast<const uint32_t*>(object)[6];
+  return object ? reinterpret_cast<const uint32_t*>(object)[6] : 0;
 }
 
 QV_EXPORT void* GetInterfaceRoutine(RuntimeObject* object, const char* interfaceName,
@@ -73,6 +74,7 @@ QV_EXPORT void* PluginGetDelegateInvoker(RuntimeObject* delegate) {
 }
 
 QV_EXPORT RuntimeObject* PluginCallFunctionWithExceptionHandler(void (*function)(void*), void* data) {
+  if (!function) return nullptr;
   PluginCall call{function, data};
   RuntimeObject* caught = nullptr;
   CallThroughExceptionHelper(&caught, NativeCallable{InvokePluginCall, &call});

@@ -128,6 +128,8 @@ TEST(GenericAccessors, PassResultsBackUnchanged) {
   auto plain = reinterpret_cast<int32_t (*)(void*, uint32_t, uint32_t, uint32_t, uint32_t)>(
       RuntimeGenericSetter);
   EXPECT_EQ(plain(reinterpret_cast<void*>(Callee4), 10, 1, 2, 3), 4);
+  EXPECT_EQ(RuntimeGenericGetter(nullptr, 7, 2, 3), 0u) << "a null function gives 0";
+  EXPECT_EQ(RuntimeGenericSetter(nullptr, 7, 2, 3, 4), 0u);
 }
 
 }  // namespace

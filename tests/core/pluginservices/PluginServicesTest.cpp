@@ -239,6 +239,9 @@ TEST(PluginStateServices, FixedAnswers) {
   EXPECT_EQ(Service<RuntimeObject* (*)(void (*)(void*), void*)>("PluginCallFunctionWithExceptionHandler")(Count, &calls),
             nullptr);
   EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Service<RuntimeObject* (*)(void (*)(void*), void*)>("PluginCallFunctionWithExceptionHandler")(nullptr, &calls),
+            nullptr)
+      << "a null function calls nothing";
 }
 
 }  // namespace
