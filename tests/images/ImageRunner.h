@@ -1,15 +1,28 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Runs a program of the test folder (a packed image, or a tool with its
 // arguments; `name` may lead through a subfolder) in the program's own
-// folder, with its "Runtime Error" boxes answered OK, and gives its exit code
-// and everything it wrote to standard output and standard error (line ends
-// as "\n").
+// folder, with its "Runtime Error" boxes answered OK and its other dialogs
+// answered and printed, and gives its exit code and everything it wrote to
+// standard output and standard error (line ends as "\n"). A run that takes
+// longer than the watchdog's time is ended: its exit code is then
+// kWatchdogExitCode and the output so far ends with a line that says so.
 struct ImageRun {
   uint32_t exitCode = 0;
   std::string output;
 };
 
-ImageRun RunImage(const std::string& name, const std::string& arguments = "");
+struct RunOptions {
+  uint32_t watchdogMilliseconds = 60000;
+  // Variables set for the program only.
+  std::vector<std::pair<std::string, std::string>> environment;
+};
+
+constexpr uint32_t kWatchdogExitCode = 0xDEAD;
+
+ImageRun RunImage(const std::string& name, const std::string& arguments = "",
+                  const RunOptions& options = {});

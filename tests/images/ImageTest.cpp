@@ -91,11 +91,11 @@ TEST(LibraryFolder, IsSearchedForTheImagesLibraries) {
   RemoveDirectoryW(elsewhere.c_str());
 }
 
-// The README's sample: classes, objects and strings from compiled code.
-TEST(Sample, PrintsItsTextAndReturnsTheComputedResult) {
+// The README's sample: an application that opens, quits from a timer and says goodbye.
+TEST(Sample, RunsAsAnApplicationAndExitsWithZero) {
   ImageRun run = RunImage("sample_hello");
-  EXPECT_EQ(run.exitCode, 16u);
-  EXPECT_EQ(run.output, "Helloworld\n");
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  EXPECT_EQ(run.output, "Open: Helloworld\nTimer: quitting\nClose\nGoodbye\n");
 }
 
 // The loader's reports also reach the debugging output, which is the only

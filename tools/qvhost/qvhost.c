@@ -1,39 +1,73 @@
 /* The application executable for packed program images: it carries the
  * "PICKLE" placeholder resource that the packer points at the appended image,
- * loads the framework library and starts it with MainExport.
+ * the icon 102 and the version block, loads the framework library and starts
+ * it with MainExport.
  *
  * With QVTEST_ASSERT=ok or QVTEST_ASSERT=cancel in the environment a watcher
- * thread answers this process's "Runtime Error" boxes, so headless runs go on
- * (the report itself also reaches standard error).
+ * thread answers this process's dialogs, so headless runs go on: "Runtime
+ * Error" boxes with that button (the report itself also reaches standard
+ * error), every other dialog with its default button after printing its title
+ * and text on standard output as "[dialog] title: text".
+ *
+ * QVHOST_COM=mta joins the multithreaded COM apartment before MainExport;
+ * with it or QVHOST_COM=report the host prints the apartment that MainExport
+ * left the thread in ("[com] ...").
  *
  * QVHOST_LIBRARY=<path> loads the framework library from that path instead of
  * by name (its dependencies are then searched for beside it). */
 #include <windows.h>
+#include <objbase.h>
 
 #include <stdio.h>
 #include <string.h>
 
 typedef int (*MainExportFn)(HINSTANCE, int, int, int, HMODULE);
 
-static WPARAM gAnswer;
+static WPARAM gAssertAnswer;
 
-static BOOL CALLBACK AnswerBox(HWND window, LPARAM unused) {
-  char title[32];
+/* Class and visibility first: asking a hidden window of a busy thread for
+ * its title would wait for that thread. */
+static BOOL IsOwnDialog(HWND window) {
+  char type[16] = "";
   DWORD process = 0;
-  (void)unused;
   GetWindowThreadProcessId(window, &process);
-  if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
-      GetWindowTextA(window, title, sizeof title) && strcmp(title, "Runtime Error") == 0) {
-    PostMessageA(window, WM_COMMAND, gAnswer, 0);
-    while (IsWindow(window)) Sleep(10);
+  GetClassNameA(window, type, sizeof type);
+  return process == GetCurrentProcessId() && strcmp(type, "#32770") == 0 && IsWindowVisible(window);
+}
+
+static WPARAM DefaultButton(HWND dialog) {
+  LRESULT found = SendMessageA(dialog, DM_GETDEFID, 0, 0);
+  return HIWORD(found) == DC_HASDEFID ? LOWORD(found) : IDOK;
+}
+
+static void PrintDialog(HWND dialog, const char* title) {
+  char text[4096] = "";
+  GetDlgItemTextA(dialog, 0xFFFF, text, sizeof text);
+  printf("[dialog] %s: %s\n", title, text);
+  fflush(stdout);
+}
+
+static BOOL CALLBACK AnswerDialog(HWND window, LPARAM unused) {
+  char title[256] = "";
+  WPARAM button;
+  (void)unused;
+  if (!IsOwnDialog(window)) return TRUE;
+  GetWindowTextA(window, title, sizeof title);
+  if (strcmp(title, "Runtime Error") == 0) {
+    button = gAssertAnswer;
+  } else {
+    PrintDialog(window, title);
+    button = DefaultButton(window);
   }
+  PostMessageA(window, WM_COMMAND, button, 0);
+  while (IsWindow(window)) Sleep(10);
   return TRUE;
 }
 
-static DWORD WINAPI WatchBoxes(LPVOID unused) {
+static DWORD WINAPI WatchDialogs(LPVOID unused) {
   (void)unused;
   for (;;) {
-    EnumWindows(AnswerBox, 0);
+    EnumWindows(AnswerDialog, 0);
     Sleep(20);
   }
   return 0;
@@ -43,12 +77,25 @@ static void StartWatcher(void) {
   char answer[16] = "";
   GetEnvironmentVariableA("QVTEST_ASSERT", answer, sizeof answer);
   if (strcmp(answer, "ok") == 0)
-    gAnswer = IDOK;
+    gAssertAnswer = IDOK;
   else if (strcmp(answer, "cancel") == 0)
-    gAnswer = IDCANCEL;
+    gAssertAnswer = IDCANCEL;
   else
     return;
-  CreateThread(NULL, 0, WatchBoxes, NULL, 0, NULL);
+  CreateThread(NULL, 0, WatchDialogs, NULL, 0, NULL);
+}
+
+static void ComRequest(char* mode, DWORD size) {
+  mode[0] = 0;
+  GetEnvironmentVariableA("QVHOST_COM", mode, size);
+}
+
+static void PrintComState(void) {
+  HRESULT result = CoInitializeEx(NULL, COINIT_MULTITHREADED);
+  printf("[com] %s\n", result == S_FALSE               ? "multithreaded"
+                       : result == RPC_E_CHANGED_MODE ? "single-threaded"
+                                                      : "uninitialised");
+  fflush(stdout);
 }
 
 static HMODULE LoadFramework(void) {
@@ -62,7 +109,11 @@ static HMODULE LoadFramework(void) {
 int main(void) {
   HMODULE library;
   MainExportFn mainExport;
+  char com[8];
+  int result;
+  ComRequest(com, sizeof com);
   StartWatcher();
+  if (strcmp(com, "mta") == 0) CoInitializeEx(NULL, COINIT_MULTITHREADED);
   library = LoadFramework();
   mainExport = library ? (MainExportFn)(void*)GetProcAddress(library, "MainExport") : NULL;
   if (!mainExport) {
@@ -70,5 +121,7 @@ int main(void) {
     return 127;
   }
   fflush(stdout);
-  return mainExport(GetModuleHandleW(NULL), 0, 0, 0, library);
+  result = mainExport(GetModuleHandleW(NULL), 0, 0, 0, library);
+  if (com[0]) PrintComState();
+  return result;
 }

@@ -2,3 +2,4 @@
 
 // MouseCursor objects do not carry native cursors yet.
 HCURSOR MouseCursorHandle(RuntimeObject*) { return nullptr; }
+HCURSOR GlobalOverrideCursor() { return nullptr; }

@@ -6,3 +6,5 @@
 
 // The cursor object's native cursor, or null.
 HCURSOR MouseCursorHandle(RuntimeObject* cursor);
+// The cursor set for the whole application over every pane, or null.
+HCURSOR GlobalOverrideCursor();

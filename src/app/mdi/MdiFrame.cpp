@@ -4,3 +4,4 @@
 void CreateMDIFrameWindow(int32_t, int32_t, const MORVstring&) {}
 bool TranslateMDIAccelerators(MSG*) { return false; }
 void ShowMDIFrameIfWanted(RuntimeObject*) {}
+void InstallMDIMenuBar(RuntimeObject*) {}

@@ -9,6 +9,8 @@
 void CreateMDIFrameWindow(int32_t width, int32_t height, const MORVstring& caption);
 // True when the MDI accelerators took the message.
 bool TranslateMDIAccelerators(MSG* message);
+// Gives the application's menu bar to the frame (nil removes the frame's menu).
+void InstallMDIMenuBar(RuntimeObject* menuBar);
 // The Open sequence shows the frame when the application's MDIWindow object
 // is marked visible and the frame is not.
 void ShowMDIFrameIfWanted(RuntimeObject* mdiWindow);

@@ -11,7 +11,7 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/ExceptionGuard.h"
 #include "files/items/FolderItem.h"
-#include "files/SystemGetCommandLine.h"
+#include "files/system/SystemExports.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/encodings/EncodingConversion.h"
 
@@ -67,7 +67,7 @@ bool OpenDocuments(RuntimeObject* app) {
 }  // namespace
 
 MORVstring CommandLineArguments() {
-  MORVstring line = ConvertStringEncoding(kEncodingUTF8, SystemGetCommandLine());
+  MORVstring line = ConvertStringEncoding(kEncodingUTF8, MORVstring::Adopt(SystemGetCommandLine(nullptr)));
   uint32_t offset = ArgumentTextOffset(line.DataPtr(), line.ByteLength());
   return MORVstring::FromBytes(line.DataPtr() + offset, line.ByteLength() - offset, kEncodingUTF8);
 }

@@ -52,7 +52,8 @@ QV_EXPORT int32_t RunFrameworkInitialization(int32_t (*callback)()) {
 }
 
 QV_EXPORT void RuntimeRun() {
-  if (gMainLoopRan) return;
+  // Without an application nothing could ever end the loop.
+  if (gMainLoopRan || !QV_CHECK_TEXT(ApplicationObject(), "whichObject")) return;
   gMainLoopRan = true;
   SetInsideRuntimeRun(true);
   RunMainLoop();

@@ -18,3 +18,4 @@ HWND PaneNativeWindow(SubPane*) { return nullptr; }
 void PaneLostFocus(SubPane*) {}
 void PaneGotFocus(SubPane*) {}
 void PaneFocusIdle(SubPane*) {}
+bool PaneAdjustCursor(SubPane*, int32_t, int32_t) { return false; }

@@ -29,3 +29,5 @@ HWND PaneNativeWindow(SubPane* pane);
 void PaneLostFocus(SubPane* pane);
 void PaneGotFocus(SubPane* pane);
 void PaneFocusIdle(SubPane* pane);
+// True when the pane set the cursor for that point of its window's content.
+bool PaneAdjustCursor(SubPane* pane, int32_t x, int32_t y);

@@ -58,3 +58,8 @@ FolderItemImp* FolderItemImpOf(RuntimeObject* folderItem) {
   FolderItemData* data = GlueDataOf<FolderItemData>(&gFolderItemDecl, folderItem);
   return data ? data->imp : nullptr;
 }
+
+QV_EXPORT StringRecord* fileAbsolutePathGetter(RuntimeObject* folderItem) {
+  FolderItemImp* imp = folderItem ? FolderItemImpOf(folderItem) : nullptr;
+  return imp ? imp->AbsolutePath().Detach() : nullptr;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/Export.h"
 #include "core/objects/RuntimeObject.h"
 #include "files/items/FolderItemImp.h"
 
@@ -15,3 +16,5 @@ struct FolderItemData {
 RuntimeObject* NewFolderItemForPath(const MORVstring& path, int32_t mode, int32_t flags);
 // The object's implementation, or null.
 FolderItemImp* FolderItemImpOf(RuntimeObject* folderItem);
+// The item's absolute path; nil without an implementation.
+QV_EXPORT StringRecord* fileAbsolutePathGetter(RuntimeObject* folderItem);

@@ -100,3 +100,29 @@ TEST(PluginResolver, SearchesThePluginServicesThenTheCompatibilityNames) {
 }
 
 }  // namespace
+
+namespace {
+
+const void* GlobalMethod(const char* declaration) {
+  for (uint32_t i = 0; i < kGlobalMethodRows; ++i)
+    if (std::string(GlobalMethodTable[i].name) == declaration) return GlobalMethodTable[i].function;
+  return nullptr;
+}
+
+// A plugin calls the colour rows with the three arguments they declare.
+TEST(EntryPointTables, ColourRowsTakeTheirThreeDeclaredArguments) {
+  using IntegerColor = uint32_t (*)(int32_t, int32_t, int32_t);
+  using DoubleColor = uint32_t (*)(double, double, double);
+  auto rgb = reinterpret_cast<IntegerColor>(
+      GlobalMethod("RGB(red As Integer, green As Integer, blue As Integer) As Color"));
+  auto hsv = reinterpret_cast<DoubleColor>(
+      GlobalMethod("HSV(hue As Double, saturation As Double, value As Double) As Color"));
+  auto cmy = reinterpret_cast<DoubleColor>(
+      GlobalMethod("CMY(cyan As Double, magenta As Double, yellow As Double) As Color"));
+  ASSERT_TRUE(rgb && hsv && cmy);
+  EXPECT_EQ(rgb(0x12, 0x34, 0x56), 0x123456u);
+  EXPECT_EQ(hsv(0.0, 1.0, 1.0), 0xFF0000u);
+  EXPECT_EQ(cmy(0.0, 1.0, 1.0), 0xFF0000u);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+/* Classes as a compiled program declares them, made from tables, for C++
+ * test and sample programs (qv_add_app_program): the framework classes that
+ * start-up binds, with the library's own field layouts, and the program's
+ * subclasses with their event handlers. */
+#ifndef QVCLASSKIT_H
+#define QVCLASSKIT_H
+#include "qvprogram.h"
+
+#include "app/application/ApplicationFields.h"
+#include "app/timers/TimerObject.h"
+#include "core/objects/RuntimeObject.h"
+
+/* The framework's exports that programs built on the kit call. */
+extern "C" {
+void RuntimeInit();
+void RuntimeInitExternalClasses();
+void RuntimeRegisterAppObject(RuntimeObject* app);
+int32_t RunFrameworkInitialization(int32_t (*callback)());
+void RuntimeRun();
+int32_t RuntimeExit();
+void RuntimeAddExitHandler(void (*handler)());
+void AppAutoCloseSetter(RuntimeObject* app, int32_t unread, uint8_t value);
+void QV_ApplicationQuit(int32_t status);
+void timerModeSetter(RuntimeObject* timer, int32_t unread, int32_t mode);
+void timerPeriodSetter(RuntimeObject* timer, int32_t unread, int32_t period);
+void TimerEnabledSetter(RuntimeObject* timer, int32_t unread, uint8_t enabled);
+int32_t TimerModeGetter(RuntimeObject* timer);
+void RuntimeTimerReset(RuntimeObject* timer);
+void RuntimeNilObject();
+void ApplicationAddPollableObject(RuntimeObject* app, RuntimeObject* object);
+void ApplicationRemovePollableObject(RuntimeObject* app, RuntimeObject* object);
+void RaiseExceptionClass(RuntimeClass* cls);
+QVStringRecord* fileAbsolutePathGetter(RuntimeObject* folderItem);
+void RuntimeUnlockString(QVStringRecord* string);
+}
+
+namespace qvkit {
+
+/* An event handler of a subclass, found by the event's name. */
+struct Handler {
+  const char* event;
+  void* function;
+};
+
+/* A handler row; an address constant, so tables of them need no start-up code. */
+#define QVKIT_ON(event, function) \
+  qvkit::Handler { event, reinterpret_cast<void*>(function) }
+
+/* A subclass of a kit class: its handlers, the bytes of its own fields after
+ * the base's, and, when pollMethod is set, the "_Pollable" interface with
+ * that method. */
+struct Subclass {
+  const char* name;
+  const char* base;
+  const Handler* handlers;
+  uint32_t handlerCount;
+  uint32_t ownFieldBytes;
+  void* pollMethod;
+};
+
+/* "Object", "Application" with its ten events, "MDIWindow", "Timer" with Action,
+ * "FolderItem", the interface "_Pollable" and "EndException"; made once. */
+void MakeFrameworkClasses();
+RuntimeClass* KitClass(const char* name);
+RuntimeClass* MakeSubclass(const Subclass& row);
+/* The application class "App" with its handlers and the method
+ * "_CallFunctionWithExceptionHandling", which runs the framework function
+ * under a handler and hands what it catches to RuntimeUnhandledException. */
+RuntimeClass* MakeAppClass(const Handler* handlers, uint32_t count);
+
+/* The start-up calls of a compiled main function, with a new object of the
+ * application class registered; the result is RuntimeExit's. */
+int32_t RunApplication(RuntimeClass* appClass, int32_t (*initialized)());
+/* The registered application object (no reference added). */
+RuntimeObject* App();
+
+/* A new timer of the class, armed in that mode and period. */
+RuntimeObject* StartTimer(RuntimeClass* timerClass, int32_t mode, int32_t period);
+
+/* Handlers that many programs share: a Close that logs "Close", and the
+ * initialization callback that does nothing. */
+void LogClose(RuntimeObject* app);
+int32_t NoInitialization();
+
+/* One line on standard output, written at once. */
+void Log(const char* text);
+void LogNumber(const char* text, int32_t number);
+void LogString(const char* text, const QVStringRecord* string);
+
+}  // namespace qvkit
+
+#endif
