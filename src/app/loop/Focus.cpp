@@ -2,48 +2,45 @@
 
 #include <windows.h>
 
-#include "app/windows/PaneCalls.h"
+#include "app/windows/WindowList.h"
+#include "app/windows/WindowPane.h"
 
 namespace {
 
 SubPane* gFocused = nullptr;
 SubPane* gCapture = nullptr;
-SubPane* gCurrent = nullptr;
 
 }  // namespace
 
 SubPane* FocusedPane() { return gFocused; }
 SubPane* CapturePane() { return gCapture; }
-SubPane* CurrentPane() { return gCurrent; }
-void SetCurrentPane(SubPane* pane) { gCurrent = pane; }
 
 void FocusPane(SubPane* pane) {
-  SubPane* target = pane ? PaneFocusOwner(pane) : nullptr;
+  SubPane* target = pane ? pane->GetOwner() : nullptr;
   if (target == gFocused) return;
   SubPane* old = gFocused;
   gFocused = nullptr;
   if (old) {
-    PaneLostFocus(old);
+    old->LostFocus();
     if (gFocused) return;  // the handler moved the focus itself
   }
   if (!target) return;
   gFocused = target;
-  SetFocus(PaneNativeWindow(target));
-  PaneGotFocus(target);
+  SetFocus(target->GetNativeHandle());
+  target->GotFocus();
 }
 
 QV_EXPORT void clearFocus() {
   if (SubPane* old = gFocused) {
     gFocused = nullptr;
-    PaneLostFocus(old);
+    old->LostFocus();
   }
   SetFocus(nullptr);
 }
 
 void SetMouseCapturePane(SubPane* pane) {
-  SubPane* root = pane ? RootWindowPane(pane) : nullptr;
-  if (root)
-    SetCapture(PaneNativeWindow(root));
+  if (WindowPane* root = RootWindowPane(pane))
+    SetCapture(root->Window());
   else if (gCapture)
     ReleaseCapture();
   gCapture = pane;

@@ -6,9 +6,6 @@ class SubPane;
 
 SubPane* FocusedPane();
 SubPane* CapturePane();
-// The window pane under the mouse, as the main loop last found it.
-SubPane* CurrentPane();
-void SetCurrentPane(SubPane* pane);
 
 // Gives the keyboard focus to the pane's focus owner; the old focus pane is
 // told first and may move the focus elsewhere itself.

@@ -12,7 +12,7 @@
 #include "app/threads/Scheduler.h"
 #include "app/timers/Pollables.h"
 #include "app/windows/ApplyAllPendingBounds.h"
-#include "app/windows/PaneCalls.h"
+#include "controls/panes/SubPane.h"
 #include "app/windows/ViewPanes.h"
 #include "core/exceptions/Assert.h"
 #include "net/PollSockets.h"
@@ -64,7 +64,7 @@ bool TakeMessage(MSG* message) {
 
 void ServePollingDuties(MSG* message) {
   if (gHook) gHook(message);
-  if (SubPane* focused = FocusedPane()) PaneFocusIdle(focused);
+  if (SubPane* focused = FocusedPane()) focused->FocusIdle();
   PollAllPollables();
   RunFireSerial();
   if (SocketsReady()) PollSockets();

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include "app/loop/Focus.h"
-#include "app/windows/PaneCalls.h"
+#include "app/windows/WindowList.h"
+#include "app/windows/WindowPane.h"
+#include "graphics/ActivePort.h"
 
 namespace {
 
@@ -18,22 +20,28 @@ POINT CursorPoint() {
   return point;
 }
 
+// The screen point in the content coordinates of the pane's window.
+POINT ContentPoint(SubPane* pane, POINT screen) {
+  int32_t y = screen.y, x = screen.x;
+  ScreenToWindowContentPoint(pane, &y, &x);
+  return POINT{x, y};
+}
+
 void TrackCapture(SubPane* capture, POINT screen) {
-  SubPane* root = RootWindowPane(capture);
-  POINT content = root ? ScreenToWindowContentPoint(root, screen) : screen;
+  POINT content = ContentPoint(capture, screen);
   if (CapturePane() == capture && !ButtonDown(VK_LBUTTON) && !ButtonDown(VK_RBUTTON)) {
     ReleaseMouseCapture();
-    POINT up = ScreenToWindowContentPoint(capture, CursorPoint());
-    PaneMouseUp(capture, up.x, up.y);
+    POINT up = ContentPoint(capture, CursorPoint());
+    capture->MouseUp(up.x, up.y);
     return;
   }
-  PaneMouseDrag(capture, content.x, content.y);
+  capture->MouseDrag(content.x, content.y);
 }
 
 void ForgetWindowUnderMouse() {
   HWND window = gWindowUnderMouse;
   gWindowUnderMouse = nullptr;
-  if (SubPane* pane = WindowPaneOfWindow(window)) PaneMouseExited(pane);
+  if (WindowPane* pane = WindowPaneForHandle(window)) pane->MouseExited();
 }
 
 HWND TopLevelWindowAt(POINT screen) {
@@ -46,10 +54,8 @@ HWND TopLevelWindowAt(POINT screen) {
   return window;
 }
 
-bool InsideContent(SubPane* pane, POINT content) {
-  int32_t width, height;
-  WindowPaneContentSize(pane, &width, &height);
-  return content.x >= 0 && content.x < width && content.y >= 0 && content.y < height;
+bool InsideContent(WindowPane* pane, POINT content) {
+  return content.x >= 0 && content.x < pane->Width() && content.y >= 0 && content.y < pane->Height();
 }
 
 }  // namespace
@@ -67,14 +73,14 @@ void TrackMouse(int32_t x, int32_t y) {
     if (gWindowUnderMouse) ForgetWindowUnderMouse();
     if (!window) return;
   }
-  SubPane* pane = WindowPaneOfWindow(window);
+  WindowPane* pane = WindowPaneForHandle(window);
   if (!pane) return;
   SetCurrentPane(pane);
-  POINT content = ScreenToWindowContentPoint(pane, screen);
+  POINT content = ContentPoint(pane, screen);
   if (!InsideContent(pane, content)) return;
   if (window != gWindowUnderMouse) {
     gWindowUnderMouse = window;
-    PaneMouseEntered(pane);
+    pane->MouseEntered();
   }
-  PaneMouseMove(pane, content.x, content.y);
+  pane->MouseMove(content.x, content.y);
 }

@@ -9,7 +9,7 @@
 #include "app/startup/StartupEntries.h"
 #include "app/threads/Scheduler.h"
 #include "app/timers/WinTimer.h"
-#include "app/windows/RegisterWindowClasses.h"
+#include "app/windows/WindowClasses.h"
 #include "controls/UxTheme.h"
 #include "core/Export.h"
 #include "core/exceptions/RuntimeException.h"

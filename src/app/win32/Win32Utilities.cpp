@@ -8,7 +8,8 @@
 #include "app/AppState.h"
 #include "app/application/ApplicationFields.h"
 #include "app/cursors/MouseCursorHandle.h"
-#include "app/windows/PaneCalls.h"
+#include "app/windows/WindowList.h"
+#include "app/windows/WindowPane.h"
 #include "strings/encodings/EncodingConversion.h"
 
 namespace {
@@ -184,10 +185,10 @@ bool SetCursorForPane(SubPane* pane, LPCSTR cursorId, int32_t y, int32_t x) {
     if (HCURSOR native = MouseCursorHandle(cursor)) SetCursor(native);
     return true;
   }
-  SubPane* root = pane ? RootWindowPane(pane) : nullptr;
-  if (root) {
-    POINT content = ScreenToWindowContentPoint(root, POINT{x, y});
-    if (PaneAdjustCursor(pane, content.x, content.y)) return true;
+  if (SubPane* root = pane ? RootWindowPane(pane) : nullptr) {
+    int32_t vertical = y, horizontal = x;
+    ScreenToWindowContentPoint(root, &vertical, &horizontal);
+    if (pane->AdjustCursor(horizontal, vertical)) return true;
   }
   if (HCURSOR override = GlobalOverrideCursor()) {
     SetCursor(override);

@@ -1,4 +1,0 @@
-#include "app/windows/ApplyAllPendingBounds.h"
-
-// No window panes exist yet.
-void ApplyAllPendingBounds() {}

@@ -1,0 +1,21 @@
+#include "graphics/ActivePort.h"
+
+namespace {
+GraphicsPort* gActivePort = nullptr;
+DrawablePane* gCurrentPane = nullptr;
+}  // namespace
+
+void GraphicsPort::Release() {
+  if (--references_ <= 0) delete this;
+}
+
+GraphicsPort* ActiveGraphicsPort() { return gActivePort; }
+void SetActiveGraphicsPort(GraphicsPort* port) { gActivePort = port; }
+DrawablePane* CurrentPane() { return gCurrentPane; }
+void SetCurrentPane(DrawablePane* pane) { gCurrentPane = pane; }
+
+void EndCurrentGraphicsPort() {
+  if (gActivePort) gActivePort->EndDrawing();
+  gActivePort = nullptr;
+  gCurrentPane = nullptr;
+}

@@ -1,0 +1,5 @@
+#include "textedit/TextEntry.h"
+
+// There are no text controls yet, so no pane is a text entry.
+bool PaneIsTextEntry(SubPane*) { return false; }
+HBRUSH TextEntryColorBrush(SubPane*, HDC) { return nullptr; }
