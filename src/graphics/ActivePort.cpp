@@ -1,13 +1,11 @@
 #include "graphics/ActivePort.h"
 
+#include "graphics/GraphicsPort.h"
+
 namespace {
 GraphicsPort* gActivePort = nullptr;
 DrawablePane* gCurrentPane = nullptr;
 }  // namespace
-
-void GraphicsPort::Release() {
-  if (--references_ <= 0) delete this;
-}
 
 GraphicsPort* ActiveGraphicsPort() { return gActivePort; }
 void SetActiveGraphicsPort(GraphicsPort* port) { gActivePort = port; }

@@ -2,6 +2,7 @@
 
 #include "core/exceptions/Assert.h"
 #include "graphics/ActivePort.h"
+#include "graphics/GraphicsPort.h"
 
 DrawablePane::DrawablePane(PackedPoint topLeft, PackedPoint bottomRight) {
   StoreBounds({PointVertical(topLeft), PointHorizontal(topLeft), PointVertical(bottomRight),
@@ -25,8 +26,8 @@ void DrawablePane::SetDelegate(ViewDelegate* delegate) {
   delegate_ = delegate;
 }
 
-// Ports come with the graphics layer; until then there is nothing to draw with.
-GraphicsPort* DrawablePane::NewGraphicsPort() { return nullptr; }
+// A new port for the pane, owned by the caller.
+GraphicsPort* DrawablePane::NewGraphicsPort() { return CreateGraphicsPort(this); }
 
 HDC__* DrawablePane::AcquireDC(bool* mustRelease) {
   *mustRelease = false;

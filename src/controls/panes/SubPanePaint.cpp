@@ -5,6 +5,7 @@
 #include "app/windows/WindowPane.h"
 #include "controls/panes/SubPane.h"
 #include "graphics/ActivePort.h"
+#include "graphics/GraphicsPort.h"
 
 namespace {
 
@@ -51,20 +52,27 @@ void SubPane::ValidateRect(const Rect16& rect) {
   ::ValidateRect(window->Window(), &native);
 }
 
+// A pane without a window of its own draws on its window's, in content
+// coordinates.
 HDC SubPane::AcquireDC(bool* mustRelease) {
   if (paintDC_) {
     *mustRelease = false;
     return paintDC_;
   }
   *mustRelease = true;
-  if (ownDCCount_ == 0) ownDC_ = GetDC(window_);
   WindowPane* window = RootWindowPane(this);
+  HWND target = window_ ? window_ : window ? window->Window() : nullptr;
+  if (!target) {
+    *mustRelease = false;
+    return nullptr;
+  }
+  if (ownDCCount_ == 0) ownDC_ = GetDC(target);
   int32_t band = window ? window->BandHeight() : 0;
   ApplyPalette(ownDC_);
-  if (window == this)
-    SetViewportOrgEx(ownDC_, 0, band, nullptr);
-  else
+  if (window_ && window != this)
     SetViewportOrgEx(ownDC_, -Left(), -Top(), nullptr);
+  else
+    SetViewportOrgEx(ownDC_, 0, band, nullptr);
   SetTextAlign(ownDC_, TA_BASELINE);
   ++ownDCCount_;
   return ownDC_;
@@ -72,7 +80,7 @@ HDC SubPane::AcquireDC(bool* mustRelease) {
 
 void SubPane::ReleaseDC(bool mustRelease) {
   if (!mustRelease || ownDCCount_ <= 0 || --ownDCCount_ > 0) return;
-  ::ReleaseDC(window_, ownDC_);
+  ::ReleaseDC(WindowFromDC(ownDC_), ownDC_);
   ownDC_ = nullptr;
 }
 

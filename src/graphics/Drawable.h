@@ -1,0 +1,55 @@
+#pragma once
+// Pictures, masks and off-screen buffers are pixel surfaces through this header.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "controls/panes/DrawablePane.h"
+
+class GraphicsPort;
+
+// An off-screen pixel surface over a DIB section, its top-left pixel at
+// (0, 0), with an optional mask of the same size whose grey level is the
+// transparency (white transparent, black opaque). Owners count their uses.
+class Drawable : public DrawablePane {
+ public:
+  // A surface of the depth (16, 24 or 32 bits; others are made 32), or an
+  // invalid one when the bitmap cannot be made.
+  Drawable(int32_t depth, int32_t width, int32_t height);
+  ~Drawable() override;
+
+  bool IsDrawable() override { return true; }
+  GraphicsPort* NewGraphicsPort() override;
+  HDC AcquireDC(bool* mustRelease) override;
+  void ReleaseDC(bool mustRelease) override;
+
+  void AddUse() { ++uses_; }
+  // Destroys the surface when the last use goes.
+  void DropUse();
+  bool IsValid() const { return bitmap_ != nullptr; }
+  int32_t Depth() const { return depth_; }
+  void GetSize(int32_t* width, int32_t* height) const {
+    *width = Width();
+    *height = Height();
+  }
+  // The mask, made all black (opaque) when there is none yet.
+  Drawable* GetMask();
+  Drawable* Mask() const { return mask_; }
+  // Draws the source rectangle into the port's destination rectangle (device
+  // coordinates); with the mask when there is one, else with white
+  // transparent when `transparent` is set.
+  void CopyToPort(GraphicsPort* port, const Rect16& source, const Rect16& destination,
+                  bool transparent);
+
+ private:
+  void CopyThroughMask(HDC target, const Rect16& source, const Rect16& destination);
+  HDC MemoryDC();
+
+  int32_t uses_ = 1;
+  int32_t depth_;
+  HBITMAP bitmap_ = nullptr;
+  void* bits_ = nullptr;
+  HDC memoryDC_ = nullptr;
+  HGDIOBJ previousBitmap_ = nullptr;
+  Drawable* mask_ = nullptr;
+};
