@@ -9,6 +9,7 @@
 #include "pelm/core/ErrorException.h"
 #include "pelm/data/PelmDictionary.h"
 #include "pelm/data/PelmMemoryBlock.h"
+#include "pelm/json/JsonExports.h"
 #include "pelm/dates/DateObjects.h"
 #include "pelm/locale/LocaleObject.h"
 #include "pelm/text/TextEncodingObject.h"
@@ -29,7 +30,7 @@ const GlueOperations kPlainDataOperations = {ZeroNativeData, KeepNativeData};
 
 constexpr uint32_t kExceptionSize = sizeof(ExceptionData);
 constexpr uint32_t kErrorExceptionSize = sizeof(ErrorExceptionData);
-constexpr uint32_t kJsonParseExceptionSize = 28;
+constexpr uint32_t kJsonParseExceptionSize = sizeof(JsonParseExceptionData);
 
 // The events native code fires on these classes; hooks are set at binding.
 EventNameBinding gThreadEvents[] = {{"Run", 0}};

@@ -1,7 +1,8 @@
 #include "pelm/data/DictionaryTree.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "core/memory/SmallBlocks.h"
 
 namespace DictionaryTree {
 namespace {
@@ -63,7 +64,7 @@ DictionaryNode* Leftmost(DictionaryNode* node) {
 
 DictionaryNode* CopyBelow(const DictionaryNode* from, DictionaryNode* parent, bool* failed) {
   if (!from || *failed) return nullptr;
-  auto* node = static_cast<DictionaryNode*>(std::malloc(sizeof(DictionaryNode)));
+  auto* node = static_cast<DictionaryNode*>(SmallBlockAlloc(sizeof(DictionaryNode)));
   if (!node) {
     *failed = true;
     return nullptr;
@@ -81,10 +82,10 @@ void FreeBelow(DictionaryNode* head) {
 }  // namespace
 
 DictionaryNode* NewHead() {
-  return static_cast<DictionaryNode*>(std::calloc(1, sizeof(DictionaryNode)));
+  return static_cast<DictionaryNode*>(SmallBlockAllocZeroed(sizeof(DictionaryNode)));
 }
 
-void FreeHead(DictionaryNode* head) { std::free(head); }
+void FreeHead(DictionaryNode* head) { SmallBlockFree(head); }
 
 DictionaryNode* First(DictionaryNode* head) { return head->left ? Leftmost(head->left) : head; }
 
@@ -121,7 +122,7 @@ bool Locate(DictionaryNode* head, AutoWord key, KeyOrderer& order, Place* place)
 }
 
 DictionaryNode* InsertAt(DictionaryNode* head, const Place& place, AutoWord key, AutoWord value) {
-  auto* node = static_cast<DictionaryNode*>(std::malloc(sizeof(DictionaryNode)));
+  auto* node = static_cast<DictionaryNode*>(SmallBlockAlloc(sizeof(DictionaryNode)));
   if (!node) return nullptr;
   *node = {nullptr, nullptr, place.parent, key, value, 1};
   (place.asLeft ? place.parent->left : place.parent->right) = node;
@@ -140,7 +141,7 @@ void Remove(DictionaryNode* head, DictionaryNode* node) {
   DictionaryNode* child = node->left ? node->left : node->right;
   DictionaryNode* parent = node->parent;
   Replace(parent, node, child);
-  std::free(node);
+  SmallBlockFree(node);
   Rebalance(parent, head);
 }
 
@@ -157,7 +158,7 @@ void Clear(DictionaryNode* head, void (*release)(AutoWord key, AutoWord value)) 
       DictionaryNode* parent = node->parent;
       if (parent != head) (parent->left == node ? parent->left : parent->right) = nullptr;
       AutoWord key = node->key, value = node->value;
-      std::free(node);
+      SmallBlockFree(node);
       release(key, value);
       node = parent == head ? nullptr : parent;
     }

@@ -42,6 +42,13 @@ CompareKeysHandler HandlerOf(RuntimeObject* ordering) {
   return reinterpret_cast<CompareKeysHandler>(GlueEventHandler(ordering, decl->events[0]));
 }
 
+// RuntimeCompareAuto, with two Text keys compared straight from their buffers.
+int32_t DefaultOrder(AutoWord a, AutoWord b) {
+  if (AutoTypeOf(a) == AutoTypes::Text && AutoTypeOf(b) == AutoTypes::Text && a != b)
+    return TextCompareUnits(AutoTextPayload(a), AutoTextPayload(b), false);
+  return RuntimeCompareAuto(a, b);
+}
+
 // Keys in the application's order. The comparison fails when an exception
 // escapes it, or when the handler changed the dictionary under the walk.
 class DictionaryKeyOrder : public KeyOrderer {
@@ -51,7 +58,7 @@ class DictionaryKeyOrder : public KeyOrderer {
     EscapeWatch watch;
     RuntimeObject* ordering = data_->ordering;
     CompareKeysHandler handler = HandlerOf(ordering);
-    int32_t order = handler ? handler(ordering, a, b) : RuntimeCompareAuto(a, b);
+    int32_t order = handler ? handler(ordering, a, b) : DefaultOrder(a, b);
     if (watch.Escaped() || data_->Mutations() != mutations_) failed_ = true;
     return !failed_ && order < 0;
   }

@@ -2,6 +2,9 @@
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
+#include <unicode/ustring.h>
+
+#include <cstring>
 
 #include <cstdlib>
 #include <new>
@@ -42,6 +45,47 @@ std::string EncodingNameBytes(const Text& name) {
   return bytes;
 }
 
+ErrorOr<bool> Utf8FromText(const Text& text, ByteSink& sink) {
+  // At most three bytes for each UTF-16 unit.
+  uint64_t most = uint64_t(text.Length()) * 3;
+  if (most > INT32_MAX || !sink.Resize(uint32_t(most))) return ErrorOrFromMessage<bool>(kToDataFailed);
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t length = 0;
+  u_strToUTF8(reinterpret_cast<char*>(sink.Data()), int32_t(most), &length, UnitsOf(text),
+              int32_t(text.Length()), &status);
+  if (IsInvalidInput(status)) return ErrorOrFromMessage<bool>(kInvalidCharacter);
+  if (U_FAILURE(status) || !sink.Resize(uint32_t(length)))
+    return ErrorOrFromMessage<bool>(kToDataFailed);
+  return ErrorOrFromValue(true);
+}
+
+// The UTF-16 units that valid UTF-8 decodes to: one per sequence, two for the
+// four-byte ones.
+uint32_t Utf16UnitsOf(const uint8_t* bytes, int32_t count) {
+  uint32_t units = 0;
+  for (int32_t i = 0; i < count; ++i) units += ((bytes[i] & 0xC0) != 0x80) + (bytes[i] >= 0xF0);
+  return units;
+}
+
+ErrorOr<Text> TextFromUtf8(const uint8_t* bytes, int32_t count) {
+  // Sized for valid bytes; anything else fails the conversion, which then
+  // tells invalid bytes from any other failure with room for the most units.
+  for (uint32_t room : {Utf16UnitsOf(bytes, count), uint32_t(count)}) {
+    if (room == 0) continue;
+    uint16_t* units = NewZeroedUChars(room);
+    if (!units) break;
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8(reinterpret_cast<UChar*>(units), int32_t(room) + 1, &length,
+                  reinterpret_cast<const char*>(bytes), count, &status);
+    if (U_SUCCESS(status) && length > 0 && uint32_t(length) == room)
+      return ErrorOrFromValue(Text::Adopt(TextAdoptUtf16(units, room, 0)));
+    FreeUChars(units);
+    if (IsInvalidInput(status)) return ErrorOrFromMessage<Text>(kInvalidCharacter);
+  }
+  return ErrorOrFromMessage<Text>(kToTextFailed);
+}
+
 struct Utf8Singleton {
   TextEncodingImp* imp = EncodingFromName(Text::FromUtf8("UTF-8"));
   ~Utf8Singleton() { delete imp; }
@@ -49,16 +93,12 @@ struct Utf8Singleton {
 
 }  // namespace
 
-ByteBlock::ByteBlock(ByteBlock&& other) noexcept : data_(other.data_), size_(other.size_) {
-  other.data_ = nullptr;
-  other.size_ = 0;
-}
-
 ByteBlock& ByteBlock::operator=(ByteBlock&& other) noexcept {
   if (this != &other) {
     std::free(data_);
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
   }
   return *this;
 }
@@ -67,16 +107,20 @@ ByteBlock::~ByteBlock() { std::free(data_); }
 
 bool ByteBlock::Resize(uint32_t size) {
   if (size > INT32_MAX) return false;
-  auto* data = static_cast<uint8_t*>(std::realloc(data_, size_t(size) + 1));
-  if (!data) return false;
-  data[size] = 0;
-  data_ = data;
+  if (size >= capacity_) {
+    auto* data = static_cast<uint8_t*>(std::realloc(data_, size_t(size) + 1));
+    if (!data) return false;
+    data_ = data;
+    capacity_ = size + 1;
+  }
+  data_[size] = 0;
   size_ = size;
   return true;
 }
 
 char* ByteBlock::Release() {
   size_ = 0;
+  capacity_ = 0;
   return reinterpret_cast<char*>(std::exchange(data_, nullptr));
 }
 
@@ -97,6 +141,14 @@ UConverter* PelmTextEncodingICU::Converter() {
   return converter_;
 }
 
+bool PelmTextEncodingICU::IsStrictUtf8(bool allowLossy) {
+  if (!utf8_ && Converter()) {
+    UErrorCode status = U_ZERO_ERROR;
+    utf8_ = std::strcmp(ucnv_getName(converter_, &status), "UTF-8") == 0;
+  }
+  return utf8_ && !allowLossy;
+}
+
 ErrorOr<Text> PelmTextEncodingICU::IANAName() {
   UErrorCode status = U_ZERO_ERROR;
   const char* iana = ucnv_getStandardName(name_.c_str(), "IANA", &status);
@@ -107,6 +159,7 @@ ErrorOr<Text> PelmTextEncodingICU::IANAName() {
 ErrorOr<bool> PelmTextEncodingICU::ConvertTextToData(const Text& text, bool allowLossy,
                                                     ByteSink& sink) {
   if (text.IsEmpty()) return ErrorOrFromValue(true);
+  if (IsStrictUtf8(allowLossy)) return Utf8FromText(text, sink);
   UConverter* converter = Converter();
   if (!converter) return ErrorOrFromMessage<bool>(kNotRepresentable);
   UErrorCode status = U_ZERO_ERROR;
@@ -127,6 +180,7 @@ ErrorOr<bool> PelmTextEncodingICU::ConvertTextToData(const Text& text, bool allo
 
 ErrorOr<Text> PelmTextEncodingICU::ConvertDataToText(const uint8_t* bytes, int32_t count,
                                                     bool allowLossy) {
+  if (count > 0 && bytes && IsStrictUtf8(allowLossy)) return TextFromUtf8(bytes, count);
   UConverter* converter = Converter();
   if (!converter) return ErrorOrFromMessage<Text>(kNotRepresentable);
   UErrorCode status = U_ZERO_ERROR;

@@ -2,6 +2,7 @@
 // Text to bytes and back, for the whole library, goes through this header.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "pelm/core/ErrorOr.h"
 #include "strings/text/TextValue.h"
@@ -18,11 +19,15 @@ class ByteSink {
   virtual uint32_t Size() const = 0;
 };
 
-// Bytes in one malloc block of Size() + 1 bytes, the last one zero.
+// Bytes in one malloc block of at least Size() + 1 bytes, the one after the
+// last zero; shrinking keeps the block, so one ByteBlock serves many texts.
 class ByteBlock : public ByteSink {
  public:
   ByteBlock() = default;
-  ByteBlock(ByteBlock&& other) noexcept;
+  ByteBlock(ByteBlock&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)),
+        size_(std::exchange(other.size_, 0)),
+        capacity_(std::exchange(other.capacity_, 0)) {}
   ByteBlock& operator=(ByteBlock&& other) noexcept;
   ~ByteBlock() override;
   bool Resize(uint32_t size) override;
@@ -35,6 +40,7 @@ class ByteBlock : public ByteSink {
  private:
   uint8_t* data_ = nullptr;
   uint32_t size_ = 0;
+  uint32_t capacity_ = 0;  // bytes the block holds, the terminator's included
 };
 
 // An encoding of the newer layer. Failures are RuntimeExceptions whose reason
@@ -69,9 +75,13 @@ class PelmTextEncodingICU : public TextEncodingImp {
  private:
   // The converter reset for one conversion, or null when the name opens none.
   UConverter* Converter();
+  // Strict conversions of UTF-8 go straight through ICU's UTF-8 functions,
+  // which give the converter's answers in one pass.
+  bool IsStrictUtf8(bool allowLossy);
 
   std::string name_;
   UConverter* converter_ = nullptr;
+  bool utf8_ = false;
 };
 
 // Converts into `bytes`; false after raising the failure the conversion

@@ -1,0 +1,84 @@
+// The byte-level JSON parse over a sink of plain heap values: every value is
+// released exactly once (the leak checker sees the rest), containers close in
+// order, and a refusal's offset lies inside the text.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FuzzInput.h"
+#include "pelm/json/JsonParser.h"
+
+namespace {
+
+struct Node {
+  int kind;  // 0 scalar, 1 map, 2 array
+  int references = 1;
+  std::vector<Node*> children;
+};
+
+class NodeSink : public JsonValueSink {
+ public:
+  explicit NodeSink(int stopAfter) : stopAfter_(stopAfter) {}
+  bool MakeNull(Value* out) override { return Make(0, out); }
+  bool MakeBoolean(bool, Value* out) override { return Make(0, out); }
+  bool MakeInteger(long long, Value* out) override { return Make(0, out); }
+  bool MakeDouble(double, Value* out) override { return Make(0, out); }
+  bool MakeString(const uint8_t* bytes, size_t length, Value* out) override {
+    FUZZ_EXPECT(CountUtf8Characters(bytes, length) >= 0);
+    return Make(0, out);
+  }
+  bool MakeMap(Value* out) override { return Make(1, out); }
+  bool MakeArray(Value* out) override { return Make(2, out); }
+  bool AddToArray(Value array, Value element) override { return Add(array, 2, element); }
+  bool AddToMap(Value map, Value key, Value value) override {
+    FUZZ_EXPECT(As(key)->kind == 0);
+    return Add(map, 1, value);
+  }
+  void Release(Value value) override { Drop(As(value)); }
+  int live = 0;
+
+ private:
+  static Node* As(Value value) { return reinterpret_cast<Node*>(value); }
+  bool Make(int kind, Value* out) {
+    if (stopAfter_-- == 0) return false;
+    *out = reinterpret_cast<Value>(new Node{kind});
+    ++live;
+    return true;
+  }
+  bool Add(Value container, int kind, Value child) {
+    FUZZ_EXPECT(As(container)->kind == kind);
+    ++As(child)->references;
+    As(container)->children.push_back(As(child));
+    return stopAfter_-- != 0;
+  }
+  // Iterative, as deep texts nest far.
+  void Drop(Node* node) {
+    std::vector<Node*> pending{node};
+    while (!pending.empty()) {
+      Node* n = pending.back();
+      pending.pop_back();
+      if (--n->references > 0) continue;
+      pending.insert(pending.end(), n->children.begin(), n->children.end());
+      delete n;
+      --live;
+    }
+  }
+  int stopAfter_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  int stopAfter = input.Flag() ? input.Byte() : -1;
+  NodeSink sink(stopAfter);
+  JsonParseResult result = ParseJsonBytes(input.Rest(), input.RestSize(), sink);
+  if (result.status == JsonParseResult::kRefused) {
+    FUZZ_EXPECT(!result.error.empty() && result.error.back() == '\n');
+    FUZZ_EXPECT(result.offset >= 0 && size_t(result.offset) <= input.RestSize());
+  }
+  FUZZ_EXPECT(!result.hasRoot || result.status == JsonParseResult::kParsed);
+  if (result.hasRoot) sink.Release(result.root);
+  FUZZ_EXPECT(sink.live == 0);
+  return 0;
+}
