@@ -21,7 +21,7 @@ class DataFile : public StreamMechanism {
   // Creates or truncates the file for reading and writing.
   virtual bool Create(const MORVstring& path) = 0;
   // Opens an existing file; mode bit 0 reads, bit 1 writes, bit 2 shares
-  // nothing.
+  // nothing, bit 3 (Win32 files) makes the file when it is missing.
   virtual bool Open(const MORVstring& path, int32_t mode) = 0;
 
   // The cleaner that deletes this temporary file at exit, or null. The

@@ -11,7 +11,8 @@
 // Creates or truncates the file for reading and writing; others may read.
 StreamMechanism* CreateDataFile(uint32_t* error, MORVstring path);
 // Opens an existing file: mode bit 0 reads, bit 1 writes, bit 2 shares
-// nothing (1 and 3 share reading, writing and deletion with others).
+// nothing (1 and 3 share reading, writing and deletion with others), bit 3
+// makes the file when it is missing.
 StreamMechanism* OpenDataFile(int32_t mode, MORVstring path, uint32_t* error);
 // Adopts a native descriptor: a Win32 handle (kind 1), a FILE* (2) or a C
 // run-time descriptor (3); null for another kind or a descriptor refused.

@@ -46,7 +46,8 @@ bool HandleDataFile::Create(const MORVstring& path) {
 bool HandleDataFile::Open(const MORVstring& path, int32_t mode) {
   DWORD access = ((mode & 1) ? GENERIC_READ : 0) | ((mode & 2) ? GENERIC_WRITE : 0);
   DWORD share = (mode & 4) ? 0 : kShareAll;
-  return OpenPath(path, access, share, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  DWORD disposition = (mode & 8) ? OPEN_ALWAYS : OPEN_EXISTING;
+  return OpenPath(path, access, share, disposition, FILE_ATTRIBUTE_NORMAL);
 }
 
 // An anonymous file gets a unique "qvt" name in the temporary folder; the
