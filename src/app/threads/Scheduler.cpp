@@ -2,44 +2,25 @@
 
 #include <windows.h>
 
-#include "app/PeriodicTask.h"
-#include "core/containers/SimpleVector.h"
+#include <atomic>
+
+#include "app/threads/SchedulerState.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
 #include "core/exceptions/StackWalk.h"
 #include "core/loader/StartupRegistration.h"
 #include "core/objects/RuntimeObject.h"
 
-namespace {
-
-struct RunQueueEntry {
-  ThreadRecord* record = nullptr;
-  bool used = false;
-};
-
-// While another thread exists the main loop fires this on every iteration,
-// so the main thread never blocks in GetMessageW and keeps yielding.
-class ThreadYieldTimer : public PeriodicTask {
- public:
-  ThreadYieldTimer() : PeriodicTask(0) { Stop(); }
-  void Fire() override { SwitchToThread(true); }
-};
-
-struct SchedulerState {
-  ThreadRecord* current = nullptr;
-  ThreadRecord* live = nullptr;  // newest first
-  ThreadRecord* dead = nullptr;
-  SimpleVector<RunQueueEntry> queue;
-  HANDLE baton = nullptr;
-  HANDLE detachGuard = nullptr;
-  uint32_t detachments = 0;
-  ThreadYieldTimer* yieldTask = nullptr;
-  bool loopReported = false;
-};
-
 SchedulerState gScheduler QV_STARTUP(SchedulerRecords);
 // The first record made, so the one of the thread that loads the library.
 ThreadRecord gMainRecord QV_STARTUP(SchedulerRecords);
+
+namespace {
+
+// The Windows thread inside framework code; 0 while the baton is handed on.
+std::atomic<DWORD> gInsideThread{0};
+
+}  // namespace
 
 int32_t UnfinishedCount() {
   int32_t count = 0;
@@ -47,6 +28,8 @@ int32_t UnfinishedCount() {
     if (!r->finished) ++count;
   return count;
 }
+
+namespace {
 
 bool AnyRunnable() {
   for (ThreadRecord* r = gScheduler.live; r; r = r->next)
@@ -106,24 +89,6 @@ void ClearUsedFlags() {
   for (uint32_t i = 0; i < gScheduler.queue.Count(); ++i) gScheduler.queue[i].used = false;
 }
 
-void DeleteDeadRecords() {
-  while (ThreadRecord* r = gScheduler.dead) {
-    if (!QV_CHECK_TEXT(r != gScheduler.current, "sDeadThreadList != sCurrentThread")) return;
-    gScheduler.dead = r->next;
-    delete r;
-  }
-}
-
-void WaitForOwnTurn() {
-  DWORD self = GetCurrentThreadId();
-  do {
-    ReleaseSemaphore(gScheduler.baton, 1, nullptr);
-    WaitForSingleObject(gScheduler.baton, INFINITE);
-  } while (gScheduler.current->mThreadID != self);
-}
-
-void RaiseThreadEnd() { RaiseExceptionNamed("ThreadEndException", 0, nullptr); }
-
 ThreadRecord* RecordOfThread(RuntimeObject* thread) {
   for (ThreadRecord* r = gScheduler.live; r; r = r->next)
     if (r->threadObject == thread) return r;
@@ -132,12 +97,62 @@ ThreadRecord* RecordOfThread(RuntimeObject* thread) {
 
 }  // namespace
 
+ThreadYieldTimer::ThreadYieldTimer() : PeriodicTask(0) { Stop(); }
+
+void ThreadYieldTimer::Fire() { SwitchToThread(true); }
+
+void DeleteDeadRecords() {
+  while (ThreadRecord* r = gScheduler.dead) {
+    if (!QV_CHECK_TEXT(r != gScheduler.current, "sDeadThreadList != sCurrentThread")) return;
+    gScheduler.dead = r->next;
+    delete r;
+  }
+}
+
+void DropYieldTaskWhenAlone() {
+  if (UnfinishedCount() >= 2) return;
+  delete gScheduler.yieldTask;
+  gScheduler.yieldTask = nullptr;
+}
+
+void LeaveFrameworkCode() {
+  QV_CHECK_TEXT(gInsideThread.exchange(0) == GetCurrentThreadId(), "insideThread == current");
+}
+
+void EnterFrameworkCode() {
+  DWORD none = 0;
+  if (!gInsideThread.compare_exchange_strong(none, GetCurrentThreadId()))
+    AssertFailed(__FILE__, __LINE__, "insideThread == 0", "Two threads run framework code at once", "");
+}
+
+// A thread that wakes with the baton when it is not the chosen one passes it
+// on at once.
+void WaitForOwnTurn() {
+  DWORD self = GetCurrentThreadId();
+  LeaveFrameworkCode();
+  do {
+    ReleaseSemaphore(gScheduler.baton, 1, nullptr);
+    WaitForSingleObject(gScheduler.baton, INFINITE);
+  } while (gScheduler.current->mThreadID != self);
+  EnterFrameworkCode();
+}
+
+void TakeBatonAs(ThreadRecord* record) {
+  WaitForSingleObject(gScheduler.baton, INFINITE);
+  gScheduler.current = record;
+  EnterFrameworkCode();
+}
+
+void RaiseThreadEnd() { RaiseExceptionNamed("ThreadEndException", 0, nullptr); }
+
 ThreadRecord::ThreadRecord() {
   if (!gScheduler.current) {
     gScheduler.current = this;
     mThreadID = GetCurrentThreadId();
     gScheduler.baton = CreateSemaphoreA(nullptr, 1, 1, nullptr);
     gScheduler.detachGuard = CreateSemaphoreA(nullptr, 1, 1, nullptr);
+    WaitForSingleObject(gScheduler.baton, INFINITE);
+    gInsideThread = mThreadID;
   }
   next = gScheduler.live;
   gScheduler.live = this;
@@ -238,10 +253,7 @@ void SwitchToThread(bool wait) {
   WaitForOwnTurn();
   if (gScheduler.current->killRequested) RaiseThreadEnd();
   DeleteDeadRecords();
-  if (UnfinishedCount() < 2) {
-    delete gScheduler.yieldTask;
-    gScheduler.yieldTask = nullptr;
-  }
+  DropYieldTaskWhenAlone();
 }
 
 void SleepRecord(ThreadRecord* record, uint32_t milliseconds, bool wakeEarly) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "app/threads/LockObjects.h"
+#include "app/threads/ThreadObject.h"
 #include "core/events/EventBinding.h"
 #include "core/exceptions/ExceptionData.h"
 #include "core/objects/ObjectGlue.h"
@@ -87,10 +89,10 @@ constexpr DescriptorRow kRows[] = {
     {"ThreadEndException", nullptr, kExceptionSize, kException},
     {"PlatformNotSupportedException", nullptr, kExceptionSize, kException},
     {"UnsupportedOperationException", nullptr, kExceptionSize, kException},
-    {"Thread", nullptr, 16, kPlain, Events(gThreadEvents)},
-    {"Semaphore", nullptr, 0, kPlain},
-    {"Mutex", nullptr, 0, kPlain},
-    {"CriticalSection", nullptr, 0, kPlain},
+    {"Thread", nullptr, sizeof(ThreadData), &kThreadOperations, Events(gThreadEvents)},
+    {"Semaphore", nullptr, sizeof(SemaphoreData), &kSemaphoreOperations},
+    {"Mutex", nullptr, sizeof(MutexData), &kMutexOperations},
+    {"CriticalSection", nullptr, sizeof(CriticalSectionData), &kCriticalSectionOperations},
     {"pelm.Core.Date", nullptr, sizeof(DateData), &kDateOperations},
     {"pelm.Core.DateInterval", nullptr, sizeof(DateIntervalData), &kDateIntervalOperations},
     {"pelm.Core.TimeZone", nullptr, sizeof(TimeZoneData), &kTimeZoneOperations},

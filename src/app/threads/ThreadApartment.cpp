@@ -1,0 +1,10 @@
+#include "app/threads/ThreadApartment.h"
+
+#include <windows.h>
+#include <objbase.h>
+
+#include "app/startup/Com.h"
+
+void JoinThreadApartment() { CoInitializeEx(nullptr, static_cast<DWORD>(ThreadApartmentMode())); }
+
+void LeaveThreadApartment() { CoUninitialize(); }
