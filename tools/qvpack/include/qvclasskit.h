@@ -59,7 +59,9 @@ struct Subclass {
 };
 
 /* "Object", "Application" with its ten events, "MDIWindow", "Timer" with Action,
- * "FolderItem", the interface "_Pollable" and "EndException"; made once. */
+ * "FolderItem", the interface "_Pollable", "EndException", "Thread" with Run,
+ * "Semaphore", "CriticalSection", "Mutex" and the exceptions of the last
+ * four; made once. */
 void MakeFrameworkClasses();
 RuntimeClass* KitClass(const char* name);
 RuntimeClass* MakeSubclass(const Subclass& row);

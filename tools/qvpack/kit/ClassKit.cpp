@@ -7,6 +7,13 @@ void ApplicationFinalizer(RuntimeObject* app);
 void RuntimeTimerConstructor(RuntimeObject* timer);
 void RuntimeTimerDestructor(RuntimeObject* timer);
 void QVKitGuard(RuntimeObject* app, void (*function)());
+void ThreadInitializer(RuntimeObject* thread);
+void SemaphoreInitializer(RuntimeObject* semaphore);
+void SemaphoreFinalizer(RuntimeObject* semaphore);
+void CriticalSectionInitializer(RuntimeObject* section);
+void CriticalSectionFinalizer(RuntimeObject* section);
+void MutexInitializer(RuntimeObject* mutex);
+void MutexFinalizer(RuntimeObject* mutex);
 }
 
 namespace qvkit {
@@ -26,6 +33,7 @@ const char* const kApplicationEvents[] = {
     "Open",       "Close",      "EnableMenuItems",    "NewDocument", "OpenDocument",
     "HandleAppleEvent", "Activate", "Deactivate", "UnhandledException", "CancelClose"};
 const char* const kTimerEvents[] = {"Action"};
+const char* const kThreadEvents[] = {"Run"};
 
 const FrameworkRow kFrameworkRows[] = {
     {"Object", nullptr, sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr, nullptr, 0},
@@ -39,6 +47,16 @@ const FrameworkRow kFrameworkRows[] = {
      RuntimeClass::kInterfaceFlag},
     {"RuntimeException", nullptr, sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr, nullptr, 0},
     {"EndException", "RuntimeException", sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"ThreadEndException", "RuntimeException", sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr,
+     nullptr, 0},
+    {"IllegalLockingException", "RuntimeException", sizeof(RuntimeObject), nullptr, 0, nullptr,
+     nullptr, nullptr, 0},
+    {"Thread", nullptr, sizeof(RuntimeObject), kThreadEvents, 1, ThreadInitializer, nullptr, nullptr, 0},
+    {"Semaphore", nullptr, sizeof(RuntimeObject), nullptr, 0, SemaphoreInitializer, nullptr,
+     SemaphoreFinalizer, 0},
+    {"CriticalSection", nullptr, sizeof(RuntimeObject), nullptr, 0, CriticalSectionInitializer,
+     nullptr, CriticalSectionFinalizer, 0},
+    {"Mutex", nullptr, sizeof(RuntimeObject), nullptr, 0, MutexInitializer, nullptr, MutexFinalizer, 0},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 
