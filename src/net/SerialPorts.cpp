@@ -1,5 +1,0 @@
-#include "net/SerialPorts.h"
-
-// No serial ports exist yet.
-void RunFireSerial() {}
-bool AnySerialPortOpen() { return false; }
