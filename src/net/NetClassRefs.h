@@ -10,3 +10,4 @@ ClassRef* UDPSocketClassRef();
 ClassRef* DatagramClassRef();
 ClassRef* ServerSocketClassRef();
 ClassRef* IPCSocketClassRef();
+ClassRef* SerialClassRef();

@@ -22,7 +22,7 @@ constexpr FrameworkClassRow kRows[] = {
     {"IPCSocket", IPCSocketClassRef},
     {"ObjectCursor", ObjectCursorClassRef},
     {"OLEObject", nullptr},
-    {"Serial", nullptr},
+    {"Serial", SerialClassRef},
     {"ServerSocket", ServerSocketClassRef},
     {"SocketCore", SocketCoreClassRef},
     {"TCPSocket", TCPSocketClassRef},

@@ -131,13 +131,6 @@ RuntimeObject* NewIPCSocket() { return RuntimeNewObject(Classes().ipc); }
 
 void Drop(RuntimeObject* object) { RuntimeUnlockObject(object); }
 
-std::string Text(StringRecord* record) {
-  std::string text(reinterpret_cast<const char*>(RecordText(record)), RecordLength(record));
-  StringRelease(record);
-  return text;
-}
-
-MORVstring Ascii(const char* text) { return MORVstring(text, kEncodingASCII); }
 
 namespace {
 

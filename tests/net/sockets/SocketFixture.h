@@ -12,6 +12,7 @@
 #include "core/objects/RuntimeObject.h"
 #include "net/socketclasses/SocketExports.h"
 #include "net/socketclasses/SocketObjects.h"
+#include "net/NetTestText.h"
 #include "net/sockets/SocketCoreBase.h"
 #include "strings/classic/StringRecord.h"
 
@@ -48,8 +49,6 @@ RuntimeObject* NewIPCSocket();
 // The object's last reference dropped, as compiled code drops it.
 void Drop(RuntimeObject* object);
 
-std::string Text(StringRecord* record);  // takes the reference
-MORVstring Ascii(const char* text);
 inline SocketCoreFields* Core(RuntimeObject* socket) { return FieldsOf<SocketCoreFields>(socket); }
 
 // Messages and socket polls until the condition holds or the deadline passes.
