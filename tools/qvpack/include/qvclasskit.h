@@ -59,7 +59,8 @@ struct Subclass {
 };
 
 /* "Object", "Application" with its ten events, "MDIWindow", "Timer" with Action,
- * "FolderItem", the interface "_Pollable", "EndException", "Thread" with Run,
+ * "FolderItem", "SocketCore" and "TCPSocket" with their events, the
+ * interface "_Pollable", "EndException", "Thread" with Run,
  * "Semaphore", "CriticalSection", "Mutex" and the exceptions of the last
  * four; made once. */
 void MakeFrameworkClasses();

@@ -21,7 +21,9 @@ typedef struct QVStringRecord {
 
 /* A string constant in the data section (the packer emits kind-5 fixups for
  * references to symbols named __qvstr_*). Its usage count is so high that
- * locks and unlocks never bring it to 0, so it is never freed. */
+ * locks and unlocks never bring it to 0, so it is never freed. For C: C++
+ * folds the constant pointer into the code, where no fixup completes the
+ * record, so C++ programs make their strings with StringFromCString. */
 #define QV_STRING(name, text)                                                  \
   static struct {                                                             \
     QVStringRecord header;                                                    \

@@ -7,6 +7,8 @@ void ApplicationFinalizer(RuntimeObject* app);
 void RuntimeTimerConstructor(RuntimeObject* timer);
 void RuntimeTimerDestructor(RuntimeObject* timer);
 void QVKitGuard(RuntimeObject* app, void (*function)());
+void RuntimeSocketConstructor(RuntimeObject* socket);
+void RuntimeSocketDestructor(RuntimeObject* socket);
 void ThreadInitializer(RuntimeObject* thread);
 void SemaphoreInitializer(RuntimeObject* semaphore);
 void SemaphoreFinalizer(RuntimeObject* semaphore);
@@ -33,6 +35,12 @@ const char* const kApplicationEvents[] = {
     "Open",       "Close",      "EnableMenuItems",    "NewDocument", "OpenDocument",
     "HandleAppleEvent", "Activate", "Deactivate", "UnhandledException", "CancelClose"};
 const char* const kTimerEvents[] = {"Action"};
+const char* const kSocketCoreEvents[] = {"DataAvailable", "Error", "SendComplete"};
+// The socket classes' words: core, Port, LastErrorCode, NetworkInterface; a
+// TCPSocket adds Address.
+constexpr uint32_t kSocketCoreSize = sizeof(RuntimeObject) + 4 * 4;
+constexpr uint32_t kTCPSocketSize = kSocketCoreSize + 4;
+const char* const kTCPSocketEvents[] = {"Connected", "SendProgress"};
 const char* const kThreadEvents[] = {"Run"};
 
 const FrameworkRow kFrameworkRows[] = {
@@ -43,6 +51,9 @@ const FrameworkRow kFrameworkRows[] = {
     {"Timer", nullptr, sizeof(TimerObject), kTimerEvents, 1, RuntimeTimerConstructor,
      RuntimeTimerDestructor, nullptr, 0},
     {"FolderItem", nullptr, sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"SocketCore", nullptr, kSocketCoreSize, kSocketCoreEvents, 3, nullptr, nullptr, nullptr, 0},
+    {"TCPSocket", "SocketCore", kTCPSocketSize, kTCPSocketEvents, 2, RuntimeSocketConstructor,
+     RuntimeSocketDestructor, nullptr, 0},
     {"_Pollable", nullptr, sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr, nullptr,
      RuntimeClass::kInterfaceFlag},
     {"RuntimeException", nullptr, sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr, nullptr, 0},
