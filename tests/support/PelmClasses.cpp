@@ -5,7 +5,9 @@
 
 #include "core/AsciiCase.h"
 #include "core/objects/ObjectGlue.h"
+#include "pelm/core/PelmWeakRef.h"
 #include "pelm/data/MemoryBlockExports.h"
+#include "pelm/timers/PelmTimer.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ struct ClassRow {
   const char* base;  // an earlier row, or null
   std::initializer_list<const char*> events;
   ObjectHook destructor = nullptr;  // what the compiled class's destructor calls
+  ObjectHook initializer = nullptr;  // and its constructor
 };
 
 // Bases before their subclasses. Each class has two fields of its own, so the
@@ -44,8 +47,8 @@ const ClassRow kRows[] = {
     {"Pelm.Core.Dictionary", nullptr, {"CompareKeys"}},
     {"Pelm.Core._DictionaryIterator", nullptr, {}},
     {"Pelm.Core.DictionaryEntry", nullptr, {}},
-    {"pelm.Core.WeakRef", nullptr, {}},
-    {"pelm.Core.Timer", nullptr, {"Action"}},
+    {"pelm.Core.WeakRef", nullptr, {}, WeakRef_Destructor},
+    {"pelm.Core.Timer", nullptr, {"Action"}, QVCoreTimerFinalize, QVCoreTimerInitialize},
 };
 constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
 
@@ -67,6 +70,7 @@ RuntimeClass* Make(const ClassRow& row) {
   uint32_t position = inherited;
   for (const char* event : row.events) cls->events.items[position++].member.name = event;
   cls->destructor = row.destructor;
+  cls->initializer = row.initializer;
   return cls;
 }
 

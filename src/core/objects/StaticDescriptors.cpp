@@ -9,9 +9,11 @@
 #include "core/objects/ObjectGlue.h"
 #include "core/exceptions/StackFrame.h"
 #include "pelm/core/ErrorException.h"
+#include "pelm/core/PelmWeakRef.h"
 #include "pelm/data/PelmDictionary.h"
 #include "pelm/data/PelmMemoryBlock.h"
 #include "pelm/json/JsonExports.h"
+#include "pelm/timers/PelmTimer.h"
 #include "pelm/dates/DateObjects.h"
 #include "pelm/locale/LocaleObject.h"
 #include "pelm/text/TextEncodingObject.h"
@@ -105,8 +107,8 @@ constexpr DescriptorRow kRows[] = {
     {kError, nullptr, kErrorExceptionSize, kErrorException},
     {"pelm.Core.MemoryBlock", nullptr, sizeof(MemoryBlockData), &kMemoryBlockOperations},
     {"Pelm.Core.TextEncoding", nullptr, sizeof(TextEncodingData), &kTextEncodingOperations},
-    {"pelm.Core.Timer", nullptr, 4, kPlain, Events(gTimerEvents)},
-    {"pelm.Core.WeakRef", nullptr, 0, kPlain},
+    {"pelm.Core.Timer", nullptr, sizeof(TimerData), &kTimerOperations, Events(gTimerEvents)},
+    {"pelm.Core.WeakRef", nullptr, sizeof(WeakRefData), &kWeakRefOperations},
     {"JSONParseException", nullptr, kJsonParseExceptionSize, kException},
     {"Pelm.IO.BinaryStream", nullptr, 0, kPlain},
     {"pelm.IO.FolderItem", nullptr, 0, kPlain},

@@ -11,9 +11,10 @@
 
 namespace {
 
-// A constructor replaces whatever the block held before.
+// A constructor replaces whatever the block held before. Only compiled code's
+// own constructors call these, on live objects: nil is passed over quietly.
 MemoryBlockData* EmptiedDataOf(RuntimeObject* self) {
-  MemoryBlockData* data = MemoryBlockDataOf(self);
+  MemoryBlockData* data = self ? MemoryBlockDataOf(self) : nullptr;
   if (data && data->ownsBytes) std::free(data->bytes);
   if (data) *data = {};
   return data;
@@ -91,7 +92,7 @@ QV_EXPORT RuntimeObject* MemoryBlock_Clone(RuntimeObject* self) {
 }
 
 QV_EXPORT void MemoryBlock_Destructor(RuntimeObject* self) {
-  MemoryBlockData* data = MemoryBlockDataOf(self);
+  MemoryBlockData* data = self ? MemoryBlockDataOf(self) : nullptr;
   if (data && data->ownsBytes) {
     std::free(data->bytes);
     data->bytes = nullptr;
