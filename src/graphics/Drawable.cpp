@@ -115,3 +115,33 @@ void Drawable::CopyThroughMask(HDC target, const Rect16& source, const Rect16& d
   AlphaBlend(target, destination.left, destination.top, destination.Width(), destination.Height(),
              blendDC, 0, 0, width, height, function);
 }
+
+HBITMAP Drawable::MakeHBITMAP(bool transparent) {
+  if (!bitmap_) return nullptr;
+  bool withAlpha = mask_ || transparent;
+  Drawable copy(withAlpha ? 32 : depth_, Width(), Height());
+  HDC copyDC = copy.MemoryDC();
+  if (!copyDC || !MemoryDC()) return nullptr;
+  BitBlt(copyDC, 0, 0, Width(), Height(), MemoryDC(), 0, 0, SRCCOPY);
+  GdiFlush();
+  if (withAlpha) copy.SetAlphaFrom(mask_, transparent);
+  HBITMAP made = copy.bitmap_;
+  SelectObject(copy.memoryDC_, copy.previousBitmap_);
+  DeleteDC(copy.memoryDC_);
+  copy.memoryDC_ = nullptr;
+  copy.bitmap_ = nullptr;
+  return made;
+}
+
+void Drawable::SetAlphaFrom(Drawable* mask, bool whiteIsTransparent) {
+  auto* pixels = static_cast<uint8_t*>(bits_);
+  bool maskFits = mask && mask->bits_ && mask->depth_ == 32 && mask->Width() == Width() &&
+                  mask->Height() == Height();
+  const auto* grey = maskFits ? static_cast<const uint8_t*>(mask->bits_) : nullptr;
+  for (int32_t i = 0; i < Width() * Height(); ++i) {
+    uint8_t* pixel = pixels + i * 4;
+    bool white = pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255;
+    uint8_t alpha = grey ? static_cast<uint8_t>(255 - grey[i * 4 + 2]) : 255;
+    pixel[3] = !grey && whiteIsTransparent && white ? 0 : alpha;
+  }
+}

@@ -40,9 +40,17 @@ class Drawable : public DrawablePane {
   // transparent when `transparent` is set.
   void CopyToPort(GraphicsPort* port, const Rect16& source, const Rect16& destination,
                   bool transparent);
+  // A copy of the surface for the caller to delete: with a mask, or with
+  // `transparent` set, a 32-bit copy whose alpha is 0 where the mask is white
+  // (or the pixel pure white) and 255 - the mask's grey elsewhere; otherwise
+  // a copy at the surface's own depth. Null for an invalid surface.
+  HBITMAP MakeHBITMAP(bool transparent);
 
  private:
   void CopyThroughMask(HDC target, const Rect16& source, const Rect16& destination);
+  // The alpha bytes of a 32-bit surface from the mask's grey, or from pure
+  // white pixels when there is no mask.
+  void SetAlphaFrom(Drawable* mask, bool whiteIsTransparent);
   HDC MemoryDC();
 
   int32_t uses_ = 1;

@@ -1,0 +1,26 @@
+#pragma once
+#include <windows.h>
+
+#include "controls/panes/SubPane.h"
+
+// The native cursor of a MouseCursor object, which owns it. Cursors the
+// library made are destroyed with it; system cursors are shared and kept.
+class CursorHandle : public NativeCursor {
+ public:
+  enum class Ownership { kShared, kOwned };
+  CursorHandle(HCURSOR cursor, Ownership ownership) : cursor_(cursor), ownership_(ownership) {}
+  virtual ~CursorHandle();
+  CursorHandle(const CursorHandle&) = delete;
+  CursorHandle& operator=(const CursorHandle&) = delete;
+
+  HCURSOR Handle() override { return cursor_; }
+
+ private:
+  HCURSOR cursor_;
+  Ownership ownership_;
+};
+
+struct CursorPattern;
+// A 32 x 32 cursor of the pattern on the application's instance; null when
+// the system makes none.
+CursorHandle* CursorFromPattern(const CursorPattern* pattern);

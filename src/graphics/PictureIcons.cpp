@@ -1,0 +1,81 @@
+#include "graphics/PictureIcons.h"
+
+#include <vector>
+
+#include "graphics/Drawable.h"
+#include "graphics/Picture.h"
+
+namespace {
+
+struct ScreenDC {
+  HDC dc = GetDC(nullptr);
+  ~ScreenDC() { ReleaseDC(nullptr, dc); }
+};
+
+BITMAPINFO TopDown32(int32_t width, int32_t height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+// Colour and mask bitmaps, compatible with the screen, of the pixels.
+struct ShapePair {
+  HBITMAP colour = nullptr;
+  HBITMAP mask = nullptr;
+  ~ShapePair() {
+    if (colour) DeleteObject(colour);
+    if (mask) DeleteObject(mask);
+  }
+};
+
+bool MakePair(HDC screen, std::vector<uint32_t>& pixels, bool hasAlpha, int32_t width,
+              int32_t height, ShapePair* pair) {
+  std::vector<uint32_t> mask(pixels.size());
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    bool clear = hasAlpha && (pixels[i] >> 24) == 0;
+    mask[i] = clear ? 0xFFFFFF : 0;
+    pixels[i] = clear ? 0 : pixels[i] & 0xFFFFFF;
+  }
+  BITMAPINFO info = TopDown32(width, height);
+  pair->colour = CreateCompatibleBitmap(screen, width, height);
+  pair->mask = CreateCompatibleBitmap(screen, width, height);
+  return pair->colour && pair->mask &&
+         SetDIBits(screen, pair->colour, 0, height, pixels.data(), &info, DIB_RGB_COLORS) &&
+         SetDIBits(screen, pair->mask, 0, height, mask.data(), &info, DIB_RGB_COLORS);
+}
+
+}  // namespace
+
+HICON IconFromBitmap(HBITMAP bitmap, bool isIcon, int32_t hotX, int32_t hotY) {
+  BITMAP shape;
+  if (!bitmap || !GetObjectW(bitmap, sizeof shape, &shape) || shape.bmWidth <= 0 ||
+      shape.bmHeight <= 0)
+    return nullptr;
+  int32_t width = shape.bmWidth, height = shape.bmHeight;
+  ScreenDC screen;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  BITMAPINFO info = TopDown32(width, height);
+  if (!GetDIBits(screen.dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS)) return nullptr;
+  ShapePair pair;
+  if (!MakePair(screen.dc, pixels, shape.bmBitsPixel == 32, width, height, &pair)) return nullptr;
+  ICONINFO icon = {isIcon, static_cast<DWORD>(hotX), static_cast<DWORD>(hotY), pair.mask, pair.colour};
+  return CreateIconIndirect(&icon);
+}
+
+HBITMAP PictureToBitmap(RuntimeObject* picture) {
+  PictureFields* fields = PictureFieldsOf(picture);
+  if (!fields || !fields->image) return nullptr;
+  return fields->image->MakeHBITMAP(fields->transparent != 0);
+}
+
+HICON PictureToIcon(RuntimeObject* picture) {
+  HBITMAP bitmap = PictureToBitmap(picture);
+  HICON icon = IconFromBitmap(bitmap, true, 0, 0);
+  if (bitmap) DeleteObject(bitmap);
+  return icon;
+}
