@@ -3,6 +3,7 @@
 #include "app/application/ApplicationClass.h"
 #include "app/standard/StandardMenuItems.h"
 #include "app/timers/TimerObject.h"
+#include "app/tray/TrayItem.h"
 #include "core/AsciiCase.h"
 #include "core/events/ObjectCursor.h"
 #include "net/NetClassRefs.h"
@@ -58,7 +59,7 @@ constexpr FrameworkClassRow kRows[] = {
     {"Label", nullptr},
     {"TabPanel", nullptr},
     {"Toolbar", nullptr},
-    {"TrayItem", nullptr},
+    {"TrayItem", TrayItemClassRef},
     {"Window", nullptr},
     {"MDIWindow", nullptr},
 };

@@ -1,11 +1,9 @@
 #include "app/windows/WindowSeams.h"
 
-// No menus, tray icons or drop targets exist yet.
+// No menus or drop targets exist yet.
 RuntimeObject* MenuItemForCommand(WindowPane*, uint16_t) { return nullptr; }
 bool RunEnabledMenuItem(RuntimeObject*) { return false; }
 bool DrawOwnerDrawnMenuItem(ULONG_PTR, DRAWITEMSTRUCT*) { return false; }
 bool MeasureOwnerDrawnMenuItem(ULONG_PTR, MEASUREITEMSTRUCT*) { return false; }
 void UpdateMenuEnabling(bool, RuntimeObject*) {}
-void ReaddAllTrayItems() {}
-void FireTrayItemAction(int32_t, int32_t) {}
 IDropTarget* NewWindowDropTarget(WindowPane*) { return nullptr; }

@@ -1,4 +1,0 @@
-#include "app/tray/RemoveInstalledTrayItems.h"
-
-// No tray items exist yet.
-void RemoveInstalledTrayItems() {}
