@@ -5,6 +5,7 @@
 #include "FuzzInput.h"
 #include "strings/text/TextSearch.h"
 #include "strings/text/UnicodeCase.h"
+#include "strings/encodings/Utf8.h"
 
 namespace {
 
@@ -22,6 +23,31 @@ const Tables tables;
 
 void ExpectWithin(const TextMatch& match, size_t n) {
   if (match.position != 0) FUZZ_EXPECT(match.offset <= n && match.length <= n - match.offset);
+}
+
+// The case-insensitive UTF-8 search code point by code point, without the
+// byte-level fast path, for the search to agree with.
+TextMatch ReferenceFindNoCase(const uint8_t* t, size_t n, const uint8_t* f, size_t m,
+                              int32_t start, bool byteMode) {
+  if (m == 0) return {start, 0, 0};
+  int64_t k0 = start > 1 ? start - 1 : 0;
+  if (m > n || k0 >= static_cast<int64_t>(n) || static_cast<int64_t>(n - m) < k0) return {0, 0, 0};
+  const uint8_t* end = t + n;
+  const uint8_t* p = t;
+  if (byteMode) p += k0;
+  else Utf8AdvanceChars(p, end, k0);
+  int32_t characters = static_cast<int32_t>(Utf8CountChars(t, static_cast<size_t>(p - t)));
+  for (; p <= t + (n - m); Utf8AdvanceChars(p, end, 1)) {
+    if (!IsUtf8Continuation(*p)) ++characters;
+    const uint8_t *q = p, *g = f;
+    bool same = true;
+    while (same && g < f + m)
+      same = q < end && UnicodeUpperOf(Utf8DecodeNext(q, end)) == UnicodeUpperOf(Utf8DecodeNext(g, f + m));
+    if (!same) continue;
+    int32_t position = byteMode ? static_cast<int32_t>(p - t + 1) : characters;
+    return {position, static_cast<size_t>(p - t), static_cast<size_t>(q - p)};
+  }
+  return {0, 0, 0};
 }
 
 void MapCase(const uint8_t* text, size_t n) {
@@ -57,7 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_EXPECT(static_cast<size_t>(position) + m - 1 <= n &&
                 memcmp(t + position - 1, find.Data(), m) == 0);
   FUZZ_EXPECT(FindBytesBoyerMoore(find.Data(), m, t, n) <= n);
-  ExpectWithin(Utf8FindNoCase(t, n, find.Data(), m, start, byteMode), n);
+  TextMatch found = Utf8FindNoCase(t, n, find.Data(), m, start, byteMode);
+  ExpectWithin(found, n);
+  TextMatch expected = ReferenceFindNoCase(t, n, find.Data(), m, start, byteMode);
+  FUZZ_EXPECT(found.position == expected.position);
+  if (found.position != 0)
+    FUZZ_EXPECT(found.offset == expected.offset && found.length == expected.length);
   ExpectWithin(Utf16FindNoCase(t, n, find.Data(), m, start), n);
   ExpectWithin(TableFindNoCase(t, n, find.Data(), m, start, tables.upper), n);
   ExpectWithin(DoubleByteFind(t, n, find.Data(), m, start, tables.lead), n);

@@ -22,9 +22,43 @@ int64_t FirstCandidate(size_t n, size_t m, int32_t start) {
   return k0;
 }
 
+inline bool IsWanted(uint8_t b, uint8_t byte, uint8_t fold, bool stopAtHigh) {
+  return (b | fold) == byte || (stopAtHigh && b >= 0x80);
+}
+
+// The first byte from p on, before stop, that equals `byte` once or'ed with
+// `fold` (0x20 finds an ASCII letter in either case, 0 finds a byte exactly)
+// or, when stopAtHigh, that is not ASCII; stop when there is none. Past the
+// first few, four bytes are tested at a time.
+
+inline const uint8_t* ScanForByte(const uint8_t* p, const uint8_t* stop, uint8_t byte,
+                                  uint8_t fold, bool stopAtHigh) {
+  // Near hits, the common case between delimiters, are found before the
+  // word masks are set up.
+  for (const uint8_t* near = stop - p > 8 ? p + 8 : stop; p < near; ++p)
+    if (IsWanted(*p, byte, fold, stopAtHigh)) return p;
+  const uint32_t folds = fold * 0x01010101u, wanted = byte * 0x01010101u;
+  const uint32_t high = stopAtHigh ? 0x80808080u : 0;
+  for (uint32_t word; stop - p >= 4; p += 4) {
+    std::memcpy(&word, p, 4);
+    uint32_t x = (word | folds) ^ wanted;
+    if ((((x - 0x01010101u) & ~x & 0x80808080u) | (word & high)) != 0) break;
+  }
+  for (; p < stop; ++p)
+    if (IsWanted(*p, byte, fold, stopAtHigh)) return p;
+  return stop;
+}
+
+bool SameBytes(const uint8_t* a, const uint8_t* b, size_t n) {
+  size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  return i == n;
+}
+
 int32_t DirectScan(const uint8_t* text, size_t n, const uint8_t* find, size_t m, size_t from) {
-  for (size_t k = from; k + m <= n; ++k)
-    if (text[k] == find[0] && memcmp(text + k, find, m) == 0) return static_cast<int32_t>(k + 1);
+  const uint8_t* stop = text + (n - m) + 1;
+  for (const uint8_t* p = text + from; (p = ScanForByte(p, stop, find[0], 0, false)) < stop; ++p)
+    if (SameBytes(p + 1, find + 1, m - 1)) return static_cast<int32_t>(p - text + 1);
   return 0;
 }
 
@@ -48,6 +82,48 @@ bool Utf8RestMatches(const uint8_t* p, const uint8_t* end, const uint8_t* f, con
   }
   *matchEnd = p;
   return true;
+}
+
+bool IsAscii(const uint8_t* bytes, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (bytes[i] >= 0x80) return false;
+  return true;
+}
+
+uint8_t AsciiUpper(uint8_t byte) { return byte >= 'a' && byte <= 'z' ? byte - 32 : byte; }
+
+// The ASCII fast path of a search for an ASCII pattern: where ASCII text and
+// pattern compare as the code point mapping would, candidates are judged by
+// bytes alone. Stops at the first match (setting matchEnd), past the last
+// candidate, or at a candidate whose text reaches a non-ASCII byte, which only
+// the code point comparison may judge.
+const uint8_t* AsciiScan(const uint8_t* p, const uint8_t* last, const uint8_t* find, size_t m,
+                         const uint8_t** matchEnd) {
+  const uint8_t first = AsciiUpper(find[0]);
+  const bool letter = first >= 'A' && first <= 'Z';
+  const uint8_t byte = letter ? first | 0x20 : first, fold = letter ? 0x20 : 0;
+  for (const uint8_t* from = p; (p = ScanForByte(p, last + 1, byte, fold, true)) <= last; ++p) {
+    // A stray continuation byte belongs to the character before it, which
+    // the caller then steps over as a whole.
+    if (*p >= 0x80) return p > from && IsUtf8Continuation(*p) ? p - 1 : p;
+    size_t i = 1;
+    while (i < m && p[i] < 0x80 && AsciiUpper(p[i]) == AsciiUpper(find[i])) ++i;
+    if (i == m) {
+      *matchEnd = p + m;
+      return p;
+    }
+    if (p[i] >= 0x80) return p;
+  }
+  return p;
+}
+
+// The match of the text from p to matchEnd, at its byte position or the
+// character position given.
+TextMatch MatchAt(const uint8_t* text, const uint8_t* p, const uint8_t* matchEnd, bool byteMode,
+                  int32_t characterPosition) {
+  size_t offset = static_cast<size_t>(p - text);
+  int32_t position = byteMode ? static_cast<int32_t>(offset + 1) : characterPosition;
+  return {position, offset, static_cast<size_t>(matchEnd - p)};
 }
 
 // The first candidate byte position from start at which find matches, the
@@ -87,17 +163,24 @@ size_t FindBytesBoyerMoore(const uint8_t* pattern, size_t m, const uint8_t* text
   return i + 1;
 }
 
+size_t FindBytesAt(const uint8_t* text, size_t n, const uint8_t* find, size_t m, size_t from) {
+  if (m == 0 || from > n || n - from < m) return n;
+  if (m == 1) return static_cast<size_t>(ScanForByte(text + from, text + n, find[0], 0, false) - text);
+  size_t remaining = n - from - m;
+  if (m < kBoyerMooreMinPattern || remaining < static_cast<size_t>(kBoyerMooreMinPositions)) {
+    int32_t found = DirectScan(text, n, find, m, from);
+    return found ? static_cast<size_t>(found - 1) : n;
+  }
+  size_t found = FindBytesBoyerMoore(find, m, text + from, n - from);
+  return found >= n - from ? n : from + found;
+}
+
 int32_t FindBytesFrom(const uint8_t* text, size_t n, const uint8_t* find, size_t m, int32_t start) {
   if (n == 0) return 0;
   if (m == 0) return start;
   if (start < 1) start = 1;
-  int64_t remaining = static_cast<int64_t>(n) - static_cast<int64_t>(m) - start + 1;
-  if (start > static_cast<int64_t>(n) || remaining < 0) return 0;
-  size_t from = static_cast<size_t>(start - 1);
-  if (m < kBoyerMooreMinPattern || remaining < kBoyerMooreMinPositions)
-    return DirectScan(text, n, find, m, from);
-  size_t found = FindBytesBoyerMoore(find, m, text + from, n - from);
-  return found >= n - from ? 0 : static_cast<int32_t>(from + found + 1);
+  size_t found = FindBytesAt(text, n, find, m, static_cast<size_t>(start - 1));
+  return found == n ? 0 : static_cast<int32_t>(found + 1);
 }
 
 TextMatch Utf8FindNoCase(const uint8_t* text, size_t n, const uint8_t* find, size_t m,
@@ -109,20 +192,28 @@ TextMatch Utf8FindNoCase(const uint8_t* text, size_t n, const uint8_t* find, siz
   const uint8_t* p = text;
   if (byteMode) p += k0;
   else Utf8AdvanceChars(p, end, k0);
-  // Characters are counted only when the position is asked in characters.
+  // Characters are counted only when the position is asked in characters:
+  // those before p.
   int32_t characters =
       byteMode ? 0 : static_cast<int32_t>(Utf8CountChars(text, static_cast<size_t>(p - text)));
   const uint8_t* f = find;
   const uint32_t first = UpperNext(f, find + m);
   const uint8_t* last = text + (n - m);
+  const bool asciiFind = IsAscii(find, m);
   const uint8_t* matchEnd = nullptr;
-  for (; p <= last; Utf8AdvanceChars(p, end, 1)) {
+  while (p <= last) {
+    if (asciiFind) {
+      const uint8_t* reached = AsciiScan(p, last, find, m, &matchEnd);
+      if (!byteMode) characters += static_cast<int32_t>(reached - p);
+      p = reached;
+      if (matchEnd) return MatchAt(text, p, matchEnd, byteMode, characters + 1);
+      if (p > last) break;
+    }
     if (!byteMode && !IsUtf8Continuation(*p)) ++characters;
     const uint8_t* q = p;
-    if (UpperNext(q, end) != first || !Utf8RestMatches(q, end, f, find + m, &matchEnd)) continue;
-    size_t offset = static_cast<size_t>(p - text);
-    int32_t position = byteMode ? static_cast<int32_t>(offset + 1) : characters;
-    return {position, offset, static_cast<size_t>(matchEnd - p)};
+    if (UpperNext(q, end) == first && Utf8RestMatches(q, end, f, find + m, &matchEnd))
+      return MatchAt(text, p, matchEnd, byteMode, characters);
+    Utf8AdvanceChars(p, end, 1);
   }
   return kNoMatch;
 }

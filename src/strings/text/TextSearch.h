@@ -9,6 +9,9 @@
 // (right-to-left comparison with the mismatched-byte skip).
 size_t FindBytesBoyerMoore(const uint8_t* pattern, size_t m, const uint8_t* text, size_t n);
 
+// 0-based index of the non-empty find in text at or after index from, or n
+// when absent.
+size_t FindBytesAt(const uint8_t* text, size_t n, const uint8_t* find, size_t m, size_t from);
 // 1-based position of find in text at or after the 1-based start, or 0; an
 // empty find gives start unchanged. Long searches use Boyer-Moore.
 int32_t FindBytesFrom(const uint8_t* text, size_t n, const uint8_t* find, size_t m, int32_t start);

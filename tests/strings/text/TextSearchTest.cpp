@@ -74,6 +74,41 @@ TEST(Utf8FindNoCaseTest, PositionsInCharactersOrBytesAndTheMatchedSpan) {
   EXPECT_EQ(Utf8FindNoCase(Bytes("aXa"), 3, Bytes("A"), 1, 2, false).position, 3);
 }
 
+// ASCII text is judged byte by byte; a non-ASCII character sends the
+// candidates that reach it through the code point comparison (which leaves
+// U+017F and U+0131 unequal to any ASCII letter). Each row searches an ASCII
+// text and the same text with one non-ASCII character.
+TEST(Utf8FindNoCaseTest, TheAsciiPathAgreesWithTheCodePointPath) {
+  struct Case {
+    const char* text;
+    const char* find;
+    int32_t characters, bytes;
+    size_t length;
+  };
+  const Case cases[] = {
+      {"xx strasse yy", "STRASSE", 4, 4, 7},
+      {"\xC3\xA9x strasse yy", "STRASSE", 4, 5, 7},
+      {"xx stra" "\xC3\x9F" "e strasse", "STRASSE", 11, 12, 7},
+      {"maxs mass", "MASS", 6, 6, 4},
+      {"ma\xC5\xBFs mass", "MASS", 6, 7, 4},
+      {"id ID", "Id", 1, 1, 2},
+      {"\xC4\xB1" "d ID", "Id", 4, 5, 2},
+      {"abc", "ABCD", 0, 0, 0},
+      {"ab\xC3\xA9", "B", 2, 2, 1},
+  };
+  for (const Case& c : cases) {
+    size_t n = strlen(c.text), m = strlen(c.find);
+    TextMatch chars = Utf8FindNoCase(Bytes(c.text), n, Bytes(c.find), m, 1, false);
+    TextMatch bytes = Utf8FindNoCase(Bytes(c.text), n, Bytes(c.find), m, 1, true);
+    EXPECT_EQ(chars.position, c.characters) << c.text;
+    EXPECT_EQ(bytes.position, c.bytes) << c.text;
+    if (c.bytes) {
+      EXPECT_EQ(bytes.offset, size_t(c.bytes - 1)) << c.text;
+      EXPECT_EQ(bytes.length, c.length) << c.text;
+    }
+  }
+}
+
 TEST(Utf16FindNoCaseTest, UnitsFoldThroughTheCaseTable) {
   const char16_t text[] = u"Hello";
   const char16_t find[] = u"LL";
