@@ -6,10 +6,9 @@
 #include "core/memory/SmallBlocks.h"
 #include "strings/classic/StringDerivations.h"
 
-namespace {
-// Four zero bytes: the empty text as bytes, UTF-16 and UTF-32.
-const uint8_t kEmptyText[4] = {};
+const uint8_t kEmptyRecordText[4] = {};
 
+namespace {
 // The one record allowed to grow in place, and its block size. Only records
 // made here qualify: records of compiled code may live outside the heap. The
 // record also carries its block size, stamped in its reserved word, so that a
@@ -27,11 +26,7 @@ size_t RoomFor(size_t length) { return length + length / 2 + kStringRecordOverhe
 void PlaceBuffer(StringRecord* record) {
   record->buffer = reinterpret_cast<uint8_t*>(record) + kStringTextOffset - 1;
 }
-}  // namespace
 
-const uint8_t* RecordText(const StringRecord* r) { return r ? r->Text() : kEmptyText; }
-
-namespace {
 StringRecord* AllocBlock(uint32_t n, size_t blockSize) {
   if (n == 0 || n > UINT32_MAX / 2 - kStringRecordOverhead) return nullptr;
   auto* record = static_cast<StringRecord*>(SmallBlockAlloc(blockSize));

@@ -63,8 +63,10 @@ inline TextEncodingCode RecordEncoding(const StringRecord* r) {
   return r ? r->mEncoding : kEncodingASCII;
 }
 inline bool RecordIsEmpty(const StringRecord* r) { return !r || r->length == 0; }
+// Four zero bytes: the empty text as bytes, UTF-16 and UTF-32.
+extern const uint8_t kEmptyRecordText[4];
 // The text, or a static empty NUL-terminated text for null.
-const uint8_t* RecordText(const StringRecord* r);
+inline const uint8_t* RecordText(const StringRecord* r) { return r ? r->Text() : kEmptyRecordText; }
 
 QV_EXPORT void RuntimeLockString(StringRecord* record);
 QV_EXPORT void RuntimeUnlockString(StringRecord* record);

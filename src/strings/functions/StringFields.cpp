@@ -130,24 +130,31 @@ void SplitThroughCallback(bool byteMode, const StringRecord* s, const StringReco
   ReleaseFields(fields);
 }
 
+bool IsUtf8OrAscii(TextEncodingCode e) { return e == kEncodingUTF8 || e == kEncodingASCII; }
+
 }  // namespace
 
 DelimiterScanner::DelimiterScanner(const StringRecord* s, const StringRecord* delimiter, bool exact)
     : s_(Borrowed(s)),
       delimiter_(exact ? Borrowed(delimiter) : InEncodingOf(s_, delimiter)),
       bytes_(exact || CanSearchBytes(s_, delimiter_)),
+      utf8_(!bytes_ && IsUtf8OrAscii(s_.Encoding()) && IsUtf8OrAscii(delimiter_.Encoding())),
       units16_(!bytes_ && s_.Encoding() == kEncodingUTF16) {}
 
 bool DelimiterScanner::Next(size_t* offset, size_t* length) {
   if (s_.IsEmpty() || delimiter_.IsEmpty()) return false;
+  size_t n = s_.ByteLength();
   if (bytes_) {
-    int32_t p = FindBytesFrom(s_.DataPtr(), s_.ByteLength(), delimiter_.DataPtr(),
-                              delimiter_.ByteLength(), start_);
-    if (p <= 0) return false;
-    *offset = static_cast<size_t>(p - 1);
+    size_t found = FindBytesAt(s_.DataPtr(), n, delimiter_.DataPtr(), delimiter_.ByteLength(),
+                               static_cast<size_t>(start_ - 1));
+    if (found == n) return false;
+    *offset = found;
     *length = delimiter_.ByteLength();
   } else {
-    TextMatch m = FindNoCase(start_, s_.Record(), delimiter_.Record(), true);
+    // UTF-8 is searched directly; other encodings find their own search.
+    TextMatch m = utf8_ ? Utf8FindNoCase(s_.DataPtr(), n, delimiter_.DataPtr(),
+                                         delimiter_.ByteLength(), start_, true)
+                        : FindNoCase(start_, s_.Record(), delimiter_.Record(), true);
     if (m.position <= 0) return false;
     *offset = m.offset;
     *length = m.length;

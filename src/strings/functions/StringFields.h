@@ -23,6 +23,7 @@ class DelimiterScanner {
   MORVstring s_;
   MORVstring delimiter_;
   bool bytes_;          // plain byte search
+  bool utf8_;           // UTF-8 (or ASCII) text and delimiter, searched ignoring case
   int32_t start_ = 1;   // where the next search starts, in the search's units
   bool units16_;        // UTF-16 positions count 16-bit units
 };

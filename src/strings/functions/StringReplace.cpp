@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/exceptions/Assert.h"
+#include "core/memory/SmallBlocks.h"
 #include "core/containers/SimpleVector.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/classic/GrowableBytes.h"
@@ -19,64 +20,130 @@ MORVstring InEncoding(TextEncodingCode e, const StringRecord* s) {
   return ConvertStringEncoding(e, converted);
 }
 
-struct Span {
-  size_t offset;
-  size_t length;
-};
-
-// Every occurrence found by the scanner, or only the first.
-void CollectSpans(DelimiterScanner& scanner, bool all, SimpleVector<Span>& spans) {
-  Span span;
-  while (scanner.Next(&span.offset, &span.length)) {
-    if (!spans.Append(span) || !all) return;
+// Calls visit(offset, length) for every occurrence the scanner finds, or only
+// the first; gives how many there were.
+template <typename Visit>
+uint32_t EachOccurrence(DelimiterScanner& scanner, bool all, Visit visit) {
+  uint32_t count = 0;
+  for (size_t offset, length; scanner.Next(&offset, &length);) {
+    visit(offset, length);
+    ++count;
+    if (!all) break;
   }
+  return count;
 }
 
-// One allocation: the pieces of s between the spans, each span replaced.
-MORVstring Rebuilt(const MORVstring& s, const SimpleVector<Span>& spans,
-                   const MORVstring& replacement, TextEncodingCode encoding) {
+// Short pieces are copied inline: most are a few bytes long.
+uint8_t* CopyPiece(uint8_t* out, const uint8_t* bytes, size_t n) {
+  if (n > 16) return static_cast<uint8_t*>(memcpy(out, bytes, n)) + n;
+  for (size_t i = 0; i < n; ++i) out[i] = bytes[i];
+  return out + n;
+}
+
+struct Span {
+  uint32_t offset;
+  uint32_t length;
+};
+
+// The occurrences found, in blocks that never move: the first lives in the
+// object, later ones come from the small-block lists, so collecting costs no
+// copying and, once warm, no heap call.
+class SpanList {
+ public:
+  SpanList() = default;
+  SpanList(const SpanList&) = delete;
+  SpanList& operator=(const SpanList&) = delete;
+  ~SpanList() {
+    for (Chunk* chunk = first_.next; chunk;) {
+      Chunk* next = chunk->next;
+      SmallBlockFree(chunk);
+      chunk = next;
+    }
+  }
+
+  bool Append(size_t offset, size_t length) {
+    if (last_->count == kPerChunk) {
+      auto* chunk = static_cast<Chunk*>(SmallBlockAlloc(sizeof(Chunk)));
+      if (!chunk) return false;
+      chunk->next = nullptr;
+      chunk->count = 0;
+      last_ = last_->next = chunk;
+    }
+    last_->spans[last_->count++] = {static_cast<uint32_t>(offset), static_cast<uint32_t>(length)};
+    return true;
+  }
+
+  template <typename Visit>
+  void Each(Visit visit) const {
+    for (const Chunk* chunk = &first_; chunk; chunk = chunk->next)
+      for (uint32_t i = 0; i < chunk->count; ++i) visit(chunk->spans[i]);
+  }
+
+ private:
+  static constexpr uint32_t kPerChunk = (kSmallBlockLargest - 8) / sizeof(Span);
+  struct Chunk {
+    Chunk* next;
+    uint32_t count;
+    Span spans[kPerChunk];
+  };
+  static_assert(sizeof(Chunk) <= kSmallBlockLargest);
+
+  Chunk first_{nullptr, 0, {}};
+  Chunk* last_ = &first_;
+};
+
+// s with the occurrences of find replaced, in one allocation after one
+// search. *found tells whether find occurs.
+MORVstring Rebuilt(const MORVstring& s, const StringRecord* find, bool exact, bool all,
+                   const MORVstring& replacement, TextEncodingCode encoding, bool* found) {
+  *found = false;
+  if (s.IsEmpty() || RecordIsEmpty(find)) return MORVstring();
+  DelimiterScanner scanner(s.Record(), find, exact);
+  SpanList spans;
   int64_t total = s.ByteLength();
-  for (uint32_t i = 0; i < spans.Count(); ++i)
-    total += static_cast<int64_t>(replacement.ByteLength()) - static_cast<int64_t>(spans[i].length);
-  if (total <= 0 || total > UINT32_MAX) return MORVstring();
+  int64_t with = replacement.ByteLength();
+  bool complete = true;
+  *found = EachOccurrence(scanner, all, [&](size_t offset, size_t length) {
+    complete = complete && spans.Append(offset, length);
+    total += with - static_cast<int64_t>(length);
+  }) > 0;
+  if (!*found || !complete || total <= 0 || total > UINT32_MAX) return MORVstring();
   MORVstring result = MORVstring::FromBytes(nullptr, static_cast<uint32_t>(total), encoding);
   if (result.IsEmpty()) return result;
   uint8_t* out = result.Record()->Text();
   const uint8_t* text = s.DataPtr();
   size_t from = 0;
-  for (uint32_t i = 0; i < spans.Count(); ++i) {
-    memcpy(out, text + from, spans[i].offset - from);
-    out += spans[i].offset - from;
-    memcpy(out, replacement.DataPtr(), replacement.ByteLength());
-    out += replacement.ByteLength();
-    from = spans[i].offset + spans[i].length;
-  }
-  memcpy(out, text + from, s.ByteLength() - from);
+  spans.Each([&](const Span& span) {
+    out = CopyPiece(out, text + from, span.offset - from);
+    out = CopyPiece(out, replacement.DataPtr(), replacement.ByteLength());
+    from = span.offset + span.length;
+  });
+  CopyPiece(out, text + from, s.ByteLength() - from);
   return result;
 }
 
-// The occurrences to replace; none when s goes back as it is.
-void SpansToReplace(StringRecord* s, const StringRecord* find, bool exact, bool all,
-                    SimpleVector<Span>& spans) {
-  if (RecordIsEmpty(s) || RecordIsEmpty(find)) return;
+// Whether find occurs in s at all.
+bool Occurs(StringRecord* s, const StringRecord* find, bool exact) {
+  if (RecordIsEmpty(s) || RecordIsEmpty(find)) return false;
   DelimiterScanner scanner(s, find, exact);
-  CollectSpans(scanner, all, spans);
+  size_t offset, length;
+  return scanner.Next(&offset, &length);
 }
 
 // s itself, or nil for the empty string.
 StringRecord* Unchanged(StringRecord* s) { return RecordIsEmpty(s) ? nullptr : StringRetain(s); }
 
 StringRecord* Replaced(StringRecord* s, const StringRecord* find, const StringRecord* replacement,
-                       bool all) {
-  SimpleVector<Span> spans;
-  SpansToReplace(s, find, false, all, spans);
-  if (spans.Count() == 0) return Unchanged(s);
-  MORVstring text(s);
-  return Rebuilt(text, spans, InEncoding(text.Encoding(), replacement), text.Encoding()).Detach();
+                       bool exact, bool all) {
+  MORVstring text = Borrowed(s);
+  MORVstring with = exact && !all ? Borrowed(replacement) : InEncoding(text.Encoding(), replacement);
+  bool found = false;
+  MORVstring result = Rebuilt(text, find, exact, all, with, text.Encoding(), &found);
+  return found ? result.Detach() : Unchanged(s);
 }
 
 // Pieces converted one by one where the replacement's encoding wins.
-MORVstring RebuiltConverted(const MORVstring& s, const SimpleVector<Span>& spans,
+MORVstring RebuiltConverted(const MORVstring& s, const StringRecord* find,
                             const MORVstring& replacement, TextEncodingCode encoding) {
   MORVstring converted = InEncoding(encoding, replacement.Record());
   GrowableBytes out;
@@ -87,11 +154,12 @@ MORVstring RebuiltConverted(const MORVstring& s, const SimpleVector<Span>& spans
     piece = InEncoding(encoding, piece.Record());
     out.Append(piece.DataPtr(), piece.ByteLength());
   };
-  for (uint32_t i = 0; i < spans.Count(); ++i) {
-    appendPiece(spans[i].offset);
+  DelimiterScanner scanner(s.Record(), find, true);
+  EachOccurrence(scanner, true, [&](size_t offset, size_t length) {
+    appendPiece(offset);
     out.Append(converted.DataPtr(), converted.ByteLength());
-    from = spans[i].offset + spans[i].length;
-  }
+    from = offset + length;
+  });
   appendPiece(s.ByteLength());
   if (out.Failed()) return MORVstring();
   return MORVstring::FromBytes(out.Data(), static_cast<uint32_t>(out.Length()), encoding);
@@ -115,32 +183,26 @@ TextEncodingCode JoinEncoding(JoinItemGetter getter, void* data, int32_t last,
 }  // namespace
 
 StringRecord* Replace(StringRecord* s, const StringRecord* find, const StringRecord* replacement) {
-  return Replaced(s, find, replacement, false);
+  return Replaced(s, find, replacement, false, false);
 }
 
 StringRecord* ReplaceAll(StringRecord* s, const StringRecord* find,
                          const StringRecord* replacement) {
-  return Replaced(s, find, replacement, true);
+  return Replaced(s, find, replacement, false, true);
 }
 
 StringRecord* ReplaceB(StringRecord* s, const StringRecord* find, const StringRecord* replacement) {
-  SimpleVector<Span> spans;
-  SpansToReplace(s, find, true, false, spans);
-  if (spans.Count() == 0) return Unchanged(s);
-  MORVstring text(s);
-  return Rebuilt(text, spans, Borrowed(replacement), text.Encoding()).Detach();
+  return Replaced(s, find, replacement, true, false);
 }
 
 StringRecord* ReplaceAllB(StringRecord* s, const StringRecord* find,
                           const StringRecord* replacement) {
-  SimpleVector<Span> spans;
-  SpansToReplace(s, find, true, true, spans);
-  if (spans.Count() == 0) return Unchanged(s);
   MORVstring text(s), with = Borrowed(replacement);
   TextEncodingCode e = with.IsEmpty() ? text.Encoding()
                                       : CommonEncodingOf(text.Encoding(), with.Encoding(), true);
-  if (e == text.Encoding()) return Rebuilt(text, spans, InEncoding(e, replacement), e).Detach();
-  return RebuiltConverted(text, spans, with, e).Detach();
+  if (e == text.Encoding()) return Replaced(s, find, replacement, true, true);
+  if (!Occurs(s, find, true)) return Unchanged(s);
+  return RebuiltConverted(text, find, with, e).Detach();
 }
 
 StringRecord* RecordArrayItem(void* records, int32_t index) {

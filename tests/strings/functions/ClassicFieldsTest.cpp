@@ -105,6 +105,19 @@ TEST(ReplaceExportTest, CasePairsOfDifferentLengthsReplaceTheMatchedSpan) {
   EXPECT_EQ(Replace("StringReplaceAll", longer, Utf8("\xC8\xBA"), Ascii("y")).bytes, "<y><y>");
 }
 
+// Occurrences are collected in blocks of a few dozen: many of them, found
+// exactly and ignoring case, all go.
+TEST(ReplaceExportTest, EveryOneOfManyOccurrences) {
+  std::string text, exact, cased;
+  for (int i = 0; i < 500; ++i) {
+    text += i % 2 ? "field,x" : "field,X";
+    exact += i % 2 ? "field;;x" : "field;;X";
+    cased += "field,;;";
+  }
+  EXPECT_EQ(Replace("StringReplaceAll", Ascii(text.c_str()), Ascii(","), Ascii(";;")).bytes, exact);
+  EXPECT_EQ(Replace("StringReplaceAll", Ascii(text.c_str()), Ascii("x"), Ascii(";;")).bytes, cased);
+}
+
 TEST(TrimExportTest, EndsByEncoding) {
   auto trim = Framework::Export<StringRecord* (*)(StringRecord*)>("runTrim");
   auto ltrim = Framework::Export<StringRecord* (*)(StringRecord*)>("runLTrim");
