@@ -12,6 +12,8 @@ namespace {
 
 bool IsEmptyBuffer(const TextBuffer* text) { return !text || !text->data || text->length == 0; }
 
+uint16_t* InlineUnits(TextBuffer* text) { return reinterpret_cast<uint16_t*>(text + 1); }
+
 const UChar* AsUChars(const uint16_t* units) { return reinterpret_cast<const UChar*>(units); }
 
 }  // namespace
@@ -40,12 +42,21 @@ TextBuffer* TextAdoptUtf16(uint16_t* units, uint32_t length, int32_t characterCo
   return text;
 }
 
+TextBuffer* NewTextBuffer(uint32_t length, int32_t characterCount) {
+  if (length == 0 || length >= (UINT32_MAX - sizeof(TextBuffer)) / sizeof(uint16_t)) return nullptr;
+  size_t bytes = sizeof(TextBuffer) + (size_t(length) + 1) * sizeof(uint16_t);
+  auto* text = static_cast<TextBuffer*>(SmallBlockAlloc(bytes));
+  if (!text) return nullptr;
+  *text = TextBuffer{1, InlineUnits(text), length, characterCount, nullptr};
+  text->data[length] = 0;
+  return text;
+}
+
 TextBuffer* TextFromUtf16(const uint16_t* units, uint32_t count) {
   if (!units || count == 0) return nullptr;
-  uint16_t* copy = NewZeroedUChars(count);
-  if (!copy) return nullptr;
-  std::memcpy(copy, units, size_t(count) * sizeof(uint16_t));
-  return TextAdoptUtf16(copy, count, 0);
+  TextBuffer* text = NewTextBuffer(count, 0);
+  if (text) std::memcpy(text->data, units, size_t(count) * sizeof(uint16_t));
+  return text;
 }
 
 TextBuffer* TextRetainGet(TextBuffer* text) {
@@ -55,7 +66,7 @@ TextBuffer* TextRetainGet(TextBuffer* text) {
 
 void TextRelease(TextBuffer* text) {
   if (!text || --text->count != 0) return;
-  FreeUChars(text->data);
+  if (text->data != InlineUnits(text)) FreeUChars(text->data);
   std::free(text->auxiliary);
   SmallBlockFree(text);
 }

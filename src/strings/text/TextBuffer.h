@@ -31,6 +31,9 @@ uint16_t* ShrinkUChars(uint16_t* units, uint32_t length);
 // A buffer owning `units` (from NewZeroedUChars, the last unit 0); the units
 // are freed when no buffer can be made. characterCount 0: not counted.
 TextBuffer* TextAdoptUtf16(uint16_t* units, uint32_t length, int32_t characterCount);
+// A buffer whose length units (and a 0 after them) follow its header in the
+// same block, for the caller to fill; null for no units or no memory.
+TextBuffer* NewTextBuffer(uint32_t length, int32_t characterCount);
 
 // The buffer with one more reference; null stays null.
 TextBuffer* TextRetainGet(TextBuffer* text);

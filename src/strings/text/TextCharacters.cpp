@@ -12,11 +12,10 @@ namespace {
 const UChar* AsUChars(const uint16_t* units) { return reinterpret_cast<const UChar*>(units); }
 
 Text CopyUnits(const uint16_t* units, uint32_t count, int32_t characterCount) {
-  if (count == 0) return Text();
-  uint16_t* copy = NewZeroedUChars(count);
+  TextBuffer* copy = NewTextBuffer(count, characterCount);
   if (!copy) return Text();
-  for (uint32_t i = 0; i < count; ++i) copy[i] = units[i];
-  return Text::Adopt(TextAdoptUtf16(copy, count, characterCount));
+  for (uint32_t i = 0; i < count; ++i) copy->data[i] = units[i];
+  return Text::Adopt(copy);
 }
 
 bool IsWhiteSpaceAt(const uint16_t* units, uint32_t length, uint32_t i, uint32_t* width) {
@@ -151,10 +150,10 @@ QV_EXPORT TextBuffer* RuntimeTextFromUnicodePoint(uint32_t codePoint) {
   uint16_t units[2];
   uint32_t count = 0;
   U16_APPEND_UNSAFE(units, count, codePoint);
-  uint16_t* copy = NewZeroedUChars(count);
+  TextBuffer* copy = NewTextBuffer(count, 1);
   if (!copy) return nullptr;
-  for (uint32_t i = 0; i < count; ++i) copy[i] = units[i];
-  return TextAdoptUtf16(copy, count, 1);
+  for (uint32_t i = 0; i < count; ++i) copy->data[i] = units[i];
+  return copy;
 }
 
 QV_EXPORT uint32_t RuntimeGetUnicodePoint(TextBuffer* buffer) {

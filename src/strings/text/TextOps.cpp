@@ -68,16 +68,13 @@ Text MapCase(const Text& text, const char* icuLocale, CaseMapping mapping) {
   UErrorCode status = U_ZERO_ERROR;
   int32_t length = mapping(nullptr, 0, AsUChars(text.Units()), LengthOf(text), icuLocale, &status);
   if (length <= 0) return Text();
-  uint16_t* units = NewZeroedUChars(static_cast<uint32_t>(length));
-  if (!units) return Text();
+  Text mapped = Text::Adopt(NewTextBuffer(static_cast<uint32_t>(length), 0));
+  if (mapped.IsEmpty()) return Text();
   status = U_ZERO_ERROR;
-  int32_t written = mapping(reinterpret_cast<UChar*>(units), length + 1, AsUChars(text.Units()),
-                            LengthOf(text), icuLocale, &status);
-  if (U_FAILURE(status) || written != length) {
-    FreeUChars(units);
-    return Text();
-  }
-  return Text::Adopt(TextAdoptUtf16(units, static_cast<uint32_t>(length), 0));
+  int32_t written = mapping(reinterpret_cast<UChar*>(mapped.Buffer()->data), length + 1,
+                            AsUChars(text.Units()), LengthOf(text), icuLocale, &status);
+  if (U_FAILURE(status) || written != length) return Text();
+  return mapped;
 }
 
 int32_t ToTitle(UChar* dest, int32_t capacity, const UChar* src, int32_t length,

@@ -86,11 +86,11 @@ Text TextConcat(const Text& a, const Text& b) {
   if (a.IsEmpty()) return b;
   if (b.IsEmpty()) return a;
   uint64_t length = uint64_t(a.Length()) + b.Length();
-  uint16_t* units = length < UINT32_MAX ? NewZeroedUChars(uint32_t(length)) : nullptr;
-  if (!units) return Text();
-  std::memcpy(units, a.Units(), a.Length() * sizeof(uint16_t));
-  std::memcpy(units + a.Length(), b.Units(), b.Length() * sizeof(uint16_t));
-  return Text::Adopt(TextAdoptUtf16(units, uint32_t(length), 0));
+  TextBuffer* joined = length < UINT32_MAX ? NewTextBuffer(uint32_t(length), 0) : nullptr;
+  if (!joined) return Text();
+  std::memcpy(joined->data, a.Units(), a.Length() * sizeof(uint16_t));
+  std::memcpy(joined->data + a.Length(), b.Units(), b.Length() * sizeof(uint16_t));
+  return Text::Adopt(joined);
 }
 
 int32_t TextCharacterCount(TextBuffer* text) {
