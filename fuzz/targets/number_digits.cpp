@@ -1,6 +1,7 @@
 // Locale-free integer and Currency texts: the UTF-16 digit readers over any
 // units, the Currency reader over any bytes, and what the writers give reads
 // back to the same value.
+#include <charconv>
 #include <cstring>
 #include <vector>
 
@@ -35,6 +36,14 @@ void RadixRoundTrip(uint64_t bits) {
   }
 }
 
+void DecimalAgreesWithToChars(uint64_t value) {
+  char out[24], expected[24];
+  char* digits = DecimalDigits(value, out);
+  char* end = std::to_chars(expected, expected + sizeof expected, value).ptr;
+  FUZZ_EXPECT(static_cast<size_t>(out + sizeof out - digits) == static_cast<size_t>(end - expected) &&
+              memcmp(digits, expected, static_cast<size_t>(end - expected)) == 0);
+}
+
 void CurrencyRoundTrip(int64_t value) {
   char text[24];
   uint32_t length = FormatCurrencyPlain(value, text);
@@ -51,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint8_t mode = input.Byte();
   ReadUnits(input.Rest(), input.RestSize(), mode & 1, 8u << (mode >> 1) % 4);
   RadixRoundTrip(static_cast<uint64_t>(value));
+  DecimalAgreesWithToChars(static_cast<uint64_t>(value));
+  DecimalAgreesWithToChars(static_cast<uint64_t>(value) >> (mode % 64));
   CurrencyRoundTrip(value);
 
   // The Currency reader stops at the first zero byte.

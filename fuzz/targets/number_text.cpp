@@ -1,5 +1,6 @@
 // Number texts behind Str and Format for any Double, digit count and mode;
 // every writer gives ASCII.
+#include <cmath>
 #include <cstring>
 
 #include "FuzzInput.h"
@@ -8,6 +9,13 @@
 namespace {
 void ExpectAscii(const GrowableBytes& text) {
   for (size_t i = 0; i < text.Length(); ++i) FUZZ_EXPECT(text[i] > 0 && text[i] < 0x80);
+}
+
+int32_t DividedDigitCount(double magnitude) {
+  if (!std::isfinite(magnitude)) return 0;
+  int32_t k = 0;
+  for (; magnitude >= 1.0; ++k) magnitude /= 10.0;
+  return k;
 }
 }  // namespace
 
@@ -20,6 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // hold without making every run allocate gigabytes.
   int32_t digits = static_cast<int16_t>(input.Word());
   uint8_t mode = input.Byte();
+
+  if (value == value) {
+    double magnitude = value < 0 ? -value : value;
+    FUZZ_EXPECT(IntegerDigitCount(magnitude) == DividedDigitCount(magnitude));
+    // Also within the range of the table of powers.
+    double small = std::fmod(magnitude, 1e16);
+    FUZZ_EXPECT(IntegerDigitCount(small) == DividedDigitCount(small));
+  }
 
   GrowableBytes out;
   NumberText(out, mode & 1, digits, value);

@@ -19,20 +19,24 @@
 #define QV_MARK_CONTAINER(data, capacity, oldLength, newLength) ((void)0)
 #endif
 
-// A byte buffer on the C heap for text engines that must not throw: a failed
-// growth sets a flag and drops the write, so callers check Failed() once.
+// A byte buffer for text engines that must not throw: a failed growth sets a
+// flag and drops the write, so callers check Failed() once. The first bytes
+// live in the object itself, so a short text (a number, a field) costs no heap
+// call; longer ones move to the C heap.
 class GrowableBytes {
  public:
   GrowableBytes() = default;
   GrowableBytes(const GrowableBytes&) = delete;
   GrowableBytes& operator=(const GrowableBytes&) = delete;
   ~GrowableBytes() {
+    if (!OnHeap()) return;
     QV_MARK_CONTAINER(data_, capacity_, length_, capacity_);
     free(data_);
   }
 
   bool Reserve(size_t capacity) {
     if (capacity <= capacity_) return true;
+    if (!OnHeap()) return MoveToHeap(capacity);
     QV_MARK_CONTAINER(data_, capacity_, length_, capacity_);
     void* grown = realloc(data_, capacity);
     if (!grown) {
@@ -45,12 +49,22 @@ class GrowableBytes {
     QV_MARK_CONTAINER(data_, capacity_, capacity_, length_);
     return true;
   }
+  // Short appends, the engines' usual ones, copy inline.
   void Append(const void* bytes, size_t n) {
     if (n == 0 || !Grow(n)) return;
+    uint8_t* to = data_ + length_;
     SetLength(length_ + n);
-    memcpy(data_ + length_ - n, bytes, n);
+    if (n > 16) {
+      memcpy(to, bytes, n);
+      return;
+    }
+    for (size_t i = 0; i < n; ++i) to[i] = static_cast<const uint8_t*>(bytes)[i];
   }
-  void Append(uint8_t byte) { Append(&byte, 1); }
+  void Append(uint8_t byte) {
+    if (!Grow(1)) return;
+    SetLength(length_ + 1);
+    data_[length_ - 1] = byte;
+  }
   void Append(const char* text) { Append(text, strlen(text)); }
   // n writable bytes at the end, counted as written; null when growth failed.
   uint8_t* Extend(size_t n) {
@@ -75,9 +89,26 @@ class GrowableBytes {
   uint8_t Last() const { return data_[length_ - 1]; }
 
  private:
+  static constexpr size_t kInlineBytes = 64;
+
+  bool OnHeap() const { return data_ != inline_; }
+  // Only heap bytes are marked: the sanitizer's container marks need a block
+  // of their own.
   void SetLength(size_t length) {
-    QV_MARK_CONTAINER(data_, capacity_, length_, length);
+    if (OnHeap()) QV_MARK_CONTAINER(data_, capacity_, length_, length);
     length_ = length;
+  }
+  bool MoveToHeap(size_t capacity) {
+    auto* heap = static_cast<uint8_t*>(malloc(capacity));
+    if (!heap) {
+      failed_ = true;
+      return false;
+    }
+    memcpy(heap, inline_, length_);
+    data_ = heap;
+    capacity_ = capacity;
+    QV_MARK_CONTAINER(data_, capacity_, capacity_, length_);
+    return true;
   }
   bool Grow(size_t n) {
     if (failed_) return false;
@@ -86,8 +117,9 @@ class GrowableBytes {
     return Reserve(wanted);
   }
 
-  uint8_t* data_ = nullptr;
+  uint8_t inline_[kInlineBytes];
+  uint8_t* data_ = inline_;
   size_t length_ = 0;
-  size_t capacity_ = 0;
+  size_t capacity_ = kInlineBytes;
   bool failed_ = false;
 };

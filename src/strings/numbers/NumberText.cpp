@@ -7,6 +7,7 @@ namespace {
 
 constexpr int32_t kMaxIntegerDigits = 310;  // the largest finite double, sign included
 constexpr int32_t kConversionSlack = 16;    // point, exponent and sign
+constexpr size_t kLocalRoom = 512;
 
 bool EndsWithNaN(const GrowableBytes& text) {
   size_t n = text.Length();
@@ -30,8 +31,30 @@ void DropExponentZeros(GrowableBytes& text) {
   while (sign + 1 < text.Length() && text[sign + 1] == '0') text.Erase(sign + 1);
 }
 
+void TrimFractionZeros(GrowableBytes& text) {
+  while (text.Length() && text.Last() == '0') text.Truncate(text.Length() - 1);
+  if (text.Length() && text.Last() == '.') text.Truncate(text.Length() - 1);
+}
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kClearOfAPower = 1e-9;
+
+}  // namespace
+
+// Where magnitude lies clearly between two powers of ten, the table answers:
+// the rounding of at most fifteen divisions stays far inside that margin.
+// Near a power, the divisions themselves decide.
 int32_t IntegerDigitCount(double magnitude) {
   if (!std::isfinite(magnitude)) return 0;
+  if (magnitude < 1.0) return 0;
+  for (int32_t j = 1; j < 16; ++j) {
+    if (magnitude >= kPowersOfTen[j]) continue;
+    bool clear = magnitude >= kPowersOfTen[j - 1] * (1 + kClearOfAPower) &&
+                 magnitude < kPowersOfTen[j] * (1 - kClearOfAPower);
+    if (clear) return j;
+    break;
+  }
   int32_t k = 0;
   while (magnitude >= 1.0) {
     magnitude /= 10.0;
@@ -40,25 +63,20 @@ int32_t IntegerDigitCount(double magnitude) {
   return k;
 }
 
-void TrimFractionZeros(GrowableBytes& text) {
-  while (text.Length() && text.Last() == '0') text.Truncate(text.Length() - 1);
-  if (text.Length() && text.Last() == '.') text.Truncate(text.Length() - 1);
-}
-
-}  // namespace
-
 void NumberText(GrowableBytes& out, bool fixed, int32_t digits, double value) {
   out.Clear();
   if (value == 0.0) value = 0.0;
   int32_t precision = fixed ? digits : digits - 1;
   if (precision < 0) precision = 0;
   size_t room = static_cast<size_t>(precision) + kMaxIntegerDigits + kConversionSlack;
-  uint8_t* start = out.Extend(room);
-  if (!start) return;
-  char* first = reinterpret_cast<char*>(start);
+  // Room for the widest text, on the stack unless a huge precision asks more.
+  char local[kLocalRoom];
+  GrowableBytes wide;
+  char* first = room <= sizeof local ? local : reinterpret_cast<char*>(wide.Extend(room));
+  if (!first) return;
   auto format = fixed ? std::chars_format::fixed : std::chars_format::scientific;
   auto result = std::to_chars(first, first + room, value, format, precision);
-  out.Truncate(result.ec == std::errc() ? static_cast<size_t>(result.ptr - first) : 0);
+  if (result.ec == std::errc()) out.Append(first, static_cast<size_t>(result.ptr - first));
   if (!fixed) DropExponentZeros(out);
   if (EndsWithNaN(out)) {
     out.Clear();

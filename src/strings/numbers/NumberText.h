@@ -12,6 +12,10 @@
 // negative value that rounds to zero loses its "-".
 void NumberText(GrowableBytes& out, bool fixed, int32_t digits, double value);
 
+// How many times the magnitude divides by ten before it falls below 1 (0 for
+// NaN and infinities): the integer digits of the fixed form.
+int32_t IntegerDigitCount(double magnitude);
+
 enum class NumberMode : int32_t { Automatic = -1, Exponent = 0, Fixed = 1 };
 // value with `digits` significant digits; automatic mode switches to the
 // exponent form above 1e6 and below 1e-5, and fixed texts lose trailing zeros.

@@ -57,6 +57,20 @@ DigitsResult ParseRadixUnits(const uint16_t* units, size_t length, unsigned radi
   return Accumulate(units, length, 0, radix, width);
 }
 
+char* DecimalDigits(uint64_t value, char (&out)[24]) {
+  char* p = out + sizeof out;
+  while (value > UINT32_MAX) {
+    uint64_t high = value / 1000000000u;
+    auto low = static_cast<uint32_t>(value - high * 1000000000u);
+    for (int i = 0; i < 9; ++i, low /= 10) *--p = static_cast<char>('0' + low % 10);
+    value = high;
+  }
+  auto rest = static_cast<uint32_t>(value);
+  do *--p = static_cast<char>('0' + rest % 10);
+  while ((rest /= 10) != 0);
+  return p;
+}
+
 char* RadixDigits(uint64_t bits, unsigned radix, char (&out)[64]) {
   static const char kDigits[] = "0123456789ABCDEF";
   char* p = out + sizeof out;

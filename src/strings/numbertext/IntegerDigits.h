@@ -21,6 +21,10 @@ DigitsResult ParseDecimalUnits(const uint16_t* units, size_t length, bool takesS
 DigitsResult ParseRadixUnits(const uint16_t* units, size_t length, unsigned radix,
                              unsigned width);
 
+// Writes the decimal digits of value to the end of out[24] and returns where
+// they begin. Nine digits at a time come from one 64-bit division, the rest
+// from 32-bit arithmetic, which a 32-bit processor does far faster.
+char* DecimalDigits(uint64_t value, char (&out)[24]);
 // Writes the digits of `bits` in radix 2, 8 or 16 (upper-case letters) to the
 // end of out[64] and returns where they begin.
 char* RadixDigits(uint64_t bits, unsigned radix, char (&out)[64]);

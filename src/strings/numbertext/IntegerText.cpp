@@ -17,12 +17,13 @@ bool TextIsEmpty(TextBuffer* text) { return RuntimeTextEmpty(text); }
 Text AsciiText(const char* bytes, size_t length, size_t padding) {
   size_t total = length + padding;
   if (total == 0 || total > UINT32_MAX / 2) return Text();
-  uint16_t* units = NewZeroedUChars(static_cast<uint32_t>(total));
-  if (!units) return Text();
+  auto count = static_cast<uint32_t>(total);
+  TextBuffer* text = NewTextBuffer(count, static_cast<int32_t>(count));
+  if (!text) return Text();
+  uint16_t* units = text->data;
   for (size_t i = 0; i < padding; ++i) units[i] = '0';
   for (size_t i = 0; i < length; ++i) units[padding + i] = static_cast<uint8_t>(bytes[i]);
-  auto count = static_cast<uint32_t>(total);
-  return Text::Adopt(TextAdoptUtf16(units, count, static_cast<int32_t>(count)));
+  return Text::Adopt(text);
 }
 
 void RaiseRuntimeReason(const char* reason) {
@@ -115,18 +116,27 @@ T FromRadix(TextBuffer* buffer, unsigned radix) {
 }
 
 template <typename T>
+bool IsNegative(T value) {
+  if constexpr (std::is_signed_v<T>) return value < 0;
+  else return false;
+}
+
+template <typename T>
 TextBuffer* ToDecimal(T value, RuntimeObject* locale) {
   if (std::is_unsigned_v<T> && locale && static_cast<uint64_t>(value) > uint64_t{INT64_MAX}) {
     RaiseRuntimeReason("Value is too large to format");
     return nullptr;
   }
-  if (SharedRef<NumberFormatter> formatter = NumberFormatterOf(locale)) {
+  if (SharedRef<NumberFormatter> formatter = locale ? NumberFormatterOf(locale) : SharedRef<NumberFormatter>()) {
     if (std::is_signed_v<T>) return formatter->FormatInt64(value).Detach();
     return formatter->FormatUInt64(value).Detach();
   }
+  bool negative = IsNegative(value);
+  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   char digits[24];
-  char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return AsciiText(digits, static_cast<size_t>(end - digits)).Detach();
+  char* first = DecimalDigits(magnitude, digits);
+  if (negative) *--first = '-';
+  return AsciiText(first, static_cast<size_t>(digits + sizeof digits - first)).Detach();
 }
 
 template <typename T>

@@ -45,6 +45,23 @@ TEST(NumberToStrTest, NonFiniteValues) {
   EXPECT_EQ(Str(std::numeric_limits<double>::infinity()), "inf");
 }
 
+// Away from a power of ten the count comes from a table; next to one, from
+// the divisions. Both give what dividing by ten gives.
+TEST(IntegerDigitCountTest, TableAndDivisionsAgree) {
+  auto divided = [](double magnitude) {
+    int32_t k = 0;
+    for (; magnitude >= 1.0; ++k) magnitude /= 10.0;
+    return k;
+  };
+  for (double power = 1; power <= 1e17; power *= 10) {
+    for (double m : {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300), power * 3.7})
+      EXPECT_EQ(IntegerDigitCount(m), divided(m)) << m;
+  }
+  EXPECT_EQ(IntegerDigitCount(0.5), 0);
+  EXPECT_EQ(IntegerDigitCount(1e300), 301);
+  EXPECT_EQ(IntegerDigitCount(std::numeric_limits<double>::infinity()), 0);
+}
+
 TEST(NumberTextTest, NegativeValuesRoundingToZeroLoseTheirSign) {
   GrowableBytes out;
   NumberText(out, true, 2, -0.001);
