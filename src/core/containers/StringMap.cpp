@@ -1,5 +1,6 @@
 #include "core/containers/StringMap.h"
 
+#include <cstring>
 #include <new>
 
 #include "core/exceptions/Assert.h"
@@ -18,19 +19,69 @@ StringMap::~StringMap() {
   delete[] buckets_;
 }
 
-uint32_t StringMap::Hash(const MORVstring& key) const {
-  uint32_t h = 0;
-  const uint8_t* text = key.DataPtr();
-  for (uint32_t i = 0; i < key.ByteLength(); ++i) {
-    int8_t b = static_cast<int8_t>(text[i]);
-    if (b >= 'a' && b <= 'z') b = static_cast<int8_t>(b - 32);
-    h = h * 31 + static_cast<uint32_t>(static_cast<int32_t>(b));
-  }
-  return h % bucketCount_;
+namespace {
+
+// The ASCII lower-case letters of four bytes made capitals, all at once.
+uint32_t UpperWord(uint32_t w) {
+  uint32_t low = w & 0x7F7F7F7Fu;
+  uint32_t fromA = low + 0x1F1F1F1Fu;  // high bit where a byte is 'a' or above
+  uint32_t pastZ = low + 0x05050505u;  // high bit where a byte is past 'z'
+  uint32_t lower = fromA & ~pastZ & ~w & 0x80808080u;
+  return w - (lower >> 2);
 }
 
+uint32_t WordAt(const uint8_t* p) {
+  uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+
+uint8_t AsciiUpper(uint8_t b) { return b >= 'a' && b <= 'z' ? b - 32 : b; }
+
+uint32_t SignedByte(uint32_t word, int k) {
+  return static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(word >> (8 * k))));
+}
+
+bool SameIgnoringAsciiCase(const uint8_t* a, const uint8_t* b, size_t n) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint32_t x = WordAt(a + i), y = WordAt(b + i);
+    if (x != y && UpperWord(x) != UpperWord(y)) return false;
+  }
+  for (; i < n; ++i)
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+// h = 31 h + b over the bytes as signed values, lower-case ASCII letters as
+// capitals; four bytes make one step of 31^4 so the chain of products stays
+// short.
+uint32_t StringMap::Hash(const MORVstring& key) const {
+  const uint8_t* text = key.DataPtr();
+  size_t n = key.ByteLength(), i = 0;
+  uint32_t h = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint32_t w = UpperWord(WordAt(text + i));
+    h = h * 923521u + SignedByte(w, 0) * 29791u + SignedByte(w, 1) * 961u +
+        SignedByte(w, 2) * 31u + SignedByte(w, 3);
+  }
+  for (; i < n; ++i) h = h * 31 + SignedByte(AsciiUpper(text[i]), 0);
+  // The doubled counts are powers of two, whose remainder is a mask.
+  uint32_t count = bucketCount_;
+  return (count & (count - 1)) == 0 ? h & (count - 1) : h % count;
+}
+
+// Keys of one encoding (or unlabelled) compare by their bytes; others through
+// the string comparison, which brings them to a common encoding first.
 bool StringMap::Equal(const MORVstring& entryKey, const MORVstring& key) const {
-  return entryKey.CompareNoCase(key) == 0;
+  if (entryKey.Record() == key.Record()) return true;
+  TextEncodingCode a = entryKey.Encoding(), b = key.Encoding();
+  if (a != b && a != kEncodingUndetermined && b != kEncodingUndetermined)
+    return entryKey.CompareNoCase(key) == 0;
+  return entryKey.ByteLength() == key.ByteLength() &&
+         SameIgnoringAsciiCase(entryKey.DataPtr(), key.DataPtr(), key.ByteLength());
 }
 
 void StringMap::Set(const MORVstring& key, uint32_t value) {

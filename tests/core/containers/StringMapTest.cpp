@@ -32,6 +32,40 @@ TEST(StringMap, SameKeyInAnyCaseReplacesTheValueInPlace) {
   EXPECT_EQ(StringMapValueOrZero(map, Key("missing")), 0u);
 }
 
+// h = 31 h + b over the signed bytes, lower-case ASCII letters as capitals.
+uint32_t BytewiseHash(const std::string& text) {
+  uint32_t h = 0;
+  for (char c : text) h = h * 31 + uint32_t(int32_t(int8_t(c >= 'a' && c <= 'z' ? c - 32 : c)));
+  return h;
+}
+
+// Keys are hashed and compared four bytes at a time: the hash is the bytewise
+// one, and only ASCII letters fold, at every position of a word and in a short
+// tail, while their neighbours in the code table ('@' and '`', '[' and '{')
+// and non-ASCII bytes stay apart.
+TEST(StringMap, OnlyAsciiLettersFoldAtEveryPosition) {
+  StringMap map;
+  const std::string base = "Key@[z\xC9_0123456789ABCDEFGHIJ";
+  for (size_t length = 1; length <= base.size(); ++length) {
+    std::string key = base.substr(0, length);
+    map.Set(Key(key), uint32_t(length));
+    EXPECT_EQ(map.Hash(Key(key)), BytewiseHash(key) % map.BucketCount()) << key;
+  }
+  auto swapCase = [](char c) {
+    return char(c >= 'A' && c <= 'Z' ? c + 32 : c >= 'a' && c <= 'z' ? c - 32 : c);
+  };
+  for (size_t length = 1; length <= base.size(); ++length) {
+    std::string swapped = base.substr(0, length);
+    for (char& c : swapped) c = swapCase(c);
+    EXPECT_EQ(StringMapValueOrZero(map, Key(swapped)), length) << swapped;
+  }
+  uint32_t value = 0;
+  EXPECT_FALSE(map.Lookup(Key("Key`"), &value));
+  EXPECT_FALSE(map.Lookup(Key("Key@{"), &value));
+  EXPECT_FALSE(map.Lookup(Key("Key@[z\xE9"), &value));
+  EXPECT_EQ(StringMapValueOrZero(map, Key("KEY@[Z\xC9")), 7u);
+}
+
 TEST(StringMap, GrowthDoublesBucketsAndKeepsInsertionOrder) {
   StringMap map;
   std::vector<std::string> inserted;
