@@ -1,5 +1,6 @@
 #include "core/pluginservices/PluginProperties.h"
 
+#include <cstring>
 #include <new>
 
 #include "core/exceptions/Assert.h"
@@ -17,6 +18,8 @@ struct PropertyCacheEntry {
   void* getter;
   void* setter;
   uint32_t parameter;
+  PropertyKind readable;
+  PropertyKind writable;
 };
 
 // Class record -> StringMap of asked names -> entry (0: the class has none).
@@ -54,6 +57,8 @@ PropertyCacheEntry* LookUp(const RuntimeClass* cls, const MORVstring& name) {
     }
     // "Name As Type" and "Name() As Type" both have the type third.
     found->type = NthFieldNoCase(MORVstring::Adopt(declaration), MORVstring(" ", kEncodingASCII), 3);
+    found->readable = ReadableKind(found->type);
+    found->writable = WritableKind(found->type);
     return found;
   }
   return nullptr;
@@ -69,6 +74,47 @@ const PropertyCacheEntry* Cached(const RuntimeClass* cls, const MORVstring& name
   return found;
 }
 
+// Recent answers by class and the exact text of the name, in front of the
+// maps: a plugin reading a property in a loop asks with the same text.
+struct RecentAnswer {
+  const RuntimeClass* cls;
+  char name[28];  // NUL-terminated; longer names are not kept here
+  const PropertyCacheEntry* entry;
+};
+constexpr uint32_t kRecentAnswers = 16;
+RecentAnswer gRecent[kRecentAnswers];
+
+RecentAnswer& RecentSlot(const RuntimeClass* cls, const char* name, size_t length) {
+  uint32_t mix = (reinterpret_cast<uint32_t>(cls) >> 4) ^ static_cast<uint8_t>(name[0]) ^
+                 static_cast<uint32_t>(length) * 7;
+  return gRecent[mix % kRecentAnswers];
+}
+
+const PropertyCacheEntry* EntryFor(const RuntimeClass* cls, const char* name) {
+  size_t length = std::strlen(name);
+  RecentAnswer& slot = RecentSlot(cls, name, length);
+  if (slot.cls == cls && cls && std::strcmp(slot.name, name) == 0) return slot.entry;
+  const PropertyCacheEntry* entry = Cached(cls, MORVstring(name, kEncodingASCII));
+  if (length >= sizeof slot.name) return entry;
+  slot.cls = cls;
+  std::memcpy(slot.name, name, length + 1);
+  slot.entry = entry;
+  return entry;
+}
+
+// The accessor of one side: false, as FindPluginProperty gives, when the
+// property is unknown or has no function on that side.
+bool FindAccessor(RuntimeObject* object, const char* name, bool getter, PluginPropertyAccessor* out) {
+  if (!object || !name) return false;
+  const PropertyCacheEntry* entry = EntryFor(object->classPtr, name);
+  if (!entry) return false;
+  out->type = entry->type;
+  out->function = getter ? entry->getter : entry->setter;
+  out->parameter = entry->parameter;
+  out->kind = getter ? entry->readable : entry->writable;
+  return out->function != nullptr;
+}
+
 }  // namespace
 
 bool FindPluginProperty(RuntimeObject* object, const char* name, MORVstring* outType,
@@ -78,7 +124,7 @@ bool FindPluginProperty(RuntimeObject* object, const char* name, MORVstring* out
     AssertFailed(kPluginSource, 917, "outType", "", "");
     return false;
   }
-  const PropertyCacheEntry* entry = Cached(object->classPtr, MORVstring(name, kEncodingASCII));
+  const PropertyCacheEntry* entry = EntryFor(object->classPtr, name);
   if (!entry) return false;
   *outType = entry->type;
   if (outGetter) *outGetter = entry->getter;
@@ -88,11 +134,11 @@ bool FindPluginProperty(RuntimeObject* object, const char* name, MORVstring* out
 }
 
 bool FindPropertyGetter(RuntimeObject* object, const char* name, PluginPropertyAccessor* out) {
-  return FindPluginProperty(object, name, &out->type, &out->function, nullptr, &out->parameter);
+  return FindAccessor(object, name, true, out);
 }
 
 bool FindPropertySetter(RuntimeObject* object, const char* name, PluginPropertyAccessor* out) {
-  return FindPluginProperty(object, name, &out->type, nullptr, &out->function, &out->parameter);
+  return FindAccessor(object, name, false, out);
 }
 
 void* FindComputedProperty(RuntimeObject* object, const char* name, const char* const* texts) {

@@ -3,6 +3,7 @@
 
 #include "core/Export.h"
 #include "core/objects/RuntimeObject.h"
+#include "core/pluginservices/PluginPropertiesTypes.h"
 #include "strings/classic/StringRecord.h"
 
 // Properties of any object found by name for plugins. What a class has under
@@ -15,11 +16,13 @@
 bool FindPluginProperty(RuntimeObject* object, const char* name, MORVstring* outType,
                         void** outGetter, void** outSetter, uint32_t* outParameter);
 
-// A property's declared type with its getter or its setter.
+// A property's declared type with its getter or its setter, and the plain
+// kind that reading (for a getter) or writing (for a setter) knows it by.
 struct PluginPropertyAccessor {
   MORVstring type;
   void* function = nullptr;
   uint32_t parameter = 0;
+  PropertyKind kind = PropertyKind::kNone;
 };
 bool FindPropertyGetter(RuntimeObject* object, const char* name, PluginPropertyAccessor* out);
 bool FindPropertySetter(RuntimeObject* object, const char* name, PluginPropertyAccessor* out);

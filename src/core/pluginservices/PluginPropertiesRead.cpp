@@ -42,7 +42,7 @@ bool ReadNumeric(RuntimeObject* object, const char* name, T* out, Accepts accept
   if (!out) return false;
   PluginPropertyAccessor getter;
   if (FindPropertyGetter(object, name, &getter)) {
-    PropertyKind kind = ReadableKind(getter.type);
+    PropertyKind kind = getter.kind;
     if (kind == PropertyKind::kNone) return false;
     if (kind == PropertyKind::kBoolean && accepts != Accepts::kNumbersAndBoolean) return false;
     *out = NumberAs<T>(ReadNumber(kind, getter, object));

@@ -38,7 +38,7 @@ template <typename T>
 bool WriteNumeric(RuntimeObject* object, const char* name, T value, const char* const* texts) {
   PluginPropertyAccessor setter;
   if (FindPropertySetter(object, name, &setter))
-    return WriteNumber(WritableKind(setter.type), setter, object, NumberOf(value),
+    return WriteNumber(setter.kind, setter, object, NumberOf(value),
                        sizeof(T) == 1 && !std::is_signed_v<T>);
   void* method = FindComputedProperty(object, name, texts);
   if (method) reinterpret_cast<void (*)(RuntimeObject*, T)>(method)(object, value);

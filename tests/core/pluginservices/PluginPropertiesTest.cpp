@@ -159,6 +159,31 @@ TEST(PropertyRead, RemembersFindsAndMissesPerClass) {
   RuntimeUnlockObject(object);
 }
 
+// Recent answers key on the name's text, not its address: one buffer asked
+// with another name, and another class asked with the same name, get their
+// own answers.
+TEST(PropertyRead, RecentAnswersFollowTheNamesTextAndTheClass) {
+  int32_t (*one)(RuntimeObject*, uint32_t) = GetOne;
+  int32_t (*two)(RuntimeObject*, uint32_t) = GetTwo;
+  static RuntimeClass* first = MakeMemberClass(
+      "RecentA", nullptr, {{"Left", "i4", Address(one), nullptr}, {"Width", "i4", Address(two), nullptr}},
+      {});
+  static RuntimeClass* second =
+      MakeMemberClass("RecentB", nullptr, {{"Left", "i4", Address(two), nullptr}}, {});
+  RuntimeObject* a = RuntimeNewObject(first);
+  RuntimeObject* b = RuntimeNewObject(second);
+  char name[16] = "Left";
+  EXPECT_EQ(Read("Int", a, name), "1");
+  EXPECT_EQ(Read("Int", b, name), "2");
+  std::strcpy(name, "Width");
+  EXPECT_EQ(Read("Int", a, name), "2");
+  std::strcpy(name, "Left");
+  EXPECT_EQ(Read("Int", a, name), "1");
+  EXPECT_EQ(Read("Int", b, "LongerThanAnyRecentAnswerKeepsForItsName"), "false");
+  RuntimeUnlockObject(a);
+  RuntimeUnlockObject(b);
+}
+
 TEST(PropertyRead, ObjectValueIsTheObjectWithAReference) {
   RuntimeObject* object = RuntimeNewObject(ComputedClass());
   RuntimeObject* out = nullptr;
