@@ -6,6 +6,7 @@
 #include "core/exceptions/Raise.h"
 #include "values/arrays/ArrayElementOps.h"
 #include "values/variant/VariantOperators.h"
+#include "values/variant/VariantShapes.h"
 
 namespace {
 
@@ -31,10 +32,17 @@ bool BeginChange(DictionaryFields* d) {
 
 void EndChange(DictionaryFields* d) { d->busy = 0; }
 
+// Keys of a class whose values compare by their bytes (Int32, Int64) are
+// compared directly with keys of the same class.
 DictionaryEntry* FindHashed(DictionaryFields* d, Variant key, uint32_t hash) {
   if (!d->bins || d->binCount == 0) return nullptr;
-  for (DictionaryEntry* e = d->bins[hash % d->binCount]; e; e = e->next)
-    if (e->hash == hash && VariantCompare(key, e->key) == 0) return e;
+  uint32_t plain = key ? VariantShapeOf(key).plainBytes : 0;
+  for (DictionaryEntry* e = d->bins[hash % d->binCount]; e; e = e->next) {
+    if (e->hash != hash) continue;
+    bool direct = plain && e->key && e->key->classPtr == key->classPtr;
+    if (direct ? VariantSamePlainValue(key, e->key, plain) : VariantCompare(key, e->key) == 0)
+      return e;
+  }
   return nullptr;
 }
 

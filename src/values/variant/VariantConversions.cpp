@@ -92,9 +92,11 @@ T ConvertOrRaise(Variant value, bool (*worker)(Variant, T*)) {
 }  // namespace
 
 #define QV_VARIANT_TARGET(Name, T, code, fallback)                        \
+  namespace {                                                             \
+  ConvertTarget g##Name##Target = {"%" code "%", nullptr};                \
+  }                                                                       \
   bool TryVariantTo##Name(Variant value, T* out) {                        \
-    static ConvertTarget target = {"%" code "%", nullptr};                \
-    return TryConvert<T>(value, target, out, fallback);                   \
+    return TryConvert<T>(value, g##Name##Target, out, fallback);          \
   }                                                                       \
   T VariantTo##Name(Variant value) { return ConvertOrRaise<T>(value, TryVariantTo##Name); }
 
@@ -115,6 +117,14 @@ QV_VARIANT_TARGET(PString, const uint8_t*, "?<PString>", nullptr)
 QV_VARIANT_TARGET(CFStringRef, uint32_t, "?<CFStringRef>", nullptr)
 QV_VARIANT_TARGET(WindowPtr, uint32_t, "?<WindowPtr>", nullptr)
 QV_VARIANT_TARGET(OSType, uint32_t, "?<OSType>", nullptr)
+
+void* VariantInt32Converter(Variant value) {
+  return value ? FindOperatorConvert(value, gInt32Target) : nullptr;
+}
+
+void* VariantInt64Converter(Variant value) {
+  return value ? FindOperatorConvert(value, gInt64Target) : nullptr;
+}
 
 // Boolean methods answer in one byte.
 bool TryVariantToBoolean(Variant value, uint8_t* out) {

@@ -27,6 +27,11 @@ QV_EXPORT bool TryVariantToOSType(Variant value, uint32_t* out);
 // Nil raises NilObjectException, types without a date TypeMismatchException.
 QV_EXPORT bool TryVariantToDate(Variant value, RuntimeObject** out);
 
+// The class's own conversion that VariantToInt32 (VariantToInt64) calls, or
+// null.
+void* VariantInt32Converter(Variant value);
+void* VariantInt64Converter(Variant value);
+
 // Nil gives the zero of the type; a value without a conversion raises
 // TypeMismatchException and also gives the zero.
 QV_EXPORT int32_t VariantToInt32(Variant value);

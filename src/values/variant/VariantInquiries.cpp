@@ -13,6 +13,7 @@
 #include "values/variant/VariantBoxMethods.h"
 #include "values/variant/VariantBoxes.h"
 #include "values/variant/VariantConversions.h"
+#include "values/variant/VariantShapes.h"
 
 namespace {
 
@@ -76,32 +77,6 @@ bool IsNumericText(const MORVstring& s) {
   return invalid == 0;
 }
 
-RuntimeClass* HashableInterface() {
-  static RuntimeClass* found = nullptr;
-  if (found) return found;
-  for (RuntimeClass* cls = RuntimeGetClassList(); cls; cls = cls->next)
-    if (cls->name && AsciiEqualIgnoringCase(cls->name, "_Hashable")) found = cls;
-  return found;
-}
-
-// The object's own "_Hashable" method, or null.
-void* HashMethodOf(RuntimeObject* object) {
-  RuntimeClass* hashable = HashableInterface();
-  if (!hashable) return nullptr;
-  if (!QV_CHECK_TEXT(hashable->flags & RuntimeClass::kInterfaceFlag,
-                     "sHashableInterface->flags & RuntimeClass::kInterfaceFlag"))
-    return nullptr;
-  RuntimeClass* cls = object->classPtr;
-  for (uint32_t i = 0; cls && i < cls->interfaceCount; ++i) {
-    const RuntimeInterfaceEntry& impl = cls->Interfaces()[i];
-    if (impl.interface != hashable) continue;
-    if (!QV_CHECK_TEXT(impl.methods.count == 1 && impl.methods.table, "impl.methods.count == 1"))
-      return nullptr;
-    return impl.methods.table[0];
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 bool RuntimeIsNumeric(Variant value) {
@@ -118,8 +93,7 @@ bool RuntimeIsNumeric(Variant value) {
 
 uint32_t VariantHash(Variant value) {
   if (!value) return 0;
-  if (void* method = HashMethodOf(value))
-    return reinterpret_cast<uint32_t (*)(RuntimeObject*)>(method)(value);
+  if (VariantHashMethod method = VariantShapeOf(value).hash) return method(value);
   double seconds = 0;
   if (ClassRefIsa(value, DateClassRef()) && TryVariantToDouble(value, &seconds)) {
     uint64_t bits;

@@ -98,6 +98,21 @@ TEST_F(ClassicDictionary, KeysThatCompareAndHashAlikeAreOneKey) {
   EXPECT_EQ(VariantToInt32(found.get()), 4);
 }
 
+// Int64 keys of one class compare by their eight bytes: two whose hashes
+// collide (the high words differ by what the rotated low words make up) stay
+// two keys.
+TEST_F(ClassicDictionary, Int64KeysWithOneHashAreToldApartByAllTheirBytes) {
+  int64_t first = 0x1234, second = (int64_t{1} << 32) | (0x1234 ^ 0x10000);
+  ASSERT_EQ(VariantHash(VariantRef(Int64ToVariant(first)).get()),
+            VariantHash(VariantRef(Int64ToVariant(second)).get()));
+  Set(Int64ToVariant(first), Int32ToVariant(1));
+  Set(Int64ToVariant(second), Int32ToVariant(2));
+  EXPECT_EQ(Fields()->count, 2u);
+  VariantRef key(Int64ToVariant(second));
+  VariantRef found(dictionaryValueGetter(dict_.get(), key.get()));
+  EXPECT_EQ(VariantToInt32(found.get()), 2);
+}
+
 TEST_F(ClassicDictionary, FixedBinsStopGrowthUntilReleased) {
   dictionarySetBins(dict_.get(), 0, 10);
   for (int32_t i = 0; i < 20; ++i) SetInt(i, i);
