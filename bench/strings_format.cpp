@@ -135,4 +135,21 @@ void BM_FormatNumber(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatNumber)->Unit(benchmark::kMillisecond);
 
+const char kShortDecimal[] = "1234.5678";
+
+void BM_FromCharsBaseline(benchmark::State& state) {
+  for (auto _ : state) {
+    double value = 0;
+    std::from_chars(kShortDecimal, kShortDecimal + sizeof kShortDecimal - 1, value);
+    benchmark::DoNotOptimize(value);
+  }
+}
+BENCHMARK(BM_FromCharsBaseline);
+
+void BM_ValShortDecimal(benchmark::State& state) {
+  MORVstring text = Ascii(kShortDecimal);
+  for (auto _ : state) benchmark::DoNotOptimize(StringVal(text.Record()));
+}
+BENCHMARK(BM_ValShortDecimal);
+
 }  // namespace

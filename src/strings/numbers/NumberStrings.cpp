@@ -41,6 +41,10 @@ MORVstring FormatNumber(bool useLocale, const MORVstring& spec, double value) {
 
 double StringValParse(const StringRecord* s, uint8_t* invalid) {
   if (!s) return ValParse(nullptr, 0, invalid);
+  // ASCII, UTF-8 and unlabelled bytes are read as they are.
+  TextEncodingCode e = s->mEncoding;
+  if (e == kEncodingASCII || e == kEncodingUTF8 || e == kEncodingUndetermined)
+    return ValParse(s->Text(), s->length, invalid);
   MORVstring text = Utf8Of(s);
   return ValParse(text.DataPtr(), text.ByteLength(), invalid);
 }

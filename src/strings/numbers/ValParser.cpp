@@ -140,7 +140,7 @@ double ValParse(const uint8_t* text, size_t n, uint8_t* invalid) {
   }
   Cursor c = Trimmed(text, n);
   if (c.end - c.p >= 2 && *c.p == '&') return RadixValue(c, invalid);
-  SetFlag(invalid, IsWellFormed(c) ? 0 : 1);
+  if (invalid) *invalid = IsWellFormed(c) ? 0 : 1;
   return DecimalValue(c);
 }
 

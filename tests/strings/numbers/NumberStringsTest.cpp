@@ -35,6 +35,9 @@ TEST(ValExportTest, ReadsEveryEncodingThroughUtf8) {
   const uint16_t units[] = {'-', '4', '2'};
   utf16.AssignUtf16(units, 3);
   EXPECT_EQ(val(utf16.Record()), -42);
+  // ASCII and UTF-8 bytes are read as they are, a code page's through UTF-8.
+  EXPECT_EQ(val(MORVstring::FromBytes("12.5\xC3\xA9", 6, kEncodingUTF8).Record()), 12.5);
+  EXPECT_EQ(val(MORVstring::FromBytes("12.5\x8E", 5, kEncodingMacRoman).Record()), 12.5);
   uint8_t invalid = 0;
   EXPECT_EQ(StringValParse(exports::Ascii("&hFG").Record(), &invalid), 15);
   EXPECT_EQ(invalid, 1);
