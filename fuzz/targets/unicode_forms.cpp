@@ -4,6 +4,7 @@
 
 #include "FuzzInput.h"
 #include "strings/encodings/UnicodeForms.h"
+#include "strings/encodings/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t units16 = Utf32ToUtf16Units(data, size, nullptr);
@@ -27,6 +28,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Utf16ToUtf32Units(reinterpret_cast<const uint8_t*>(again.data()), 2 * again.size(), back.data());
   if (!utf32.empty() && utf32[0] == 0xFEFF) utf32.erase(utf32.begin());
   FUZZ_EXPECT(back == utf32);
+
+  // Straight to UTF-8: the code points' own encodings, or a refusal exactly
+  // when a surrogate is unpaired.
+  ExactCopy raw(data, size - size % 2);
+  const uint16_t* units = reinterpret_cast<const uint16_t*>(raw.Data());
+  size_t count = raw.Size() / 2;
+  auto isLead = [](uint16_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  auto isTrail = [](uint16_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  bool unpaired = false;
+  for (size_t i = 0; i < count; ++i) {
+    if (isLead(units[i]) && i + 1 < count && isTrail(units[i + 1])) ++i;
+    else if (isLead(units[i]) || isTrail(units[i])) unpaired = true;
+  }
+  size_t bytes8 = Utf16ToUtf8Bytes(units, count, nullptr);
+  FUZZ_EXPECT((bytes8 == kUnpairedSurrogate) == unpaired);
+  if (!unpaired) {
+    std::vector<uint8_t> utf8(bytes8 + 1), expected;
+    FUZZ_EXPECT(Utf16ToUtf8Bytes(units, count, utf8.data()) == bytes8);
+    std::vector<uint32_t> codes(Utf16ToUtf32Units(raw.Data(), raw.Size(), nullptr));
+    Utf16ToUtf32Units(raw.Data(), raw.Size(), codes.data());
+    for (uint32_t code : codes) {
+      uint8_t one[5];
+      expected.insert(expected.end(), one, one + Utf8Encode(code, one));
+    }
+    utf8.pop_back();
+    FUZZ_EXPECT(utf8 == expected);
+  }
 
   ExactCopy swapped(data, size);
   SwapBytes16(swapped.Data(), size, swapped.Data());

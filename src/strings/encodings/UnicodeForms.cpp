@@ -71,6 +71,54 @@ size_t Utf32ToUtf16Units(const uint8_t* bytes, size_t length, uint16_t* out) {
   return written;
 }
 
+namespace {
+
+// Measures (Write false) or writes the UTF-8 form; ASCII, the common case,
+// goes two units at a time.
+template <bool Write>
+size_t Utf16ToUtf8(const uint16_t* units, size_t count, uint8_t* out) {
+  size_t written = 0;
+  for (size_t i = 0; i < count;) {
+    uint32_t unit = units[i];
+    if (unit < 0x80) {
+      if (i + 1 < count && units[i + 1] < 0x80) {
+        if (Write) {
+          out[written] = static_cast<uint8_t>(unit);
+          out[written + 1] = static_cast<uint8_t>(units[i + 1]);
+        }
+        written += 2, i += 2;
+        continue;
+      }
+      if (Write) out[written] = static_cast<uint8_t>(unit);
+      ++written, ++i;
+      continue;
+    }
+    uint32_t code = unit;
+    size_t step = 1;
+    if (IsLeadSurrogate(unit) && i + 1 < count && IsTrailSurrogate(units[i + 1])) {
+      code = 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
+      step = 2;
+    } else if (IsLeadSurrogate(unit) || IsTrailSurrogate(unit)) {
+      return kUnpairedSurrogate;
+    }
+    size_t n = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    if (Write) {
+      static constexpr uint8_t kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+      for (size_t k = n - 1; k > 0; --k, code >>= 6)
+        out[written + k] = static_cast<uint8_t>(0x80 | (code & 0x3F));
+      out[written] = static_cast<uint8_t>(kLead[n] | code);
+    }
+    written += n, i += step;
+  }
+  return written;
+}
+
+}  // namespace
+
+size_t Utf16ToUtf8Bytes(const uint16_t* units, size_t count, uint8_t* out) {
+  return out ? Utf16ToUtf8<true>(units, count, out) : Utf16ToUtf8<false>(units, count, out);
+}
+
 size_t Utf16ToUtf32Units(const uint8_t* bytes, size_t length, uint32_t* out) {
   size_t units = length / 2, written = 0;
   for (size_t i = 0; i < units; ++i, ++written) {

@@ -18,6 +18,12 @@ void SwapBytes32(const uint8_t* in, size_t length, uint8_t* out);
 // skipped; a leading byte-swapped mark is skipped and swaps every later unit.
 // Surrogate code points and units above U+10FFFF are dropped.
 size_t Utf32ToUtf16Units(const uint8_t* bytes, size_t length, uint16_t* out);
+// What Utf16ToUtf8Bytes gives for units with an unpaired surrogate.
+constexpr size_t kUnpairedSurrogate = SIZE_MAX;
+// Well-formed UTF-16 units to UTF-8; out may be null to measure. Units with an
+// unpaired surrogate give kUnpairedSurrogate (and out may be partly written):
+// the caller converts those by the system's rules.
+size_t Utf16ToUtf8Bytes(const uint16_t* units, size_t count, uint8_t* out);
 // UTF-16 to UTF-32 code points; out may be null to measure. Valid pairs are
 // combined, unpaired surrogates become U+FFFD.
 size_t Utf16ToUtf32Units(const uint8_t* bytes, size_t length, uint32_t* out);

@@ -17,6 +17,7 @@
 #include "strings/classic/StringDerivations.h"
 #include "strings/classic/StringLocks.h"
 #include "strings/encodings/TextEncodingTable.h"
+#include "strings/encodings/UnicodeForms.h"
 
 namespace {
 
@@ -85,6 +86,13 @@ Text TextFromFormat(const char* format, ...) {
 
 MORVstring StringFromText(const Text& text) {
   if (text.IsEmpty()) return MORVstring();
+  // Well-formed units go straight to UTF-8: one pass measures, one writes.
+  size_t length = Utf16ToUtf8Bytes(text.Units(), text.Length(), nullptr);
+  if (length != kUnpairedSurrogate && length <= UINT32_MAX) {
+    MORVstring utf8 = MORVstring::FromBytes(nullptr, static_cast<uint32_t>(length), kEncodingUTF8);
+    if (!utf8.IsEmpty()) Utf16ToUtf8Bytes(text.Units(), text.Length(), utf8.Record()->Text());
+    return utf8;
+  }
   MORVstring utf16;
   utf16.AssignUtf16(text.Units(), text.Length());
   return StringToUtf8(utf16);

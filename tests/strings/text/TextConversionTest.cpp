@@ -7,6 +7,7 @@
 #include "core/exceptions/Raise.h"
 #include "pelm/text/TextEncodingObject.h"
 #include "strings/classic/StringLocks.h"
+#include "strings/encodings/EncodingConversion.h"
 #include "strings/text/TextConversion.h"
 #include "support/PelmClasses.h"
 
@@ -79,6 +80,22 @@ TEST(StringFromText, GivesUtf8AndNilForTheEmptyText) {
   EXPECT_EQ(Bytes(s), "\xC3\xA9\xE2\x82\xAC");
   EXPECT_EQ(s.Encoding(), kEncodingUTF8);
   EXPECT_EQ(RuntimeStringFromText(nullptr), nullptr);
+}
+
+// Well-formed units are written straight to UTF-8; a text with a lone
+// surrogate goes through the system's conversion. Both agree with converting
+// the units as a UTF-16 string.
+TEST(StringFromText, AgreesWithTheUtf16Conversion) {
+  const std::u16string texts[] = {u"plain ascii", u"caf\u00e9 \u20ac", u"\U0001F600!",
+                                  std::u16string(u"a\0b", 3), u"x\xD800y", u"\xDC00"};
+  for (const std::u16string& units : texts) {
+    MORVstring utf16;
+    utf16.AssignUtf16(reinterpret_cast<const uint16_t*>(units.data()), uint32_t(units.size()));
+    MORVstring expected = ConvertStringEncoding(kEncodingUTF8, utf16);
+    MORVstring s = Owned(RuntimeStringFromText(FromUnits(units).Buffer()));
+    EXPECT_EQ(Bytes(s), Bytes(expected)) << units.size();
+    EXPECT_EQ(s.Encoding(), kEncodingUTF8);
+  }
 }
 
 TEST(TextFromCString, NilArgumentsRaiseNilObjectExceptionWithTheirReasons) {
