@@ -7,7 +7,8 @@
 #include "values_support.h"
 
 // Typed MemoryBlock reads and writes, with their bounds check and byte-order
-// choice, against memcpy of the same 4 bytes.
+// choice, against memcpy of the same 4 bytes, the same reads and writes
+// bounds-checked inline, and as a pair of calls into out-of-line code.
 namespace {
 
 constexpr int32_t kSize = 4096;
@@ -35,6 +36,62 @@ void BM_MemcpyBaseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MemcpyBaseline);
+
+// The same four bytes read and written by bounds-checked inline code: what
+// the exports do, without the calls.
+struct CheckedBytes {
+  uint8_t* data;
+  int32_t size;
+};
+
+bool InBounds(const CheckedBytes* bytes, int32_t offset) {
+  return bytes->data && offset >= 0 && int64_t{offset} + 4 <= bytes->size;
+}
+
+void BM_CheckedInlineBaseline(benchmark::State& state) {
+  static uint8_t buffer[kSize];
+  CheckedBytes bytes{buffer, kSize};
+  CheckedBytes* volatile held = &bytes;
+  int32_t offset = 0;
+  for (auto _ : state) {
+    CheckedBytes* b = held;
+    if (InBounds(b, offset)) {
+      uint32_t value;
+      std::memcpy(&value, b->data + offset, 4);
+      ++value;
+      if (InBounds(b, offset)) std::memcpy(b->data + offset, &value, 4);
+    }
+    benchmark::ClobberMemory();
+    offset = (offset + 8) % kSize;
+  }
+}
+BENCHMARK(BM_CheckedInlineBaseline);
+
+// The same reads and writes as a pair of calls through function pointers into
+// out-of-line code: an export call pair with its checks.
+__attribute__((noinline)) uint32_t CheckedGet(CheckedBytes* bytes, int32_t offset) {
+  uint32_t value = 0;
+  if (InBounds(bytes, offset)) std::memcpy(&value, bytes->data + offset, 4);
+  return value;
+}
+
+__attribute__((noinline)) void CheckedSet(CheckedBytes* bytes, int32_t offset, uint32_t value) {
+  if (InBounds(bytes, offset)) std::memcpy(bytes->data + offset, &value, 4);
+}
+
+void BM_CallPairBaseline(benchmark::State& state) {
+  static uint8_t buffer[kSize];
+  CheckedBytes bytes{buffer, kSize};
+  uint32_t (*volatile get)(CheckedBytes*, int32_t) = CheckedGet;
+  void (*volatile set)(CheckedBytes*, int32_t, uint32_t) = CheckedSet;
+  int32_t offset = 0;
+  for (auto _ : state) {
+    set(&bytes, offset, get(&bytes, offset) + 1);
+    benchmark::ClobberMemory();
+    offset = (offset + 8) % kSize;
+  }
+}
+BENCHMARK(BM_CallPairBaseline);
 
 template <typename T, T (*Get)(RuntimeObject*, int32_t), void (*Set)(RuntimeObject*, int32_t, T)>
 void GetSet(benchmark::State& state, bool littleEndian) {

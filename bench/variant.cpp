@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <unordered_map>
 
 #include "core/objects/RuntimeClass.h"
@@ -7,9 +8,9 @@
 #include "values/variant/VariantBoxMethods.h"
 #include "values/variant/VariantOperators.h"
 
-// Variant arithmetic against a plain add, and Dictionary lookups against
-// std::unordered_map, with the box classes declared as the compiled class
-// library declares them.
+// Variant arithmetic against a plain add and against making a box of the sum,
+// and Dictionary lookups against std::unordered_map, with the box classes
+// declared as the compiled class library declares them.
 namespace {
 
 void MakeInt32Box() {
@@ -49,6 +50,18 @@ void BM_PlainAddBaseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlainAddBaseline);
+
+// What the add does by its nature: make a box of the sum and give it back.
+void BM_BoxedAddBaseline(benchmark::State& state) {
+  volatile int32_t a = 20, b = 22;
+  for (auto _ : state) {
+    auto* box = static_cast<int32_t*>(std::calloc(1, sizeof(RuntimeObject) + 8));
+    box[sizeof(RuntimeObject) / 4] = a + b;
+    benchmark::DoNotOptimize(box);
+    std::free(box);
+  }
+}
+BENCHMARK(BM_BoxedAddBaseline);
 
 void BM_VariantAddInt32(benchmark::State& state) {
   MakeInt32Box();
