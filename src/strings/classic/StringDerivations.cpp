@@ -38,7 +38,11 @@ void AppendBytes(MORVstring& self, const uint8_t* bytes, uint32_t n) {
     grown->mEncoding = self.Encoding();
     std::memcpy(grown->Text(), text, length);
   }
-  std::memcpy(grown->Text() + length, bytes, n);
+  // Appends are mostly a few bytes: those are copied inline.
+  uint8_t* to = grown->Text() + length;
+  if (n > 8) std::memcpy(to, bytes, n);
+  else
+    for (uint32_t i = 0; i < n; ++i) to[i] = bytes[i];
   StringRecordSetLength(grown, length + n);
   if (grown != self.Record()) self.AdoptRecord(grown);
 }
@@ -125,6 +129,16 @@ MORVstring StringPlusByte(const MORVstring& s, uint8_t byte) {
 }
 
 void StringAppend(MORVstring& self, const MORVstring& other) {
+  // A few bytes of the same encoding onto the roomy record: in place, inline.
+  StringRecord* record = self.Record();
+  const StringRecord* piece = other.Record();
+  if (piece && record && piece->length <= 8 && record->length != 0 &&
+      piece->mEncoding == record->mEncoding && StringRecordHasRoom(record, piece->length)) {
+    uint8_t* to = record->Text() + record->length;
+    for (uint32_t i = 0; i < piece->length; ++i) to[i] = piece->Text()[i];
+    StringRecordSetLength(record, record->length + piece->length);
+    return;
+  }
   if (other.IsEmpty()) return;
   if (!self.IsEmpty() && self.Encoding() != other.Encoding()) {
     self = StringConcat(self, other);

@@ -1,25 +1,16 @@
 #include "strings/classic/StringRecord.h"
 
-#include <cstring>
-
 #include "core/exceptions/Assert.h"
 #include "core/memory/SmallBlocks.h"
 #include "strings/classic/StringDerivations.h"
 
 const uint8_t kEmptyRecordText[4] = {};
 
-namespace {
-// The one record allowed to grow in place, and its block size. Only records
-// made here qualify: records of compiled code may live outside the heap. The
-// record also carries its block size, stamped in its reserved word, so that a
-// block freed by a second copy of this code (white-box tests link one) and
-// reused at the same address is never taken for it.
-struct RoomyRecord {
-  StringRecord* record = nullptr;
-  size_t blockSize = 0;
-} gRoomy;
+// Only records made here qualify: records of compiled code may live outside
+// the heap.
+StringRoomyRecord gStringRoomyRecord = {nullptr, 0};
 
-uint32_t RoomStamp(size_t blockSize) { return static_cast<uint32_t>(blockSize) ^ 0x524F4F4Du; }
+namespace {
 
 size_t RoomFor(size_t length) { return length + length / 2 + kStringRecordOverhead; }
 
@@ -46,30 +37,24 @@ StringRecord* StringRecordAlloc(uint32_t n) { return AllocBlock(n, size_t(n) + k
 StringRecord* StringRecordAllocRoomy(uint32_t n) {
   StringRecord* record = AllocBlock(n, RoomFor(n));
   if (!record) return nullptr;
-  gRoomy = {record, RoomFor(n)};
-  record->reserved = RoomStamp(gRoomy.blockSize);
+  gStringRoomyRecord = {record, RoomFor(n)};
+  record->reserved = StringRoomStamp(gStringRoomyRecord.blockSize);
   return record;
 }
 
 StringRecord* StringRecordReserve(StringRecord* record, uint32_t extra) {
-  if (!record || record != gRoomy.record || record->usageCount != 1) return nullptr;
-  if (record->reserved != RoomStamp(gRoomy.blockSize)) return nullptr;
+  if (StringRecordHasRoom(record, extra)) return record;
+  if (!record || record != gStringRoomyRecord.record || record->usageCount != 1) return nullptr;
+  if (record->reserved != StringRoomStamp(gStringRoomyRecord.blockSize)) return nullptr;
   size_t needed = size_t(record->length) + extra + kStringRecordOverhead;
   if (extra > UINT32_MAX / 2 - record->length) return nullptr;
-  if (needed <= gRoomy.blockSize) return record;
   size_t grown = RoomFor(needed);
   auto* moved = static_cast<StringRecord*>(SmallBlockRealloc(record, grown));
   if (!moved) return nullptr;
   PlaceBuffer(moved);
-  gRoomy = {moved, grown};
-  moved->reserved = RoomStamp(grown);
+  gStringRoomyRecord = {moved, grown};
+  moved->reserved = StringRoomStamp(grown);
   return moved;
-}
-
-void StringRecordSetLength(StringRecord* record, uint32_t length) {
-  record->length = length;
-  record->buffer[0] = SaturatedLengthByte(length);
-  std::memset(record->Text() + length, 0, 4);
 }
 
 void StringRelease(StringRecord* record) {
@@ -81,7 +66,7 @@ void StringRelease(StringRecord* record) {
     return;
   }
   if (--record->usageCount != 0) return;
-  if (record == gRoomy.record) gRoomy = {};
+  if (record == gStringRoomyRecord.record) gStringRoomyRecord = {};
   SmallBlockFree(record);
 }
 

@@ -51,8 +51,35 @@ StringRecord* StringRecordAllocRoomy(uint32_t n);
 // nobody else holds it; gives the (possibly moved) record, or null when it
 // cannot grow in place. The caller writes the bytes and sets the length.
 StringRecord* StringRecordReserve(StringRecord* record, uint32_t extra);
+
+// The one record allowed to grow in place and its block size. The record also
+// carries its block size, stamped in its reserved word, so that a block freed
+// by a second copy of this code (white-box tests link one) and reused at the
+// same address is never taken for it.
+struct StringRoomyRecord {
+  StringRecord* record;
+  size_t blockSize;
+};
+extern StringRoomyRecord gStringRoomyRecord;
+inline uint32_t StringRoomStamp(size_t blockSize) {
+  return static_cast<uint32_t>(blockSize) ^ 0x524F4F4Du;
+}
+// Whether StringRecordReserve(record, extra) gives the record itself, unmoved.
+inline bool StringRecordHasRoom(const StringRecord* record, uint32_t extra) {
+  const StringRoomyRecord& roomy = gStringRoomyRecord;
+  return record && record == roomy.record && record->usageCount == 1 &&
+         record->reserved == StringRoomStamp(roomy.blockSize) &&
+         extra <= UINT32_MAX / 2 - record->length &&
+         size_t(record->length) + extra + kStringRecordOverhead <= roomy.blockSize;
+}
+
 // Sets the length, the length byte and the four zero bytes after the text.
-void StringRecordSetLength(StringRecord* record, uint32_t length);
+inline void StringRecordSetLength(StringRecord* record, uint32_t length) {
+  record->length = length;
+  record->buffer[0] = SaturatedLengthByte(length);
+  uint8_t* end = record->Text() + length;
+  end[0] = end[1] = end[2] = end[3] = 0;
+}
 // Drops one count; frees the block when the count reaches 0. Null is ignored.
 void StringRelease(StringRecord* record);
 // Adds one count; null stays null.
