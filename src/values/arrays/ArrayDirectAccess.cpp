@@ -4,6 +4,7 @@
 #include "core/exceptions/Raise.h"
 #include "values/arrays/ArrayElementOps.h"
 #include "values/arrays/ArrayDirectAccess.h"
+#include "values/arrays/ArrayElementBodies.h"
 
 // Thin entries onto an array's own element operations, for loops in compiled
 // code and for OLE automation; they check only for a nil array.
@@ -59,7 +60,26 @@ void RuntimeDirectWriteObjectArray(ArrayObject* array, int32_t index, uint32_t v
   if (const ArrayElementOps* ops = OpsOf(array)) ArraySlotAs<WordSet>(ops->set)(array, value, index);
 }
 
+namespace {
+
+// An append to a plain array of 32-bit integers with room left: what its
+// Insert does there, without the calls.
+bool AppendedInPlace(ArrayObject* array, uint32_t value) {
+  static const ArrayProc integerInsert = ArrayOpsTableFor(1, RuntimeArray::kInteger)->insert;
+  if (!array || array->ops->insert != integerInsert) return false;
+  ArrayGeometry& g = AsPlain(array)->geometry;
+  if (g.dimensions != 1) return false;
+  int32_t count = g.upperBounds[0] + 1;
+  if (!AsPlain(array)->data || (int64_t{count} + 1) * 4 > g.bufferLength) return false;
+  static_cast<uint32_t*>(AsPlain(array)->data)[count] = value;
+  g.upperBounds[0] = count;
+  return true;
+}
+
+}  // namespace
+
 void RuntimeIntArrayAppend(ArrayObject* array, uint32_t value) {
+  if (AppendedInPlace(array, value)) return;
   int32_t upper = RuntimeUBound(array);
   if (!array || !array->ops->insert) return;
   ArraySlotAs<WordInsert>(array->ops->insert)(array, upper + 1, value);

@@ -165,11 +165,16 @@ bool GeometryMakeRoom(void*& data, ArrayGeometry& g, int32_t size, int32_t index
     return false;
   }
   if (needed <= g.bufferLength) {
-    memmove(bytes + (index + 1) * size, bytes + index * size, size_t(count - index) * size);
+    // An append, the common insertion, has nothing to move.
+    if (index < count)
+      memmove(bytes + (index + 1) * size, bytes + index * size, size_t(count - index) * size);
     g.upperBounds[0] = count;
     return true;
   }
-  int64_t grown = ByteCount(int64_t(g.bufferLength) + int64_t(g.growthStep) * size, 1);
+  // The step stops doubling at its limit; past it a large array still grows
+  // by half its size, so a run of appends stays linear in its length.
+  int64_t step = int64_t(g.growthStep) * size, half = int64_t(g.bufferLength) / 2;
+  int64_t grown = ByteCount(int64_t(g.bufferLength) + (step > half ? step : half), 1);
   if (grown < 0) grown = needed;  // the step would pass the 32-bit range: grow by one
   if (grown < needed) {
     ReportArrayInvariant(__LINE__, "array->bufferLength >= minimumBufferSize");

@@ -54,6 +54,18 @@ TEST(ArrayElementOps, GrowthStepStopsDoublingAt131072) {
   Release(array);
 }
 
+// Past the step's limit the capacity still grows by half, not by the step.
+TEST(ArrayElementOps, PastTheStepLimitCapacityGrowsByHalf) {
+  ArrayObject* array = CreateArray(1, RuntimeArray::kUInt8, -1);
+  int32_t limitReached = 262128 + 131072;  // 16 + 32 + ... + 131072, then one more step
+  for (int32_t k = 0; k <= limitReached; ++k)
+    CallSlot<void>(array->ops->insert, array, k, uint32_t(k));
+  EXPECT_EQ(Plain(array)->geometry.bufferLength, limitReached + limitReached / 2);
+  EXPECT_EQ(Plain(array)->geometry.growthStep, 131072);
+  EXPECT_EQ(RuntimeUBound(array), limitReached);
+  Release(array);
+}
+
 TEST(ArrayElementOps, RemoveAtEdgesLeavesTheBufferExactlyFull) {
   ArrayObject* array = CreateArray(1, RuntimeArray::kInteger, -1);
   for (int k = 0; k < 4; ++k) Insert(array, k, k);
