@@ -8,7 +8,7 @@
 // swaps with a drawn element 0..k. Elements move whole, references included,
 // so no count changes.
 
-inline int32_t DrawUpTo(int32_t k) { return int32_t(RndGeneratorDraw() * double(k + 1)); }
+inline int32_t DrawUpTo(int32_t k) { return RndGeneratorDrawIndex(k); }
 
 template <typename S>
 void ShuffleElements(S* data, int32_t count) {
