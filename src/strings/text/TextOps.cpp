@@ -12,6 +12,7 @@
 #include "pelm/core/PelmExceptions.h"
 #include "strings/text/TextCharacters.h"
 #include "core/exceptions/Raise.h"
+#include "strings/text/TextCollators.h"
 #include "strings/text/TextConversion.h"
 
 namespace {
@@ -37,17 +38,11 @@ class LocaleHold {
 
 int32_t CollatedCompare(const Text& a, const Text& b, const TextCompareOptions& options,
                         bool* done) {
-  UErrorCode status = U_ZERO_ERROR;
-  UCollator* collator = ucol_open(options.icuLocale, &status);
-  *done = U_SUCCESS(status);
-  int32_t result = 0;
-  if (*done) {
-    if (!options.caseSensitive) ucol_setStrength(collator, UCOL_PRIMARY);
-    result = ucol_strcoll(collator, AsUChars(a.Units()), LengthOf(a), AsUChars(b.Units()),
-                          LengthOf(b));
-  }
-  ucol_close(collator);
-  return Sign(result);
+  UCollator* collator = CachedCollator(options.icuLocale, !options.caseSensitive);
+  *done = collator != nullptr;
+  if (!collator) return 0;
+  return Sign(ucol_strcoll(collator, AsUChars(a.Units()), LengthOf(a), AsUChars(b.Units()),
+                           LengthOf(b)));
 }
 
 // The character index of UTF-16 offset `target`, stepping from the current
@@ -119,14 +114,12 @@ TextMatchAt TextSearch(const Text& source, const Text& pattern, int32_t start,
   breaks.First();
   int32_t from = breaks.Advance(start);
   if (from < 0) return {-1, 0};
+  UCollator* collator = CachedCollator(options.icuLocale, !options.caseSensitive);
+  if (!collator) return {-1, 0};
   UErrorCode status = U_ZERO_ERROR;
-  UStringSearch* search =
-      usearch_open(AsUChars(pattern.Units()), LengthOf(pattern), AsUChars(source.Units()) + from,
-                   LengthOf(source) - from, options.icuLocale, nullptr, &status);
-  if (U_SUCCESS(status) && !options.caseSensitive) {
-    ucol_setStrength(usearch_getCollator(search), UCOL_PRIMARY);
-    usearch_reset(search);
-  }
+  UStringSearch* search = usearch_openFromCollator(
+      AsUChars(pattern.Units()), LengthOf(pattern), AsUChars(source.Units()) + from,
+      LengthOf(source) - from, collator, nullptr, &status);
   int32_t offset = U_SUCCESS(status) ? usearch_first(search, &status) : USEARCH_DONE;
   int32_t matched = U_SUCCESS(status) && offset != USEARCH_DONE ? usearch_getMatchedLength(search) : 0;
   usearch_close(search);

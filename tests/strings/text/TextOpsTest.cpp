@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unicode/uloc.h>
+
+#include <string>
 
 #include "strings/NumberTextSupport.h"
 #include "strings/text/TextOps.h"
@@ -27,6 +30,31 @@ TEST(TextCompare, PlainComparesCodeUnitsAndLocalesCollate) {
   EXPECT_EQ(TextCompareWithOptions(TextOf(std::u16string(u"ab\0x", 4)), TextOf(std::u16string(u"ab\0y", 4)), Plain(true)), 0)
       << "stops at the first zero unit";
   EXPECT_LT(TextCompareWithOptions(Text(), a, Plain(true)), 0);
+}
+
+// Collators are kept between calls: each locale name and strength keeps its
+// own rules however the calls interleave, and a null name follows a changed
+// default locale.
+TEST(TextCompare, KeptCollatorsFollowTheirLocaleStrengthAndTheDefault) {
+  Text umlaut = TextOf(u"\u00e4");
+  Text z = TextOf(u"z");
+  Text upperA = TextOf(u"A");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(TextCompareWithOptions(umlaut, z, Localized("en_US", true)), -1);
+    EXPECT_EQ(TextCompareWithOptions(umlaut, z, Localized("sv", true)), 1) << "after z in Swedish";
+    EXPECT_EQ(TextCompareWithOptions(umlaut, upperA, Localized("en_US", false)), 0);
+    EXPECT_NE(TextCompareWithOptions(umlaut, upperA, Localized("en_US", true)), 0);
+    EXPECT_EQ(TextSearch(TextOf(u"Ma\u0308rz"), TextOf(u"A"), 0, Localized("en_US", false)).index, 1);
+    EXPECT_EQ(TextSearch(TextOf(u"Ma\u0308rz"), TextOf(u"A"), 0, Localized("en_US", true)).index, -1);
+  }
+  std::string saved = uloc_getDefault();
+  UErrorCode status = U_ZERO_ERROR;
+  for (const char* name : {"en_US", "sv", "en_US"}) {
+    uloc_setDefault(name, &status);
+    EXPECT_EQ(TextCompareWithOptions(umlaut, z, Localized(nullptr, true)),
+              std::string(name) == "sv" ? 1 : -1) << name;
+  }
+  uloc_setDefault(saved.c_str(), &status);
 }
 
 TEST(TextSearch, IndexOfCountsCharactersFromTheStart) {

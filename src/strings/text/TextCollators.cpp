@@ -1,0 +1,47 @@
+#include "strings/text/TextCollators.h"
+
+#include <unicode/uloc.h>
+
+#include <string>
+
+namespace {
+
+// A few locales in use at once; past that the oldest entry makes room.
+constexpr int kSlots = 8;
+
+struct Slot {
+  std::string name;
+  bool primary = false;
+  UCollator* collator = nullptr;
+};
+
+Slot gSlots[kSlots];
+int gOldest = 0;
+
+UCollator* Open(const char* name, bool primary) {
+  UErrorCode status = U_ZERO_ERROR;
+  UCollator* collator = ucol_open(name, &status);
+  if (U_FAILURE(status)) {
+    ucol_close(collator);
+    return nullptr;
+  }
+  if (primary) ucol_setStrength(collator, UCOL_PRIMARY);
+  return collator;
+}
+
+}  // namespace
+
+UCollator* CachedCollator(const char* icuLocale, bool primaryStrength) {
+  const char* name = icuLocale ? icuLocale : uloc_getDefault();
+  for (Slot& slot : gSlots)
+    if (slot.collator && slot.primary == primaryStrength && slot.name == name) return slot.collator;
+  UCollator* collator = Open(name, primaryStrength);
+  if (!collator) return nullptr;
+  Slot& slot = gSlots[gOldest];
+  gOldest = (gOldest + 1) % kSlots;
+  ucol_close(slot.collator);
+  slot.name = name;
+  slot.primary = primaryStrength;
+  slot.collator = collator;
+  return collator;
+}
