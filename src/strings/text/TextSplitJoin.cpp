@@ -1,10 +1,9 @@
+#include "strings/text/TextSplitJoin.h"
+
 #include "core/exceptions/Assert.h"
 #include "strings/text/TextCharacters.h"
 #include "strings/text/TextOps.h"
 #include "values/arrays/ArrayElementOps.h"
-#include "values/arrays/RuntimeArray.h"
-
-// Splitting, joining and replacing of Text values, by characters.
 
 namespace {
 

@@ -4,19 +4,9 @@
 
 #include "strings/NumberTextSupport.h"
 #include "strings/text/TextCharacters.h"
+#include "strings/text/TextSplitJoin.h"
 #include "values/arrays/ArrayElementOps.h"
 #include "values/arrays/RuntimeArray.h"
-
-QV_EXPORT ArrayObject* RuntimeTextSplit(TextBuffer* source, TextBuffer* separator,
-                                        int32_t options, RuntimeObject* locale);
-QV_EXPORT ArrayObject* RuntimeTextSplitChars(TextBuffer* text);
-QV_EXPORT TextBuffer* RuntimeTextJoin(ArrayObject* array, TextBuffer* separator);
-QV_EXPORT TextBuffer* RuntimeTextReplace(TextBuffer* source, TextBuffer* find,
-                                         TextBuffer* replacement, int32_t options,
-                                         RuntimeObject* locale);
-QV_EXPORT TextBuffer* RuntimeTextReplaceAll(TextBuffer* source, TextBuffer* find,
-                                            TextBuffer* replacement, int32_t options,
-                                            RuntimeObject* locale);
 
 namespace {
 
