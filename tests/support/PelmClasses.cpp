@@ -49,6 +49,13 @@ const ClassRow kRows[] = {
     {"Pelm.Core.DictionaryEntry", nullptr, {}},
     {"pelm.Core.WeakRef", nullptr, {}, WeakRef_Destructor},
     {"pelm.Core.Timer", nullptr, {"Action"}, QVCoreTimerFinalize, QVCoreTimerInitialize},
+    {"pelm.IO.FolderItem", nullptr, {}},
+    {"Pelm.IO._FolderItemIterator", nullptr, {}},
+    {"Pelm.IO.BinaryStream", nullptr, {}},
+    {"Pelm.IO.TextInputStream", nullptr, {}},
+    {"Pelm.IO.TextOutputStream", nullptr, {}},
+    {"Pelm.Net.SSLSettings", nullptr, {}},
+    {"Pelm.Net.TCPSocket", nullptr, {"ConfigureSocket", "Connected", "Disconnected", "DataAvailable", "Error"}},
 };
 constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
 

@@ -12,6 +12,9 @@
 #include "pelm/core/PelmWeakRef.h"
 #include "pelm/data/PelmDictionary.h"
 #include "pelm/data/PelmMemoryBlock.h"
+#include "pelm/io/BinaryStreamObject.h"
+#include "pelm/io/FolderItemObject.h"
+#include "pelm/io/TextStreamObjects.h"
 #include "pelm/json/JsonExports.h"
 #include "pelm/timers/PelmTimer.h"
 #include "pelm/dates/DateObjects.h"
@@ -110,11 +113,12 @@ constexpr DescriptorRow kRows[] = {
     {"pelm.Core.Timer", nullptr, sizeof(TimerData), &kTimerOperations, Events(gTimerEvents)},
     {"pelm.Core.WeakRef", nullptr, sizeof(WeakRefData), &kWeakRefOperations},
     {"JSONParseException", nullptr, kJsonParseExceptionSize, kException},
-    {"Pelm.IO.BinaryStream", nullptr, 0, kPlain},
-    {"pelm.IO.FolderItem", nullptr, 0, kPlain},
+    {"Pelm.IO.BinaryStream", nullptr, sizeof(BinaryStreamData), &kBinaryStreamOperations},
+    {"pelm.IO.FolderItem", nullptr, sizeof(PelmFolderItemData), &kPelmFolderItemOperations},
     {"Pelm.IO._FolderItemIterator", nullptr, 0, kPlain},
-    {"Pelm.IO.TextInputStream", nullptr, 0, kPlain},
-    {"Pelm.IO.TextOutputStream", nullptr, 0, kPlain},
+    {"Pelm.IO.TextInputStream", nullptr, sizeof(TextInputStreamData), &kTextInputStreamOperations},
+    {"Pelm.IO.TextOutputStream", nullptr, sizeof(TextOutputStreamData),
+     &kTextOutputStreamOperations},
     {"Pelm.Net.SSLSettings", nullptr, 0, kPlain},
     {"Pelm.Net.TCPSocket", nullptr, 12, kPlain, Events(gSocketEvents)},
     {kLogic, nullptr, kExceptionSize, kException},

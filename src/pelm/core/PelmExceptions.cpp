@@ -25,6 +25,8 @@ void* InvokeCallable(void* callable) {
 GlueDecl* LogicExceptionDecl() { return DeclNamed("Pelm.Core.LogicException"); }
 GlueDecl* BadDataExceptionDecl() { return DeclNamed("Pelm.Core.BadDataException"); }
 GlueDecl* InvalidArgumentExceptionDecl() { return DeclNamed("Pelm.Core.InvalidArgumentException"); }
+GlueDecl* IOExceptionDecl() { return DeclNamed("Pelm.IO.IOException"); }
+GlueDecl* NetExceptionDecl() { return DeclNamed("Pelm.Net.NetException"); }
 
 RuntimeObject* NewFrameworkException(GlueDecl* decl, int32_t errorNumber, const Text& reason) {
   RuntimeObject* exception = NewExceptionObject(decl);

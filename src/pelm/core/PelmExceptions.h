@@ -10,6 +10,8 @@
 GlueDecl* LogicExceptionDecl();
 GlueDecl* BadDataExceptionDecl();
 GlueDecl* InvalidArgumentExceptionDecl();
+GlueDecl* IOExceptionDecl();
+GlueDecl* NetExceptionDecl();
 
 // A new, unraised exception of the descriptor's class with the number and
 // reason, holding one reference for the caller; nil when none can be made.
