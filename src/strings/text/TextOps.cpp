@@ -14,6 +14,7 @@
 #include "core/exceptions/Raise.h"
 #include "strings/text/TextCollators.h"
 #include "strings/text/TextConversion.h"
+#include "strings/text/TextQuickSearch.h"
 
 namespace {
 
@@ -109,6 +110,10 @@ TextMatchAt TextSearch(const Text& source, const Text& pattern, int32_t start,
                        const TextCompareOptions& options) {
   if (pattern.IsEmpty()) return {start, 0};
   if (source.IsEmpty()) return {-1, 0};
+  if (start >= 0) {
+    TextQuickSearch quick(source, pattern, options);
+    if (quick.Serves()) return quick.Find(start);
+  }
   CharacterBreaks breaks(source, options.icuLocale);
   if (!breaks.Ok()) return {-1, 0};
   breaks.First();

@@ -3,6 +3,7 @@
 #include "core/exceptions/Assert.h"
 #include "strings/text/TextCharacters.h"
 #include "strings/text/TextOps.h"
+#include "strings/text/TextQuickSearch.h"
 #include "values/arrays/ArrayElementOps.h"
 
 namespace {
@@ -14,17 +15,39 @@ void Append(ArrayObject* array, const Text& piece) {
 
 ArrayObject* NewTextArray() { return CreateArray(1, RuntimeArray::kText, -1); }
 
+// The matches of a pattern in a source and the pieces between them, by the
+// quick search where it serves.
+class Matches {
+ public:
+  Matches(const Text& source, const Text& pattern, const TextCompareOptions& options)
+      : source_(source), pattern_(pattern), options_(options), quick_(source, pattern, options) {}
+
+  TextMatchAt From(int32_t start) const {
+    return quick_.Serves() ? quick_.Find(start) : TextSearch(source_, pattern_, start, options_);
+  }
+  Text Piece(int32_t start, int32_t count) const {
+    return quick_.Serves() ? quick_.Slice(start, count)
+                           : TextSubstring(source_, start, count, options_.icuLocale);
+  }
+
+ private:
+  const Text& source_;
+  const Text& pattern_;
+  const TextCompareOptions& options_;
+  TextQuickSearch quick_;
+};
+
 // Appends the pieces between matches of the separator; n separators give
 // n + 1 pieces, empty ones kept.
 void SplitAtSeparator(ArrayObject* pieces, const Text& source, const Text& separator,
                       const TextCompareOptions& options) {
+  Matches matches(source, separator, options);
   int32_t start = 0;
-  for (TextMatchAt at = TextSearch(source, separator, 0, options); at.index >= 0;
-       at = TextSearch(source, separator, start, options)) {
-    Append(pieces, TextSubstring(source, start, at.index - start, options.icuLocale));
+  for (TextMatchAt at = matches.From(0); at.index >= 0; at = matches.From(start)) {
+    Append(pieces, matches.Piece(start, at.index - start));
     start = at.index + at.characters;
   }
-  Append(pieces, TextSubstring(source, start, -1, options.icuLocale));
+  Append(pieces, matches.Piece(start, -1));
 }
 
 // The source with the first match, or every match, of find replaced. The
@@ -33,16 +56,16 @@ void SplitAtSeparator(ArrayObject* pieces, const Text& source, const Text& separ
 Text Replace(const Text& source, const Text& find, const Text& replacement,
              const TextCompareOptions& options, bool every) {
   if (source.IsEmpty() || find.IsEmpty()) return source;
-  TextMatchAt at = TextSearch(source, find, 0, options);
+  Matches matches(source, find, options);
+  TextMatchAt at = matches.From(0);
   if (at.index < 0) return source;
   Text result;
   int32_t start = 0;
-  for (; at.index >= 0; at = every ? TextSearch(source, find, start, options) : TextMatchAt{-1, 0}) {
-    result = result + TextSubstring(source, start, at.index - start, options.icuLocale) +
-             replacement;
+  for (; at.index >= 0; at = every ? matches.From(start) : TextMatchAt{-1, 0}) {
+    result = result + matches.Piece(start, at.index - start) + replacement;
     start = at.index + at.characters;
   }
-  return result + TextSubstring(source, start, -1, options.icuLocale);
+  return result + matches.Piece(start, -1);
 }
 
 TextBuffer* ReplaceExport(TextBuffer* source, TextBuffer* find, TextBuffer* replacement,

@@ -1,0 +1,193 @@
+#include "strings/text/TextQuickSearch.h"
+
+#include <unicode/ucoleitr.h>
+#include <unicode/uset.h>
+
+#include <cstring>
+#include <vector>
+
+#include "strings/text/TextCollators.h"
+
+namespace {
+
+constexpr const char* kSearchLocale = "en_US";
+constexpr uint16_t kTableSize = 0x180;
+constexpr uint8_t kUnknown = 0;
+constexpr uint8_t kInert = 1;  // no weight in common with printable ASCII
+// Any other class is the printable ASCII character the unit weighs as.
+
+bool IsPrintableAscii(uint32_t unit) { return unit >= 0x20 && unit <= 0x7E; }
+bool IsControl(uint32_t unit) { return unit < 0x20 || (unit >= 0x7F && unit < 0xA0); }
+
+// The collation elements of one unit; empty when ICU cannot give them.
+std::vector<uint32_t> ElementsOf(UCollator* collator, UChar unit) {
+  std::vector<uint32_t> elements;
+  UErrorCode status = U_ZERO_ERROR;
+  UCollationElements* it = ucol_openElements(collator, &unit, 1, &status);
+  if (U_FAILURE(status)) return elements;
+  for (int32_t e; (e = ucol_next(it, &status)) != UCOL_NULLORDER && U_SUCCESS(status);)
+    elements.push_back(uint32_t(e));
+  ucol_closeElements(it);
+  if (U_FAILURE(status)) elements.clear();
+  return elements;
+}
+
+bool IsContinuation(uint32_t element) { return (element & 0xC0) == 0xC0; }
+uint32_t PrimaryOf(uint32_t element) { return element >> 16; }
+
+class TableBuilder {
+ public:
+  TableBuilder(UCollator* collator, bool primary) : collator_(collator), primary_(primary) {}
+
+  // False when the collator weighs printable ASCII in a way the quick search
+  // cannot follow.
+  bool Build(uint8_t* classes) {
+    if (!ReadAscii(classes)) return false;
+    for (uint32_t unit = 0; unit < kTableSize; ++unit)
+      if (!IsPrintableAscii(unit))
+        classes[unit] = IsControl(unit) ? kUnknown : Classify(unit, classes);
+    return ForgetContractions(classes);
+  }
+
+ private:
+  // Each printable ASCII character must be one element with a primary weight;
+  // its class is the first character equal to it at this strength.
+  bool ReadAscii(uint8_t* classes) {
+    for (uint32_t a = 0x20; a <= 0x7E; ++a) {
+      std::vector<uint32_t> elements = ElementsOf(collator_, UChar(a));
+      if (elements.size() != 1 || IsContinuation(elements[0]) || PrimaryOf(elements[0]) == 0)
+        return false;
+      asciiElements_[a] = elements[0];
+      classes[a] = uint8_t(a);
+      for (uint32_t b = 0x20; b < a; ++b)
+        if (Equal(UChar(a), UChar(b))) {
+          classes[a] = classes[b];
+          break;
+        }
+    }
+    return true;
+  }
+
+  bool Equal(UChar a, UChar b) const { return ucol_strcoll(collator_, &a, 1, &b, 1) == UCOL_EQUAL; }
+
+  // The ASCII character with this primary weight, or 0.
+  uint32_t AsciiWithPrimary(uint32_t primary) const {
+    for (uint32_t a = 0x20; a <= 0x7E; ++a)
+      if (PrimaryOf(asciiElements_[a]) == primary) return a;
+    return 0;
+  }
+
+  uint8_t Classify(uint32_t unit, const uint8_t* classes) const {
+    std::vector<uint32_t> elements = ElementsOf(collator_, UChar(unit));
+    uint32_t weighted = 0, sharedWith = 0;
+    for (uint32_t element : elements) {
+      if (IsContinuation(element)) return kUnknown;
+      if (PrimaryOf(element) == 0) continue;
+      ++weighted;
+      if (uint32_t a = AsciiWithPrimary(PrimaryOf(element))) sharedWith = a;
+    }
+    if (weighted == 0) return kUnknown;  // ignorable at the primary level
+    if (sharedWith == 0) return kInert;
+    // At primary strength a letter with accents weighs as its base letter.
+    if (primary_ && weighted == 1 && Equal(UChar(unit), UChar(sharedWith)))
+      return classes[sharedWith];
+    return kUnknown;
+  }
+
+  // Units of a contraction weigh otherwise beside their partners: unknown.
+  // A contraction of printable ASCII alone rules the table out.
+  bool ForgetContractions(uint8_t* classes) const {
+    UErrorCode status = U_ZERO_ERROR;
+    USet* contractions = uset_openEmpty();
+    ucol_getContractionsAndExpansions(collator_, contractions, nullptr, true, &status);
+    bool usable = U_SUCCESS(status);
+    constexpr int32_t kLongest = 256;
+    UChar text[kLongest];
+    for (int32_t i = 0, n = uset_getItemCount(contractions); usable && i < n; ++i) {
+      UChar32 first, last;
+      int32_t length = uset_getItem(contractions, i, &first, &last, text, kLongest, &status);
+      if (U_FAILURE(status)) {
+        usable = false;
+        break;
+      }
+      bool allAscii = length > 0;
+      for (int32_t k = 0; k < length; ++k) {
+        if (IsPrintableAscii(text[k])) continue;
+        allAscii = false;
+        if (text[k] < kTableSize) classes[text[k]] = kUnknown;
+      }
+      if (allAscii) usable = false;
+    }
+    uset_close(contractions);
+    return usable;
+  }
+
+  UCollator* collator_;
+  bool primary_;
+  uint32_t asciiElements_[0x7F] = {};
+};
+
+struct Table {
+  bool built = false;
+  bool usable = false;
+  uint8_t classes[kTableSize] = {};
+};
+
+const uint8_t* ClassesFor(bool primary) {
+  static Table tables[2];
+  Table& table = tables[primary];
+  if (!table.built) {
+    table.built = true;
+    UCollator* collator = CachedCollator(kSearchLocale, primary);
+    table.usable = collator && TableBuilder(collator, primary).Build(table.classes);
+  }
+  return table.usable ? table.classes : nullptr;
+}
+
+bool AllKnown(const uint8_t* classes, const uint16_t* units, int32_t length, bool ascii) {
+  for (int32_t i = 0; i < length; ++i) {
+    uint16_t unit = units[i];
+    if (ascii ? !IsPrintableAscii(unit) : (unit >= kTableSize || classes[unit] == kUnknown))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TextQuickSearch::TextQuickSearch(const Text& source, const Text& pattern,
+                                 const TextCompareOptions& options) {
+  if (!options.icuLocale || std::strcmp(options.icuLocale, kSearchLocale) != 0) return;
+  const uint8_t* classes = ClassesFor(!options.caseSensitive);
+  if (!classes) return;
+  auto sourceLength = static_cast<int32_t>(source.Length());
+  auto patternLength = static_cast<int32_t>(pattern.Length());
+  if (patternLength == 0 || !AllKnown(classes, pattern.Units(), patternLength, true) ||
+      !AllKnown(classes, source.Units(), sourceLength, false))
+    return;
+  classes_ = classes;
+  source_ = source.Units();
+  sourceLength_ = sourceLength;
+  pattern_ = pattern.Units();
+  patternLength_ = patternLength;
+}
+
+Text TextQuickSearch::Slice(int32_t start, int32_t count) const {
+  if (start < 0 || start >= sourceLength_ || count == 0) return Text();
+  int32_t rest = sourceLength_ - start;
+  int32_t length = count < 0 || count > rest ? rest : count;
+  Text slice = Text::Adopt(TextFromUtf16(source_ + start, static_cast<uint32_t>(length)));
+  if (slice.Buffer()) slice.Buffer()->characterCount = length;
+  return slice;
+}
+
+TextMatchAt TextQuickSearch::Find(int32_t start) const {
+  const uint8_t first = classes_[pattern_[0]];
+  for (int32_t at = start; at <= sourceLength_ - patternLength_; ++at) {
+    if (classes_[source_[at]] != first) continue;
+    int32_t k = 1;
+    while (k < patternLength_ && classes_[source_[at + k]] == classes_[pattern_[k]]) ++k;
+    if (k == patternLength_) return {at, patternLength_};
+  }
+  return {-1, 0};
+}

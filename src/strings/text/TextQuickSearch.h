@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "strings/text/TextOps.h"
+#include "strings/text/TextValue.h"
+
+// The "en_US" collator's string search without ICU, where a table says what
+// ICU would find: a pattern of printable ASCII in a text whose every unit is a
+// character the table knows. The table is read from the collator itself on
+// first use, per strength, over the units below U+0180: each known unit weighs
+// as one printable ASCII character does at that strength (case, and at
+// primary strength accents, aside), or shares no primary weight with any, so
+// it never takes part in a match of such a pattern. Controls, ignorables,
+// units that expand into several weights or share one otherwise, and units of
+// contractions stay unknown, and a text holding one is searched by ICU. Known
+// units are each one character, so characters are units.
+class TextQuickSearch {
+ public:
+  TextQuickSearch(const Text& source, const Text& pattern, const TextCompareOptions& options);
+
+  bool Serves() const { return classes_ != nullptr; }
+  // What TextSearch gives from character start (0 or more).
+  TextMatchAt Find(int32_t start) const;
+  // What TextSubstring gives of the source.
+  Text Slice(int32_t start, int32_t count) const;
+
+ private:
+  const uint8_t* classes_ = nullptr;
+  const uint16_t* source_ = nullptr;
+  int32_t sourceLength_ = 0;
+  const uint16_t* pattern_ = nullptr;
+  int32_t patternLength_ = 0;
+};
