@@ -15,6 +15,8 @@
 #include "pelm/io/BinaryStreamObject.h"
 #include "pelm/io/FolderItemObject.h"
 #include "pelm/io/TextStreamObjects.h"
+#include "pelm/net/SSLSettingsObject.h"
+#include "pelm/net/TCPSocketObject.h"
 #include "pelm/json/JsonExports.h"
 #include "pelm/timers/PelmTimer.h"
 #include "pelm/dates/DateObjects.h"
@@ -119,8 +121,9 @@ constexpr DescriptorRow kRows[] = {
     {"Pelm.IO.TextInputStream", nullptr, sizeof(TextInputStreamData), &kTextInputStreamOperations},
     {"Pelm.IO.TextOutputStream", nullptr, sizeof(TextOutputStreamData),
      &kTextOutputStreamOperations},
-    {"Pelm.Net.SSLSettings", nullptr, 0, kPlain},
-    {"Pelm.Net.TCPSocket", nullptr, 12, kPlain, Events(gSocketEvents)},
+    {"Pelm.Net.SSLSettings", nullptr, sizeof(SSLSettingsData), &kSSLSettingsOperations},
+    {"Pelm.Net.TCPSocket", nullptr, sizeof(TCPSocketObjectSink), &kTCPSocketOperations,
+     Events(gSocketEvents)},
     {kLogic, nullptr, kExceptionSize, kException},
     {"Pelm.Core.IteratorException", kLogic, kExceptionSize, kException},
     {"Pelm.Core.UnsupportedOperationException", kLogic, kExceptionSize, kException},

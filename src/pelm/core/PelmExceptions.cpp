@@ -25,6 +25,9 @@ void* InvokeCallable(void* callable) {
 GlueDecl* LogicExceptionDecl() { return DeclNamed("Pelm.Core.LogicException"); }
 GlueDecl* BadDataExceptionDecl() { return DeclNamed("Pelm.Core.BadDataException"); }
 GlueDecl* InvalidArgumentExceptionDecl() { return DeclNamed("Pelm.Core.InvalidArgumentException"); }
+GlueDecl* LayerUnsupportedOperationDecl() {
+  return DeclNamed("Pelm.Core.UnsupportedOperationException");
+}
 GlueDecl* IOExceptionDecl() { return DeclNamed("Pelm.IO.IOException"); }
 GlueDecl* NetExceptionDecl() { return DeclNamed("Pelm.Net.NetException"); }
 

@@ -10,6 +10,8 @@
 GlueDecl* LogicExceptionDecl();
 GlueDecl* BadDataExceptionDecl();
 GlueDecl* InvalidArgumentExceptionDecl();
+// The layer's own, a LogicException (the classic one is another class).
+GlueDecl* LayerUnsupportedOperationDecl();
 GlueDecl* IOExceptionDecl();
 GlueDecl* NetExceptionDecl();
 
