@@ -27,6 +27,7 @@ class Drawable : public DrawablePane {
   // Destroys the surface when the last use goes.
   void DropUse();
   bool IsValid() const { return bitmap_ != nullptr; }
+  HBITMAP Bitmap() const { return bitmap_; }
   int32_t Depth() const { return depth_; }
   void GetSize(int32_t* width, int32_t* height) const {
     *width = Width();

@@ -7,6 +7,7 @@
 #include "core/AsciiCase.h"
 #include "core/events/ObjectCursor.h"
 #include "net/NetClassRefs.h"
+#include "ole/OLEClassRefs.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr FrameworkClassRow kRows[] = {
     {"DatabaseQuery", nullptr},
     {"IPCSocket", IPCSocketClassRef},
     {"ObjectCursor", ObjectCursorClassRef},
-    {"OLEObject", nullptr},
+    {"OLEObject", OLEObjectClassRef},
     {"Serial", SerialClassRef},
     {"ServerSocket", ServerSocketClassRef},
     {"SocketCore", SocketCoreClassRef},

@@ -43,6 +43,17 @@ void ScreenResolution(int32_t* dpiX, int32_t* dpiY) {
 int32_t ToPixels(int32_t himetric, int32_t dpi) { return (himetric * dpi + 1270) / 2540; }
 int32_t ToHimetric(int32_t pixels, int32_t dpi) { return (2 * (1270 * pixels + dpi)) / dpi; }
 
+bool SameSize(const RECT& a, const RECT& b) {
+  return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
+}
+
+HPALETTE ApplyPalette(HDC dc, HPALETTE palette) {
+  if (!palette) return nullptr;
+  HPALETTE old = SelectPalette(dc, palette, TRUE);
+  RealizePalette(dc);
+  return old;
+}
+
 // The bytes of the colour table that follows a packed DIB's header.
 uint32_t ColorTableBytes(const BITMAPINFOHEADER* header) {
   if (header->biSize == sizeof(BITMAPCOREHEADER)) {
@@ -55,13 +66,14 @@ uint32_t ColorTableBytes(const BITMAPINFOHEADER* header) {
   return entries * 4 + masks;
 }
 
+}  // namespace
+
 int32_t DibHeight(const BITMAPINFOHEADER* header) {
   if (header->biSize == sizeof(BITMAPCOREHEADER))
     return reinterpret_cast<const BITMAPCOREHEADER*>(header)->bcHeight;
   return header->biHeight < 0 ? -header->biHeight : header->biHeight;
 }
 
-// The pixel bits when the block holds the whole header, table and rows.
 const uint8_t* DibBits(const BITMAPINFOHEADER* header, SIZE_T blockSize) {
   if (blockSize < sizeof(BITMAPCOREHEADER) || header->biSize > blockSize) return nullptr;
   bool core = header->biSize == sizeof(BITMAPCOREHEADER);
@@ -77,18 +89,6 @@ const uint8_t* DibBits(const BITMAPINFOHEADER* header, SIZE_T blockSize) {
   return reinterpret_cast<const uint8_t*>(header) + offset;
 }
 
-bool SameSize(const RECT& a, const RECT& b) {
-  return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
-}
-
-HPALETTE ApplyPalette(HDC dc, HPALETTE palette) {
-  if (!palette) return nullptr;
-  HPALETTE old = SelectPalette(dc, palette, TRUE);
-  RealizePalette(dc);
-  return old;
-}
-
-}  // namespace
 
 bool IsWindowsVistaOrLater() {
   OSVERSIONINFOEXW version = {};

@@ -17,6 +17,10 @@ void HimetricPixelConvert(bool toHimetric, int32_t* x, int32_t* y);
 // to the destination rectangle, stretching when their sizes differ; the
 // blit's result, or 0 when there was nothing to draw.
 int32_t DrawPackedDIB(HDC dc, const RECT& destination, HGLOBAL dib, const RECT& source, HPALETTE palette);
+// The rows of a packed DIB (core or info header) when a block of that size
+// holds its whole header, colour table and rows; null otherwise.
+const uint8_t* DibBits(const BITMAPINFOHEADER* header, SIZE_T blockSize);
+int32_t DibHeight(const BITMAPINFOHEADER* header);
 int32_t DrawBitmapHandle(HDC dc, const RECT& destination, HBITMAP bitmap, const RECT& source,
                          HPALETTE palette);
 // The upper-cased character after the caption's last single "&", or 0.

@@ -61,6 +61,10 @@ DateImp* DateImpOf(RuntimeObject* date) {
 
 RuntimeObject* NewDate() { return ClassRefNewObject(DateClassRef()); }
 
+void DateImpSetYear(DateImp* imp, int32_t year) { imp->SetField(kDateYear, year); }
+void DateImpSetMonth(DateImp* imp, int32_t month) { imp->SetField(kDateMonth, month); }
+void DateImpSetDay(DateImp* imp, int32_t day) { imp->SetField(kDateDay, day); }
+
 RuntimeObject* NewDateFromFields(int32_t year, int32_t month, int32_t day, int32_t hour,
                                  int32_t minute, int32_t second) {
   RuntimeObject* date = NewDate();

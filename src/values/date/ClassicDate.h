@@ -43,6 +43,10 @@ enum DateField : int32_t {
 
 // A new implementation without a value; null when no memory can be had.
 DateImp* NewDateImp();
+// SetField of the year, month or day on a bare implementation.
+void DateImpSetYear(DateImp* imp, int32_t year);
+void DateImpSetMonth(DateImp* imp, int32_t month);
+void DateImpSetDay(DateImp* imp, int32_t day);
 
 // The Date object's native part: one owned pointer.
 struct DateFields {

@@ -1,0 +1,20 @@
+#pragma once
+// OLE pictures and the clipboard move images as packed DIBs in global memory through this header.
+#include <windows.h>
+
+class Drawable;
+
+// The screen's system palette, made on first use and kept for the process:
+// callers neither delete it nor hand it to an owner.
+HPALETTE CreateSystemPalette();
+// The bitmap as a packed DIB of 1, 4, 8 or 24 bits in a new movable global
+// block owned by the caller, or 0.
+HGLOBAL BitmapToPackedDib(HBITMAP bitmap, HPALETTE palette);
+// A device-dependent bitmap made on the screen from a packed DIB whose block
+// holds all of it, with the palette (or none) applied; 0 on failure. The
+// block is not freed.
+HBITMAP PackedDibToBitmap(HGLOBAL dib, HPALETTE palette);
+// A new drawable with a copy of the packed DIB's image, or nil; the block is not freed.
+Drawable* DrawableFromGlobalDib(HGLOBAL dib);
+// The drawable's image as a packed DIB (BitmapToPackedDib), or 0.
+HGLOBAL ExportPackedDib(Drawable* drawable);

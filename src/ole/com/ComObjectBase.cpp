@@ -1,0 +1,13 @@
+#include "ole/com/ComObjectBase.h"
+
+#include <cstring>
+
+bool GuidEquals(REFGUID a, REFGUID b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
+
+ULONG ComInterfaceBase::DropReference() {
+  if (destroying_) return 0;
+  if (--references_ >= 1) return static_cast<ULONG>(references_);
+  destroying_ = true;
+  delete this;
+  return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The library's own COM objects (event sinks, container sites, ambient objects) build on this header.
+#include "ole/com/ComHeaders.h"
+
+#include <cstdint>
+
+// True when the two identifiers are equal byte for byte; QueryInterface
+// methods test each identifier they answer with it.
+bool GuidEquals(REFGUID a, REFGUID b);
+
+// The base of the COM objects the library implements itself: a plain 32-bit
+// reference count that starts at 1 (the creator's reference); the object
+// deletes itself when the count falls below 1. Not atomic: only the thread
+// holding the scheduler's baton runs framework code.
+class ComInterfaceBase {
+ public:
+  ComInterfaceBase(const ComInterfaceBase&) = delete;
+  ComInterfaceBase& operator=(const ComInterfaceBase&) = delete;
+
+ protected:
+  ComInterfaceBase() = default;
+  virtual ~ComInterfaceBase() = default;
+  ULONG AddReference() { return static_cast<ULONG>(++references_); }
+  ULONG DropReference();
+
+ private:
+  int32_t references_ = 1;
+  bool destroying_ = false;  // releases made while the object deletes itself change nothing
+};
