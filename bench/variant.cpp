@@ -7,27 +7,12 @@
 #include "values/dictionary/ClassicDictionary.h"
 #include "values/variant/VariantBoxMethods.h"
 #include "values/variant/VariantOperators.h"
+#include "values_support.h"
 
 // Variant arithmetic against a plain add and against making a box of the sum,
 // and Dictionary lookups against std::unordered_map, with the box classes
 // declared as the compiled class library declares them.
 namespace {
-
-void MakeInt32Box() {
-  static RuntimeClass* hashable = nullptr;
-  if (hashable) return;
-  hashable = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
-  hashable->name = "_Hashable";
-  hashable->flags = RuntimeClass::kInterfaceFlag;
-  RuntimeClass* box = RuntimeNewClass(nullptr, 1, 1, 0, 0, 0, 0);
-  box->name = "_VariantInt32";
-  box->size = sizeof(RuntimeObject) + 8;
-  box->methods.items[0].member.name = "Operator_Convert";
-  box->methods.items[0].signature = "%i4%";
-  box->methods.items[0].function = reinterpret_cast<void*>(&Int32ObjectToInt32);
-  static void* hash[] = {reinterpret_cast<void*>(&Int32ObjectHash)};
-  box->Interfaces()[0] = {hashable, {1, hash}};
-}
 
 RuntimeObject* NewDictionary() {
   static RuntimeClass* cls = [] {

@@ -132,6 +132,10 @@ HRESULT TestServer::Fire(DISPID id, std::vector<VARIANT>& args, VARIANT* result)
 }
 
 HRESULT TestServer::QueryInterface(REFIID iid, void** object) {
+  if (stale && IsEqualIID(iid, IID_IDispatch)) {
+    *object = nullptr;
+    return RPC_E_CONNECTION_TERMINATED;
+  }
   if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) {
     *object = static_cast<IDispatch*>(this);
   } else if (IsEqualIID(iid, IID_IConnectionPointContainer) && !points_.empty()) {

@@ -38,6 +38,9 @@ class TestServer final : public IDispatch, public IConnectionPointContainer {
   VARIANT reply = {};
   // Values written into by-reference arguments, by slot.
   std::map<UINT, VARIANT> writes;
+  // A running object whose server went away: asked for IDispatch, it answers
+  // RPC_E_CONNECTION_TERMINATED.
+  bool stale = false;
   // The dispatch interface's type information (held); null for none.
   ITypeInfo* typeInfo = nullptr;
 
