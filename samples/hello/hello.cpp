@@ -1,6 +1,9 @@
-// The first sample application: it opens, builds a greeting from strings,
-// lets a one-shot timer quit after a moment, and says goodbye on its way
-// out. Each step prints a line; the program ends with exit code 0.
+// The first sample application: it opens, builds a greeting from strings and
+// shows the window "Hello" with a canvas showing a picture it filled and a
+// button "Quit". The button, the close box (the application closes with its
+// last window) or a one-shot timer after three seconds (QVSAMPLE_QUIT_MS
+// milliseconds when that is set) end it, and it says goodbye on its way out.
+// Each step prints a line; the program ends with exit code 0.
 #include "qvclasskit.h"
 
 extern "C" {
@@ -8,12 +11,28 @@ QVStringRecord* StringFromCString(const char* text);
 QVStringRecord* StringLeft(QVStringRecord* text, int32_t count);
 QVStringRecord* StringMid3(QVStringRecord* text, int32_t start, int32_t length);
 QVStringRecord* RuntimeAddString(QVStringRecord* a, QVStringRecord* b);
+uint32_t __stdcall GetEnvironmentVariableA(const char* name, char* value, uint32_t size);
 }
 
 namespace {
 
+constexpr int32_t kDefaultQuitMs = 3000;
+
 RuntimeClass* gQuitTimer;
-RuntimeObject* gTimer;  // the application keeps its timer, as a property would
+RuntimeClass* gHelloWindow;
+RuntimeClass* gPictureCanvas;
+RuntimeClass* gQuitButton;
+RuntimeObject* gTimer;   // the application keeps its timer and window, as properties would
+RuntimeObject* gWindow;
+
+int32_t QuitDelay() {
+  char text[16];
+  uint32_t length = GetEnvironmentVariableA("QVSAMPLE_QUIT_MS", text, sizeof text);
+  if (length == 0 || length >= sizeof text) return kDefaultQuitMs;
+  int32_t value = 0;
+  for (uint32_t i = 0; i < length && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+  return value > 0 ? value : kDefaultQuitMs;
+}
 
 void SayHello() {
   QVStringRecord* greeting = StringFromCString("Hello, world");
@@ -27,11 +46,55 @@ void SayHello() {
   RuntimeUnlockString(greeting);
 }
 
-void Open(RuntimeObject* app) {
-  SayHello();
-  // Without windows the application would quit at once.
-  AppAutoCloseSetter(app, 0, 0);
-  gTimer = qvkit::StartTimer(gQuitTimer, TimerObject::kSingle, 200);
+// A blue picture with a yellow square in it.
+RuntimeObject* FilledPicture() {
+  RuntimeObject* picture = newPicture(160, 100, 32);
+  RuntimeObject* g = pictureGraphicsGetter(picture);
+  graphicsForeColorSetter(g, 0, 0x003060C0);
+  RuntimeGraphicsFillRect(g, 0, 0, 160, 100);
+  graphicsForeColorSetter(g, 0, 0x00F0D020);
+  RuntimeGraphicsFillRect(g, 55, 25, 50, 50);
+  RuntimeUnlockObject(g);
+  return picture;
+}
+
+void Layout(RuntimeObject* window) {
+  QVStringRecord* title = StringFromCString("Hello");
+  windowTitleSetter(window, 0, title);
+  RuntimeUnlockString(title);
+  WindowMove(window, 120, 120, 320, 200);
+  windowCloseBoxSetter(window, 0, 1);
+  windowBackColorSetter(window, 0, 0x00E8F0E0);
+  windowHasBackColorSetter(window, 0, 1);
+  WindowVisibleSetter(window, 0, 1);
+}
+
+void AddControl(RuntimeObject* window, const char* name, RuntimeObject* control) {
+  QVStringRecord* text = StringFromCString(name);
+  WindowAddControl(window, text, control);
+  RuntimeUnlockString(text);
+  RuntimeUnlockObject(control);
+}
+
+void CreateControls(RuntimeObject* window) {
+  RuntimeObject* canvas = qvkit::NewControl(gPictureCanvas, 20, 20, 160, 100);
+  RuntimeObject* picture = FilledPicture();
+  canvasBackdropSetter(canvas, 0, picture);
+  RuntimeUnlockObject(picture);
+  AddControl(window, "Canvas1", canvas);
+  RuntimeObject* button = qvkit::NewControl(gQuitButton, 210, 140, 90, 28);
+  QVStringRecord* caption = StringFromCString("Quit");
+  pushButtonTitleSetter(button, 0, caption);
+  RuntimeUnlockString(caption);
+  AddControl(window, "QuitButton", button);
+}
+
+void WindowOpen(RuntimeObject*) { qvkit::Log("Window: open"); }
+void WindowClose(RuntimeObject*) { qvkit::Log("Window: closed"); }
+
+void QuitClicked(RuntimeObject*) {
+  qvkit::Log("Button: quitting");
+  QV_ApplicationQuit(0);
 }
 
 void QuitAction(RuntimeObject*) {
@@ -39,14 +102,24 @@ void QuitAction(RuntimeObject*) {
   QV_ApplicationQuit(0);
 }
 
+void Open(RuntimeObject*) {
+  SayHello();
+  gWindow = qvkit::OpenWindow(gHelloWindow);
+  gTimer = qvkit::StartTimer(gQuitTimer, TimerObject::kSingle, QuitDelay());
+}
+
 void Close(RuntimeObject*) {
   qvkit::Log("Close");
   RuntimeUnlockObject(gTimer);
+  RuntimeUnlockObject(gWindow);
 }
 void SayGoodbye() { qvkit::Log("Goodbye"); }
 int32_t Initialized() { return 0; }
 
 const qvkit::Handler kTimerHandlers[] = {QVKIT_ON("Action", QuitAction)};
+const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls),
+                                          QVKIT_ON("Open", WindowOpen), QVKIT_ON("Close", WindowClose)};
+const qvkit::Handler kButtonHandlers[] = {QVKIT_ON("Action", QuitClicked)};
 const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close", Close)};
 
 }  // namespace
@@ -54,6 +127,9 @@ const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close",
 QV_MAIN {
   qvkit::MakeFrameworkClasses();
   gQuitTimer = qvkit::MakeSubclass({"QuitTimer", "Timer", kTimerHandlers, 1, 0, nullptr});
+  gHelloWindow = qvkit::MakeSubclass({"HelloWindow", "Window", kWindowHandlers, 4, 0, nullptr});
+  gPictureCanvas = qvkit::MakeSubclass({"PictureCanvas", "Canvas", nullptr, 0, 0, nullptr});
+  gQuitButton = qvkit::MakeSubclass({"QuitButton", "PushButton", kButtonHandlers, 1, 0, nullptr});
   RuntimeAddExitHandler(SayGoodbye);
   return qvkit::RunApplication(qvkit::MakeAppClass(kAppHandlers, 2), Initialized);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <windows.h>
@@ -91,11 +93,48 @@ TEST(LibraryFolder, IsSearchedForTheImagesLibraries) {
   RemoveDirectoryW(elsewhere.c_str());
 }
 
-// The README's sample: an application that opens, quits from a timer and says goodbye.
-TEST(Sample, RunsAsAnApplicationAndExitsWithZero) {
-  ImageRun run = RunImage("sample_hello");
+// What a watcher saw of the sample's window "Hello" while the program ran.
+struct SeenWindow {
+  std::atomic<bool> stop{false};
+  bool found = false;
+  std::wstring button;  // the caption of the window's native button
+};
+
+BOOL CALLBACK FindButton(HWND child, LPARAM data) {
+  wchar_t type[16] = L"", caption[32] = L"";
+  GetClassNameW(child, type, 16);
+  if (_wcsicmp(type, L"Button") != 0) return TRUE;
+  GetWindowTextW(child, caption, 32);
+  reinterpret_cast<SeenWindow*>(data)->button = caption;
+  return FALSE;
+}
+
+void WatchForHello(SeenWindow* seen) {
+  while (!seen->stop && !seen->found) {
+    if (HWND window = FindWindowW(L"QVWindow", L"Hello"); window && IsWindowVisible(window)) {
+      seen->found = true;
+      EnumChildWindows(window, FindButton, reinterpret_cast<LPARAM>(seen));
+    }
+    Sleep(20);
+  }
+}
+
+// The README's sample: an application that opens its window, quits from a
+// timer and says goodbye; the window is gone when it ends.
+TEST(Sample, ShowsItsWindowQuitsFromTheTimerAndExitsWithZero) {
+  SeenWindow seen;
+  std::thread watcher(WatchForHello, &seen);
+  RunOptions options;
+  options.environment = {{"QVSAMPLE_QUIT_MS", "1500"}};
+  ImageRun run = RunImage("sample_hello", "", options);
+  seen.stop = true;
+  watcher.join();
   EXPECT_EQ(run.exitCode, 0u) << run.output;
-  EXPECT_EQ(run.output, "Open: Helloworld\nTimer: quitting\nClose\nGoodbye\n");
+  EXPECT_EQ(run.output,
+            "Open: Helloworld\nWindow: open\nTimer: quitting\nWindow: closed\nClose\nGoodbye\n");
+  EXPECT_TRUE(seen.found);
+  EXPECT_EQ(seen.button, L"Quit");
+  EXPECT_EQ(FindWindowW(L"QVWindow", L"Hello"), nullptr);
 }
 
 // The loader's reports also reach the debugging output, which is the only

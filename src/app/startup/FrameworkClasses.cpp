@@ -4,6 +4,10 @@
 #include "app/standard/StandardMenuItems.h"
 #include "app/timers/TimerObject.h"
 #include "app/tray/TrayItem.h"
+#include "app/views/WindowFields.h"
+#include "controls/canvas/Canvas.h"
+#include "controls/control/ControlFields.h"
+#include "controls/pushbutton/PushButton.h"
 #include "core/AsciiCase.h"
 #include "core/events/ObjectCursor.h"
 #include "net/NetClassRefs.h"
@@ -30,14 +34,14 @@ constexpr FrameworkClassRow kRows[] = {
     {"TCPSocket", TCPSocketClassRef},
     {"Timer", TimerClassRef},
     {"UDPSocket", UDPSocketClassRef},
-    {"Canvas", nullptr},
+    {"Canvas", CanvasClassRef},
     {"CheckBox", nullptr},
     {"ComboBox", nullptr},
-    {"ContainerControl", nullptr},
-    {"Control", nullptr},
+    {"ContainerControl", ContainerControlClassRef},
+    {"Control", ControlClassRef},
     {"DataControl", nullptr},
     {"EditField", nullptr},
-    {"EmbeddedWindowControl", nullptr},
+    {"EmbeddedWindowControl", EmbeddedWindowControlClassRef},
     {"GroupBox", nullptr},
     {"Line", nullptr},
     {"Listbox", nullptr},
@@ -49,11 +53,11 @@ constexpr FrameworkClassRow kRows[] = {
     {"PopupMenu", nullptr},
     {"PrefsMenuItem", PrefsMenuItemClassRef},
     {"ProgressBar", nullptr},
-    {"PushButton", nullptr},
+    {"PushButton", PushButtonClassRef},
     {"QuitMenuItem", QuitMenuItemClassRef},
     {"RadioButton", nullptr},
     {"Rectangle", nullptr},
-    {"RectControl", nullptr},
+    {"RectControl", RectControlClassRef},
     {"RoundRectangle", nullptr},
     {"ScrollBar", nullptr},
     {"Slider", nullptr},
@@ -61,7 +65,7 @@ constexpr FrameworkClassRow kRows[] = {
     {"TabPanel", nullptr},
     {"Toolbar", nullptr},
     {"TrayItem", TrayItemClassRef},
-    {"Window", nullptr},
+    {"Window", WindowClassRef},
     {"MDIWindow", nullptr},
 };
 constexpr int32_t kRowCount = sizeof kRows / sizeof kRows[0];

@@ -97,6 +97,8 @@ class WindowPane : public SubPane {
   void ApplyPendingShow();
   // Clears the on-screen flag and hides the native window.
   void TakeOffScreen();
+  // The native window shows at the next iteration.
+  void MarkOnScreen() { onScreen_ = true; }
   void LayoutWindowToolbars();
   void UpdateDefaultButton();
   bool ShowWithHost(WindowPane* host, int32_t unused);

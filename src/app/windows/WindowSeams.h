@@ -17,6 +17,9 @@ bool RunEnabledMenuItem(RuntimeObject* item);
 bool DrawOwnerDrawnMenuItem(ULONG_PTR itemData, DRAWITEMSTRUCT* item);
 bool MeasureOwnerDrawnMenuItem(ULONG_PTR itemData, MEASUREITEMSTRUCT* item);
 
+// A new empty menu item for a contextual menu to be built in, or nil.
+RuntimeObject* NewContextualMenuBase();
+
 // The menu enabling pass over the front window's menu bar, or the given one.
 void UpdateMenuEnabling(bool skipHandlers, RuntimeObject* menuBar);
 

@@ -60,6 +60,10 @@ class DrawablePane {
   DrawablePane(PackedPoint topLeft, PackedPoint bottomRight);
   // Stores the bounds and keeps the width and height in step.
   void StoreBounds(const Rect16& bounds);
+  void RestoreBoundsPair(const Rect16& bounds, const Rect16& saved) {
+    StoreBounds(bounds);
+    savedBounds_ = saved;
+  }
 
  private:
   float textSize_ = 12.0f;

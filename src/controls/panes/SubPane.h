@@ -196,6 +196,7 @@ class SubPane : public DrawablePane {
   bool ParentVisibleFlag() const { return parentVisible_; }
   int32_t PanelIndex() const { return panelIndex_; }
   int32_t LockCount() const { return lockCount_; }
+  void SetAutoDeactivate(bool autoDeactivate) { autoDeactivate_ = autoDeactivate; }
   NativeCursor* MouseCursor() const { return mouseCursor_; }
   void SetMouseCursorField(NativeCursor* cursor) { mouseCursor_ = cursor; }
   const HelpTagRecord& HelpTag() const { return helpTag_; }

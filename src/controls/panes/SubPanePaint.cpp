@@ -175,7 +175,8 @@ HBRUSH SubPane::GetControlBrush(HDC dc) {
 }
 
 void SubPane::HandlePaint(int32_t dx, int32_t dy) {
-  HWND window = GetNativeHandle();
+  // The pane's own window: a wrapper pane's native handle is its inner control.
+  HWND window = window_;
   if (Closing()) {
     // A closing pane draws nothing, but the area must not ask again.
     ::ValidateRect(window, nullptr);

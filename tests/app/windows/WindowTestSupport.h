@@ -9,6 +9,7 @@
 
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowPane.h"
+#include "support/ViewClasses.h"
 
 // Ends the test process when a test that pumps messages hangs.
 class Watchdog {
@@ -142,10 +143,6 @@ class Open {
  private:
   Pane* pane_;
 };
-
-// The program's Screen class, made once for the process as a compiled
-// program would make it.
-void EnsureScreenClass();
 
 // Registers the library's classes once per test process.
 class WindowTest : public testing::Test {

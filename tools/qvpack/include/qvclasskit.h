@@ -32,6 +32,26 @@ void ApplicationRemovePollableObject(RuntimeObject* app, RuntimeObject* object);
 void RaiseExceptionClass(RuntimeClass* cls);
 QVStringRecord* fileAbsolutePathGetter(RuntimeObject* folderItem);
 void RuntimeUnlockString(QVStringRecord* string);
+/* Windows, controls and pictures. */
+void RuntimeCreateWindow(RuntimeObject* window);
+void WindowDefaultConstructor(RuntimeObject* window);
+void RuntimeCloseWindow(RuntimeObject* window);
+void windowTitleSetter(RuntimeObject* window, int32_t unread, QVStringRecord* title);
+void WindowMove(RuntimeObject* window, int32_t left, int32_t top, int32_t width, int32_t height);
+void WindowVisibleSetter(RuntimeObject* window, int32_t unread, uint8_t visible);
+void windowCloseBoxSetter(RuntimeObject* window, int32_t unread, uint8_t value);
+void windowBackColorSetter(RuntimeObject* window, int32_t unread, uint32_t color);
+void windowHasBackColorSetter(RuntimeObject* window, int32_t unread, uint8_t value);
+void WindowAddControl(RuntimeObject* window, QVStringRecord* name, RuntimeObject* control);
+void ctlPosSetter(RuntimeObject* control, int32_t selector, int32_t value);
+void ControlVisibleSetter(RuntimeObject* control, int32_t unread, uint8_t visible);
+void controlEnabledSetter(RuntimeObject* control, int32_t unread, uint8_t enabled);
+void canvasBackdropSetter(RuntimeObject* canvas, int32_t unread, RuntimeObject* picture);
+void pushButtonTitleSetter(RuntimeObject* button, int32_t unread, QVStringRecord* caption);
+RuntimeObject* newPicture(int32_t width, int32_t height, int32_t depth);
+RuntimeObject* pictureGraphicsGetter(RuntimeObject* picture);
+void graphicsForeColorSetter(RuntimeObject* graphics, int32_t unread, uint32_t color);
+void RuntimeGraphicsFillRect(RuntimeObject* graphics, int32_t x, int32_t y, int32_t width, int32_t height);
 }
 
 namespace qvkit {
@@ -62,7 +82,9 @@ struct Subclass {
  * "FolderItem", "SocketCore" and "TCPSocket" with their events, the
  * interface "_Pollable", "EndException", "Thread" with Run,
  * "Semaphore", "CriticalSection", "Mutex" and the exceptions of the last
- * four; made once. */
+ * four, and the view classes "Window", "ContainerControl", "Control",
+ * "RectControl", "Canvas", "PushButton" (the last two making their panes),
+ * "Picture", "Graphics" and "Screen"; made once. */
 void MakeFrameworkClasses();
 RuntimeClass* KitClass(const char* name);
 RuntimeClass* MakeSubclass(const Subclass& row);
@@ -76,6 +98,13 @@ RuntimeClass* MakeAppClass(const Handler* handlers, uint32_t count);
 int32_t RunApplication(RuntimeClass* appClass, int32_t (*initialized)());
 /* The registered application object (no reference added). */
 RuntimeObject* App();
+
+/* A new window of the class: its Layout, CreateControls and Open run. */
+RuntimeObject* OpenWindow(RuntimeClass* windowClass);
+/* A new control of the class at those bounds, visible and enabled, to be
+ * added to a window (WindowAddControl) in its CreateControls handler. */
+RuntimeObject* NewControl(RuntimeClass* controlClass, int32_t left, int32_t top, int32_t width,
+                          int32_t height);
 
 /* A new timer of the class, armed in that mode and period. */
 RuntimeObject* StartTimer(RuntimeClass* timerClass, int32_t mode, int32_t period);

@@ -16,19 +16,36 @@ void CriticalSectionInitializer(RuntimeObject* section);
 void CriticalSectionFinalizer(RuntimeObject* section);
 void MutexInitializer(RuntimeObject* mutex);
 void MutexFinalizer(RuntimeObject* mutex);
+void RuntimeViewDestructor(RuntimeObject* window);
+void RuntimeControlInitializer(RuntimeObject* control);
+void RuntimeControlFinalizer(RuntimeObject* control);
+void RuntimeCanvasInitializer(RuntimeObject* canvas);
+void RuntimeCanvasDestructor(RuntimeObject* canvas);
+void CanvasCreatePane(RuntimeObject* canvas);
+void PushButtonCreatePane(RuntimeObject* button);
+void PushButtonDestructor(RuntimeObject* button);
+void RuntimePictureDestructor(RuntimeObject* picture);
+void RuntimeGraphicsDestructor(RuntimeObject* graphics);
 }
 
 namespace qvkit {
+// The sizes of the view classes' objects (ViewLayouts.cpp, which can take the
+// library's layout headers that declare strings in their own type).
+extern const uint32_t kWindowSize, kControlSize, kCanvasSize, kPushButtonSize, kPictureSize,
+    kGraphicsSize, kScreenSize;
+
 namespace {
 
 struct FrameworkRow {
   const char* name;
   const char* base;
-  uint32_t size;
+  const uint32_t* size;  // an address, so the table needs no start-up code
   const char* const* events;
   uint32_t eventCount;
   ObjectHook initializer, destructor, finalizer;
   uint32_t flags;
+  const Handler* handlers;  // the framework class's own handlers
+  uint32_t handlerCount;
 };
 
 const char* const kApplicationEvents[] = {
@@ -42,32 +59,71 @@ constexpr uint32_t kSocketCoreSize = sizeof(RuntimeObject) + 4 * 4;
 constexpr uint32_t kTCPSocketSize = kSocketCoreSize + 4;
 const char* const kTCPSocketEvents[] = {"Connected", "SendProgress"};
 const char* const kThreadEvents[] = {"Run"};
+const char* const kWindowEvents[] = {
+    "Layout",     "CreateControls", "AddMenuHandlers", "SetupBindings",   "Open",
+    "Close",      "CancelClose",    "KeyDown",         "KeyUp",           "MouseMove",
+    "MouseEnter", "MouseExit",      "Paint",           "MouseDown",       "MouseDrag",
+    "MouseUp",    "EnableMenuItems", "Resized",        "Resizing",        "Moved",
+    "DropObject", "Activate",       "Deactivate",      "Minimize",        "Maximize",
+    "Restore",    "MouseWheel",     "ConstructContextualMenu", "ContextualMenuAction",
+    "DragEnter",  "DragExit",       "DragOver",        "ContentsChanged"};
+const char* const kContainerEvents[] = {"GotFocus", "LostFocus"};
+const char* const kControlEvents[] = {"CreatePane", "Open", "Close"};
+const char* const kRectControlEvents[] = {
+    "MouseMove",  "MouseEnter", "MouseExit", "DropObject", "MouseWheel", "ConstructContextualMenu",
+    "ContextualMenuAction", "DragEnter", "DragExit", "DragOver", "KeyDown", "KeyUp"};
+const char* const kCanvasEvents[] = {"Paint",     "GotFocus",        "LostFocus",   "MouseDown",
+                                     "MouseDrag", "MouseUp",         "EnableMenuItems",
+                                     "DoubleClick", "Activate",      "Deactivate"};
+const char* const kPushButtonEvents[] = {"Action", "MouseDown", "MouseUp", "GotFocus", "LostFocus"};
+const Handler kCanvasHandlers[] = {QVKIT_ON("CreatePane", CanvasCreatePane)};
+const Handler kPushButtonHandlers[] = {QVKIT_ON("CreatePane", PushButtonCreatePane)};
+
+const uint32_t kObjectSize = sizeof(RuntimeObject);
+const uint32_t kApplicationSize = sizeof(ApplicationFields);
+const uint32_t kTimerSize = sizeof(TimerObject);
 
 const FrameworkRow kFrameworkRows[] = {
-    {"Object", nullptr, sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr, nullptr, 0},
-    {"Application", nullptr, sizeof(ApplicationFields), kApplicationEvents, 10,
+    {"Object", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"Application", nullptr, &kApplicationSize, kApplicationEvents, 10,
      ApplicationInitializer, nullptr, ApplicationFinalizer, 0},
-    {"MDIWindow", nullptr, sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr, nullptr, 0},
-    {"Timer", nullptr, sizeof(TimerObject), kTimerEvents, 1, RuntimeTimerConstructor,
+    {"MDIWindow", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"Timer", nullptr, &kTimerSize, kTimerEvents, 1, RuntimeTimerConstructor,
      RuntimeTimerDestructor, nullptr, 0},
-    {"FolderItem", nullptr, sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr, nullptr, 0},
-    {"SocketCore", nullptr, kSocketCoreSize, kSocketCoreEvents, 3, nullptr, nullptr, nullptr, 0},
-    {"TCPSocket", "SocketCore", kTCPSocketSize, kTCPSocketEvents, 2, RuntimeSocketConstructor,
+    {"FolderItem", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"SocketCore", nullptr, &kSocketCoreSize, kSocketCoreEvents, 3, nullptr, nullptr, nullptr, 0},
+    {"TCPSocket", "SocketCore", &kTCPSocketSize, kTCPSocketEvents, 2, RuntimeSocketConstructor,
      RuntimeSocketDestructor, nullptr, 0},
-    {"_Pollable", nullptr, sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr, nullptr,
+    {"_Pollable", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr,
      RuntimeClass::kInterfaceFlag},
-    {"RuntimeException", nullptr, sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr, nullptr, 0},
-    {"EndException", "RuntimeException", sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr, nullptr, 0},
-    {"ThreadEndException", "RuntimeException", sizeof(RuntimeObject), nullptr, 0, nullptr, nullptr,
+    {"RuntimeException", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"EndException", "RuntimeException", &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"ThreadEndException", "RuntimeException", &kObjectSize, nullptr, 0, nullptr, nullptr,
      nullptr, 0},
-    {"IllegalLockingException", "RuntimeException", sizeof(RuntimeObject), nullptr, 0, nullptr,
+    {"IllegalLockingException", "RuntimeException", &kObjectSize, nullptr, 0, nullptr,
      nullptr, nullptr, 0},
-    {"Thread", nullptr, sizeof(RuntimeObject), kThreadEvents, 1, ThreadInitializer, nullptr, nullptr, 0},
-    {"Semaphore", nullptr, sizeof(RuntimeObject), nullptr, 0, SemaphoreInitializer, nullptr,
+    {"Thread", nullptr, &kObjectSize, kThreadEvents, 1, ThreadInitializer, nullptr, nullptr, 0},
+    {"Semaphore", nullptr, &kObjectSize, nullptr, 0, SemaphoreInitializer, nullptr,
      SemaphoreFinalizer, 0},
-    {"CriticalSection", nullptr, sizeof(RuntimeObject), nullptr, 0, CriticalSectionInitializer,
+    {"CriticalSection", nullptr, &kObjectSize, nullptr, 0, CriticalSectionInitializer,
      nullptr, CriticalSectionFinalizer, 0},
-    {"Mutex", nullptr, sizeof(RuntimeObject), nullptr, 0, MutexInitializer, nullptr, MutexFinalizer, 0},
+    {"Mutex", nullptr, &kObjectSize, nullptr, 0, MutexInitializer, nullptr, MutexFinalizer, 0},
+    {"Window", nullptr, &kWindowSize, kWindowEvents, 33, nullptr,
+     RuntimeViewDestructor, nullptr, 0},
+    {"ContainerControl", "Window", &kWindowSize, kContainerEvents, 2, nullptr,
+     nullptr, nullptr, 0},
+    {"Control", nullptr, &kControlSize, kControlEvents, 3, RuntimeControlInitializer, nullptr,
+     RuntimeControlFinalizer, 0},
+    {"RectControl", "Control", &kControlSize, kRectControlEvents, 12, nullptr, nullptr, nullptr, 0},
+    {"Canvas", "RectControl", &kCanvasSize, kCanvasEvents, 10,
+     RuntimeCanvasInitializer, RuntimeCanvasDestructor, nullptr, 0, kCanvasHandlers, 1},
+    {"PushButton", "RectControl", &kPushButtonSize, kPushButtonEvents, 5,
+     nullptr, PushButtonDestructor, nullptr, 0, kPushButtonHandlers, 1},
+    {"Picture", nullptr, &kPictureSize, nullptr, 0, nullptr,
+     RuntimePictureDestructor, nullptr, 0},
+    {"Graphics", nullptr, &kGraphicsSize, nullptr, 0, nullptr,
+     RuntimeGraphicsDestructor, nullptr, 0},
+    {"Screen", nullptr, &kScreenSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 
@@ -92,18 +148,21 @@ RuntimeClass* KitClass(const char* name);
 
 namespace {
 
+void SetHandlers(RuntimeClass* cls, const Handler* handlers, uint32_t count);
+
 RuntimeClass* MakeFramework(const FrameworkRow& row) {
   RuntimeClass* base = row.base ? KitClass(row.base) : nullptr;
   RuntimeClass* cls = RuntimeNewClass(base, base ? base->methods.count : 0, 0,
                                       row.eventCount + (base ? base->events.count : 0), 0, 0, 0);
   cls->name = row.name;
-  cls->size = row.size;
+  cls->size = *row.size;
   cls->flags = row.flags;
   cls->initializer = row.initializer;
   cls->destructor = row.destructor;
   cls->finalizer = row.finalizer;
   uint32_t inherited = base ? base->events.count : 0;
   for (uint32_t i = 0; i < row.eventCount; ++i) cls->events.items[inherited + i].member.name = row.events[i];
+  SetHandlers(cls, row.handlers, row.handlerCount);
   return cls;
 }
 
@@ -171,6 +230,23 @@ int32_t RunApplication(RuntimeClass* appClass, int32_t (*initialized)()) {
 }
 
 RuntimeObject* App() { return gApp; }
+
+RuntimeObject* OpenWindow(RuntimeClass* windowClass) {
+  RuntimeObject* window = RuntimeNewObject(windowClass);
+  RuntimeCreateWindow(window);
+  WindowDefaultConstructor(window);
+  return window;
+}
+
+RuntimeObject* NewControl(RuntimeClass* controlClass, int32_t left, int32_t top, int32_t width,
+                          int32_t height) {
+  RuntimeObject* control = RuntimeNewObject(controlClass);
+  const int32_t bounds[] = {left, top, width, height};
+  for (int32_t i = 0; i < 4; ++i) ctlPosSetter(control, i, bounds[i]);
+  ControlVisibleSetter(control, 0, 1);
+  controlEnabledSetter(control, 0, 1);
+  return control;
+}
 
 RuntimeObject* StartTimer(RuntimeClass* timerClass, int32_t mode, int32_t period) {
   RuntimeObject* timer = RuntimeNewObject(timerClass);

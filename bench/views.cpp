@@ -1,0 +1,142 @@
+#include <benchmark/benchmark.h>
+#include <windows.h>
+
+#include <cstring>
+#include <initializer_list>
+
+#include "app/screens/Screens.h"
+#include "app/views/WindowAccessors.h"
+#include "app/views/WindowFields.h"
+#include "app/views/WindowObject.h"
+#include "app/windows/WindowClasses.h"
+#include "app/windows/WindowPane.h"
+#include "controls/canvas/Canvas.h"
+#include "controls/control/Control.h"
+#include "controls/control/ControlFields.h"
+
+// Window objects as compiled code makes them: a mouse move posted to a window
+// holding 200 canvases against the same move to a window with none, and a
+// window built to its Open and closed against a plain native window created
+// and destroyed. The windows stay hidden: showing and hiding windows is slow
+// on the test display and would measure only that.
+namespace {
+
+constexpr int kCanvases = 200;
+
+RuntimeClass* MakeClass(const char* name, RuntimeClass* base, std::initializer_list<const char*> events,
+                        uint32_t size) {
+  uint32_t inherited = base ? base->events.count : 0;
+  RuntimeClass* cls = RuntimeNewClass(base, 0, 0, inherited + static_cast<uint32_t>(events.size()), 0, 0, 0);
+  cls->name = name;
+  cls->size = size;
+  for (const char* event : events) cls->events.items[inherited++].member.name = event;
+  return cls;
+}
+
+void SetHandler(RuntimeClass* cls, const char* event, void* handler) {
+  for (uint32_t i = 0; i < cls->events.count; ++i)
+    if (std::strcmp(cls->events.items[i].member.name, event) == 0) cls->events.items[i].handler = handler;
+}
+
+int gCanvasCount = 0;
+RuntimeClass* gCanvasClass;
+
+void Layout(RuntimeObject* window) {
+  WindowFields* fields = WindowFieldsOf(window);
+  fields->bounds = MakeRect16(100, 100, 300, 400);
+  fields->closeBox = 1;
+}
+
+// A grid of small canvases over the content.
+void CreateControls(RuntimeObject* window) {
+  for (int i = 0; i < gCanvasCount; ++i) {
+    RuntimeObject* canvas = RuntimeNewObject(gCanvasClass);
+    ControlFields* fields = ControlFieldsOf(canvas);
+    int32_t left = (i % 20) * 15, top = (i / 20) * 15;
+    fields->bounds = MakeRect16(top, left, top + 12, left + 12);
+    fields->visible = fields->enabled = 1;
+    WindowAddControl(window, MORVstring("Canvas", kEncodingASCII).Record(), canvas);
+    RuntimeUnlockObject(canvas);
+  }
+}
+
+RuntimeClass* WindowClass() {
+  static RuntimeClass* window = [] {
+    RegisterWindowClasses();
+    constexpr uint32_t header = sizeof(RuntimeObject);
+    MakeClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
+    RuntimeClass* base = MakeClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
+                                   header + sizeof(WindowFields));
+    base->destructor = RuntimeViewDestructor;
+    RuntimeClass* control = MakeClass("Control", nullptr, {"CreatePane", "Open", "Close"},
+                                      header + sizeof(ControlFields));
+    control->initializer = RuntimeControlInitializer;
+    control->finalizer = RuntimeControlFinalizer;
+    RuntimeClass* rect = MakeClass("RectControl", control, {"MouseMove", "MouseEnter", "MouseExit"}, control->size);
+    gCanvasClass = MakeClass("Canvas", rect, {"Paint"}, control->size + sizeof(CanvasFields));
+    gCanvasClass->initializer = RuntimeCanvasInitializer;
+    gCanvasClass->destructor = RuntimeCanvasDestructor;
+    SetHandler(gCanvasClass, "CreatePane", reinterpret_cast<void*>(CanvasCreatePane));
+    RuntimeClass* made = MakeClass("BenchWindow", base, {}, base->size);
+    SetHandler(made, "Layout", reinterpret_cast<void*>(Layout));
+    SetHandler(made, "CreateControls", reinterpret_cast<void*>(CreateControls));
+    return made;
+  }();
+  return window;
+}
+
+RuntimeObject* OpenWindow(int canvases) {
+  gCanvasCount = canvases;
+  RuntimeObject* window = RuntimeNewObject(WindowClass());
+  RuntimeCreateWindow(window);
+  WindowDefaultConstructor(window);
+  return window;
+}
+
+void PostAndDispatchMove(HWND window, int i) {
+  PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(5 + i % 290, 5 + i % 190));
+  MSG message;
+  while (PeekMessageW(&message, window, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+void MouseMovesOver(benchmark::State& state, int canvases) {
+  RuntimeObject* window = OpenWindow(canvases);
+  HWND handle = WindowToWindowPtr(window);
+  int i = 0;
+  for (auto _ : state) PostAndDispatchMove(handle, i++);
+  RuntimeCloseWindow(window);
+  RuntimeUnlockObject(window);
+}
+
+void BM_MouseMoveOverAnEmptyWindowBaseline(benchmark::State& state) { MouseMovesOver(state, 0); }
+BENCHMARK(BM_MouseMoveOverAnEmptyWindowBaseline);
+
+void BM_MouseMoveOverAWindowOf200Canvases(benchmark::State& state) { MouseMovesOver(state, kCanvases); }
+BENCHMARK(BM_MouseMoveOverAWindowOf200Canvases);
+
+void BM_CreateAndDestroyANativeWindowBaseline(benchmark::State& state) {
+  WindowClass();
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSW plain = {};
+  plain.lpfnWndProc = DefWindowProcW;
+  plain.hInstance = instance;
+  plain.lpszClassName = L"BenchPlainWindow";
+  RegisterClassW(&plain);
+  for (auto _ : state) {
+    HWND window = CreateWindowExW(0, L"BenchPlainWindow", L"Bench", WS_OVERLAPPEDWINDOW, 100, 100, 300,
+                                  200, nullptr, nullptr, instance, nullptr);
+    DestroyWindow(window);
+  }
+}
+BENCHMARK(BM_CreateAndDestroyANativeWindowBaseline);
+
+void BM_OpenAndCloseAWindowObject(benchmark::State& state) {
+  for (auto _ : state) {
+    RuntimeObject* window = OpenWindow(0);
+    RuntimeCloseWindow(window);
+    RuntimeUnlockObject(window);
+  }
+}
+BENCHMARK(BM_OpenAndCloseAWindowObject);
+
+}  // namespace

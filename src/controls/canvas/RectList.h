@@ -1,0 +1,11 @@
+#pragma once
+// Paint events hand their areas to compiled code through this header.
+#include <cstdint>
+
+#include "graphics/Rect16.h"
+
+struct RuntimeObject;
+
+// A new one-dimensional array of "Morvane.Rect" objects, one per rectangle;
+// empty when the program has no such class.
+RuntimeObject* RectListToArray(const Rect16* rects, int32_t count);

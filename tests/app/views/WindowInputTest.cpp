@@ -1,0 +1,255 @@
+// A window's input, paint and drags, and ContainerControls embedded in it,
+// through real messages to open windows.
+#include "app/loop/Focus.h"
+#include "app/loop/MainLoop.h"
+#include "app/views/RunViewWindowPane.h"
+#include "app/views/WindowAccessors.h"
+#include "app/views/WindowFields.h"
+#include "app/views/WindowObject.h"
+#include "app/windows/WindowTestSupport.h"
+#include "controls/canvas/Canvas.h"
+#include "controls/control/Control.h"
+#include "core/exceptions/Raise.h"
+#include "strings/encodings/EncodingConversion.h"
+#include "graphics/GraphicsObject.h"
+#include "graphics/Picture.h"
+#include "support/AssertionWatcher.h"
+#include "support/ViewClasses.h"
+
+namespace {
+
+class WindowInputTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    TheViewClasses();
+    ResetScript();
+  }
+  void TearDown() override {
+    ReleaseMouseCapture();
+    for (RuntimeObject* window : windows_) {
+      RuntimeCloseWindow(window);
+      RuntimeUnlockObject(window);
+    }
+    PumpMessages();
+  }
+  // An open window, shown by one pass of the pending bounds.
+  RuntimeObject* Open(const char* title, int32_t left = 100, int32_t top = 100, int32_t width = 200,
+                      int32_t height = 120) {
+    RuntimeObject* window = NewTestWindow(title, left, top, width, height);
+    windows_.push_back(window);
+    ApplyAllPendingBounds();
+    PumpMessages();
+    return window;
+  }
+  std::vector<RuntimeObject*> windows_;
+};
+
+RuntimeObject* AddCanvas(RuntimeObject* window, const char* name, int32_t left, int32_t top,
+                         int32_t width, int32_t height) {
+  RuntimeObject* canvas = NewTestControl(TheViewClasses().testCanvas, name, left, top, width, height);
+  WindowAddControl(window, Text(name).Record(), canvas);
+  RuntimeUnlockObject(canvas);
+  return canvas;
+}
+
+HWND PaneWindow(RuntimeObject* object) {
+  if (ClassRefIsa(object, ControlClassRef())) return ControlFieldsOf(object)->pane->Window();
+  return WindowFieldsOf(object)->pane->Window();
+}
+
+// The screen point of a point of the window's content.
+POINT OnScreen(RuntimeObject* window, int32_t x, int32_t y) {
+  POINT point = {x, y};
+  ClientToScreen(PaneWindow(window), &point);
+  return point;
+}
+
+TEST_F(WindowInputTest, ATakenMouseDownCapturesAndTheUpFollowsWhenNoButtonIsDown) {
+  Watchdog watchdog;
+  RuntimeObject* canvas = nullptr;
+  Script().createControls = [&](RuntimeObject* window) { canvas = AddCanvas(window, "Pad", 10, 10, 60, 40); };
+  Script().mouseDown = [](RuntimeObject*, int32_t, int32_t) { return true; };
+  Open("Doc");
+  Script().log.clear();
+  PostMessageW(PaneWindow(canvas), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
+  PumpMessages();
+  EXPECT_EQ(LogText(), "Pad MouseDown 5,6\n");
+  EXPECT_EQ(CapturePane(), ControlFieldsOf(canvas)->pane);
+  // The next iteration finds no button down: MouseUp, and the capture ends.
+  MainLoopIteration();
+  EXPECT_EQ(CapturePane(), nullptr);
+  ASSERT_EQ(Script().log.size(), 2u);
+  EXPECT_EQ(Script().log[1].rfind("Pad MouseUp ", 0), 0u) << LogText();
+}
+
+TEST_F(WindowInputTest, AnUntakenMouseDownCapturesNothing) {
+  RuntimeObject* window = Open("Doc");
+  Script().log.clear();
+  PostMessageW(PaneWindow(window), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 20));
+  PumpMessages();
+  EXPECT_EQ(LogText(), "Doc MouseDown 30,20\n");
+  EXPECT_EQ(CapturePane(), nullptr);
+}
+
+// A character below 256 is one byte in the system encoding; above, the code
+// point in UTF-8.
+TEST_F(WindowInputTest, CharactersBecomeKeyDownStrings) {
+  RuntimeObject* window = Open("Doc");
+  TextEncodingCode encoding = 0;
+  Script().keyDown = [&](RuntimeObject*, StringRecord* key) {
+    encoding = MORVstring(key).Encoding();
+    return false;
+  };
+  const struct {
+    WPARAM character;
+    const char* logged;
+    TextEncodingCode encoding;
+  } cases[] = {{'a', "Doc KeyDown a\n", SystemTextEncoding()},
+               {0xE9, "Doc KeyDown \xE9\n", SystemTextEncoding()},
+               {0x20AC, "Doc KeyDown \xE2\x82\xAC\n", kEncodingUTF8}};
+  for (const auto& c : cases) {
+    Script().log.clear();
+    SendMessageW(PaneWindow(window), WM_CHAR, c.character, 1);
+    EXPECT_EQ(LogText(), c.logged) << c.character;
+    EXPECT_EQ(encoding, c.encoding) << c.character;
+  }
+}
+
+TEST_F(WindowInputTest, OverlappingCanvasesAllGetTheMoveAndEachEntersOnce) {
+  Watchdog watchdog;
+  Script().createControls = [](RuntimeObject* window) {
+    AddCanvas(window, "Under", 10, 10, 60, 40);
+    AddCanvas(window, "Over", 40, 20, 60, 40);
+  };
+  RuntimeObject* window = Open("Doc");
+  Script().logMoves = true;
+  Script().log.clear();
+  for (int32_t x : {50, 52}) {
+    POINT screen = OnScreen(window, x, 30);
+    SetCursorPos(screen.x, screen.y);
+    MainLoopIteration();
+  }
+  std::string log = LogText();
+  for (const char* name : {"Under", "Over"}) {
+    std::string enter = std::string(name) + " MouseEnter\n";
+    size_t first = log.find(enter);
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(enter, first + 1), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string(name) + " MouseMove"), std::string::npos) << log;
+  }
+}
+
+COLORREF ScreenPixel(POINT screen) {
+  HDC dc = GetDC(nullptr);
+  COLORREF pixel = GetPixel(dc, screen.x, screen.y);
+  ReleaseDC(nullptr, dc);
+  return pixel;
+}
+
+// A picture of one colour.
+RuntimeObject* FilledPicture(int32_t width, int32_t height, uint32_t color) {
+  RuntimeObject* picture = newPicture(width, height, 32);
+  RuntimeObject* graphics = pictureGraphicsGetter(picture);
+  graphicsForeColorSetter(graphics, 0, color);
+  RuntimeGraphicsFillRect(graphics, 0, 0, width, height);
+  RuntimeUnlockObject(graphics);
+  return picture;
+}
+
+TEST_F(WindowInputTest, BackdropAndPaintHandlerReachTheScreen) {
+  Watchdog watchdog;
+  RuntimeObject* canvas = nullptr;
+  Script().createControls = [&](RuntimeObject* window) {
+    canvas = AddCanvas(window, "Picture", 100, 10, 60, 40);
+    RuntimeObject* picture = FilledPicture(30, 20, 0xFF0000);
+    canvasBackdropSetter(canvas, 0, picture);
+    RuntimeUnlockObject(picture);
+  };
+  Script().paint = [](RuntimeObject* object, RuntimeObject* graphics, RuntimeObject*) {
+    if (ClassRefIsa(object, ControlClassRef())) return;  // the window's Paint only
+    graphicsForeColorSetter(graphics, 0, 0x00FF00);
+    RuntimeGraphicsFillRect(graphics, 10, 10, 40, 30);
+  };
+  RuntimeObject* window = Open("Painted");
+  UpdateWindow(PaneWindow(window));
+  UpdateWindow(PaneWindow(canvas));
+  // The window's Paint fill.
+  EXPECT_EQ(ScreenPixel(OnScreen(window, 20, 20)), RGB(0, 255, 0));
+  EXPECT_NE(ScreenPixel(OnScreen(window, 60, 60)), RGB(0, 255, 0));
+  // The backdrop at the canvas's top-left, the canvas beyond it untouched.
+  EXPECT_EQ(ScreenPixel(OnScreen(window, 100, 10)), RGB(255, 0, 0));
+  EXPECT_EQ(ScreenPixel(OnScreen(window, 129, 29)), RGB(255, 0, 0));
+  EXPECT_NE(ScreenPixel(OnScreen(window, 131, 31)), RGB(255, 0, 0));
+}
+
+// The pane's DragEnter answers "refused", its DragOver "accepted".
+TEST_F(WindowInputTest, DragsAreRefusedOnlyOnExactlyTrue) {
+  RuntimeObject* window = Open("Doc");
+  SubPane* pane = WindowFieldsOf(window)->pane;
+  for (uint8_t answer : {0, 1, 2, 255}) {
+    Script().dragAnswer = [answer](RuntimeObject*) { return answer; };
+    EXPECT_EQ(pane->DragEnter(nullptr), answer == 1) << int(answer);
+    EXPECT_EQ(pane->DragOver(5, 5, nullptr), answer != 1) << int(answer);
+  }
+}
+
+TEST_F(WindowInputTest, AnEmbeddedContainerIsHostedUnderItsClassName) {
+  RuntimeObject* window = Open("Doc");
+  Script().createControls = [](RuntimeObject* container) { AddCanvas(container, "Inner", 5, 5, 20, 20); };
+  RuntimeObject* container = NewTestContainer("Box", 80, 50);
+  Script().log.clear();
+  EmbedWithin(container, window, 30, 20, 80, 50);
+  // The open sequence, then the host's state applied again (Resized).
+  EXPECT_EQ(LogText(), "Box AddMenuHandlers\nInner Open\nBox Open\nBox Resized\n");
+  RuntimeObject* host = WindowFieldsOf(container)->hostControl;
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(RuntimeControlFetch(window, Text("_TestContainer$0").Record()), host);
+  EXPECT_EQ(ControlFieldsOf(host)->bounds, MakeRect16(20, 30, 70, 110));
+  RuntimeObject* inner = RuntimeControlFetch(container, Text("Inner").Record());
+  ASSERT_NE(inner, nullptr);
+  SubPane* innerPane = ControlFieldsOf(inner)->pane;
+  ASSERT_NE(innerPane, nullptr);
+  EXPECT_EQ(innerPane->GetParent(), ControlFieldsOf(host)->pane);
+  EXPECT_EQ(getControlWindow(inner), window);
+  // The inner control's place in the window is the host's plus its own.
+  EXPECT_EQ(ControlFieldsOf(inner)->bounds, MakeRect16(25, 35, 45, 55));
+  RuntimeUnlockObject(container);
+}
+
+TEST_F(WindowInputTest, EmbeddingRefusesWhatCannotHost) {
+  RuntimeObject* window = Open("Doc");
+  RuntimeObject* loose = NewTestControl(TheViewClasses().testCanvas, "Loose", 0, 0, 10, 10);
+  RuntimeObject* unembedded = NewTestContainer("Outer", 60, 60);
+  RuntimeObject* neverMade = RuntimeNewObject(TheViewClasses().testContainer);
+  const struct {
+    const char* what;
+    std::function<void(RuntimeObject*)> embed;
+    RuntimeObject* container;
+    const char* exception;
+    const char* message;
+  } cases[] = {
+      {"a container never constructed", [&](RuntimeObject* c) { EmbedWithin(c, window, 0, 0, 10, 10); },
+       neverMade, "UnsupportedOperationException", "Cannot embed a closed ContainerControl"},
+      {"within a container not embedded",
+       [&](RuntimeObject* c) { EmbedWithin(c, unembedded, 0, 0, 10, 10); }, nullptr,
+       "UnsupportedOperationException",
+       "Cannot embed within a ContainerControl that has not yet been embedded on the Window"},
+      {"within a control on no window", [&](RuntimeObject* c) { EmbedWithinControl(c, loose, 0, 0, 10, 10); },
+       nullptr, "InvalidParentException", nullptr},
+      {"within nil", [](RuntimeObject* c) { EmbedWithin(c, nullptr, 0, 0, 10, 10); }, nullptr,
+       "NilObjectException", nullptr},
+  };
+  for (const auto& c : cases) {
+    RuntimeObject* container = c.container ? c.container : NewTestContainer("Box", 40, 40);
+    ClearLastRaisedException();
+    c.embed(container);
+    EXPECT_STREQ(LastRaisedException().className, c.exception) << c.what;
+    if (c.message) EXPECT_STREQ(LastRaisedException().message, c.message) << c.what;
+    if (!c.container) RuntimeUnlockObject(container);
+  }
+  RuntimeUnlockObject(neverMade);
+  RuntimeUnlockObject(unembedded);
+  RuntimeUnlockObject(loose);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "controls/pushbutton/PushButton.h"
+
+#include "app/views/WindowAccessors.h"
+#include "app/views/WindowFields.h"
+#include "app/views/WindowObject.h"
+#include "controls/control/ControlFields.h"
+#include "app/windows/WindowTestSupport.h"
+#include "support/ViewClasses.h"
+
+namespace {
+
+class PushButtonTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    TheViewClasses();
+    EnsureScreenClass();
+    ResetScript();
+  }
+};
+
+TEST_F(PushButtonTest, AClickFiresActionThroughTheReflectedCommand) {
+  Watchdog watchdog;
+  Script().createControls = [](RuntimeObject* window) {
+    RuntimeObject* button = NewTestControl(TheViewClasses().testButton, "OK", 20, 20, 80, 26);
+    pushButtonTitleSetter(button, 0, Text("Push me").Record());
+    WindowAddControl(window, Text("OK").Record(), button);
+    RuntimeUnlockObject(button);
+  };
+  RuntimeObject* window = NewTestWindow("Buttons", 100, 100, 200, 120);
+  ApplyAllPendingBounds();
+  PumpMessages();
+  RuntimeObject* button = RuntimeControlFetch(window, Text("OK").Record());
+  ASSERT_NE(button, nullptr);
+  auto* pane = static_cast<PushButtonPane*>(ControlFieldsOf(button)->pane);
+  ASSERT_NE(pane, nullptr);
+  HWND native = pane->GetNativeHandle();
+  wchar_t caption[32] = L"";
+  GetWindowTextW(native, caption, 32);
+  EXPECT_STREQ(caption, L"Push me");
+  Script().log.clear();
+  SendMessageW(native, BM_CLICK, 0, 0);
+  PumpMessages();
+  EXPECT_EQ(LogText(), "OK Action\n");
+  pushButtonPush(button);
+  EXPECT_EQ(LogText(), "OK Action\nOK Action\n");
+  RuntimeCloseWindow(window);
+  RuntimeUnlockObject(window);
+}
+
+}  // namespace

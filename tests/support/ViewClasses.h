@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/objects/RuntimeClass.h"
+#include "core/objects/RuntimeObject.h"
+#include "strings/classic/StringRecord.h"
+
+// The program's window and control classes, made once for the process as a
+// compiled program makes them (fields after the header, events in their
+// order, the hooks that generated code wires to the library's exports), and
+// test subclasses whose event handlers follow the current script.
+struct ViewClasses {
+  RuntimeClass* window;
+  RuntimeClass* container;
+  RuntimeClass* control;
+  RuntimeClass* rectControl;
+  RuntimeClass* canvas;
+  RuntimeClass* embeddedWindowControl;
+  RuntimeClass* pushButton;
+  RuntimeClass* testWindow;     // Window with every handler scripted
+  RuntimeClass* testContainer;  // ContainerControl with scripted handlers
+  RuntimeClass* testCanvas;     // Canvas with scripted handlers
+  RuntimeClass* testButton;     // PushButton with scripted handlers
+};
+const ViewClasses& TheViewClasses();
+
+// What the scripted windows and controls do when their events fire; every
+// event is logged as "<name> <Event>", the name being the window's Title or
+// the control's Name.
+struct ViewScript {
+  std::vector<std::string> log;
+  std::function<void(RuntimeObject* window)> layout;
+  std::function<void(RuntimeObject* window)> createControls;
+  std::function<void(RuntimeObject* object)> open;
+  std::function<bool(RuntimeObject* window, bool appQuitting)> cancelClose;
+  std::function<bool(RuntimeObject* object, int32_t x, int32_t y)> mouseDown;
+  std::function<bool(RuntimeObject* window, StringRecord* key)> keyDown;
+  std::function<void(RuntimeObject* object, RuntimeObject* graphics, RuntimeObject* areas)> paint;
+  std::function<void(RuntimeObject* button)> action;
+  std::function<uint8_t(RuntimeObject* object)> dragAnswer;
+  bool logMoves = false;  // MouseMove is logged only when asked
+};
+ViewScript& Script();
+void ResetScript();
+// The log as one string per line, for comparison.
+std::string LogText();
+
+// A window of the test class whose Layout sets its title and content bounds
+// (then runs the script's layout), constructed as compiled code does.
+RuntimeObject* NewTestWindow(const char* title, int32_t left, int32_t top, int32_t width, int32_t height,
+                             int32_t frame = 0);
+// A ContainerControl of the test class with that title (its log name) and
+// size, constructed as compiled code does; it opens once embedded.
+RuntimeObject* NewTestContainer(const char* title, int32_t width, int32_t height);
+// A control of the class, named, with its bounds, visible and enabled.
+RuntimeObject* NewTestControl(RuntimeClass* cls, const char* name, int32_t left, int32_t top,
+                              int32_t width, int32_t height);
+MORVstring Text(const char* text);
+// The program's Screen class.
+void EnsureScreenClass();

@@ -1,0 +1,21 @@
+// The object sizes of the kit's view classes, from the library's own layouts.
+#include <cstdint>
+
+#include "app/screens/Screens.h"
+#include "app/views/WindowFields.h"
+#include "controls/control/ControlFields.h"
+#include "graphics/GraphicsObject.h"
+#include "graphics/Picture.h"
+
+namespace qvkit {
+
+constexpr uint32_t kHeader = sizeof(RuntimeObject);
+extern const uint32_t kWindowSize = kHeader + sizeof(WindowFields);
+extern const uint32_t kControlSize = kHeader + sizeof(ControlFields);
+extern const uint32_t kCanvasSize = kControlSize + sizeof(CanvasFields);
+extern const uint32_t kPushButtonSize = kControlSize + sizeof(PushButtonFields);
+extern const uint32_t kPictureSize = kHeader + sizeof(PictureFields);
+extern const uint32_t kGraphicsSize = kHeader + sizeof(GraphicsFields);
+extern const uint32_t kScreenSize = kHeader + sizeof(ScreenFields);
+
+}  // namespace qvkit
