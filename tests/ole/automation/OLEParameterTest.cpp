@@ -93,6 +93,35 @@ TEST_F(OLEParameterByReference, WritesComeBackByType) {
   RuntimeUnlockObject(reinterpret_cast<RuntimeObject*>(params));
 }
 
+TEST_F(OLEParameterByReference, WideNumbersAndObjectsComeBack) {
+  TestServer other;
+  VariantRef zero(Int32ToVariant(0));
+  VariantRef asDouble(NewParameter(zero.get(), VT_R8, true));
+  VariantRef asLong(NewParameter(zero.get(), VT_I8, true));
+  RuntimeObject* empty = NewOLEObject();
+  VariantRef asObject(NewParameter(empty, 0, true));
+  RuntimeUnlockObject(empty);
+  ArrayObject* params = VariantArray({nullptr, asDouble.get(), asLong.get(), asObject.get()});
+  VARIANT write;
+  VariantInit(&write);
+  write.vt = VT_R8, write.dblVal = 2.5;
+  server_.writes[2] = write;
+  write.vt = VT_I8, write.llVal = -5000000000LL;
+  server_.writes[1] = write;
+  write.vt = VT_DISPATCH, write.pdispVal = &other;
+  server_.writes[0] = write;
+  OLEObjectInvokeWithParamsNoReturnValue(object_, Name("Swap").Record(), params);
+  server_.writes.clear();
+  EXPECT_EQ(LastCall().args[0].vt, VT_BYREF | VT_DISPATCH);
+  EXPECT_EQ(Describe(OLEParameterFieldsOf(asDouble.get())->value), "Double 2.5");
+  EXPECT_EQ(Describe(OLEParameterFieldsOf(asLong.get())->value), "Int64 -5000000000");
+  RuntimeObject* written = OLEParameterFieldsOf(asObject.get())->value;
+  EXPECT_EQ(OLEObjectGetHandle(written), &other);
+  RuntimeUnlockObject(reinterpret_cast<RuntimeObject*>(params));
+  OLEParameterValueSetter(asObject.get(), nullptr);
+  EXPECT_EQ(other.References(), 1u);
+}
+
 TEST_F(OLEParameterByReference, ValueArraysAreReadBack) {
   VariantRef one(Int32ToVariant(1)), two(Int32ToVariant(2));
   ArrayObject* values = VariantArray({one.get(), two.get()});

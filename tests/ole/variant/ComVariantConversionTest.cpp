@@ -176,6 +176,27 @@ TEST_F(ComVariantConversion, SafeArraysBecomeVariantArrays) {
   }
 }
 
+// Descriptors a server may hand over: more elements than an array can hold,
+// or elements narrower than their type. Nothing is read past the data.
+TEST_F(ComVariantConversion, MalformedSafeArraysAreNotRead) {
+  LONG data[2] = {5, 6};
+  SAFEARRAY* forged = nullptr;
+  ASSERT_EQ(SafeArrayAllocDescriptor(1, &forged), S_OK);
+  forged->pvData = data;
+  forged->cbElements = 4;
+  forged->rgsabound[0] = {0x40000000, 0};
+  VARIANT value = Make(VT_ARRAY | VT_I4, [&](VARIANT& v) { v.parray = forged; });
+  EXPECT_EQ(VariantFromComVariant(&value), nullptr);
+  forged->cbElements = 2;
+  forged->rgsabound[0] = {2, 0};
+  VariantRef narrow(VariantFromComVariant(&value));
+  auto* list = reinterpret_cast<ArrayObject*>(narrow.get());
+  ASSERT_EQ(RuntimeUBound(list), 1);
+  EXPECT_EQ(ElementOf(list, 0), nullptr);
+  forged->pvData = nullptr;
+  SafeArrayDestroyDescriptor(forged);
+}
+
 TEST_F(ComVariantConversion, ExportsCopyAndLeaveReferencesAlone) {
   EXPECT_EQ(QVVariantToCOMVARIANT(nullptr), nullptr);
   VariantRef five(Int32ToVariant(5));
