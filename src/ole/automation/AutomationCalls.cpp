@@ -77,6 +77,7 @@ Variant CallWithoutArguments(AutomationRecord* record, const MORVstring& name, b
 Variant CallWithArguments(AutomationRecord* record, const MORVstring& name, ArrayObject* params,
                           bool zeroBased, bool wantResult) {
   if (!params) {
+    record->ClearError();  // the nil array is the only failure of this call
     RaiseNilObjectException();
     return nullptr;
   }

@@ -200,9 +200,12 @@ TEST_F(OLEObjectFailures, WithoutAServerEveryCallRaisesNumberOne) {
   ClearLastRaisedException();
   EXPECT_EQ(OLEObjectInvoke(nullptr, Name("Add").Record()), nullptr);
   EXPECT_EQ(Raised(), "NilObjectException");
+  // After a failed call, a nil params array raises only NilObjectException.
+  OLEObjectInvoke(object_, Name("Nope").Record());
   ClearLastRaisedException();
   OLEObjectInvokeWithParams(object_, Name("Add").Record(), nullptr);
   EXPECT_EQ(Raised(), "NilObjectException");
+  EXPECT_EQ(LastRaisedException().count, 1u);
 }
 
 TEST_F(OLEObjectFailures, RefusedProgramIdsRaiseTheirHResult) {
