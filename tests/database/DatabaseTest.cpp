@@ -1,69 +1,156 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <vector>
-
+#include "FakeEngine.h"
 #include "core/loader/ShutdownHook.h"
-#include "database/Database.h"
-#include "support/Framework.h"
+#include "core/plugins/PluginRegistrations.h"
+#include "database/recordsets/RecordSet.h"
+#include "support/AssertionWatcher.h"
 
-extern "C" void MORVConstructDBDatabase(Database*, uint32_t, DBEngineDefinition*);
+extern "C" {
+void PluginRegisterDBEngine(DBEngineDefinition*);
+void PluginRegisterDBCursor(DBCursorDefinition*);
+Database* MORVdbDatabaseFromDBDatabase(uint32_t, DBEngineDefinition*);
+void MORVDatabaseSetError(Database*, int32_t, const char*);
+void databaseSQLExecute(Database*, StringRecord*);
+int32_t databaseErrorCodeGetter(Database*);
+uint8_t databaseErrorGetter(Database*);
+StringRecord* databaseErrorStringGetter(Database*);
+void databaseClose(Database*);
+void databaseCommit(Database*);
+void databaseRollback(Database*);
+RuntimeObject* DatabasePrepare(Database*, StringRecord*);
+StringRecord* DatabaseHostGetter(Database*);
+void DatabaseHostSetter(Database*, int32_t, StringRecord*);
+}
 
 namespace {
 
-std::vector<uint32_t> gClosed;
-void RecordClose(uint32_t handle) { gClosed.push_back(handle); }
-
-struct DatabaseFixture : ::testing::Test {
-  DatabaseFixture() {
-    gClosed.clear();
-    std::memset(&engine, 0, sizeof engine);
-    engine.close = RecordClose;
-    std::memset(first, 0, sizeof first);
-    std::memset(second, 0, sizeof second);
-  }
-  ~DatabaseFixture() override { RunShutdownHooks(); }
-  DBEngineDefinition engine;
-  Database first[1];
-  Database second[1];
+struct DatabaseObjects : testing::Test {
+  ~DatabaseObjects() override { RunShutdownHooks(); }
+  FakeEngine fake;
+  void Unlock(Database* database) { RuntimeUnlockObject(&database->header); }
 };
 
-using ConstructFn = void (*)(Database*, uint32_t, DBEngineDefinition*);
-
-TEST_F(DatabaseFixture, ConstructStoresHandleAndEngineAndConnects) {
-  auto construct = Framework::Export<ConstructFn>("MORVConstructDBDatabase");
-  ASSERT_NE(construct, nullptr);
-  construct(first, 0x1234, &engine);
-  EXPECT_EQ(first->engineHandle, 0x1234u);
-  EXPECT_EQ(first->engine, &engine);
-  EXPECT_EQ(first->connected, 1);
-  construct(nullptr, 1, &engine);  // a nil object is ignored
+TEST_F(DatabaseObjects, RegistrationClearsTheSystemWordsAndANilHandleListsNothing) {
+  fake.engine.systemUse = 0xAB;
+  fake.cursor.systemUse = 0xABCDEF01;
+  PluginRegisterDBEngine(&fake.engine);
+  PluginRegisterDBCursor(&fake.cursor);
+  EXPECT_EQ(fake.engine.systemUse, 0);
+  EXPECT_EQ(fake.cursor.systemUse, 0u);
+  EXPECT_EQ(MORVdbDatabaseFromDBDatabase(0, &fake.engine), nullptr);
+  RunShutdownHooks();
+  EXPECT_TRUE(fake.log.empty());
 }
 
-TEST_F(DatabaseFixture, ShutdownClosesEveryConnectedDatabaseOnce) {
-  MORVConstructDBDatabase(first, 11, &engine);
-  MORVConstructDBDatabase(second, 22, &engine);
-  MORVConstructDBDatabase(first, 11, &engine);  // constructed again: still one close
-  RunShutdownHooks();
-  EXPECT_EQ(gClosed, (std::vector<uint32_t>{11, 22}));
-  EXPECT_EQ(first->connected, 0);
-  EXPECT_EQ(first->engineHandle, 11u) << "the handle stays stored";
+TEST_F(DatabaseObjects, NamePropertiesStartEmptyAndKeepWhatIsSet) {
+  Database* database = fake.Open();
+  EXPECT_EQ(Text(DatabaseHostGetter(database)), "");
+  DatabaseHostSetter(database, 0, Str("db.example").Record());
+  EXPECT_EQ(Text(DatabaseHostGetter(database)), "db.example");
+  Unlock(database);
 }
 
-TEST_F(DatabaseFixture, ClosedDatabaseIsNotClosedAgainAtShutdown) {
-  MORVConstructDBDatabase(first, 11, &engine);
-  MORVConstructDBDatabase(second, 22, &engine);
-  DatabaseClose(second);
-  EXPECT_EQ(gClosed, (std::vector<uint32_t>{22}));
-  RunShutdownHooks();
-  EXPECT_EQ(gClosed, (std::vector<uint32_t>{22, 11}));
+TEST_F(DatabaseObjects, KeptErrorWinsUntilTheNextStatement) {
+  Database* database = fake.Open();
+  fake.errorCode = 19;
+  fake.errorMessage = "engine says no";
+  MORVDatabaseSetError(database, 5, "plugin says no");
+  EXPECT_EQ(databaseErrorCodeGetter(database), 5);
+  EXPECT_EQ(Text(databaseErrorStringGetter(database)), "plugin says no");
+  databaseSQLExecute(database, Str("select 1").Record());
+  EXPECT_EQ(databaseErrorCodeGetter(database), 19);
+  EXPECT_TRUE(databaseErrorGetter(database));
+  EXPECT_EQ(Text(databaseErrorStringGetter(database)), "engine says no");
+  Unlock(database);
 }
 
-TEST_F(DatabaseFixture, EngineWithoutCloseSlotStillDisconnects) {
-  engine.close = nullptr;
-  MORVConstructDBDatabase(first, 11, &engine);
+TEST_F(DatabaseObjects, ClosedDatabaseNeverAsksTheEngineForErrorsOrPrepares) {
+  Database* database = fake.Open();
+  fake.errorCode = 3;
+  int prepared = 0;
+  static int* counter;
+  counter = &prepared;
+  fake.engine.prepare = [](uint32_t, StringRecord*) -> RuntimeObject* { ++*counter; return nullptr; };
+  databaseClose(database);
+  EXPECT_EQ(databaseErrorCodeGetter(database), 0);
+  EXPECT_FALSE(databaseErrorGetter(database));
+  EXPECT_EQ(databaseErrorStringGetter(database), nullptr);
+  EXPECT_EQ(DatabasePrepare(database, Str("select 1").Record()), nullptr);
+  EXPECT_EQ(prepared, 0);
+  Unlock(database);
+}
+
+TEST_F(DatabaseObjects, CommitAndRollbackUseTheEngineSlotsElseTheStatements) {
+  Database* database = fake.Open();
+  databaseCommit(database);
+  databaseRollback(database);
+  fake.engine.commit = [](uint32_t handle) { (void)handle; };
+  fake.engine.sqlExecute = nullptr;
+  databaseCommit(database);
+  EXPECT_EQ(fake.log, (std::vector<std::string>{"sqlExecute commit", "sqlExecute rollback"}));
+  Unlock(database);
+}
+
+TEST_F(DatabaseObjects, SelectWithOnlyTheObsoleteSlotReportsAndGivesNil) {
+  Database* database = fake.Open();
+  fake.engine.sqlSelect = nullptr;
+  fake.engine.getTableCursor = reinterpret_cast<void*>(&RunShutdownHooks);
+  AssertionWatcher watcher;
+  EXPECT_EQ(fake.Select(database, "select 1"), nullptr);
+  ASSERT_EQ(watcher.Reports().size(), 1u);
+  EXPECT_NE(watcher.Reports()[0].find("Use of getTableCursor has been detected, please contact the plug-in author"),
+            std::string::npos);
+  Unlock(database);
+}
+
+TEST_F(DatabaseObjects, ShutdownClosesRecordSetsBeforeDatabases) {
+  Database* database = fake.Open();
+  fake.Script({"a"}, {{Int32Value(1)}});
+  RecordSet* first = fake.Select(database, "select a");
+  RecordSet* second = fake.Select(database, "select a");
+  Unlock(database);  // the record sets keep it alive
   RunShutdownHooks();
-  EXPECT_EQ(first->connected, 0);
+  EXPECT_EQ(fake.log, (std::vector<std::string>{"sqlSelect select a", "sqlSelect select a",
+                                                "cursor close 2", "cursor close 1", "close 7"}));
+  RuntimeUnlockObject(&first->header);
+  RuntimeUnlockObject(&second->header);
+}
+
+TEST_F(DatabaseObjects, ClosingADatabaseClosesItsRecordSets) {
+  Database* database = fake.Open();
+  fake.Script({"a"}, {{Int32Value(1)}});
+  RecordSet* recordSet = fake.Select(database, "select a");
+  databaseClose(database);
+  EXPECT_EQ(recordSet->cursor, 0u);
+  EXPECT_EQ(recordSet->owner, nullptr);
+  EXPECT_EQ(fake.log.back(), "close 7");
+  RuntimeUnlockObject(&recordSet->header);
+  Unlock(database);
+}
+
+// The data source the lazily opened database uses: the fake engine's.
+FakeEngine* gSourceEngine;
+uint32_t OpenFakeSource(const void* data, uint32_t length) {
+  gSourceEngine->log.push_back("open " + std::string(static_cast<const char*>(data), length));
+  return reinterpret_cast<uint32_t>(MORVdbDatabaseFromDBDatabase(9, &gSourceEngine->engine));
+}
+
+TEST_F(DatabaseObjects, DataSourceOpensOnFirstUseOnceAndTheTemporaryObjectLeavesTheList) {
+  gSourceEngine = &fake;
+  RegisterDataSource("Fake", OpenFakeSource);
+  Database* database = MORVdbDatabaseFromDBDatabase(1, &fake.engine);
+  databaseClose(database);
+  fake.log.clear();
+  static const char kData[] = "file.db";
+  database->dataSourceEngineName = Str("fake").Detach();
+  database->dataSourceData = const_cast<char*>(kData);
+  database->dataSourceLength = 7;
+  databaseSQLExecute(database, Str("a").Record());
+  databaseSQLExecute(database, Str("b").Record());
+  Unlock(database);
+  RunShutdownHooks();
+  EXPECT_EQ(fake.log, (std::vector<std::string>{"open file.db", "sqlExecute a", "sqlExecute b", "close 9"}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ import sys
 TABLES = [
     ("DebuggerHelperTable", 72, False),
     ("GlobalMethodTable", 232, False),
-    ("PluginServiceTable", 213, True),
+    ("PluginServiceTable", 218, True),
     ("ScriptServiceTable", 337, True),
     ("CompatibilityServiceTable", 90, True),
 ]

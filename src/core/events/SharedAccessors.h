@@ -80,6 +80,26 @@ void BooleanValueSetter(RuntimeObject* object, uint8_t value) {
   PlainFieldSetter<uint8_t, Base, Offset>(object, 0, value);
 }
 
+// Counted fields: the setter keeps the new value with a reference and drops
+// the old one.
+template <FieldBase Base, uint32_t Offset>
+void StringSetter(RuntimeObject* object, int32_t, StringRecord* value) {
+  StringRecord** field = FieldOf<StringRecord*, Base, Offset>(object);
+  if (!field) return;
+  StringRecord* old = *field;
+  *field = StringRetain(value);
+  StringRelease(old);
+}
+template <FieldBase Base, uint32_t Offset>
+void ObjectSetter(RuntimeObject* object, int32_t, RuntimeObject* value) {
+  RuntimeObject** field = FieldOf<RuntimeObject*, Base, Offset>(object);
+  if (!field) return;
+  RuntimeObject* old = *field;
+  RuntimeLockObject(value);
+  *field = value;
+  RuntimeUnlockObject(old);
+}
+
 // The compact text style that a control keeps and its style setters store.
 struct ControlTextStyle {
   StringRecord* font;  // one reference held

@@ -15,7 +15,7 @@ static_assert(sizeof(EntryPointRecord) == 8);
 
 constexpr uint32_t kDebuggerHelperRows = 72;
 constexpr uint32_t kGlobalMethodRows = 232;
-constexpr uint32_t kPluginServiceRows = 213;
+constexpr uint32_t kPluginServiceRows = 218;
 constexpr uint32_t kScriptServiceRows = 337;
 constexpr uint32_t kCompatibilityServiceRows = 90;
 
