@@ -24,3 +24,8 @@ target_include_directories(qv_benchmark SYSTEM INTERFACE ${QV_DEPS}/benchmark/in
 target_compile_definitions(qv_benchmark INTERFACE BENCHMARK_STATIC_DEFINE)
 target_link_libraries(qv_benchmark INTERFACE
   ${QV_DEPS}/benchmark/lib/libbenchmark_main.a ${QV_DEPS}/benchmark/lib/libbenchmark.a shlwapi)
+
+# The SQLite engine, for its plugin only; the library itself links no engine.
+add_library(qv_sqlite INTERFACE)
+target_include_directories(qv_sqlite SYSTEM INTERFACE ${QV_DEPS}/sqlite/include)
+target_link_libraries(qv_sqlite INTERFACE ${QV_DEPS}/sqlite/lib/libsqlite3.a)

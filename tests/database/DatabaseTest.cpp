@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <list>
+
 #include "FakeEngine.h"
 #include "core/loader/ShutdownHook.h"
 #include "core/plugins/PluginRegistrations.h"
+#include "core/resources/ResourceManager.h"
 #include "database/recordsets/RecordSet.h"
 #include "support/AssertionWatcher.h"
 
@@ -151,6 +154,51 @@ TEST_F(DatabaseObjects, DataSourceOpensOnFirstUseOnceAndTheTemporaryObjectLeaves
   Unlock(database);
   RunShutdownHooks();
   EXPECT_EQ(fake.log, (std::vector<std::string>{"open file.db", "sqlExecute a", "sqlExecute b", "close 9"}));
+}
+
+extern "C" Database* RuntimeGetDatabaseFromResource(int32_t id);
+extern "C" Database* RuntimeGetDatabaseByNameFromResource(const char* name);
+
+// A payload: the engine name and the data, each after its 32-bit length.
+std::string Payload(const std::string& engine, const std::string& data) {
+  auto length = [](const std::string& s) {
+    uint32_t n = s.size();
+    return std::string(reinterpret_cast<const char*>(&n), 4);
+  };
+  return length(engine) + engine + length(data) + data;
+}
+
+void AddResource(uint32_t type, uint16_t id, const char* name, const std::string& bytes) {
+  static std::list<std::string> kept;  // the manager points into the bytes
+  kept.push_back(bytes);
+  ResourceRecord record;
+  record.type = type;
+  record.id = id;
+  record.name = name;
+  record.byName = name != nullptr;
+  record.data = reinterpret_cast<const uint8_t*>(kept.back().data());
+  record.size = kept.back().size();
+  TheResourceManager().ResourceAdd(record);
+}
+
+TEST_F(DatabaseObjects, ResourcesOpenByIdAndByNameAndBadOnesGiveNil) {
+  gSourceEngine = &fake;
+  RegisterDataSource("Fake", OpenFakeSource);
+  AddResource(FourCharCode("DBAS"), 301, nullptr, Payload("FAKE", "by id"));
+  AddResource(11, 0, "People", Payload("Fake", "by name"));
+  AddResource(FourCharCode("DBAS"), 302, nullptr, Payload("Fake", "cut").substr(0, 12));
+  AddResource(FourCharCode("DBAS"), 303, nullptr, Payload("Nobody", "x"));
+  Database* byId = RuntimeGetDatabaseFromResource(301);
+  Database* byName = RuntimeGetDatabaseByNameFromResource("people");
+  ASSERT_NE(byId, nullptr);
+  ASSERT_NE(byName, nullptr);
+  EXPECT_TRUE(byId->connected);
+  EXPECT_EQ(RuntimeGetDatabaseFromResource(302), nullptr);
+  EXPECT_EQ(RuntimeGetDatabaseFromResource(303), nullptr);
+  EXPECT_EQ(RuntimeGetDatabaseFromResource(304), nullptr);
+  EXPECT_EQ(fake.log, (std::vector<std::string>{"open by id", "open by name"}));
+  Unlock(byId);
+  Unlock(byName);
 }
 
 }  // namespace

@@ -2,16 +2,10 @@
 
 #include <cstring>
 
-#include "core/objects/RuntimeClass.h"
 #include "core/plugins/PluginRegistrations.h"
 #include "database/recordsets/RecordSet.h"
 
 extern "C" {
-void DatabaseConstructor(Database*);
-void databaseDestructor(Database*);
-void cursorClose(RecordSet*);
-void databaseCursorFieldDestructor(DatabaseField*);
-void databaseRecordDestructor(DatabaseRecord*);
 Database* MORVdbDatabaseFromDBDatabase(uint32_t, DBEngineDefinition*);
 RecordSet* MORVdbCursorFromDBCursor(uint32_t, DBCursorDefinition*);
 }
@@ -32,33 +26,7 @@ Result gScript;
 void LogCall(const std::string& line) { gEngine->log.push_back(line); }
 Result& Of(uint32_t cursor) { return gResults[cursor - 1]; }
 
-RuntimeClass* MakeClass(const char* name, uint32_t size, ObjectHook initializer, ObjectHook destructor) {
-  RuntimeClass* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
-  cls->name = name;
-  cls->size = size;
-  cls->initializer = initializer;
-  cls->destructor = destructor;
-  return cls;
-}
-
-template <typename T>
-ObjectHook Hook(void (*function)(T*)) {
-  return reinterpret_cast<ObjectHook>(function);
-}
-
 }  // namespace
-
-void InstallDatabaseClasses() {
-  static bool made = [] {
-    InstallVariantClasses();
-    MakeClass("Database", sizeof(Database), Hook(DatabaseConstructor), Hook(databaseDestructor));
-    MakeClass("RecordSet", sizeof(RecordSet), nullptr, Hook(cursorClose));
-    MakeClass("DatabaseField", sizeof(DatabaseField), nullptr, Hook(databaseCursorFieldDestructor));
-    MakeClass("DatabaseRecord", sizeof(DatabaseRecord), nullptr, Hook(databaseRecordDestructor));
-    return true;
-  }();
-  (void)made;
-}
 
 FakeValue Int32Value(int32_t value) {
   return {kDBInt32, std::string(reinterpret_cast<const char*>(&value), 4)};
@@ -76,6 +44,7 @@ std::string Text(const MORVstring& s) {
 std::string Text(StringRecord* record) { return Text(MORVstring::Adopt(record)); }
 
 FakeEngine::FakeEngine() {
+  InstallVariantClasses();
   InstallDatabaseClasses();
   gEngine = this;
   gResults.clear();

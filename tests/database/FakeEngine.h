@@ -7,10 +7,9 @@
 #include "database/engine/Database.h"
 #include "database/recordsets/DatabaseField.h"
 #include "database/records/DatabaseRecord.h"
+#include "support/DatabaseClasses.h"
 #include "support/VariantTestSupport.h"
 
-// The program's database classes with the library's destructors, made once.
-void InstallDatabaseClasses();
 
 // One scripted value: the type the engine delivers, its bytes and length
 // (a length of its own, or a null pointer, for broken values).

@@ -28,14 +28,6 @@ QV_EXPORT RecordSet* MORVdbCursorFromDBCursor(uint32_t cursor, DBCursorDefinitio
   return WrapEngineCursor(cursor, table);
 }
 
-QV_EXPORT uint32_t MORVGetDBFromMORVdbDatabase(Database* database) {
-  return database ? database->engineHandle : 0;
-}
-
-QV_EXPORT uint32_t MORVGetCursorFromMORVdbCursor(RecordSet* recordSet) {
-  return recordSet ? recordSet->cursor : 0;
-}
-
 QV_EXPORT void MORVSetDBIsConnected(Database* database, uint8_t connected) {
   if (database) database->connected = connected;
 }

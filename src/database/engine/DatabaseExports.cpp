@@ -74,8 +74,6 @@ QV_EXPORT void databaseDestructor(Database* database) {
     ReleaseField(field);
 }
 
-QV_EXPORT uint8_t DatabaseConnect(Database*) { return 0; }
-
 QV_EXPORT RecordSet* databaseSQLSelect(Database* database, StringRecord* sql) {
   DatabaseClearKeptError(database);
   if (!DatabaseEnsureOpen(database) || !database->engine) return nullptr;

@@ -71,11 +71,14 @@ Variant VariantOf(const EngineValue& raw) {
 
 }  // namespace
 
-MORVstring FieldText(DatabaseField* field) {
-  RecordSet* recordSet = field ? field->recordSet : nullptr;
+MORVstring ColumnText(RecordSet* recordSet, int32_t column) {
   if (HasNoRow(recordSet)) return MORVstring();
-  if (DBPendingEdit* edit = FindPendingEdit(recordSet, field->column)) return MORVstring(edit->value);
-  return WithEngineValue<MORVstring>(recordSet, field->column, kDBOpen, TextOf);
+  if (DBPendingEdit* edit = FindPendingEdit(recordSet, column)) return MORVstring(edit->value);
+  return WithEngineValue<MORVstring>(recordSet, column, kDBOpen, TextOf);
+}
+
+MORVstring FieldText(DatabaseField* field) {
+  return field ? ColumnText(field->recordSet, field->column) : MORVstring();
 }
 
 Variant FieldVariant(DatabaseField* field, uint8_t requested) {

@@ -6,6 +6,7 @@
 
 // The value as text (nil for NULL, no row or an unreadable value).
 MORVstring FieldText(DatabaseField* field);
+MORVstring ColumnText(RecordSet* recordSet, int32_t column);
 // The value as a Variant with one reference, asking the engine for the type.
 Variant FieldVariant(DatabaseField* field, uint8_t requested);
 // The delivered bytes, or the String of code 18; no pending check.

@@ -23,7 +23,7 @@ TEST(EntryPointTables, HoldTheirRowsInOrderAndEndTheSearchableOnesWithANullRow) 
       {DebuggerHelperTable, kDebuggerHelperRows, "DebuggerThreadCount", "getPopupRowTag"},
       {GlobalMethodTable, kGlobalMethodRows, "OpenURLMovie(str as string) as Movie",
        "InStrB(Extends source As String, start As Integer = 0, find As String) As Integer"},
-      {PluginServiceTable, kPluginServiceRows, "ResolverPPC", "MORVGetDBUserName"},
+      {PluginServiceTable, kPluginServiceRows, "ResolverPPC", "getDatabaseRecordIndString"},
       {ScriptServiceTable, kScriptServiceRows, "RegisterFDE", "RuntimeCompareAuto"},
       {CompatibilityServiceTable, kCompatibilityServiceRows, "RuntimeAddString", "RuntimeGraphicsDrawPicture"}};
   for (const TableShape& shape : shapes) {

@@ -84,7 +84,9 @@ struct Subclass {
  * "Semaphore", "CriticalSection", "Mutex" and the exceptions of the last
  * four, and the view classes "Window", "ContainerControl", "Control",
  * "RectControl", "Canvas", "PushButton" (the last two making their panes),
- * "Picture", "Graphics" and "Screen"; made once. */
+ * "Picture", "Graphics" and "Screen", and the database classes ("Database",
+ * "RecordSet", "DatabaseField", "DatabaseRecord", "ScrollableCursor",
+ * "DatabaseQuery" with QueryComplete); made once. */
 void MakeFrameworkClasses();
 RuntimeClass* KitClass(const char* name);
 RuntimeClass* MakeSubclass(const Subclass& row);

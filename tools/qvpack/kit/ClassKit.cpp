@@ -26,6 +26,13 @@ void PushButtonCreatePane(RuntimeObject* button);
 void PushButtonDestructor(RuntimeObject* button);
 void RuntimePictureDestructor(RuntimeObject* picture);
 void RuntimeGraphicsDestructor(RuntimeObject* graphics);
+void DatabaseConstructor(RuntimeObject* database);
+void databaseDestructor(RuntimeObject* database);
+void databaseCursorDestructor(RuntimeObject* recordSet);
+void databaseCursorFieldDestructor(RuntimeObject* field);
+void databaseRecordDestructor(RuntimeObject* record);
+void scrollableCursorDestructor(RuntimeObject* cursor);
+void databaseQueryDestructor(RuntimeObject* query);
 }
 
 namespace qvkit {
@@ -82,6 +89,14 @@ const Handler kPushButtonHandlers[] = {QVKIT_ON("CreatePane", PushButtonCreatePa
 const uint32_t kObjectSize = sizeof(RuntimeObject);
 const uint32_t kApplicationSize = sizeof(ApplicationFields);
 const uint32_t kTimerSize = sizeof(TimerObject);
+const char* const kDatabaseQueryEvents[] = {"QueryComplete"};
+// The database classes: the header and the words of the library's layouts.
+const uint32_t kDatabaseSize = sizeof(RuntimeObject) + 4 * 12;
+const uint32_t kRecordSetSize = sizeof(RuntimeObject) + 4 * 7;
+const uint32_t kDatabaseFieldSize = sizeof(RuntimeObject) + 4 * 2;
+const uint32_t kDatabaseRecordSize = sizeof(RuntimeObject) + 4 * 1;
+const uint32_t kScrollableCursorSize = sizeof(RuntimeObject) + 4 * 4;
+const uint32_t kDatabaseQuerySize = sizeof(RuntimeObject) + 4 * 5;
 
 const FrameworkRow kFrameworkRows[] = {
     {"Object", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
@@ -124,6 +139,16 @@ const FrameworkRow kFrameworkRows[] = {
     {"Graphics", nullptr, &kGraphicsSize, nullptr, 0, nullptr,
      RuntimeGraphicsDestructor, nullptr, 0},
     {"Screen", nullptr, &kScreenSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"Database", nullptr, &kDatabaseSize, nullptr, 0, DatabaseConstructor, databaseDestructor, nullptr, 0},
+    {"RecordSet", nullptr, &kRecordSetSize, nullptr, 0, nullptr, databaseCursorDestructor, nullptr, 0},
+    {"DatabaseField", nullptr, &kDatabaseFieldSize, nullptr, 0, nullptr, databaseCursorFieldDestructor,
+     nullptr, 0},
+    {"DatabaseRecord", nullptr, &kDatabaseRecordSize, nullptr, 0, nullptr, databaseRecordDestructor,
+     nullptr, 0},
+    {"ScrollableCursor", nullptr, &kScrollableCursorSize, nullptr, 0, nullptr, scrollableCursorDestructor,
+     nullptr, 0},
+    {"DatabaseQuery", nullptr, &kDatabaseQuerySize, kDatabaseQueryEvents, 1, nullptr,
+     databaseQueryDestructor, nullptr, 0},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 

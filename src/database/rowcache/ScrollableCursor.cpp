@@ -1,0 +1,127 @@
+#include "database/rowcache/ScrollableCursor.h"
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/loop/BackgroundTask.h"
+#include "core/Export.h"
+#include "database/recordsets/FieldValues.h"
+#include "database/records/DatabaseRecord.h"
+#include "database/rowcache/RowCells.h"
+
+namespace {
+
+// The 1-based position of the target in the cursor's list, appended first
+// when it is new.
+int32_t TargetPosition(ScrollableCursor* cursor, const MORVstring& target) {
+  int32_t position = 1;
+  for (UpdateTargetNode* node = cursor->targetHead; node; node = node->next, ++position)
+    if (MORVstring(node->target).CompareExact(target) == 0) return position;
+  auto* node = new (std::nothrow) UpdateTargetNode{nullptr, target.RetainGet()};
+  if (!node) return 0;
+  (cursor->targetTail ? cursor->targetTail->next : cursor->targetHead) = node;
+  cursor->targetTail = node;
+  return position;
+}
+
+bool WriteBytes(StreamMechanism* rows, const void* bytes, uint32_t length) {
+  return MechanismWriteVarInt(rows, static_cast<int32_t>(length)) && (!length || rows->Write(bytes, length));
+}
+
+bool WriteCell(StreamMechanism* rows, const MORVstring& value) {
+  TextEncodingCode encoding = value.IsEmpty() ? kEncodingASCII : value.Encoding();
+  return MechanismWriteVarInt(rows, static_cast<int32_t>(value.ByteLength())) &&
+         MechanismWriteVarInt(rows, static_cast<int32_t>(encoding)) &&
+         (value.IsEmpty() || rows->Write(value.DataPtr(), value.ByteLength()));
+}
+
+// The target's position and the condition, or -k for the k-th condition this
+// row already wrote; a single 0 when the column cannot be written.
+bool WriteUpdateReference(ScrollableCursor* cursor, RecordSet* recordSet, int32_t column,
+                          std::vector<std::string>* conditions, StreamMechanism* rows) {
+  DBCursorDefinition* table = recordSet->table;
+  char *target = nullptr, *where = nullptr;
+  int32_t targetLength = 0, whereLength = 0;
+  bool writable = table && table->columnUpdateInfo &&
+                  (table->columnUpdateInfo(recordSet->cursor, column, &target, &targetLength, &where,
+                                           &whereLength) & 0xFF) &&
+                  targetLength >= 0 && whereLength >= 0 && (target || !targetLength) &&
+                  (where || !whereLength);
+  int32_t position = writable ? TargetPosition(cursor, MORVstring::FromBytes(target, targetLength,
+                                                                             kEncodingUndetermined))
+                              : 0;
+  if (!position) return MechanismWriteVarInt(rows, 0);
+  std::string condition(where ? where : "", whereLength);
+  if (!MechanismWriteVarInt(rows, position)) return false;
+  for (size_t k = 0; k < conditions->size(); ++k)
+    if ((*conditions)[k] == condition) return MechanismWriteVarInt(rows, -int32_t(k + 1));
+  conditions->push_back(condition);
+  return WriteBytes(rows, condition.data(), condition.size());
+}
+
+bool WriteRow(ScrollableCursor* cursor, RecordSet* recordSet, StreamMechanism* rows) {
+  for (int32_t column = 0; column < cursor->columnCount; ++column)
+    if (!WriteCell(rows, ColumnText(recordSet, column))) return false;
+  std::vector<std::string> conditions;
+  for (int32_t column = 0; column < cursor->columnCount; ++column)
+    if (!WriteUpdateReference(cursor, recordSet, column, &conditions, rows)) return false;
+  return true;
+}
+
+void ReleaseTargets(ScrollableCursor* cursor) {
+  while (UpdateTargetNode* node = cursor->targetHead) {
+    cursor->targetHead = node->next;
+    StringRelease(node->target);
+    delete node;
+  }
+  cursor->targetTail = nullptr;
+}
+
+}  // namespace
+
+ClassRef* ScrollableCursorClassRef() {
+  static ClassRef ref = {MORVstring("ScrollableCursor", kEncodingASCII), nullptr};
+  return &ref;
+}
+
+extern "C" int32_t cursorFieldCount(RecordSet* recordSet);
+extern "C" uint8_t cursorEOFGetter(RecordSet* recordSet);
+
+QV_EXPORT void scrollableCursorConstructor(ScrollableCursor* cursor, RecordSet* recordSet) {
+  if (!cursor || !recordSet) return;
+  cursor->columnCount = cursorFieldCount(recordSet);
+  cursor->chunks = newListChunk();
+  while (cursor->chunks) {
+    if (!RecordSetIsOpenOrRaise(recordSet) || cursorEOFGetter(recordSet)) return;
+    StreamMechanism* rows = addListChunk(cursor->chunks);
+    if (!rows || !WriteRow(cursor, recordSet, rows)) return;
+    RecordSetMoveNext(recordSet);
+    RuntimeBackgroundTask();
+  }
+}
+
+QV_EXPORT int32_t scrollableCursorGetCount(ScrollableCursor* cursor) {
+  return cursor ? listChunkCount(cursor->chunks) : 0;
+}
+
+QV_EXPORT DatabaseRecord* scrollableCursorGetRow(ScrollableCursor* cursor, int32_t row) {
+  StreamMechanism* rows = cursor ? getListChunk(cursor->chunks, row - 1) : nullptr;
+  if (!rows) return nullptr;
+  DatabaseRecord* record = NewDatabaseRecord();
+  if (!record) return nullptr;
+  bool whole = ReadRowCells(rows, cursor->columnCount, [record](const RowCell& cell) {
+    MORVstring value = MORVstring::FromBytes(cell.bytes, cell.length, cell.encoding);
+    DatabaseRecordAppendColumn(record, nullptr, value.Record(), kDBString);
+  });
+  if (whole) return record;
+  RuntimeUnlockObject(&record->header);
+  return nullptr;
+}
+
+QV_EXPORT void scrollableCursorDestructor(ScrollableCursor* cursor) {
+  if (!cursor) return;
+  disposeListChunk(cursor->chunks);
+  cursor->chunks = nullptr;
+  ReleaseTargets(cursor);
+}
