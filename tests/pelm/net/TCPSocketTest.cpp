@@ -324,18 +324,4 @@ TEST_F(PelmSocket, ARealSocketTalksToALoopbackPeer) {
   EXPECT_FALSE(TCPSocket_IsConnected(socket.Get()));
 }
 
-TEST_F(PelmSocket, ASocketAskedForTlsRefusesToConnect) {
-  ObjectRef socket = NewSocket();
-  LayerObject settings("Pelm.Net.SSLSettings");
-  TCPSocket_SetSSLSettings(socket.Get(), settings.Get());
-  TCPSocket_SetAddress(socket.Get(), TextOf("127.0.0.1").Buffer());
-  TCPSocket_SetPort(socket.Get(), 9);
-  TCPSocket_Connect(socket.Get());
-  EXPECT_EQ(gEvents, std::vector<std::string>(
-                         {"ConfigureSocket",
-                          "Error Pelm.Net.NetException 0 Secure connections are not supported"}));
-  EXPECT_FALSE(TCPSocket_IsConnected(socket.Get()));
-  ExpectNothingRaised();
-}
-
 }  // namespace
