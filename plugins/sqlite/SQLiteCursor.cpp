@@ -76,20 +76,33 @@ int RowidColumn(sqlite3_stmt* statement, const char* table) {
   return -1;
 }
 
+void FindUpdateTargets(Cursor* cursor) {
+  sqlite3_stmt* statement = cursor->statement;
+  int count = sqlite3_column_count(statement);
+  cursor->targets.assign(count, std::string());
+  cursor->rowidColumns.assign(count, -1);
+  for (int column = 0; column < count; ++column) {
+    const char* table = sqlite3_column_table_name(statement, column);
+    const char* name = sqlite3_column_origin_name(statement, column);
+    if (!table || !name) continue;
+    cursor->targets[column] = std::string(table) + "!" + name;
+    cursor->rowidColumns[column] = RowidColumn(statement, table);
+  }
+}
+
 // "table!column" and "rowid = N" when the row can be found again.
 uint32_t ColumnUpdateInfo(uint32_t handle, int32_t column, char** target, int32_t* targetLength,
                           char** where, int32_t* whereLength) {
   Cursor* cursor = CursorOf(handle);
   sqlite3_stmt* statement = cursor->statement;
-  const char* table = sqlite3_column_table_name(statement, column);
-  const char* name = sqlite3_column_origin_name(statement, column);
-  if (!table || !name) return 0;
-  int rowid = RowidColumn(statement, table);
+  if (cursor->targets.empty()) FindUpdateTargets(cursor);
+  if (column < 0 || column >= static_cast<int32_t>(cursor->targets.size())) return 0;
+  int rowid = cursor->rowidColumns[column];
   if (rowid < 0 || sqlite3_column_type(statement, rowid) != SQLITE_INTEGER) return 0;
-  cursor->target = std::string(table) + "!" + name;
   cursor->where = "rowid = " + std::to_string(sqlite3_column_int64(statement, rowid));
-  *target = &cursor->target[0];
-  *targetLength = static_cast<int32_t>(cursor->target.size());
+  std::string& found = cursor->targets[column];
+  *target = &found[0];
+  *targetLength = static_cast<int32_t>(found.size());
   *where = &cursor->where[0];
   *whereLength = static_cast<int32_t>(cursor->where.size());
   return 1;
@@ -111,7 +124,7 @@ DBCursorDefinition gCursorTable = [] {
 }();
 
 RuntimeObject* SelectStatement(Connection* connection, sqlite3_stmt* statement) {
-  auto* cursor = new (std::nothrow) Cursor{connection, statement, false, {}, nullptr, {}, {}};
+  auto* cursor = new (std::nothrow) Cursor{connection, statement, false, {}, nullptr, {}, {}, {}};
   if (!cursor) {
     sqlite3_finalize(statement);
     return nullptr;

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "database/engine/DBEngineDefinition.h"
 
@@ -62,7 +63,11 @@ struct Cursor {
     uint16_t date[6];
   } value;
   StringRecord* text;  // a delivered String, released by releaseValue
-  std::string target, where;  // update info, valid until the next call
+  // Per column, found on first need: "table!column" (empty when the column
+  // has no origin) and the result column of the table's rowid, or -1.
+  std::vector<std::string> targets;
+  std::vector<int> rowidColumns;
+  std::string where;  // the update condition, valid until the next call
 };
 
 std::string StringBytes(StringRecord* s);

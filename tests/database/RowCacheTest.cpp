@@ -4,6 +4,7 @@
 #include "core/loader/ShutdownHook.h"
 #include "database/query/DatabaseQuery.h"
 #include "database/rowcache/ListChunks.h"
+#include "database/rowcache/RowCells.h"
 #include "files/backends/MechanismValues.h"
 
 extern "C" {
@@ -46,11 +47,16 @@ TEST_P(VarInts, EncodeAndReadBack) {
   ListChunks* chunks = newListChunk();
   ASSERT_NE(chunks, nullptr);
   StreamMechanism* rows = addListChunk(chunks);
-  ASSERT_TRUE(MechanismWriteVarInt(rows, GetParam().value));
+  ASSERT_TRUE(rows->Write(bytes, count));
   int32_t back = 0;
   ASSERT_TRUE(MechanismReadVarInt(getListChunk(chunks, 0), &back));
   EXPECT_EQ(back, GetParam().value);
   disposeListChunk(chunks);
+  uint32_t at = 0;
+  ASSERT_TRUE(DecodeVarInt(bytes, count, &at, &back));
+  EXPECT_EQ(back, GetParam().value);
+  EXPECT_EQ(at, count);
+  EXPECT_FALSE(DecodeVarInt(bytes, count - 1, &(at = 0), &back)) << "cut short";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VarInts, testing::ValuesIn(kVarInts),

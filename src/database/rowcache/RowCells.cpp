@@ -1,23 +1,28 @@
 #include "database/rowcache/RowCells.h"
 
-#include <new>
-
-#include "files/backends/MechanismValues.h"
-
-bool ReadRowCell(StreamMechanism* rows, RowCell* out, uint8_t** buffer, uint32_t* capacity) {
-  int32_t length = 0, encoding = 0;
-  if (!MechanismReadVarInt(rows, &length) || !MechanismReadVarInt(rows, &encoding) || length < 0)
-    return false;
-  uint32_t size = static_cast<uint32_t>(length);
-  if (DeliverableBytes(rows, size) < size) return false;
-  if (size > *capacity) {
-    delete[] *buffer;
-    *buffer = new (std::nothrow) uint8_t[size];
-    *capacity = *buffer ? size : 0;
-    if (!*buffer) return false;
+bool DecodeVarInt(const uint8_t* bytes, uint32_t size, uint32_t* at, int32_t* value) {
+  uint32_t i = *at;
+  if (i >= size) return false;
+  uint8_t byte = bytes[i++];
+  bool negative = byte & 0x40;
+  uint32_t magnitude = byte & 0x3F;
+  for (int shift = 6, count = 1; byte & 0x80; shift += 7, ++count) {
+    if (count == 5 || i >= size) return false;
+    byte = bytes[i++];
+    magnitude |= uint32_t(byte & 0x7F) << shift;
   }
-  uint32_t got = 0;
-  if (size && (!rows->Read(*buffer, size, &got) || got != size)) return false;
-  *out = {static_cast<uint32_t>(encoding), size, *buffer};
+  *value = magnitude == 0x80000000u || !negative ? int32_t(magnitude) : -int32_t(magnitude);
+  *at = i;
+  return true;
+}
+
+bool DecodeRowCell(const uint8_t* bytes, uint32_t size, uint32_t* at, RowCell* cell) {
+  uint32_t i = *at;
+  int32_t length = 0, encoding = 0;
+  if (!DecodeVarInt(bytes, size, &i, &length) || !DecodeVarInt(bytes, size, &i, &encoding) || length < 0 ||
+      static_cast<uint32_t>(length) > size - i)
+    return false;
+  *cell = {static_cast<uint32_t>(encoding), static_cast<uint32_t>(length), bytes + i};
+  *at = i + static_cast<uint32_t>(length);
   return true;
 }

@@ -1,34 +1,31 @@
 #pragma once
 // The cells of one cached row read back: per column a length and an encoding
-// code (variable-length integers) and that many bytes. Plain C++ over a
-// back-end, so it also builds natively for fuzzing.
+// code (variable-length integers) and that many bytes. Plain C++ over the
+// row's bytes, so it also builds natively for fuzzing.
 #include <cstdint>
-
-#include "files/backends/StreamMechanism.h"
 
 struct RowCell {
   uint32_t encoding;
   uint32_t length;
-  uint8_t* bytes;  // owned by the reader, valid until the next cell
+  const uint8_t* bytes;  // inside the row
 };
 
-// Calls cell() for each of count cells in order; false when the row is cut or
-// a length is negative or runs past the file (nothing more is read).
-template <typename Cell>
-bool ReadRowCells(StreamMechanism* rows, int32_t count, Cell cell);
+// The variable-length integer at *at, which moves past it; false when the
+// bytes end first or it would need more than five bytes.
+bool DecodeVarInt(const uint8_t* bytes, uint32_t size, uint32_t* at, int32_t* value);
+// The cell at *at, which moves past it; false when the row is cut or the
+// length is negative.
+bool DecodeRowCell(const uint8_t* bytes, uint32_t size, uint32_t* at, RowCell* cell);
 
-bool ReadRowCell(StreamMechanism* rows, RowCell* out, uint8_t** buffer, uint32_t* capacity);
-
+// Calls cell() for each of count cells in order; false (and no more calls)
+// at the first cell that cannot be read.
 template <typename Cell>
-bool ReadRowCells(StreamMechanism* rows, int32_t count, Cell cell) {
-  uint8_t* buffer = nullptr;
-  uint32_t capacity = 0;
-  bool ok = true;
-  for (int32_t i = 0; ok && i < count; ++i) {
+bool ParseRowCells(const uint8_t* bytes, uint32_t size, int32_t count, Cell cell) {
+  uint32_t at = 0;
+  for (int32_t i = 0; i < count; ++i) {
     RowCell value;
-    ok = ReadRowCell(rows, &value, &buffer, &capacity);
-    if (ok) cell(value);
+    if (!DecodeRowCell(bytes, size, &at, &value)) return false;
+    cell(value);
   }
-  delete[] buffer;
-  return ok;
+  return true;
 }

@@ -25,21 +25,17 @@ int32_t TargetPosition(ScrollableCursor* cursor, const MORVstring& target) {
   return position;
 }
 
-bool WriteBytes(StreamMechanism* rows, const void* bytes, uint32_t length) {
-  return MechanismWriteVarInt(rows, static_cast<int32_t>(length)) && (!length || rows->Write(bytes, length));
-}
-
-bool WriteCell(StreamMechanism* rows, const MORVstring& value) {
+void AppendCell(GrowableBytes& row, const MORVstring& value) {
   TextEncodingCode encoding = value.IsEmpty() ? kEncodingASCII : value.Encoding();
-  return MechanismWriteVarInt(rows, static_cast<int32_t>(value.ByteLength())) &&
-         MechanismWriteVarInt(rows, static_cast<int32_t>(encoding)) &&
-         (value.IsEmpty() || rows->Write(value.DataPtr(), value.ByteLength()));
+  AppendVarInt(row, static_cast<int32_t>(value.ByteLength()));
+  AppendVarInt(row, static_cast<int32_t>(encoding));
+  row.Append(value.DataPtr(), value.ByteLength());
 }
 
 // The target's position and the condition, or -k for the k-th condition this
 // row already wrote; a single 0 when the column cannot be written.
-bool WriteUpdateReference(ScrollableCursor* cursor, RecordSet* recordSet, int32_t column,
-                          std::vector<std::string>* conditions, StreamMechanism* rows) {
+void AppendUpdateReference(ScrollableCursor* cursor, RecordSet* recordSet, int32_t column,
+                           std::vector<std::string>* conditions, GrowableBytes& row) {
   DBCursorDefinition* table = recordSet->table;
   char *target = nullptr, *where = nullptr;
   int32_t targetLength = 0, whereLength = 0;
@@ -51,22 +47,22 @@ bool WriteUpdateReference(ScrollableCursor* cursor, RecordSet* recordSet, int32_
   int32_t position = writable ? TargetPosition(cursor, MORVstring::FromBytes(target, targetLength,
                                                                              kEncodingUndetermined))
                               : 0;
-  if (!position) return MechanismWriteVarInt(rows, 0);
+  AppendVarInt(row, position);
+  if (!position) return;
   std::string condition(where ? where : "", whereLength);
-  if (!MechanismWriteVarInt(rows, position)) return false;
   for (size_t k = 0; k < conditions->size(); ++k)
-    if ((*conditions)[k] == condition) return MechanismWriteVarInt(rows, -int32_t(k + 1));
+    if ((*conditions)[k] == condition) return AppendVarInt(row, -int32_t(k + 1));
   conditions->push_back(condition);
-  return WriteBytes(rows, condition.data(), condition.size());
+  AppendVarInt(row, static_cast<int32_t>(condition.size()));
+  row.Append(condition.data(), condition.size());
 }
 
-bool WriteRow(ScrollableCursor* cursor, RecordSet* recordSet, StreamMechanism* rows) {
+void AppendRow(ScrollableCursor* cursor, RecordSet* recordSet, GrowableBytes& row) {
   for (int32_t column = 0; column < cursor->columnCount; ++column)
-    if (!WriteCell(rows, ColumnText(recordSet, column))) return false;
+    AppendCell(row, ColumnText(recordSet, column));
   std::vector<std::string> conditions;
   for (int32_t column = 0; column < cursor->columnCount; ++column)
-    if (!WriteUpdateReference(cursor, recordSet, column, &conditions, rows)) return false;
-  return true;
+    AppendUpdateReference(cursor, recordSet, column, &conditions, row);
 }
 
 void ReleaseTargets(ScrollableCursor* cursor) {
@@ -92,10 +88,12 @@ QV_EXPORT void scrollableCursorConstructor(ScrollableCursor* cursor, RecordSet* 
   if (!cursor || !recordSet) return;
   cursor->columnCount = cursorFieldCount(recordSet);
   cursor->chunks = newListChunk();
+  ListChunksAppender appender(cursor->chunks);
   while (cursor->chunks) {
     if (!RecordSetIsOpenOrRaise(recordSet) || cursorEOFGetter(recordSet)) return;
-    StreamMechanism* rows = addListChunk(cursor->chunks);
-    if (!rows || !WriteRow(cursor, recordSet, rows)) return;
+    GrowableBytes* row = appender.BeginRow();
+    if (!row) return;
+    AppendRow(cursor, recordSet, *row);
     RecordSetMoveNext(recordSet);
     RuntimeBackgroundTask();
   }
@@ -106,11 +104,12 @@ QV_EXPORT int32_t scrollableCursorGetCount(ScrollableCursor* cursor) {
 }
 
 QV_EXPORT DatabaseRecord* scrollableCursorGetRow(ScrollableCursor* cursor, int32_t row) {
-  StreamMechanism* rows = cursor ? getListChunk(cursor->chunks, row - 1) : nullptr;
-  if (!rows) return nullptr;
+  GrowableBytes bytes;
+  if (!cursor || !ReadListChunkRow(cursor->chunks, row - 1, &bytes)) return nullptr;
   DatabaseRecord* record = NewDatabaseRecord();
   if (!record) return nullptr;
-  bool whole = ReadRowCells(rows, cursor->columnCount, [record](const RowCell& cell) {
+  uint32_t size = static_cast<uint32_t>(bytes.Length());
+  bool whole = ParseRowCells(bytes.Data(), size, cursor->columnCount, [record](const RowCell& cell) {
     MORVstring value = MORVstring::FromBytes(cell.bytes, cell.length, cell.encoding);
     DatabaseRecordAppendColumn(record, nullptr, value.Record(), kDBString);
   });
