@@ -1,5 +1,6 @@
 #include "database/rowcache/ScrollableCursor.h"
 
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -13,12 +14,15 @@
 namespace {
 
 // The 1-based position of the target in the cursor's list, appended first
-// when it is new.
-int32_t TargetPosition(ScrollableCursor* cursor, const MORVstring& target) {
+// when it is new; 0 when memory ran out.
+int32_t TargetPosition(ScrollableCursor* cursor, const char* target, int32_t length) {
   int32_t position = 1;
   for (UpdateTargetNode* node = cursor->targetHead; node; node = node->next, ++position)
-    if (MORVstring(node->target).CompareExact(target) == 0) return position;
-  auto* node = new (std::nothrow) UpdateTargetNode{nullptr, target.RetainGet()};
+    if (RecordLength(node->target) == static_cast<uint32_t>(length) &&
+        std::memcmp(RecordText(node->target), target, length) == 0)
+      return position;
+  MORVstring text = MORVstring::FromBytes(target, length, kEncodingUndetermined);
+  auto* node = new (std::nothrow) UpdateTargetNode{nullptr, text.RetainGet()};
   if (!node) return 0;
   (cursor->targetTail ? cursor->targetTail->next : cursor->targetHead) = node;
   cursor->targetTail = node;
@@ -44,9 +48,7 @@ void AppendUpdateReference(ScrollableCursor* cursor, RecordSet* recordSet, int32
                                            &whereLength) & 0xFF) &&
                   targetLength >= 0 && whereLength >= 0 && (target || !targetLength) &&
                   (where || !whereLength);
-  int32_t position = writable ? TargetPosition(cursor, MORVstring::FromBytes(target, targetLength,
-                                                                             kEncodingUndetermined))
-                              : 0;
+  int32_t position = writable ? TargetPosition(cursor, target ? target : "", targetLength) : 0;
   AppendVarInt(row, position);
   if (!position) return;
   std::string condition(where ? where : "", whereLength);
