@@ -10,6 +10,7 @@ Cursor* CursorOf(uint32_t handle) { return reinterpret_cast<Cursor*>(handle); }
 void CloseCursor(uint32_t handle) {
   Cursor* cursor = CursorOf(handle);
   sqlite3_finalize(cursor->statement);
+  ReleaseConnection(cursor->connection);
   delete cursor;
 }
 
@@ -130,5 +131,6 @@ RuntimeObject* SelectStatement(Connection* connection, sqlite3_stmt* statement) 
     return nullptr;
   }
   connection->Succeed();
+  ++connection->users;
   return gLibrary.wrapCursor(reinterpret_cast<uint32_t>(cursor), &gCursorTable);
 }

@@ -8,20 +8,9 @@ namespace {
 
 Connection* ConnectionOf(uint32_t handle) { return reinterpret_cast<Connection*>(handle); }
 
-// Prepares one statement, keeping its error on the connection.
-sqlite3_stmt* Prepare(Connection* connection, const std::string& sql) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(connection->db, sql.data(), static_cast<int>(sql.size()), &statement,
-                         nullptr) != SQLITE_OK) {
-    connection->Fail();
-    return nullptr;
-  }
-  return statement;
-}
-
 RuntimeObject* Select(uint32_t handle, StringRecord* sql) {
   Connection* connection = ConnectionOf(handle);
-  sqlite3_stmt* statement = Prepare(connection, StringBytes(sql));
+  sqlite3_stmt* statement = PrepareOn(connection, StringBytes(sql));
   return statement ? SelectStatement(connection, statement) : nullptr;
 }
 
@@ -38,7 +27,7 @@ void Execute(uint32_t handle, StringRecord* sql) {
 // A schema query with the table name bound, never placed into the text.
 RuntimeObject* SchemaOf(uint32_t handle, const char* sql, StringRecord* table) {
   Connection* connection = ConnectionOf(handle);
-  sqlite3_stmt* statement = Prepare(connection, sql);
+  sqlite3_stmt* statement = PrepareOn(connection, sql);
   if (!statement) return nullptr;
   std::string name = StringBytes(table);
   if (table || name.size()) sqlite3_bind_text(statement, 1, name.data(), name.size(), SQLITE_TRANSIENT);
@@ -64,7 +53,9 @@ StringRecord* ErrorMessage(uint32_t handle) {
 void Close(uint32_t handle) {
   Connection* connection = ConnectionOf(handle);
   sqlite3_close_v2(connection->db);
-  delete connection;
+  connection->closed = true;
+  ++connection->users;
+  ReleaseConnection(connection);
 }
 
 DBEngineDefinition gEngine = [] {
@@ -77,6 +68,7 @@ DBEngineDefinition gEngine = [] {
   engine.indexSchema = IndexSchema;
   engine.errorCode = ErrorCode;
   engine.errorMessage = ErrorMessage;
+  engine.prepare = PrepareStatementObject;
   return engine;
 }();
 
@@ -89,7 +81,7 @@ uint32_t Open(const void* data, uint32_t length) {
     sqlite3_close_v2(db);
     return 0;
   }
-  auto* connection = new (std::nothrow) Connection{db, 0, {}};
+  auto* connection = new (std::nothrow) Connection{db, 0, {}, 0, false};
   if (!connection) {
     sqlite3_close_v2(db);
     return 0;
@@ -104,6 +96,20 @@ bool Resolve(void* (*resolve)(const char*), const char* name, T* out) {
 }
 
 }  // namespace
+
+sqlite3_stmt* PrepareOn(Connection* connection, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (connection->closed || sqlite3_prepare_v2(connection->db, sql.data(), static_cast<int>(sql.size()),
+                                               &statement, nullptr) != SQLITE_OK) {
+    connection->Fail();
+    return nullptr;
+  }
+  return statement;
+}
+
+void ReleaseConnection(Connection* connection) {
+  if (--connection->users <= 0 && connection->closed) delete connection;
+}
 
 std::string StringBytes(StringRecord* s) {
   PluginStringBytes bytes{};
@@ -129,8 +135,13 @@ extern "C" __declspec(dllexport) void MORVPluginMain(void* (*resolve)(const char
              Resolve(resolve, "MORVBuildStringWithEncoding", &l.buildString) &&
              Resolve(resolve, "PluginGetStringData", &l.stringData) &&
              Resolve(resolve, "PluginDisposeStringData", &l.disposeStringData) &&
-             Resolve(resolve, "MORVUnlockString", &l.unlockString);
+             Resolve(resolve, "MORVUnlockString", &l.unlockString) &&
+             Resolve(resolve, "RegisterPluginVersion", &l.registerVersion) &&
+             Resolve(resolve, "PluginRegisterClass", &l.registerClass) &&
+             Resolve(resolve, "PluginNewInstanceOfClass", &l.newInstanceOfClass);
   if (!all) return;
+  l.registerVersion(10);
+  RegisterStatementClass();
   l.registerEngine(&gEngine);
   l.registerCursor(&gCursorTable);
   l.registerDataSource("SQLite", Open);

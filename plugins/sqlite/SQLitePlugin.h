@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/plugins/PluginRecords.h"
 #include "database/engine/DBEngineDefinition.h"
 
 struct PluginStringBytes {
@@ -26,6 +27,9 @@ struct LibraryServices {
   bool (*stringData)(StringRecord*, uint32_t, PluginStringBytes*);
   void (*disposeStringData)(PluginStringBytes*);
   void (*unlockString)(StringRecord*);
+  void (*registerVersion)(int32_t);
+  void (*registerClass)(PluginClassDefinition*);
+  RuntimeObject* (*newInstanceOfClass)(const void*);
 };
 extern LibraryServices gLibrary;
 extern DBCursorDefinition gCursorTable;
@@ -33,14 +37,18 @@ extern DBCursorDefinition gCursorTable;
 constexpr uint32_t kUtf8 = 0x08000100;
 
 // A connection with its own last error: SQLite's error code is undefined
-// after a success, so every statement sets or clears it here.
+// after a success, so every statement sets or clears it here. Cursors and
+// prepared statements count as users: a closed connection stays until the
+// last of them goes.
 struct Connection {
   sqlite3* db;
   int32_t errorCode;
   std::string errorMessage;
+  int32_t users;
+  bool closed;
   void Fail() {
-    errorCode = sqlite3_extended_errcode(db);
-    errorMessage = sqlite3_errmsg(db);
+    errorCode = closed ? SQLITE_MISUSE : sqlite3_extended_errcode(db);
+    errorMessage = closed ? "database is closed" : sqlite3_errmsg(db);
     if (!errorCode) errorCode = SQLITE_ERROR;
   }
   void Succeed() {
@@ -70,6 +78,12 @@ struct Cursor {
   std::string where;  // the update condition, valid until the next call
 };
 
+void ReleaseConnection(Connection* connection);
+// Prepares one statement, keeping its error on the connection; null after one.
+sqlite3_stmt* PrepareOn(Connection* connection, const std::string& sql);
+// The engine's prepare slot: a statement object with bindings of its own.
+RuntimeObject* PrepareStatementObject(uint32_t handle, StringRecord* sql);
+void RegisterStatementClass();
 std::string StringBytes(StringRecord* s);
 StringRecord* Utf8String(const char* text, int length = -1);
 // Runs the statement and wraps its result; nil after an error.

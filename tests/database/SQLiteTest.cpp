@@ -6,6 +6,8 @@
 
 #include "FakeEngine.h"
 #include "core/loader/ShutdownHook.h"
+#include "core/objects/RuntimeClass.h"
+#include "core/plugins/PluginEntryTable.h"
 #include "core/plugins/PluginRegistrations.h"
 #include "core/plugins/PluginResolver.h"
 #include "database/recordsets/RecordSet.h"
@@ -19,6 +21,8 @@ StringRecord* databaseErrorStringGetter(Database*);
 void databaseCommit(Database*);
 void databaseRollback(Database*);
 RecordSet* databaseFieldSchema(Database*, StringRecord*);
+RuntimeObject* DatabasePrepare(Database*, StringRecord*);
+void databaseClose(Database*);
 uint8_t cursorEOFGetter(RecordSet*);
 uint8_t cursorBOFGetter(RecordSet*);
 void cursorMoveNext(RecordSet*);
@@ -41,11 +45,38 @@ namespace {
 
 using PluginMain = void (*)(const void* (*)(const char*));
 
+// The plugin's member found by its key, as compiled code finds it.
+template <typename Fn>
+Fn PluginMember(const char* key) {
+  uint32_t function = 0;
+  FindPluginEntry(MORVstring(key, kEncodingUTF8), &function);
+  return reinterpret_cast<Fn>(function);
+}
+
+void CallPluginHook(RuntimeObject* object, const char* key) {
+  if (auto hook = PluginMember<void (*)(RuntimeObject*)>(key)) hook(object);
+}
+
+// The plugin's statement class as a program declares it: room for its data,
+// and hooks that run the plugin's constructor and destructor.
+void DeclareStatementClass() {
+  RuntimeClass* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
+  cls->name = "SQLitePreparedStatement";
+  cls->size = sizeof(RuntimeObject) + 4;
+  cls->initializer = [](RuntimeObject* object) { CallPluginHook(object, "SQLitePreparedStatement.__init"); };
+  cls->destructor = [](RuntimeObject* object) { CallPluginHook(object, "SQLitePreparedStatement.__exit"); };
+}
+
+// Started as the plugin loader starts it: with a record of its own current.
 void StartPluginOnce() {
   static bool started = [] {
+    DeclareStatementClass();
     HMODULE plugin = LoadLibraryW(L"qvsqlite.dll");
     auto main = reinterpret_cast<PluginMain>(reinterpret_cast<void*>(GetProcAddress(plugin, "MORVPluginMain")));
+    static PluginRecord record{};
+    SetCurrentPluginRecord(&record);
     if (main) main(ResolvePluginEntryPoint);
+    SetCurrentPluginRecord(nullptr);
     return main != nullptr;
   }();
   ASSERT_TRUE(started);
@@ -176,6 +207,65 @@ TEST_F(SQLite, FieldSchemaNamesTheFieldsFirst) {
   EXPECT_EQ(TextOf(schema, "name"), "id");
   cursorMoveNext(schema);
   EXPECT_EQ(TextOf(schema, "type"), "TEXT");
+}
+
+struct Statement {
+  RuntimeObject* object;
+  void Bind(int32_t index, const char* text) {
+    PluginMember<void (*)(RuntimeObject*, int32_t, StringRecord*)>(
+        "SQLitePreparedStatement.Bind(index As Integer, value As String)")(object, index, Str(text).Record());
+  }
+  void BindInt64(int32_t index, int64_t value) {
+    PluginMember<void (*)(RuntimeObject*, int32_t, int64_t)>(
+        "SQLitePreparedStatement.BindInt64(index As Integer, value As Int64)")(object, index, value);
+  }
+  void BindNull(int32_t index) {
+    PluginMember<void (*)(RuntimeObject*, int32_t)>("SQLitePreparedStatement.BindNull(index As Integer)")(object,
+                                                                                                      index);
+  }
+  RecordSet* Select() {
+    return PluginMember<RecordSet* (*)(RuntimeObject*)>("SQLitePreparedStatement.SQLSelect() As RecordSet")(object);
+  }
+  void Execute() { PluginMember<void (*)(RuntimeObject*)>("SQLitePreparedStatement.SQLExecute()")(object); }
+};
+
+TEST_F(SQLite, PreparedStatementsBindOutsideInputAsValues) {
+  Execute("create table t(name text, age integer)");
+  Statement insert{DatabasePrepare(database, Str("insert into t values (?1, ?2)").Record())};
+  ASSERT_NE(insert.object, nullptr);
+  held.push_back(insert.object);
+  insert.Bind(1, "x'); drop table t; --");
+  insert.BindInt64(2, 42);
+  insert.Execute();
+  insert.Bind(1, "Ann");
+  insert.BindNull(2);
+  insert.Execute();
+  EXPECT_EQ(databaseErrorCodeGetter(database), 0);
+  EXPECT_EQ(Rows("select name, coalesce(age, 'null') from t order by rowid"), "x'); drop table t; --|42;Ann|null");
+
+  Statement select{DatabasePrepare(database, Str("select name from t where name = ?1").Record())};
+  held.push_back(select.object);
+  select.Bind(1, "' or '1'='1");
+  RecordSet* none = select.Select();
+  ASSERT_NE(none, nullptr);
+  held.push_back(&none->header);
+  EXPECT_TRUE(cursorEOFGetter(none)) << "the bound text matched nothing";
+  select.Bind(1, "Ann");
+  RecordSet* ann = select.Select();
+  ASSERT_NE(ann, nullptr);
+  held.push_back(&ann->header);
+  EXPECT_EQ(TextOf(ann, "name"), "Ann");
+}
+
+TEST_F(SQLite, BadSQLPreparesNothingAndAStatementOutlivesItsDatabase) {
+  EXPECT_EQ(DatabasePrepare(database, Str("selec nothing").Record()), nullptr);
+  EXPECT_NE(databaseErrorCodeGetter(database), 0);
+  Execute("create table t(a)");
+  Statement select{DatabasePrepare(database, Str("select a from t").Record())};
+  ASSERT_NE(select.object, nullptr);
+  held.push_back(select.object);
+  databaseClose(database);
+  EXPECT_EQ(select.Select(), nullptr) << "the closed connection is refused, not used";
 }
 
 }  // namespace
