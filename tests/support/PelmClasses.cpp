@@ -5,6 +5,7 @@
 
 #include "core/AsciiCase.h"
 #include "core/objects/ObjectGlue.h"
+#include "files/objects/FileFolderItemExports.h"
 #include "pelm/core/PelmWeakRef.h"
 #include "pelm/data/MemoryBlockExports.h"
 #include "pelm/timers/PelmTimer.h"
@@ -17,6 +18,7 @@ struct ClassRow {
   std::initializer_list<const char*> events;
   ObjectHook destructor = nullptr;  // what the compiled class's destructor calls
   ObjectHook initializer = nullptr;  // and its constructor
+  ObjectHook finalizer = nullptr;
 };
 
 // Bases before their subclasses. Each class has two fields of its own, so the
@@ -56,6 +58,8 @@ const ClassRow kRows[] = {
     {"Pelm.IO.TextOutputStream", nullptr, {}},
     {"Pelm.Net.SSLSettings", nullptr, {}},
     {"Pelm.Net.TCPSocket", nullptr, {"ConfigureSocket", "Connected", "Disconnected", "DataAvailable", "Error"}},
+    {"pelm.File.FolderItem", nullptr, {}, nullptr, nullptr, QVFileFolderItemFinalize},
+    {"pelm.File.FolderItemIterator", nullptr, {}},
 };
 constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
 
@@ -78,6 +82,7 @@ RuntimeClass* Make(const ClassRow& row) {
   for (const char* event : row.events) cls->events.items[position++].member.name = event;
   cls->destructor = row.destructor;
   cls->initializer = row.initializer;
+  cls->finalizer = row.finalizer;
   return cls;
 }
 

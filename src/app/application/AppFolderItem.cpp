@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "files/items/FolderItem.h"
+#include "files/objects/FolderItem.h"
 #include "files/paths/WidePath.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "core/containers/StringMap.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
-#include "files/items/FolderItem.h"
+#include "files/objects/FolderItem.h"
 #include "strings/classic/StringDerivations.h"
 // Last: the shell's headers define a macro named "interface".
 #include <shlobj.h>

@@ -10,7 +10,7 @@
 #include "app/mdi/MdiFrame.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ExceptionGuard.h"
-#include "files/items/FolderItem.h"
+#include "files/objects/FolderItem.h"
 #include "files/system/SystemExports.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/encodings/EncodingConversion.h"

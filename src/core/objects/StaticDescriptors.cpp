@@ -8,6 +8,7 @@
 #include "core/exceptions/ExceptionData.h"
 #include "core/objects/ObjectGlue.h"
 #include "core/exceptions/StackFrame.h"
+#include "files/objects/FileFolderItem.h"
 #include "pelm/core/ErrorException.h"
 #include "pelm/core/PelmWeakRef.h"
 #include "pelm/data/PelmDictionary.h"
@@ -74,8 +75,9 @@ const char* const kError = "pelm.Core.ErrorException";
 
 // In push order.
 constexpr DescriptorRow kRows[] = {
-    {"pelm.File.FolderItem", nullptr, 0, kPlain},
-    {"pelm.File.FolderItemIterator", nullptr, 0, kPlain},
+    {"pelm.File.FolderItem", nullptr, sizeof(FileFolderItemData), &kFileFolderItemOperations},
+    {"pelm.File.FolderItemIterator", nullptr, sizeof(FileFolderIteratorData),
+     &kFileFolderIteratorOperations},
     {"Text._CharacterIterator", nullptr, sizeof(CharacterIteratorData),
      &kCharacterIteratorOperations},
     {"Text._CodepointIterator", nullptr, sizeof(CodepointIteratorData),

@@ -15,8 +15,8 @@ FolderItemImp* FolderItemImpFromShellPath(const MORVstring& path);
 FolderItemImp* FolderItemImpFromURL(const MORVstring& url);
 // Saved-info data, read without a base item.
 FolderItemImp* FolderItemImpFromSaveInfo(const MORVstring& data);
-// Special-folder codes 1000 to 1048 (1001 the temporary folder); nil for the
-// codes that name nothing here and while the Recycle Bin is not built.
+// Special-folder codes 1000 to 1048 (1000 the Recycle Bin, 1001 the
+// temporary folder); nil for the codes that name nothing here.
 FolderItemImp* NewSpecialFolderImp(int32_t code);
 
 // The data begins with the saved-info magic 00 F1 D1 73.

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <utility>
 
+#include "files/items/FolderChildIterator.h"
 #include "files/items/FolderItemImp.h"
 #include "files/items/FolderItemPollTask.h"
 #include "strings/classic/GrowableBytes.h"
@@ -50,8 +51,7 @@ bool CopyBytes(StreamMechanism* source, StreamMechanism* out) {
 }  // namespace
 
 FolderChildIterator* FolderItemImp::NewIterator(int32_t flags) {
-  // Folder iterators come with the folder-item classes.
-  return nullptr;
+  return IsDirectory() ? FolderChildIterator::Make(this, flags) : nullptr;
 }
 
 bool FolderItemImp::MoveTo(FolderItemImp* destination) {

@@ -60,6 +60,8 @@ class FolderItemImpWin32 : public FolderItemImp {
   const MORVstring& StoredPath() const { return mPath; }
   bool IsVolume() const { return mIsVolume; }
   bool IsRecycleBinEntry() const { return recycleBinEntry; }
+  // An entry of the Recycle Bin: no children, nothing created in it.
+  void MarkRecycleBinEntry() { recycleBinEntry = true; }
 
  protected:
   // An item with no path yet, for the saved-info reader.

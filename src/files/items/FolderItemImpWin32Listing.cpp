@@ -1,3 +1,4 @@
+#include <cstring>
 #include <new>
 
 #include <windows.h>
@@ -31,6 +32,34 @@ void ForEachEntry(const MORVstring& folder, Visit visit) {
     if (!IsDotEntry(entry.cFileName) && !visit(entry.cFileName)) break;
   } while (FindNextFileW(search, &entry));
   FindClose(search);
+}
+
+// Every shell link file begins with its header size and the link class.
+constexpr uint8_t kShellLinkHeader[20] = {0x4C, 0x00, 0x00, 0x00, 0x01, 0x14, 0x02,
+                                          0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x00,
+                                          0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
+
+// Whether the path names a file that starts as a shell link does: the
+// shell is asked only then, since asking it costs far more than reading
+// twenty bytes. Folders, missing items and files shorter than a link's
+// header are none.
+bool MayBeShellLink(const MORVstring& path) {
+  if (HasWildcard(path)) return false;
+  WidePath wide(LongPathForm(path));
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(wide.get(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      (data.nFileSizeHigh == 0 && data.nFileSizeLow < sizeof kShellLinkHeader))
+    return false;
+  HANDLE file = CreateFileW(wide.get(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  uint8_t header[sizeof kShellLinkHeader] = {};
+  DWORD got = 0;
+  bool read = ReadFile(file, header, sizeof header, &got, nullptr) && got == sizeof header;
+  CloseHandle(file);
+  return read && std::memcmp(header, kShellLinkHeader, sizeof header) == 0;
 }
 
 template <typename T>
@@ -110,11 +139,11 @@ MORVstring FolderItemImpWin32::ResolveShortcut(bool noResolve) {
 }
 
 bool FolderItemImpWin32::IsAlias() {
-  if (!Exists() || IsDirectory()) return false;
+  if (mIsVolume || !MayBeShellLink(mPath)) return false;
   return !ResolveShortcut(true).EqualsNoCase(mPath);
 }
 
 FolderItemImp* FolderItemImpWin32::ResolveAlias(int32_t) {
-  if (!Exists() || IsDirectory()) return Make(mPath, false, false, nullptr);
+  if (mIsVolume || !MayBeShellLink(mPath)) return Make(mPath, false, false, nullptr);
   return Make(ResolveShortcut(false), false, false, nullptr);
 }

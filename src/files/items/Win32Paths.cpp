@@ -6,11 +6,22 @@
 #include "files/paths/WinPathText.h"
 
 namespace {
+
 constexpr DWORD kLongPathBuffer = 32767;
+
+bool MayHoldShortName(const MORVstring& path) {
+  const uint8_t* bytes = path.DataPtr();
+  for (uint32_t i = 0; i < path.ByteLength(); ++i)
+    if (bytes[i] == '~') return true;
+  return false;
 }
 
+}  // namespace
+
+// Only a component with a "~" can be a short name: the others are long
+// already, and asking about them lists their whole folder under Wine.
 MORVstring LongPathName(const MORVstring& path) {
-  if (path.IsEmpty()) return path;
+  if (!MayHoldShortName(path)) return path;
   auto* buffer = static_cast<wchar_t*>(std::malloc(kLongPathBuffer * sizeof(wchar_t)));
   if (!buffer) return path;
   WidePath wide(path);

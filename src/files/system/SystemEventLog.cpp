@@ -4,7 +4,7 @@
 #include "core/exceptions/Assert.h"
 #include "debugger/DebuggerLink.h"
 #include "debugger/DebuggerUserMessage.h"
-#include "files/items/FolderItem.h"
+#include "files/objects/FolderItem.h"
 #include "files/paths/WidePath.h"
 #include "files/registry/RegKey.h"
 #include "files/system/SystemExports.h"

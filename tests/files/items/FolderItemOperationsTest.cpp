@@ -145,20 +145,6 @@ TEST_F(ItemOperations, CountItemAndChild) {
   EXPECT_EQ(Text(child->AbsolutePath()), folder_.Utf8(L"list\\missing"));
 }
 
-void MakeShortcut(const std::wstring& link, const std::wstring& target) {
-  CoInitialize(nullptr);
-  IShellLinkW* shell = nullptr;
-  ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                         IID_IShellLinkW, reinterpret_cast<void**>(&shell))));
-  shell->SetPath(target.c_str());
-  IPersistFile* file = nullptr;
-  shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
-  EXPECT_TRUE(SUCCEEDED(file->Save(link.c_str(), TRUE)));
-  file->Release();
-  shell->Release();
-  CoUninitialize();
-}
-
 TEST_F(ItemOperations, ShortcutsResolve) {
   folder_.MakeFolder(L"links");
   folder_.Write(L"target.txt", "the target");

@@ -152,7 +152,7 @@ TEST(SpecialFolders, CodesWithPaths) {
   Imp profile(NewSpecialFolderImp(1041));
   Imp documentsParent(documents->Parent());
   EXPECT_EQ(StoredPath(profile.get()), StoredPath(documentsParent.get()));
-  for (int32_t code : {999, 1000, 1004, 1008, 1034, 1040, 1042, 1045, 1049})
+  for (int32_t code : {999, 1004, 1008, 1034, 1040, 1042, 1045, 1049})
     EXPECT_EQ(NewSpecialFolderImp(code), nullptr) << code;
 }
 

@@ -1,5 +1,5 @@
 #include "core/objects/ObjectGlue.h"
-#include "files/items/FolderItem.h"
+#include "files/objects/FolderItem.h"
 #include "files/items/FolderItemFactories.h"
 #include "files/items/ItemTestSupport.h"
 #include "support/Framework.h"

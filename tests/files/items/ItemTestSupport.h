@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/items/FolderItemImpWin32.h"
+#include "files/items/Shortcuts.h"
 #include "support/Framework.h"
 #include "support/TestFolder.h"
 

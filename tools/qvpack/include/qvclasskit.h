@@ -79,7 +79,8 @@ struct Subclass {
 };
 
 /* "Object", "Application" with its ten events, "MDIWindow", "Timer" with Action,
- * "FolderItem", "SocketCore" and "TCPSocket" with their events, the
+ * "FolderItem", "SpecialFolder", "TextInputStream", "TextOutputStream",
+ * "TextEncoding", "SocketCore" and "TCPSocket" with their events, the
  * interface "_Pollable", "EndException", "Thread" with Run,
  * "Semaphore", "CriticalSection", "Mutex" and the exceptions of the last
  * four, and the view classes "Window", "ContainerControl", "Control",

@@ -6,6 +6,11 @@ void ApplicationInitializer(RuntimeObject* app);
 void ApplicationFinalizer(RuntimeObject* app);
 void RuntimeTimerConstructor(RuntimeObject* timer);
 void RuntimeTimerDestructor(RuntimeObject* timer);
+void FolderItemDestructor(RuntimeObject* item);
+void TextInputStreamInitializer(RuntimeObject* stream);
+void TextInputStreamDestructor(RuntimeObject* stream);
+void TextOutputStreamInitializer(RuntimeObject* stream);
+void TextOutputStreamDestructor(RuntimeObject* stream);
 void QVKitGuard(RuntimeObject* app, void (*function)());
 void RuntimeSocketConstructor(RuntimeObject* socket);
 void RuntimeSocketDestructor(RuntimeObject* socket);
@@ -40,6 +45,8 @@ namespace qvkit {
 // library's layout headers that declare strings in their own type).
 extern const uint32_t kWindowSize, kControlSize, kCanvasSize, kPushButtonSize, kPictureSize,
     kGraphicsSize, kScreenSize;
+// Those of the text streams and TextEncoding (StreamLayouts.cpp, likewise).
+extern const uint32_t kTextInputStreamSize, kTextOutputStreamSize, kTextEncodingSize;
 
 namespace {
 
@@ -105,7 +112,13 @@ const FrameworkRow kFrameworkRows[] = {
     {"MDIWindow", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
     {"Timer", nullptr, &kTimerSize, kTimerEvents, 1, RuntimeTimerConstructor,
      RuntimeTimerDestructor, nullptr, 0},
-    {"FolderItem", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"FolderItem", nullptr, &kObjectSize, nullptr, 0, nullptr, FolderItemDestructor, nullptr, 0},
+    {"SpecialFolder", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"TextInputStream", nullptr, &kTextInputStreamSize, nullptr, 0, TextInputStreamInitializer,
+     TextInputStreamDestructor, nullptr, 0},
+    {"TextOutputStream", nullptr, &kTextOutputStreamSize, nullptr, 0, TextOutputStreamInitializer,
+     TextOutputStreamDestructor, nullptr, 0},
+    {"TextEncoding", nullptr, &kTextEncodingSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
     {"SocketCore", nullptr, &kSocketCoreSize, kSocketCoreEvents, 3, nullptr, nullptr, nullptr, 0},
     {"TCPSocket", "SocketCore", &kTCPSocketSize, kTCPSocketEvents, 2, RuntimeSocketConstructor,
      RuntimeSocketDestructor, nullptr, 0},

@@ -4,6 +4,8 @@
 #include "files/items/FolderItemFactories.h"
 #include "files/items/FolderItemImpWin32.h"
 #include "files/paths/WidePath.h"
+#include "files/places/SpecialFolders.h"
+#include "files/places/TrashFolderItemImp.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ const SpecialFolder kFolders[kLastCode - kFirstCode + 1] = {
     {CSIDL_MYVIDEO, kNoFallback},                      // 1048
 };
 
+constexpr int32_t kRecycleBinCode = 1000;
 constexpr int32_t kTemporaryCode = 1001;
 constexpr int32_t kProfileCode = 1041;
 constexpr int32_t kCurrentDirectoryCode = 1047;
@@ -96,10 +99,24 @@ FolderItemImp* Fallen(Fallback fallback) {
 
 }  // namespace
 
+FolderItemImp* ShellFolderImp(int csidl) {
+  bool shellWorked = false;
+  return ShellFolder(csidl, &shellWorked);
+}
+
+FolderItemImp* SystemDirectoryImp() { return Fallen(kSystemFolder); }
+FolderItemImp* WindowsDirectoryImp() { return Fallen(kWindowsFolder); }
+
+FolderItemImp* TemporaryDirectoryImp() {
+  wchar_t path[MAX_PATH + 1] = {};
+  return ForWidePath(path, GetTempPathW(MAX_PATH, path));
+}
+
 FolderItemImp* NewSpecialFolderImp(int32_t code) {
   if (code < kFirstCode || code > kLastCode) return nullptr;
+  if (code == kRecycleBinCode) return TrashFolderItemImp::Make();
+  if (code == kTemporaryCode) return TemporaryDirectoryImp();
   wchar_t path[MAX_PATH + 1] = {};
-  if (code == kTemporaryCode) return ForWidePath(path, GetTempPathW(MAX_PATH, path));
   if (code == kCurrentDirectoryCode) return ForWidePath(path, GetCurrentDirectoryW(MAX_PATH, path));
   const SpecialFolder& folder = kFolders[code - kFirstCode];
   if (folder.csidl == kNone) return nullptr;

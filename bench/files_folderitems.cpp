@@ -1,0 +1,115 @@
+#include <benchmark/benchmark.h>
+#include <windows.h>
+
+#include <vector>
+
+#include "core/objects/ObjectGlue.h"
+#include "core/objects/RuntimeClass.h"
+#include "files/objects/FileFolderItemExports.h"
+#include "files/objects/FolderItemExports.h"
+#include "files_support.h"
+
+// FolderItem objects against the raw platform calls they stand on: a
+// folder's children as an array and as an iterator's snapshot, and items
+// made from paths and asked whether they exist.
+namespace {
+
+constexpr int kFolderEntries = 5000;
+constexpr int kPaths = 10000;
+
+// The classes a compiled program declares, bound once.
+void BindClasses() {
+  static bool bound = [] {
+    for (const char* name : {"FolderItem", "pelm.File.FolderItem", "pelm.File.FolderItemIterator"}) {
+      RuntimeClass* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
+      cls->name = name;
+      cls->size = sizeof(RuntimeObject);
+    }
+    BindGlueDeclarations();
+    return true;
+  }();
+  (void)bound;
+}
+
+const BenchFolder& BigFolder() {
+  static BenchFolder folder(kFolderEntries);
+  return folder;
+}
+const BenchFolder& ManyFiles() {
+  static BenchFolder folder(kPaths);
+  return folder;
+}
+
+// A pelm.File.FolderItem over the folder.
+RuntimeObject* FolderObject(const BenchFolder& folder) {
+  BindClasses();
+  RuntimeObject* item = RuntimeNewObject(FindGlueDeclNamed("pelm.File.FolderItem")->mClassPtr);
+  QVFileFolderItemPathCtor(item, folder.Utf8(folder.Path()).Record(), 3);
+  return item;
+}
+
+void BM_FindFirstFilePassBaseline(benchmark::State& state) {
+  std::wstring pattern = BigFolder().Path() + L"\\*.*";
+  for (auto _ : state) {
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW(pattern.c_str(), &entry);
+    int count = 0;
+    do ++count;
+    while (FindNextFileW(search, &entry));
+    FindClose(search);
+    benchmark::DoNotOptimize(count);
+  }
+}
+BENCHMARK(BM_FindFirstFilePassBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_QVFileFolderItemItems(benchmark::State& state) {
+  RuntimeObject* folder = FolderObject(BigFolder());
+  for (auto _ : state) {
+    ArrayObject* items = QVFileFolderItemItems(folder, 0);
+    benchmark::DoNotOptimize(items);
+    RuntimeUnlockObject(reinterpret_cast<RuntimeObject*>(items));
+  }
+  RuntimeUnlockObject(folder);
+}
+BENCHMARK(BM_QVFileFolderItemItems)->Unit(benchmark::kMillisecond);
+
+void BM_IteratorSnapshot(benchmark::State& state) {
+  RuntimeObject* folder = FolderObject(BigFolder());
+  for (auto _ : state) {
+    RuntimeObject* iterator = QVFileFolderItemGetIterator(folder);
+    benchmark::DoNotOptimize(iterator);
+    RuntimeUnlockObject(iterator);
+  }
+  RuntimeUnlockObject(folder);
+}
+BENCHMARK(BM_IteratorSnapshot)->Unit(benchmark::kMillisecond);
+
+void BM_GetFileAttributesBaseline(benchmark::State& state) {
+  const std::vector<std::wstring>& names = ManyFiles().Names();
+  for (auto _ : state) {
+    int found = 0;
+    for (const std::wstring& name : names) found += GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_GetFileAttributesBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_GetFolderItemExists(benchmark::State& state) {
+  BindClasses();
+  std::vector<MORVstring> paths;
+  for (const std::wstring& name : ManyFiles().Names()) paths.push_back(ManyFiles().Utf8(name));
+  for (auto _ : state) {
+    int found = 0;
+    for (const MORVstring& path : paths) {
+      RuntimeObject* item = RuntimeGetFolderItem(path.Record(), 0);
+      found += fileExistsGetter(item);
+      RuntimeUnlockObject(item);
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_GetFolderItemExists)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
