@@ -4,7 +4,10 @@
 
 #include <initializer_list>
 
+#include "app/dialogs/MessageDialogObject.h"
+#include "app/windows/WindowList.h"
 #include "core/exceptions/Assert.h"
+#include "graphics/ActivePort.h"
 #include "strings/classic/StringDerivations.h"
 
 namespace {
@@ -34,8 +37,8 @@ const ButtonSet kButtonSets[] = {
 
 MORVstring AsciiCaption(const char* text) { return MORVstring(text, kEncodingASCII); }
 
-MORVstring ActiveWindowCaption() {
-  HWND window = GetActiveWindow();
+MORVstring OwnerCaption() {
+  HWND window = DialogOwnerWindow();
   if (!window) return MORVstring();
   wchar_t caption[512];
   int n = GetWindowTextW(window, caption, 512);
@@ -97,13 +100,6 @@ uint32_t DefaultStyle(int32_t defaultButton) {
   return 0;
 }
 
-// Message, then two line ends and the explanation when there is one.
-MORVstring BoxText(const MessageDialog* dialog) {
-  if (dialog->explanation.IsEmpty()) return dialog->message;
-  MORVstring text = StringConcat(dialog->message, MORVstring("\r\n\r\n", kEncodingASCII));
-  return StringConcat(text, dialog->explanation);
-}
-
 // NUL-terminated UTF-16 (a record's text is followed by zero bytes).
 const wchar_t* WideText(const MORVstring& utf16) {
   return utf16.IsEmpty() ? L"" : reinterpret_cast<const wchar_t*>(utf16.DataPtr());
@@ -112,21 +108,32 @@ const wchar_t* WideText(const MORVstring& utf16) {
 }  // namespace
 
 void MessageDialogInit(MessageDialog* dialog) {
+  dialog->actionButton = NewMessageDialogButton(kRoleAction, dialog);
+  dialog->cancelButton = NewMessageDialogButton(kRoleCancel, dialog);
+  dialog->alternateButton = NewMessageDialogButton(kRoleAlternate, dialog);
   dialog->icon = 0;
-  dialog->title = ActiveWindowCaption();
+  dialog->title = OwnerCaption();
   dialog->message = MORVstring();
   dialog->explanation = MORVstring();
   dialog->cancelVisible = 0;
   dialog->alternateVisible = 0;
+  dialog->reserved = 0;
   dialog->defaultButton = kRoleAction;
   dialog->cancelBehaviour = kRoleCancel;
   dialog->messageBoxMode = 0;
   dialog->layoutStyle = 1;
+  dialog->owner = nullptr;
   dialog->messageBoxStyle = 0;
   dialog->msgBoxButtonCode = -1;
 }
 
 void MessageDialogReleaseFields(MessageDialog* dialog) {
+  for (RuntimeObject** button :
+       {&dialog->actionButton, &dialog->cancelButton, &dialog->alternateButton}) {
+    RuntimeObject* released = *button;
+    *button = nullptr;
+    RuntimeUnlockObject(released);
+  }
   for (MORVstring* field : {&dialog->title, &dialog->message, &dialog->explanation,
                             &dialog->actionCaption, &dialog->cancelCaption,
                             &dialog->alternateCaption})
@@ -173,9 +180,34 @@ int32_t ButtonRoleFromMessageBoxResult(int32_t id) {
   return kRoleUnknown;
 }
 
-int32_t RunMessageDialog(MessageDialog* dialog, void* owner) {
+MORVstring MessageDialogText(const MessageDialog* dialog) {
+  if (dialog->explanation.IsEmpty()) return dialog->message;
+  MORVstring text = StringConcat(dialog->message, MORVstring("\r\n\r\n", kEncodingASCII));
+  return StringConcat(text, dialog->explanation);
+}
+
+int32_t MsgBoxResultOfRole(const MessageDialog* dialog, int32_t role, int32_t actionResult,
+                           int32_t cancelResult, int32_t alternateResult) {
+  if (role == kRoleUnknown) {
+    if (dialog->cancelVisible) return cancelResult;
+    return dialog->alternateVisible ? alternateResult : 0;
+  }
+  if (role == kRoleCancel) return cancelResult;
+  if (role == kRoleAlternate) return alternateResult;
+  return actionResult;
+}
+
+int32_t RunMessageDialog(MessageDialog* dialog, WindowPane* owner) {
+  EndCurrentGraphicsPort();
+  dialog->owner = owner;
+  int32_t role = dialog->messageBoxMode ? RunMessageBox(dialog) : RunMessageDialogPane(dialog);
+  dialog->owner = nullptr;
+  return role;
+}
+
+int32_t RunMessageBox(MessageDialog* dialog) {
   dialog->messageBoxStyle = ComputeMessageBoxStyle(dialog);
-  MORVstring text = StringToUtf16(BoxText(dialog));
+  MORVstring text = StringToUtf16(MessageDialogText(dialog));
   MORVstring caption = StringToUtf16(dialog->title);
   int answer = MessageBoxW(nullptr, WideText(text), WideText(caption),
                            dialog->messageBoxStyle | MB_TASKMODAL);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "graphics/FontSpec.h"
 #include "graphics/Rect16.h"
 
 class Drawable;
@@ -43,6 +44,14 @@ class GraphicsPort {
   virtual void SetPixel(int32_t x, int32_t y, PortColor color) {}
   // Kind 1: the device context drawn on; 0 for others.
   virtual HDC Handle(int32_t kind) { return nullptr; }
+  // Text in the font last set; line ends break lines, no "&" marks a mnemonic.
+  virtual void SetTextStyle(const FontSpec& font) {}
+  // The widest line's width.
+  virtual double StringWidth(const MORVstring& text) { return 0; }
+  // The height with lines wrapped at the width; 0 for empty text.
+  virtual int32_t StringHeight(const MORVstring& text, int32_t wrapWidth) { return 0; }
+  virtual void DrawStringWrapped(const MORVstring& text, const Rect16& rect) {}
+  virtual void DrawIcon(SystemIcon icon, int32_t x, int32_t y, int32_t width, int32_t height) {}
 
   void DrawPictureAt(int32_t x, int32_t y, Drawable* source, int32_t srcX, int32_t srcY,
                      int32_t width, int32_t height, bool transparent) {

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "app/MessageBoxAnswerer.h"
+#include "app/windows/WindowList.h"
+#include "app/windows/WindowTestSupport.h"
 #include "strings/classic/StringRecord.h"
+#include "strings/functions/MsgBox.h"
 #include "support/Framework.h"
 
 namespace {
@@ -90,20 +93,39 @@ TEST(MsgBoxExportTest, StatementFormShowsTheWholeMessage) {
   EXPECT_TRUE(answerer.seen().buttons[IDOK]);
 }
 
-TEST(MsgBoxExportTest, TitleIsTheActiveWindowsCaptionAndTheBoxHasNoOwner) {
-  HWND window = CreateWindowExW(0, L"STATIC", L"Document 1", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                200, 100, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_NE(window, nullptr);
-  SetActiveWindow(window);
-  if (GetActiveWindow() != window) {
-    DestroyWindow(window);
-    GTEST_SKIP() << "the window manager did not activate the test window";
-  }
+class MsgBoxOwnerTest : public WindowTest {};
+
+// The title is the caption of the window that would own a dialog.
+TEST_F(MsgBoxOwnerTest, TitleIsTheOwnerWindowsCaptionAndTheBoxHasNoOwner) {
+  Open<RecordingWindowPane> window(0, ContentRect(40, 60, 200, 100));
+  ApplyAllPendingBounds();
+  SetActiveWindow(window->Window());
+  if (DialogOwnerWindow() != window->Window()) GTEST_SKIP() << "the window manager did not activate the test window";
   MessageBoxAnswerer answerer(IDOK);
-  Framework::Export<void (*)(StringRecord*)>("RuntimeMsgBox")(Ascii("Saved").Record());
-  EXPECT_EQ(answerer.seen().title, L"Document 1");
+  RuntimeMsgBox(Ascii("Saved").Record());
+  EXPECT_EQ(answerer.seen().title, L"Test window");
   EXPECT_FALSE(answerer.seen().owned);
-  DestroyWindow(window);
+}
+
+// A box that could not be shown answers as Escape would: by the cancel
+// button's result, else the alternate's, else 0.
+TEST(MsgBoxResultTest, AFailedBoxAnswersItsCancelOrAlternateResult) {
+  const struct {
+    int32_t code;
+    int32_t failed;
+    int32_t pressedAction;
+  } cases[] = {
+      {0, 0, 1}, {1, 2, 1}, {2, 3, 4}, {3, 2, 6}, {4, 7, 6}, {5, 2, 4}, {9, 0, 1},
+  };
+  for (const auto& c : cases) {
+    MessageDialog dialog;
+    MessageDialogInit(&dialog);
+    int32_t action, cancel, alternate;
+    ApplyMsgBoxButtonCode(&dialog, c.code, &action, &cancel, &alternate);
+    EXPECT_EQ(MsgBoxResultOfRole(&dialog, kRoleUnknown, action, cancel, alternate), c.failed) << c.code;
+    EXPECT_EQ(MsgBoxResultOfRole(&dialog, kRoleAction, action, cancel, alternate), c.pressedAction) << c.code;
+    MessageDialogReleaseFields(&dialog);
+  }
 }
 
 // What the record says before it becomes a system box.

@@ -7,7 +7,11 @@
  * thread answers this process's dialogs, so headless runs go on: "Runtime
  * Error" boxes with that button (the report itself also reaches standard
  * error), every other dialog with its default button after printing its title
- * and text on standard output as "[dialog] title: text".
+ * and text on standard output as "[dialog] title: text". The framework's own
+ * message dialogs ("QV..." windows that keep their text in a static 0xFFFF,
+ * as the system's boxes do) are answered too: with the button whose caption
+ * QVTEST_PRESS names when it is set, else the default button, else by
+ * closing them.
  *
  * QVHOST_COM=mta joins the multithreaded COM apartment before MainExport;
  * with it or QVHOST_COM=report the host prints the apartment that MainExport
@@ -25,6 +29,14 @@ typedef int (*MainExportFn)(HINSTANCE, int, int, int, HMODULE);
 
 static WPARAM gAssertAnswer;
 
+static char gPressCaption[128];
+
+static BOOL IsFrameworkDialog(HWND window) {
+  char type[32] = "";
+  GetClassNameA(window, type, sizeof type);
+  return strncmp(type, "QV", 2) == 0 && GetDlgItem(window, 0xFFFF) != NULL;
+}
+
 /* Class and visibility first: asking a hidden window of a busy thread for
  * its title would wait for that thread. */
 static BOOL IsOwnDialog(HWND window) {
@@ -32,7 +44,33 @@ static BOOL IsOwnDialog(HWND window) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
   GetClassNameA(window, type, sizeof type);
-  return process == GetCurrentProcessId() && strcmp(type, "#32770") == 0 && IsWindowVisible(window);
+  if (process != GetCurrentProcessId() || !IsWindowVisible(window)) return FALSE;
+  return strcmp(type, "#32770") == 0 || IsFrameworkDialog(window);
+}
+
+/* The framework dialog's button to press: the one QVTEST_PRESS names, else
+ * the default one. */
+static BOOL CALLBACK FindButton(HWND child, LPARAM data) {
+  char type[16] = "", caption[128] = "";
+  LONG style = GetWindowLongA(child, GWL_STYLE);
+  HWND* found = (HWND*)data;
+  GetClassNameA(child, type, sizeof type);
+  if (_stricmp(type, "Button") != 0) return TRUE;
+  GetWindowTextA(child, caption, sizeof caption);
+  if (gPressCaption[0] ? strcmp(caption, gPressCaption) == 0 : (style & 0x0F) == BS_DEFPUSHBUTTON) {
+    *found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+static void AnswerFrameworkDialog(HWND dialog) {
+  HWND button = NULL;
+  EnumChildWindows(dialog, FindButton, (LPARAM)&button);
+  if (button)
+    PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), (LPARAM)button);
+  else
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
 }
 
 static WPARAM DefaultButton(HWND dialog) {
@@ -59,8 +97,11 @@ static BOOL CALLBACK AnswerDialog(HWND window, LPARAM unused) {
     PrintDialog(window, title);
     button = DefaultButton(window);
   }
-  PostMessageA(window, WM_COMMAND, button, 0);
-  while (IsWindow(window)) Sleep(10);
+  if (IsFrameworkDialog(window))
+    AnswerFrameworkDialog(window);
+  else
+    PostMessageA(window, WM_COMMAND, button, 0);
+  while (IsWindow(window) && IsWindowVisible(window)) Sleep(10);
   return TRUE;
 }
 
@@ -82,6 +123,7 @@ static void StartWatcher(void) {
     gAssertAnswer = IDCANCEL;
   else
     return;
+  GetEnvironmentVariableA("QVTEST_PRESS", gPressCaption, sizeof gPressCaption);
   CreateThread(NULL, 0, WatchDialogs, NULL, 0, NULL);
 }
 

@@ -64,7 +64,14 @@ std::string FatalExplanation(RuntimeObject* exception) {
   return explanation;
 }
 
+// Set while the fatal dialog is up: an exception that showing it raises (a
+// program without the Screen class, say) must not show another, and another,
+// until the stack runs out.
+bool gShowingFatalMessage = false;
+
 void ShowFatalMessage(RuntimeObject* exception) {
+  if (gShowingFatalMessage) return;
+  gShowingFatalMessage = true;
   const char* className = exception->classPtr && exception->classPtr->name ? exception->classPtr->name : "";
   std::string message = ReplaceAll(kFatalMessage, "%1", className);
   std::string explanation = FatalExplanation(exception);
@@ -75,6 +82,7 @@ void ShowFatalMessage(RuntimeObject* exception) {
   dialog.explanation = MORVstring(explanation.c_str(), kEncodingUTF8);
   RunMessageDialog(&dialog, nullptr);
   MessageDialogReleaseFields(&dialog);
+  gShowingFatalMessage = false;
 }
 
 }  // namespace

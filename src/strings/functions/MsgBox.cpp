@@ -42,8 +42,7 @@ int32_t VB_RuntimeMsgBox(StringRecord* message, int32_t buttons, StringRecord* t
   int32_t action = 1, cancel = 2, alternate = 5;
   ApplyMsgBoxButtonCode(&dialog, buttons, &action, &cancel, &alternate);
   int32_t role = RunMessageDialog(&dialog, nullptr);
+  int32_t result = MsgBoxResultOfRole(&dialog, role, action, cancel, alternate);
   MessageDialogReleaseFields(&dialog);
-  if (role == kRoleCancel) return cancel;
-  if (role == kRoleAlternate) return alternate;
-  return action;
+  return result;
 }

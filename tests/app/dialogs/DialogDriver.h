@@ -2,17 +2,23 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
 
 // Waits, on a thread of its own, for a visible window of this process with
 // the class and title, and then hands it to the step (which runs on that
-// thread; SendMessage from it waits for the window's thread).
+// thread; SendMessage from it waits for the window's thread). A nil class
+// finds the library's own message dialogs: a framework window ("QV...") that
+// carries its text in a static 0xFFFF, whatever its title.
 class DialogDriver {
  public:
   DialogDriver(const char* windowClass, const wchar_t* title, std::function<void(HWND)> step)
-      : class_(windowClass), title_(title), step_(std::move(step)), thread_([this] { Run(); }) {}
+      : class_(windowClass ? windowClass : ""),
+        title_(title ? title : L""),
+        step_(std::move(step)),
+        thread_([this] { Run(); }) {}
   ~DialogDriver() {
     stop_ = true;
     thread_.join();
@@ -33,13 +39,17 @@ class DialogDriver {
     GetWindowThreadProcessId(window, &process);
     char type[64] = {};
     GetClassNameA(window, type, sizeof type);
-    if (process != GetCurrentProcessId() || search->driver->class_ != type || !IsWindowVisible(window))
-      return TRUE;
-    wchar_t title[256] = {};
-    GetWindowTextW(window, title, 256);
-    if (search->driver->title_ != title) return TRUE;
+    if (process != GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
+    if (!search->driver->Matches(window, type)) return TRUE;
     search->found = window;
     return FALSE;
+  }
+
+  bool Matches(HWND window, const char* type) const {
+    if (class_.empty()) return strncmp(type, "QV", 2) == 0 && GetDlgItem(window, 0xFFFF);
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, 256);
+    return class_ == type && title_ == title;
   }
 
   void Run() {

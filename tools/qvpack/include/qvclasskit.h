@@ -80,8 +80,9 @@ struct Subclass {
 
 /* "Object", "Application" with its ten events, "MDIWindow", "Timer" with Action,
  * "FolderItem", "SpecialFolder", "TextInputStream", "TextOutputStream",
- * "TextEncoding", "SocketCore" and "TCPSocket" with their events, the
- * interface "_Pollable", "EndException", "Thread" with Run,
+ * "TextEncoding", "SocketCore" and "TCPSocket" with their events,
+ * "MessageDialog" with its three button classes, the interface "_Pollable",
+ * "EndException", "Thread" with Run,
  * "Semaphore", "CriticalSection", "Mutex" and the exceptions of the last
  * four, and the view classes "Window", "ContainerControl", "Control",
  * "RectControl", "Canvas", "PushButton" (the last two making their panes),

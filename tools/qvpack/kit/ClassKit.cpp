@@ -14,6 +14,8 @@ void TextOutputStreamDestructor(RuntimeObject* stream);
 void QVKitGuard(RuntimeObject* app, void (*function)());
 void RuntimeSocketConstructor(RuntimeObject* socket);
 void RuntimeSocketDestructor(RuntimeObject* socket);
+void MessageDialogInitializer(RuntimeObject* dialog);
+void MessageDialogFinalizer(RuntimeObject* dialog);
 void ThreadInitializer(RuntimeObject* thread);
 void SemaphoreInitializer(RuntimeObject* semaphore);
 void SemaphoreFinalizer(RuntimeObject* semaphore);
@@ -72,6 +74,9 @@ const char* const kSocketCoreEvents[] = {"DataAvailable", "Error", "SendComplete
 constexpr uint32_t kSocketCoreSize = sizeof(RuntimeObject) + 4 * 4;
 constexpr uint32_t kTCPSocketSize = kSocketCoreSize + 4;
 const char* const kTCPSocketEvents[] = {"Connected", "SendProgress"};
+// A MessageDialog's record is 18 words; a button keeps one, its dialog.
+constexpr uint32_t kMessageDialogSize = sizeof(RuntimeObject) + 18 * 4;
+constexpr uint32_t kDialogButtonSize = sizeof(RuntimeObject) + 4;
 const char* const kThreadEvents[] = {"Run"};
 const char* const kWindowEvents[] = {
     "Layout",     "CreateControls", "AddMenuHandlers", "SetupBindings",   "Open",
@@ -122,6 +127,13 @@ const FrameworkRow kFrameworkRows[] = {
     {"SocketCore", nullptr, &kSocketCoreSize, kSocketCoreEvents, 3, nullptr, nullptr, nullptr, 0},
     {"TCPSocket", "SocketCore", &kTCPSocketSize, kTCPSocketEvents, 2, RuntimeSocketConstructor,
      RuntimeSocketDestructor, nullptr, 0},
+    {"MessageDialog", nullptr, &kMessageDialogSize, nullptr, 0, MessageDialogInitializer, nullptr,
+     MessageDialogFinalizer, 0},
+    {"MessageDialogButton", nullptr, &kDialogButtonSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"_ActionButton", "MessageDialogButton", &kDialogButtonSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"_CancelButton", "MessageDialogButton", &kDialogButtonSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"_AlternateActionButton", "MessageDialogButton", &kDialogButtonSize, nullptr, 0, nullptr, nullptr,
+     nullptr, 0},
     {"_Pollable", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr,
      RuntimeClass::kInterfaceFlag},
     {"RuntimeException", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
