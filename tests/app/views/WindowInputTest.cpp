@@ -139,10 +139,13 @@ TEST_F(WindowInputTest, OverlappingCanvasesAllGetTheMoveAndEachEntersOnce) {
   }
 }
 
-COLORREF ScreenPixel(POINT screen) {
-  HDC dc = GetDC(nullptr);
-  COLORREF pixel = GetPixel(dc, screen.x, screen.y);
-  ReleaseDC(nullptr, dc);
+// Read from the pane's own surface, not the screen, which other tests' windows
+// may cover while the suite runs in parallel on one display.
+COLORREF PanePixel(RuntimeObject* object, int32_t x, int32_t y) {
+  HWND pane = PaneWindow(object);
+  HDC dc = GetDC(pane);
+  COLORREF pixel = GetPixel(dc, x, y);
+  ReleaseDC(pane, dc);
   return pixel;
 }
 
@@ -174,12 +177,12 @@ TEST_F(WindowInputTest, BackdropAndPaintHandlerReachTheScreen) {
   UpdateWindow(PaneWindow(window));
   UpdateWindow(PaneWindow(canvas));
   // The window's Paint fill.
-  EXPECT_EQ(ScreenPixel(OnScreen(window, 20, 20)), RGB(0, 255, 0));
-  EXPECT_NE(ScreenPixel(OnScreen(window, 60, 60)), RGB(0, 255, 0));
+  EXPECT_EQ(PanePixel(window, 20, 20), RGB(0, 255, 0));
+  EXPECT_NE(PanePixel(window, 60, 60), RGB(0, 255, 0));
   // The backdrop at the canvas's top-left, the canvas beyond it untouched.
-  EXPECT_EQ(ScreenPixel(OnScreen(window, 100, 10)), RGB(255, 0, 0));
-  EXPECT_EQ(ScreenPixel(OnScreen(window, 129, 29)), RGB(255, 0, 0));
-  EXPECT_NE(ScreenPixel(OnScreen(window, 131, 31)), RGB(255, 0, 0));
+  EXPECT_EQ(PanePixel(canvas, 0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(PanePixel(canvas, 29, 19), RGB(255, 0, 0));
+  EXPECT_NE(PanePixel(canvas, 31, 21), RGB(255, 0, 0));
 }
 
 // The pane's DragEnter answers "refused", its DragOver "accepted".
