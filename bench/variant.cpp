@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <unordered_map>
+#include <vector>
 
 #include "core/objects/RuntimeClass.h"
 #include "values/dictionary/ClassicDictionary.h"
@@ -71,6 +72,39 @@ void BM_UnorderedMapLookupBaseline(benchmark::State& state) {
     for (int32_t i = 0; i < kKeys; ++i) benchmark::DoNotOptimize(map.find(i));
 }
 BENCHMARK(BM_UnorderedMapLookupBaseline)->Unit(benchmark::kMillisecond);
+
+// What a Dictionary does by its nature: boxed keys, hashed through the box
+// class's method (the same hash) and matched by the values they hold.
+__attribute__((noinline)) uint32_t BoxedInt32Hash(RuntimeObject* box) {
+  uint32_t v = BoxRead<uint32_t>(box);
+  return (v >> 16) | (v << 16);
+}
+
+struct BoxedKeyHash {
+  uint32_t (*hash)(RuntimeObject*);
+  size_t operator()(RuntimeObject* key) const { return hash(key); }
+};
+struct BoxedKeyEqual {
+  bool operator()(RuntimeObject* a, RuntimeObject* b) const {
+    return a->classPtr == b->classPtr && BoxRead<uint32_t>(a) == BoxRead<uint32_t>(b);
+  }
+};
+
+void BM_BoxedKeyMapBaseline(benchmark::State& state) {
+  MakeInt32Box();
+  uint32_t (*volatile hash)(RuntimeObject*) = BoxedInt32Hash;
+  std::unordered_map<RuntimeObject*, RuntimeObject*, BoxedKeyHash, BoxedKeyEqual> map(
+      0, BoxedKeyHash{hash});
+  std::vector<RuntimeObject*> keys;
+  for (int32_t i = 0; i < kKeys; ++i) {
+    keys.push_back(Int32ToVariant(i));
+    map[keys.back()] = keys.back();
+  }
+  for (auto _ : state)
+    for (RuntimeObject* key : keys) benchmark::DoNotOptimize(map.find(key));
+  for (RuntimeObject* key : keys) RuntimeUnlockObject(key);
+}
+BENCHMARK(BM_BoxedKeyMapBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_DictionaryLookup(benchmark::State& state) {
   MakeInt32Box();

@@ -5,6 +5,7 @@
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
 #include "values/arrays/ArrayElementOps.h"
+#include "values/dictionary/DictionaryBins.h"
 #include "values/variant/VariantOperators.h"
 #include "values/variant/VariantShapes.h"
 
@@ -32,21 +33,34 @@ bool BeginChange(DictionaryFields* d) {
 
 void EndChange(DictionaryFields* d) { d->busy = 0; }
 
+// A key with its hash, and how keys of its class compare (VariantShape).
+struct HashedKey {
+  Variant key;
+  uint32_t hash;
+  uint32_t plainBytes;
+};
+
+HashedKey Hashed(Variant key) {
+  if (!key) return {key, 0, 0};
+  VariantShape shape = VariantShapeOf(key);
+  return {key, VariantHashOfShape(key, shape), shape.plainBytes};
+}
+
 // Keys of a class whose values compare by their bytes (Int32, Int64) are
 // compared directly with keys of the same class.
-DictionaryEntry* FindHashed(DictionaryFields* d, Variant key, uint32_t hash) {
+DictionaryEntry* FindHashed(DictionaryFields* d, const HashedKey& k) {
   if (!d->bins || d->binCount == 0) return nullptr;
-  uint32_t plain = key ? VariantShapeOf(key).plainBytes : 0;
-  for (DictionaryEntry* e = d->bins[hash % d->binCount]; e; e = e->next) {
-    if (e->hash != hash) continue;
-    bool direct = plain && e->key && e->key->classPtr == key->classPtr;
-    if (direct ? VariantSamePlainValue(key, e->key, plain) : VariantCompare(key, e->key) == 0)
+  for (DictionaryEntry* e = d->bins[DictionaryBinOf(k.hash, d->binCount)]; e; e = e->next) {
+    if (e->hash != k.hash) continue;
+    bool direct = k.plainBytes && e->key && e->key->classPtr == k.key->classPtr;
+    if (direct ? VariantSamePlainValue(k.key, e->key, k.plainBytes)
+               : VariantCompare(k.key, e->key) == 0)
       return e;
   }
   return nullptr;
 }
 
-DictionaryEntry* Find(DictionaryFields* d, Variant key) { return FindHashed(d, key, VariantHash(key)); }
+DictionaryEntry* Find(DictionaryFields* d, Variant key) { return FindHashed(d, Hashed(key)); }
 
 void DropEntry(DictionaryEntry* entry) {
   RuntimeUnlockObject(entry->key);
@@ -68,7 +82,7 @@ bool AppendEntry(DictionaryFields* d, DictionaryEntry* entry) {
 }
 
 void PushOnBin(DictionaryFields* d, DictionaryEntry* entry) {
-  DictionaryEntry*& head = d->bins[entry->hash % d->binCount];
+  DictionaryEntry*& head = d->bins[DictionaryBinOf(entry->hash, d->binCount)];
   entry->next = head;
   head = entry;
 }
@@ -95,7 +109,8 @@ void Reset(DictionaryFields* d) {
 }
 
 bool Unlink(DictionaryFields* d, DictionaryEntry* entry) {
-  for (DictionaryEntry** link = &d->bins[entry->hash % d->binCount]; *link; link = &(*link)->next)
+  for (DictionaryEntry** link = &d->bins[DictionaryBinOf(entry->hash, d->binCount)]; *link;
+       link = &(*link)->next)
     if (*link == entry) {
       *link = entry->next;
       return true;
@@ -175,8 +190,8 @@ void dictionaryDestructor(RuntimeObject* dict) {
 void dictionaryValueSetter(RuntimeObject* dict, Variant key, Variant value) {
   DictionaryFields* d = FieldsOf(dict);
   if (!d || !d->bins || !BeginChange(d)) return;
-  uint32_t hash = VariantHash(key);
-  DictionaryEntry* existing = FindHashed(d, key, hash);
+  HashedKey hashed = Hashed(key);
+  DictionaryEntry* existing = FindHashed(d, hashed);
   if (existing) {
     Variant old = existing->value;
     existing->value = Shared(value);
@@ -193,7 +208,7 @@ void dictionaryValueSetter(RuntimeObject* dict, Variant key, Variant value) {
   }
   entry->key = Shared(key);
   entry->value = Shared(value);
-  entry->hash = hash;
+  entry->hash = hashed.hash;
   PushOnBin(d, entry);
   if (!d->fixedBins && d->count > d->binCount * 3 / 4) Rebuild(d, DictionaryAutomaticBinCount(d->count));
   EndChange(d);

@@ -91,9 +91,10 @@ bool RuntimeIsNumeric(Variant value) {
   }
 }
 
-uint32_t VariantHash(Variant value) {
-  if (!value) return 0;
-  if (VariantHashMethod method = VariantShapeOf(value).hash) return method(value);
+uint32_t VariantHash(Variant value) { return value ? VariantHashOfShape(value, VariantShapeOf(value)) : 0; }
+
+uint32_t VariantHashOfShape(Variant value, const VariantShape& shape) {
+  if (shape.hash) return shape.hash(value);
   double seconds = 0;
   if (ClassRefIsa(value, DateClassRef()) && TryVariantToDouble(value, &seconds)) {
     uint64_t bits;

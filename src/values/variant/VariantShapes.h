@@ -19,6 +19,9 @@ struct VariantShape {
 // value is not nil.
 VariantShape VariantShapeOf(Variant value);
 
+// VariantHash of a Variant that is not nil, whose shape the caller has.
+uint32_t VariantHashOfShape(Variant value, const VariantShape& shape);
+
 // Whether two Variants of one class with plain bytes hold the same value.
 inline bool VariantSamePlainValue(Variant a, Variant b, uint32_t plainBytes) {
   if (plainBytes == 4) return BoxRead<uint32_t>(a) == BoxRead<uint32_t>(b);

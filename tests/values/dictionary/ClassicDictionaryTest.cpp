@@ -5,6 +5,7 @@
 #include "support/VariantTestSupport.h"
 #include "values/arrays/ArrayElementOps.h"
 #include "values/dictionary/ClassicDictionary.h"
+#include "values/dictionary/DictionaryBins.h"
 
 namespace {
 
@@ -38,6 +39,19 @@ class ClassicDictionary : public VariantTest {
   }
   VariantRef dict_;
 };
+
+// The bin of a hash is its remainder, for every bin count a dictionary can
+// have, whichever counts alternate, up to the largest hashes.
+TEST(DictionaryBins, TheBinIsTheRemainder) {
+  const uint32_t counts[] = {1, 2, 3, 7, 61, 1024, 32749, 65521, 65536, 0x7FFFFFFF, 0x80000000,
+                             0xFFFFFFFE, 0xFFFFFFFF};
+  const uint32_t hashes[] = {0, 1, 2, 60, 61, 62, 65520, 65521, 65535, 65536, 0x7FFFFFFF,
+                             0x80000000, 0xFFFF0000, 0xFFFFFFFE, 0xFFFFFFFF};
+  for (uint32_t count : counts)
+    for (uint32_t hash : hashes) ASSERT_EQ(DictionaryBinOf(hash, count), hash % count) << hash << " " << count;
+  for (uint32_t hash = 0, step = 0; step < 200000; ++step, hash = hash * 2654435761u + 40503u)
+    ASSERT_EQ(DictionaryBinOf(hash, 61 + step % 3 * 4032), hash % (61 + step % 3 * 4032)) << hash;
+}
 
 TEST_F(ClassicDictionary, GrowsThroughEveryPrimeAndFindsEveryKey) {
   std::vector<uint32_t> binCounts = {Fields()->binCount};
