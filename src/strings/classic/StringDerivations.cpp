@@ -134,9 +134,14 @@ void StringAppend(MORVstring& self, const MORVstring& other) {
   const StringRecord* piece = other.Record();
   if (piece && record && piece->length <= 8 && record->length != 0 &&
       piece->mEncoding == record->mEncoding && StringRecordHasRoom(record, piece->length)) {
-    uint8_t* to = record->Text() + record->length;
-    for (uint32_t i = 0; i < piece->length; ++i) to[i] = piece->Text()[i];
-    StringRecordSetLength(record, record->length + piece->length);
+    // Read before writing: the bytes written could otherwise alias the fields.
+    const uint32_t n = piece->length, length = record->length;
+    const uint8_t* from = piece->Text();
+    uint8_t* to = record->Text() + length;
+    if (n == 1) to[0] = from[0];
+    else
+      for (uint32_t i = 0; i < n; ++i) to[i] = from[i];
+    StringRecordSetLength(record, length + n);
     return;
   }
   if (other.IsEmpty()) return;
