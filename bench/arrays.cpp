@@ -175,6 +175,24 @@ void BM_StdShuffleBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_StdShuffleBaseline)->Unit(benchmark::kMillisecond);
 
+// The same shuffle with the generator Shuffle is bound to, the minimal
+// standard one of Rnd in its textbook form (Schrage's steps), stepped and
+// scaled inline: what the shuffle does by its nature.
+void BM_MinimalStandardShuffleBaseline(benchmark::State& state) {
+  std::vector<int32_t> values(kMillion);
+  std::iota(values.begin(), values.end(), 0);
+  int32_t seed = 1;
+  for (auto _ : state) {
+    for (int32_t k = kMillion - 1; k >= 1; --k) {
+      int32_t t = 16807 * (seed % 127773) - 2836 * (seed / 127773);
+      seed = t <= 0 ? t + 2147483647 : t;
+      std::swap(values[k], values[(uint64_t{uint32_t(seed) & 0xFFFFF} * uint32_t(k + 1)) >> 20]);
+    }
+    benchmark::DoNotOptimize(values.data());
+  }
+}
+BENCHMARK(BM_MinimalStandardShuffleBaseline)->Unit(benchmark::kMillisecond);
+
 void BM_ShuffleMillion(benchmark::State& state) {
   std::vector<int32_t> input(kMillion);
   std::iota(input.begin(), input.end(), 0);

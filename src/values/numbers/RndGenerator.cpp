@@ -30,13 +30,7 @@ int32_t RndGeneratorState() { return gState; }
 void RndGeneratorSetState(int32_t state) { gState = state; }
 
 int32_t RndGeneratorNextState(int32_t state) {
-  // A state inside the modulus steps to 16807 state mod (2^31 - 1), which a
-  // 64-bit product folds at once; others take Schrage's steps as they are.
-  if (state > 0 && state < kModulus) {
-    uint64_t product = uint64_t{16807} * uint32_t(state);
-    uint32_t folded = uint32_t(product & kModulus) + uint32_t(product >> 31);
-    return int32_t(folded >= uint32_t(kModulus) ? folded - kModulus : folded);
-  }
+  if (state > 0 && state < kModulus) return RndGeneratorStepInside(state);
   int32_t hi = state / kQuotient;
   int32_t lo = state % kQuotient;
   int32_t t = 16807 * lo - kRemainder * hi;
@@ -48,11 +42,7 @@ double RndGeneratorDraw() {
   return Advance();
 }
 
-// The fraction is (state & 0xFFFFF) / 2^20 exactly, and its product with
-// k + 1 is exact in a double, so truncating it is this shift.
-int32_t RndGeneratorDrawIndex(int32_t k) {
+int32_t RndGeneratorSeededState() {
   if (gState == 0) SeedFromClock();
-  gState = RndGeneratorNextState(gState);
-  uint64_t scaled = uint64_t(uint32_t(gState) & 0xFFFFF) * (uint64_t(uint32_t(k)) + 1);
-  return static_cast<int32_t>(scaled >> 20);
+  return gState;
 }

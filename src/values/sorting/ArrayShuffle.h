@@ -8,11 +8,10 @@
 // swaps with a drawn element 0..k. Elements move whole, references included,
 // so no count changes.
 
-inline int32_t DrawUpTo(int32_t k) { return RndGeneratorDrawIndex(k); }
-
 template <typename S>
 void ShuffleElements(S* data, int32_t count) {
-  for (int32_t k = count - 1; k >= 1; --k) std::swap(data[k], data[DrawUpTo(k)]);
+  RndIndexDraws draws;
+  for (int32_t k = count - 1; k >= 1; --k) std::swap(data[k], data[draws.UpTo(k)]);
 }
 
 // Elements of `size` bytes, swapped through `spare` (size bytes).

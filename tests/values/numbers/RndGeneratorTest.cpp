@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <vector>
 #include <windows.h>
 
 #include "values/numbers/RndGenerator.h"
@@ -42,19 +44,29 @@ TEST(RndGenerator, ProductStepsAgreeWithSchragesSteps) {
     ASSERT_EQ(RndGeneratorNextState(state), SchrageStep(state)) << state;
 }
 
-// The integer draw of an index gives what scaling the fraction gives, from
-// the same state, for small and large ranges.
-TEST(RndGenerator, IndexDrawAgreesWithTheScaledFraction) {
-  int32_t state = 1;
-  for (int i = 0; i < 2000; ++i) {
-    state = RndGeneratorNextState(state);
-    for (int32_t k : {0, 1, 2, 9, 999, 1048575, 1048576, 999999937, INT32_MAX - 1}) {
-      RndGeneratorSetState(state);
-      int32_t expected = int32_t(RndGeneratorDraw() * double(k + 1));
-      RndGeneratorSetState(state);
-      ASSERT_EQ(RndGeneratorDrawIndex(k), expected) << state << " " << k;
-      ASSERT_LE(expected, k);
+// The integer draws of indices give what scaling the fraction gives, from
+// the same state, for small and large ranges, and leave the state where the
+// same number of fraction draws leaves it.
+TEST(RndGenerator, IndexDrawsAgreeWithTheScaledFraction) {
+  const int32_t ranges[] = {0, 1, 2, 9, 999, 1048575, 1048576, 999999937, INT32_MAX - 1};
+  for (int32_t start : {1, 16807, 2147483646, -5, 2147483647}) {
+    RndGeneratorSetState(start);
+    std::vector<int32_t> expected;
+    for (int i = 0; i < 2000; ++i)
+      for (int32_t k : ranges) expected.push_back(int32_t(RndGeneratorDraw() * double(k + 1)));
+    int32_t after = RndGeneratorState();
+    RndGeneratorSetState(start);
+    {
+      RndIndexDraws draws;
+      size_t next = 0;
+      for (int i = 0; i < 2000; ++i)
+        for (int32_t k : ranges) {
+          int32_t drawn = draws.UpTo(k);
+          ASSERT_EQ(drawn, expected[next++]) << start << " " << i << " " << k;
+          ASSERT_LE(drawn, k);
+        }
     }
+    EXPECT_EQ(RndGeneratorState(), after) << start;
   }
 }
 
