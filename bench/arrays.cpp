@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/objects/RuntimeObject.h"
+#include "growth_support.h"
 #include "strings/functions/ClassicStringFunctions.h"
 #include "strings/classic/StringRecord.h"
 #include "values/arrays/ArrayDirectAccess.h"
@@ -81,6 +82,15 @@ void BM_VectorPushBackBaseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_VectorPushBackBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_HalfAgainPushBackBaseline(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<int32_t> values;
+    for (int32_t k = 0; k < kMillion; ++k) PushBackGrowingByHalf(values, k);
+    benchmark::DoNotOptimize(values.data());
+  }
+}
+BENCHMARK(BM_HalfAgainPushBackBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_IntArrayAppend(benchmark::State& state) {
   for (auto _ : state) {

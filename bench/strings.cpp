@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/containers/StringMap.h"
+#include "growth_support.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/classic/StringOps.h"
@@ -140,6 +141,15 @@ void BM_PushBackBaseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PushBackBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_HalfAgainPushBackBaseline(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<char> text;
+    for (int i = 0; i < kKeys; ++i) PushBackGrowingByHalf(text, 'x');
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_HalfAgainPushBackBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_SingleByteAppends(benchmark::State& state) {
   MORVstring byte = MORVstring::FromByte('x');
