@@ -2,6 +2,7 @@
 
 #include <unicode/ustring.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,23 @@ void BM_IcuToUtf8Baseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IcuToUtf8Baseline);
+
+// The same conversion into a block made for it and freed, as a new string
+// is: what the export does by its nature.
+void BM_IcuToFreshUtf8Baseline(benchmark::State& state) {
+  Text text = TextFromString(
+      MORVstring::FromBytes(Utf8().data(), uint32_t(Utf8().size()), kEncodingUTF8));
+  for (auto _ : state) {
+    auto* bytes = static_cast<char*>(std::malloc(Utf8().size() + 1));
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strToUTF8(bytes, int32_t(Utf8().size() + 1), &length,
+                reinterpret_cast<const UChar*>(text.Units()), int32_t(text.Length()), &status);
+    benchmark::DoNotOptimize(bytes);
+    std::free(bytes);
+  }
+}
+BENCHMARK(BM_IcuToFreshUtf8Baseline);
 
 void BM_RuntimeStringFromText(benchmark::State& state) {
   Text text = TextFromString(

@@ -1,5 +1,7 @@
 #include "strings/encodings/UnicodeForms.h"
 
+#include <cstring>
+
 namespace {
 constexpr uint32_t kByteOrderMark = 0x0000FEFF;
 constexpr uint32_t kSwappedByteOrderMark = 0xFFFE0000;
@@ -73,22 +75,32 @@ size_t Utf32ToUtf16Units(const uint8_t* bytes, size_t length, uint16_t* out) {
 
 namespace {
 
+// Four units as four bytes, when all four are ASCII.
+bool FourAsciiUnits(const uint16_t* units, uint32_t* bytes) {
+  uint32_t low, high;
+  std::memcpy(&low, units, 4);
+  std::memcpy(&high, units + 2, 4);
+  if ((low | high) & 0xFF80FF80u) return false;
+  low = (low | (low >> 8)) & 0xFFFF;
+  high = (high | (high >> 8)) & 0xFFFF;
+  *bytes = low | (high << 16);  // little-endian: the first unit in the first byte
+  return true;
+}
+
 // Measures (Write false) or writes the UTF-8 form; ASCII, the common case,
-// goes two units at a time.
+// goes four units at a time.
 template <bool Write>
 size_t Utf16ToUtf8(const uint16_t* units, size_t count, uint8_t* out) {
   size_t written = 0;
   for (size_t i = 0; i < count;) {
+    uint32_t four;
+    if (i + 4 <= count && FourAsciiUnits(units + i, &four)) {
+      if (Write) std::memcpy(out + written, &four, 4);
+      written += 4, i += 4;
+      continue;
+    }
     uint32_t unit = units[i];
     if (unit < 0x80) {
-      if (i + 1 < count && units[i + 1] < 0x80) {
-        if (Write) {
-          out[written] = static_cast<uint8_t>(unit);
-          out[written + 1] = static_cast<uint8_t>(units[i + 1]);
-        }
-        written += 2, i += 2;
-        continue;
-      }
       if (Write) out[written] = static_cast<uint8_t>(unit);
       ++written, ++i;
       continue;
