@@ -84,17 +84,25 @@ struct RecentAnswer {
 constexpr uint32_t kRecentAnswers = 16;
 RecentAnswer gRecent[kRecentAnswers];
 
-RecentAnswer& RecentSlot(const RuntimeClass* cls, const char* name, size_t length) {
-  uint32_t mix = (reinterpret_cast<uint32_t>(cls) >> 4) ^ static_cast<uint8_t>(name[0]) ^
-                 static_cast<uint32_t>(length) * 7;
-  return gRecent[mix % kRecentAnswers];
+RecentAnswer& RecentSlot(const RuntimeClass* cls, const char* name) {
+  uint32_t first = static_cast<uint8_t>(name[0]);
+  uint32_t second = first ? static_cast<uint8_t>(name[1]) : 0;
+  return gRecent[((reinterpret_cast<uint32_t>(cls) >> 4) ^ first ^ second * 7) % kRecentAnswers];
+}
+
+// Whether the kept name is this one, read no further than either's end.
+bool SameName(const char* kept, const char* name) {
+  for (size_t i = 0;; ++i) {
+    if (kept[i] != name[i]) return false;
+    if (!kept[i]) return true;
+  }
 }
 
 const PropertyCacheEntry* EntryFor(const RuntimeClass* cls, const char* name) {
-  size_t length = std::strlen(name);
-  RecentAnswer& slot = RecentSlot(cls, name, length);
-  if (slot.cls == cls && cls && std::strcmp(slot.name, name) == 0) return slot.entry;
+  RecentAnswer& slot = RecentSlot(cls, name);
+  if (slot.cls == cls && cls && SameName(slot.name, name)) return slot.entry;
   const PropertyCacheEntry* entry = Cached(cls, MORVstring(name, kEncodingASCII));
+  size_t length = std::strlen(name);
   if (length >= sizeof slot.name) return entry;
   slot.cls = cls;
   std::memcpy(slot.name, name, length + 1);
@@ -108,7 +116,7 @@ bool FindAccessor(RuntimeObject* object, const char* name, bool getter, PluginPr
   if (!object || !name) return false;
   const PropertyCacheEntry* entry = EntryFor(object->classPtr, name);
   if (!entry) return false;
-  out->type = entry->type;
+  out->type = &entry->type;
   out->function = getter ? entry->getter : entry->setter;
   out->parameter = entry->parameter;
   out->kind = getter ? entry->readable : entry->writable;

@@ -19,7 +19,7 @@ bool FindPluginProperty(RuntimeObject* object, const char* name, MORVstring* out
 // A property's declared type with its getter or its setter, and the plain
 // kind that reading (for a getter) or writing (for a setter) knows it by.
 struct PluginPropertyAccessor {
-  MORVstring type;
+  const MORVstring* type = nullptr;  // the cache's, kept for the process
   void* function = nullptr;
   uint32_t parameter = 0;
   PropertyKind kind = PropertyKind::kNone;

@@ -59,7 +59,7 @@ bool ReadExact(RuntimeObject* object, const char* name, T* out, const char* type
   if (!out) return false;
   PluginPropertyAccessor getter;
   if (FindPropertyGetter(object, name, &getter)) {
-    if (!TypeIs(getter.type, typeName)) return false;
+    if (!TypeIs(*getter.type, typeName)) return false;
     *out = CallGetter<T>(getter, object);
     return true;
   }
@@ -143,7 +143,7 @@ QV_EXPORT bool MORVGetPropValueObject(RuntimeObject* o, const char* name, Runtim
   if (!out) return false;
   PluginPropertyAccessor getter;
   if (FindPropertyGetter(o, name, &getter)) {
-    if (IsScalarTypeName(getter.type, true)) return false;
+    if (IsScalarTypeName(*getter.type, true)) return false;
     *out = CallGetter<RuntimeObject*>(getter, o);
     return true;
   }

@@ -48,7 +48,7 @@ bool WriteNumeric(RuntimeObject* object, const char* name, T value, const char* 
 template <typename T>
 bool WriteExact(RuntimeObject* object, const char* name, T value, const char* typeName) {
   PluginPropertyAccessor setter;
-  if (!FindPropertySetter(object, name, &setter) || !TypeIs(setter.type, typeName)) return false;
+  if (!FindPropertySetter(object, name, &setter) || !TypeIs(*setter.type, typeName)) return false;
   CallSetter(setter, object, value);
   return true;
 }
@@ -143,8 +143,8 @@ QV_EXPORT bool MORVSetPropValueCFStringRef(RuntimeObject* o, const char* name, u
 
 QV_EXPORT bool MORVSetPropValueObject(RuntimeObject* o, const char* name, RuntimeObject* value) {
   PluginPropertyAccessor setter;
-  if (!FindPropertySetter(o, name, &setter) || IsScalarTypeName(setter.type, false)) return false;
-  if (value && !ValueFitsType(value, setter.type)) return false;
+  if (!FindPropertySetter(o, name, &setter) || IsScalarTypeName(*setter.type, false)) return false;
+  if (value && !ValueFitsType(value, *setter.type)) return false;
   CallSetter(setter, o, value);
   return true;
 }

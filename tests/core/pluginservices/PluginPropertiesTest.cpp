@@ -179,6 +179,8 @@ TEST(PropertyRead, RecentAnswersFollowTheNamesTextAndTheClass) {
   EXPECT_EQ(Read("Int", a, name), "2");
   std::strcpy(name, "Left");
   EXPECT_EQ(Read("Int", a, name), "1");
+  for (const char* other : {"Lef", "Lefty", "Le"}) EXPECT_EQ(Read("Int", a, other), "false") << other;
+  EXPECT_EQ(Read("Int", a, name), "1");
   EXPECT_EQ(Read("Int", b, "LongerThanAnyRecentAnswerKeepsForItsName"), "false");
   RuntimeUnlockObject(a);
   RuntimeUnlockObject(b);
