@@ -39,10 +39,19 @@ inline const uint8_t* ScanForByte(const uint8_t* p, const uint8_t* stop, uint8_t
     if (IsWanted(*p, byte, fold, stopAtHigh)) return p;
   const uint32_t folds = fold * 0x01010101u, wanted = byte * 0x01010101u;
   const uint32_t high = stopAtHigh ? 0x80808080u : 0;
+  // Whether a word holds a wanted byte (a zero byte of x) or a stopping one.
+  auto hit = [&](uint32_t word) {
+    uint32_t x = (word | folds) ^ wanted;
+    return (((x - 0x01010101u) & ~x & 0x80808080u) | (word & high)) != 0;
+  };
+  for (uint32_t a, b; stop - p >= 8; p += 8) {
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + 4, 4);
+    if (hit(a) || hit(b)) break;
+  }
   for (uint32_t word; stop - p >= 4; p += 4) {
     std::memcpy(&word, p, 4);
-    uint32_t x = (word | folds) ^ wanted;
-    if ((((x - 0x01010101u) & ~x & 0x80808080u) | (word & high)) != 0) break;
+    if (hit(word)) break;
   }
   for (; p < stop; ++p)
     if (IsWanted(*p, byte, fold, stopAtHigh)) return p;
