@@ -2,6 +2,7 @@
 
 #include <unicode/uloc.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -17,6 +18,7 @@ struct Slot {
 
 Slot gSlots[kSlots];
 int gOldest = 0;
+int gLastHit = 0;
 
 UCollator* Open(const char* name, bool primary) {
   UErrorCode status = U_ZERO_ERROR;
@@ -29,14 +31,24 @@ UCollator* Open(const char* name, bool primary) {
   return collator;
 }
 
+bool Holds(const Slot& slot, const char* name, bool primary) {
+  return slot.collator && slot.primary == primary && std::strcmp(slot.name.c_str(), name) == 0;
+}
+
 }  // namespace
 
 UCollator* CachedCollator(const char* icuLocale, bool primaryStrength) {
   const char* name = icuLocale ? icuLocale : uloc_getDefault();
-  for (Slot& slot : gSlots)
-    if (slot.collator && slot.primary == primaryStrength && slot.name == name) return slot.collator;
+  // Calls in a row mostly ask for the same collator.
+  if (Holds(gSlots[gLastHit], name, primaryStrength)) return gSlots[gLastHit].collator;
+  for (int i = 0; i < kSlots; ++i)
+    if (Holds(gSlots[i], name, primaryStrength)) {
+      gLastHit = i;
+      return gSlots[i].collator;
+    }
   UCollator* collator = Open(name, primaryStrength);
   if (!collator) return nullptr;
+  gLastHit = gOldest;
   Slot& slot = gSlots[gOldest];
   gOldest = (gOldest + 1) % kSlots;
   ucol_close(slot.collator);
