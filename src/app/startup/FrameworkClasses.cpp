@@ -10,6 +10,7 @@
 #include "controls/pushbutton/PushButton.h"
 #include "core/AsciiCase.h"
 #include "core/events/ObjectCursor.h"
+#include "database/query/DatabaseQuery.h"
 #include "net/NetClassRefs.h"
 #include "ole/OLEClassRefs.h"
 
@@ -24,7 +25,7 @@ struct FrameworkClassRow {
 
 constexpr FrameworkClassRow kRows[] = {
     {"Application", ApplicationClassRef},
-    {"DatabaseQuery", nullptr},
+    {"DatabaseQuery", DatabaseQueryClassRef},
     {"IPCSocket", IPCSocketClassRef},
     {"ObjectCursor", ObjectCursorClassRef},
     {"OLEObject", OLEObjectClassRef},
