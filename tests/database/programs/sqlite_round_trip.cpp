@@ -1,7 +1,8 @@
 // A program that opens its SQLite database from its 'DBAS' resource (the
 // engine arrives as the plugin its 'QVnx' record names), creates a table,
-// inserts two records through library SQL, reads them back through a
-// DatabaseQuery with a parameter and exits with the sum of the ages it read.
+// inserts three records through library SQL, reads them back through a
+// DatabaseQuery with a parameter, counts one name through a prepared
+// statement of the plugin's class and exits with the sum of the ages it read.
 #include "qvclasskit.h"
 
 extern "C" {
@@ -18,6 +19,10 @@ void databaseQuerySetParameter(RuntimeObject* query, QVStringRecord* parameter);
 int32_t databaseQueryGetCount(RuntimeObject* query);
 RuntimeObject* databaseQueryGetRow(RuntimeObject* query, int32_t row);
 QVStringRecord* getDatabaseRecordIndString(RuntimeObject* record, int32_t index);
+RuntimeObject* DatabasePrepare(RuntimeObject* database, QVStringRecord* sql);
+uint32_t RuntimeLookupPluginEntrypoint(QVStringRecord* name);
+RuntimeObject* cursorGetFieldByIndex(RuntimeObject* recordSet, int32_t index);
+QVStringRecord* cursorFieldStringValueGetter(RuntimeObject* field);
 double StringVal(QVStringRecord* text);
 }
 
@@ -47,6 +52,46 @@ void Insert(RuntimeObject* database, const char* name, int32_t age) {
 }
 
 void QueryComplete(RuntimeObject*) { qvkit::Log("QueryComplete"); }
+
+// A plugin member by its key, as compiled code links it.
+uint32_t PluginMember(const char* key) {
+  uint32_t function = 0;
+  WithString(key, [&](QVStringRecord* name) { function = RuntimeLookupPluginEntrypoint(name); });
+  return function;
+}
+
+void CallHook(RuntimeObject* object, const char* key) {
+  if (uint32_t hook = PluginMember(key)) reinterpret_cast<void (*)(RuntimeObject*)>(hook)(object);
+}
+
+// The plugin's statement class as the program declares it: a word of plugin
+// data and the plugin's constructor and destructor.
+void DeclareStatementClass() {
+  RuntimeClass* cls = qvkit::MakeSubclass({"SQLitePreparedStatement", "Object", nullptr, 0, 4, nullptr});
+  cls->initializer = [](RuntimeObject* o) { CallHook(o, "SQLitePreparedStatement.__init"); };
+  cls->destructor = [](RuntimeObject* o) { CallHook(o, "SQLitePreparedStatement.__exit"); };
+}
+
+// Logs the first column of the first row the statement selects.
+void CountByName(RuntimeObject* database, const char* name) {
+  RuntimeObject* statement = nullptr;
+  WithString("select count(*) from people where name = ?1",
+             [&](QVStringRecord* sql) { statement = DatabasePrepare(database, sql); });
+  auto bind = reinterpret_cast<void (*)(RuntimeObject*, int32_t, QVStringRecord*)>(
+      PluginMember("SQLitePreparedStatement.Bind(index As Integer, value As String)"));
+  auto select = reinterpret_cast<RuntimeObject* (*)(RuntimeObject*)>(
+      PluginMember("SQLitePreparedStatement.SQLSelect() As RecordSet"));
+  if (!statement || !bind || !select) return qvkit::Log("no statement");
+  WithString(name, [&](QVStringRecord* value) { bind(statement, 1, value); });
+  RuntimeObject* rows = select(statement);
+  RuntimeObject* field = cursorGetFieldByIndex(rows, 1);
+  QVStringRecord* count = cursorFieldStringValueGetter(field);
+  qvkit::LogString("named", count);
+  RuntimeUnlockString(count);
+  RuntimeUnlockObject(field);
+  RuntimeUnlockObject(rows);
+  RuntimeUnlockObject(statement);
+}
 
 const qvkit::Handler kQueryHandlers[] = {QVKIT_ON("QueryComplete", QueryComplete)};
 
@@ -87,6 +132,7 @@ void Open(RuntimeObject*) {
     Insert(database, "Kid", 3);
     qvkit::LogNumber("error", databaseErrorCodeGetter(database));
     gStatus = ReadBack(database);
+    CountByName(database, "O'Neil");
     RuntimeUnlockObject(database);
   }
   QV_ApplicationQuit(0);
@@ -98,6 +144,7 @@ const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close",
 
 QV_MAIN {
   qvkit::MakeFrameworkClasses();
+  DeclareStatementClass();
   qvkit::RunApplication(qvkit::MakeAppClass(kAppHandlers, 2), qvkit::NoInitialization);
   return gStatus;
 }
