@@ -14,6 +14,7 @@
 #include "pelm/data/PelmDictionary.h"
 #include "pelm/data/PelmMemoryBlock.h"
 #include "pelm/io/BinaryStreamObject.h"
+#include "pelm/io/FolderItemIteratorObject.h"
 #include "pelm/io/FolderItemObject.h"
 #include "pelm/io/TextStreamObjects.h"
 #include "pelm/net/SSLSettingsObject.h"
@@ -119,7 +120,8 @@ constexpr DescriptorRow kRows[] = {
     {"JSONParseException", nullptr, kJsonParseExceptionSize, kException},
     {"Pelm.IO.BinaryStream", nullptr, sizeof(BinaryStreamData), &kBinaryStreamOperations},
     {"pelm.IO.FolderItem", nullptr, sizeof(PelmFolderItemData), &kPelmFolderItemOperations},
-    {"Pelm.IO._FolderItemIterator", nullptr, 0, kPlain},
+    {"Pelm.IO._FolderItemIterator", nullptr, sizeof(FolderItemIteratorData),
+     &kFolderItemIteratorOperations},
     {"Pelm.IO.TextInputStream", nullptr, sizeof(TextInputStreamData), &kTextInputStreamOperations},
     {"Pelm.IO.TextOutputStream", nullptr, sizeof(TextOutputStreamData),
      &kTextOutputStreamOperations},

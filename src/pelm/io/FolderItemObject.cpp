@@ -45,11 +45,7 @@ RuntimeObject* DateAnswer(RuntimeObject* self, ObjectRef (PelmFolderItemImp::*an
 // carries; nil after raising the failure.
 RuntimeObject* NewFolderItemObject(ErrorOr<std::unique_ptr<PelmFolderItemImp>> made) {
   if (!made.Valid()) return FrameResult(ErrorOrPassError<ObjectRef>(made));
-  ObjectRef item = NewLayerObject(kPelmFolderItemClass);
-  auto* data = item ? FrameData<PelmFolderItemData>(kPelmFolderItemClass, item.Get()) : nullptr;
-  if (!data) return nullptr;
-  data->imp = made.ValueRef().release();
-  return item.Detach();
+  return NewFolderItemObjectFor(std::move(made.ValueRef()));
 }
 
 template <typename Move>
@@ -64,6 +60,15 @@ void Transfer(RuntimeObject* self, RuntimeObject* destination, Move move) {
 const PelmClass kPelmFolderItemClass("pelm.IO.FolderItem");
 const GlueOperations kPelmFolderItemOperations = {ConstructOwnedImp<PelmFolderItemData>,
                                                    DestroyOwnedImp<PelmFolderItemData>};
+
+RuntimeObject* NewFolderItemObjectFor(std::unique_ptr<PelmFolderItemImp> imp) {
+  if (!imp) return nullptr;
+  ObjectRef item = NewLayerObject(kPelmFolderItemClass);
+  auto* data = item ? FrameData<PelmFolderItemData>(kPelmFolderItemClass, item.Get()) : nullptr;
+  if (!data) return nullptr;
+  data->imp = imp.release();
+  return item.Detach();
+}
 
 PelmFolderItemImp* FolderItemArgument(RuntimeObject* file) {
   if (FrameNilArgument(file, "FolderItem cannot be Nil")) return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The layer's streams take FolderItem arguments through this header.
 #include <cstdint>
+#include <memory>
 
 #include "core/Export.h"
 #include "core/objects/GlueDecl.h"
@@ -17,6 +18,10 @@ static_assert(sizeof(PelmFolderItemData) == 4);
 
 extern const PelmClass kPelmFolderItemClass;
 extern const GlueOperations kPelmFolderItemOperations;
+
+// A new FolderItem object holding the implementation (one reference), or nil
+// for none.
+RuntimeObject* NewFolderItemObjectFor(std::unique_ptr<PelmFolderItemImp> imp);
 
 // The implementation behind a FolderItem argument; null after raising
 // NilObjectException "FolderItem cannot be Nil" for nil, or a report.

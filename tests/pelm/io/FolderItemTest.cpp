@@ -1,6 +1,10 @@
 #include <windows.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "pelm/dates/DateObjects.h"
+#include "pelm/io/FolderItemIteratorObject.h"
 #include "pelm/io/IoTestSupport.h"
 
 namespace {
@@ -92,6 +96,34 @@ TEST_F(PelmFolderItem, FileDatesAreTheClassicTimes) {
   EXPECT_EQ(FolderItem_CreationDate(missing.Get()), nullptr) << "no time is nil";
   FolderItem_SetModificationDate(missing.Get(), date.Get());
   ExpectRaised("RuntimeException");
+}
+
+TEST_F(PelmFolderItem, ChildrenAreNewItemsForEachExistingEntry) {
+  folder_.Write(L"plain.txt", "x");
+  ObjectRef ofFile = ObjectRef::Adopt(FolderItem_Children(Item(L"plain.txt").Get(), 0));
+  ASSERT_TRUE(ofFile);
+  EXPECT_FALSE(FolderItemIterator_MoveNext(ofFile.Get()));
+  EXPECT_EQ(FolderItemIterator_Value(ofFile.Get()), nullptr);
+
+  folder_.MakeFolder(L"dir");
+  folder_.Write(L"dir\\a.txt", "a");
+  folder_.Write(L"dir\\b.txt", "b");
+  ObjectRef children = ObjectRef::Adopt(FolderItem_Children(Item(L"dir").Get(), 1));
+  EXPECT_EQ(FolderItemIterator_Value(children.Get()), nullptr) << "before the first step";
+  std::vector<std::string> names;
+  while (FolderItemIterator_MoveNext(children.Get())) {
+    ObjectRef one = ObjectRef::Adopt(FolderItemIterator_Value(children.Get()));
+    ObjectRef two = ObjectRef::Adopt(FolderItemIterator_Value(children.Get()));
+    ASSERT_TRUE(one && two);
+    EXPECT_NE(one.Get(), two.Get());
+    EXPECT_EQ(PathOf(one), PathOf(two));
+    EXPECT_TRUE(FolderItem_Exists(one.Get()));
+    names.push_back(Utf8Adopted(FolderItem_Name(one.Get())));
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, std::vector<std::string>({"a.txt", "b.txt"}));
+  EXPECT_EQ(FolderItemIterator_Value(children.Get()), nullptr) << "after the end";
+  ExpectNothingRaised();
 }
 
 }  // namespace
