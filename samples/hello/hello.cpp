@@ -1,8 +1,9 @@
 // The first sample application: it opens, builds a greeting from strings and
-// shows the window "Hello" with a canvas showing a picture it filled and a
-// button "Quit". The button, the close box (the application closes with its
-// last window) or a one-shot timer after three seconds (QVSAMPLE_QUIT_MS
-// milliseconds when that is set) end it, and it says goodbye on its way out.
+// shows the window "Hello" with a File menu, a canvas showing a picture it
+// filled and a button "Quit". The button, the File menu's Quit item (also
+// Ctrl+Q), the close box (the application closes with its last window) or a
+// one-shot timer after three seconds (QVSAMPLE_QUIT_MS milliseconds when that
+// is set) end it, and it says goodbye on its way out.
 // Each step prints a line; the program ends with exit code 0.
 #include "qvclasskit.h"
 
@@ -22,8 +23,10 @@ RuntimeClass* gQuitTimer;
 RuntimeClass* gHelloWindow;
 RuntimeClass* gPictureCanvas;
 RuntimeClass* gQuitButton;
-RuntimeObject* gTimer;   // the application keeps its timer and window, as properties would
+RuntimeClass* gQuitItem;
+RuntimeObject* gTimer;   // the application keeps its timer, window and menu bar, as properties would
 RuntimeObject* gWindow;
+RuntimeObject* gMenuBar;
 
 int32_t QuitDelay() {
   char text[16];
@@ -67,6 +70,8 @@ void Layout(RuntimeObject* window) {
   windowBackColorSetter(window, 0, 0x00E8F0E0);
   windowHasBackColorSetter(window, 0, 1);
   WindowVisibleSetter(window, 0, 1);
+  windowMenusVisibleSetter(window, 0, 1);
+  WindowMenuBarSetter(window, 0, gMenuBar);
 }
 
 void AddControl(RuntimeObject* window, const char* name, RuntimeObject* control) {
@@ -97,13 +102,30 @@ void QuitClicked(RuntimeObject*) {
   QV_ApplicationQuit(0);
 }
 
+// Answers false, so that the item's own action quits.
+uint8_t MenuQuit(RuntimeObject*) {
+  qvkit::Log("Menu: quitting");
+  return 0;
+}
+
+// File > Quit (Ctrl+Q), on the application's menu bar, which the window shows.
+RuntimeObject* BuildMenuBar() {
+  RuntimeObject* bar = RuntimeNewObject(qvkit::KitClass("MenuBar"));
+  RuntimeObject* file = qvkit::NewMenuItem(qvkit::KitClass("MenuItem"), "File", "FileMenu", nullptr, bar);
+  RuntimeUnlockObject(qvkit::NewMenuItem(gQuitItem, "Quit", "FileQuit", "Ctrl+Q", file));
+  RuntimeUnlockObject(file);
+  return bar;
+}
+
 void QuitAction(RuntimeObject*) {
   qvkit::Log("Timer: quitting");
   QV_ApplicationQuit(0);
 }
 
-void Open(RuntimeObject*) {
+void Open(RuntimeObject* app) {
   SayHello();
+  gMenuBar = BuildMenuBar();
+  AppMenuBarSetter(app, 0, gMenuBar);
   gWindow = qvkit::OpenWindow(gHelloWindow);
   gTimer = qvkit::StartTimer(gQuitTimer, TimerObject::kSingle, QuitDelay());
 }
@@ -112,6 +134,7 @@ void Close(RuntimeObject*) {
   qvkit::Log("Close");
   RuntimeUnlockObject(gTimer);
   RuntimeUnlockObject(gWindow);
+  RuntimeUnlockObject(gMenuBar);
 }
 void SayGoodbye() { qvkit::Log("Goodbye"); }
 int32_t Initialized() { return 0; }
@@ -120,6 +143,7 @@ const qvkit::Handler kTimerHandlers[] = {QVKIT_ON("Action", QuitAction)};
 const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls),
                                           QVKIT_ON("Open", WindowOpen), QVKIT_ON("Close", WindowClose)};
 const qvkit::Handler kButtonHandlers[] = {QVKIT_ON("Action", QuitClicked)};
+const qvkit::Handler kQuitItemHandlers[] = {QVKIT_ON("Action", MenuQuit)};
 const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close", Close)};
 
 }  // namespace
@@ -130,6 +154,7 @@ QV_MAIN {
   gHelloWindow = qvkit::MakeSubclass({"HelloWindow", "Window", kWindowHandlers, 4, 0, nullptr});
   gPictureCanvas = qvkit::MakeSubclass({"PictureCanvas", "Canvas", nullptr, 0, 0, nullptr});
   gQuitButton = qvkit::MakeSubclass({"QuitButton", "PushButton", kButtonHandlers, 1, 0, nullptr});
+  gQuitItem = qvkit::MakeSubclass({"FileQuitItem", "QuitMenuItem", kQuitItemHandlers, 1, 0, nullptr});
   RuntimeAddExitHandler(SayGoodbye);
   return qvkit::RunApplication(qvkit::MakeAppClass(kAppHandlers, 2), Initialized);
 }

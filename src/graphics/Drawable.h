@@ -36,6 +36,13 @@ class Drawable : public DrawablePane {
   // The mask, made all black (opaque) when there is none yet.
   Drawable* GetMask();
   Drawable* Mask() const { return mask_; }
+  // Takes the mask off for a drawing without it; PutMask gives it back.
+  Drawable* TakeMask() {
+    Drawable* mask = mask_;
+    mask_ = nullptr;
+    return mask;
+  }
+  void PutMask(Drawable* mask) { mask_ = mask; }
   // Draws the source rectangle into the port's destination rectangle (device
   // coordinates); with the mask when there is one, else with white
   // transparent when `transparent` is set.

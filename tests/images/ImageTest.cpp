@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "ImageRunner.h"
 #include "support/Framework.h"
+#include "support/KeyInput.h"
 
 namespace {
 
@@ -119,14 +121,19 @@ void WatchForHello(SeenWindow* seen) {
   }
 }
 
+ImageRun RunSample(const char* quitMilliseconds) {
+  RunOptions options;
+  options.environment = {{"QVSAMPLE_QUIT_MS", quitMilliseconds}};
+  return RunImage("sample_hello", "", options);
+}
+
 // The README's sample: an application that opens its window, quits from a
 // timer and says goodbye; the window is gone when it ends.
 TEST(Sample, ShowsItsWindowQuitsFromTheTimerAndExitsWithZero) {
+  if (std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "runs with the other entry";
   SeenWindow seen;
   std::thread watcher(WatchForHello, &seen);
-  RunOptions options;
-  options.environment = {{"QVSAMPLE_QUIT_MS", "1500"}};
-  ImageRun run = RunImage("sample_hello", "", options);
+  ImageRun run = RunSample("1500");
   seen.stop = true;
   watcher.join();
   EXPECT_EQ(run.exitCode, 0u) << run.output;
@@ -135,6 +142,29 @@ TEST(Sample, ShowsItsWindowQuitsFromTheTimerAndExitsWithZero) {
   EXPECT_TRUE(seen.found);
   EXPECT_EQ(seen.button, L"Quit");
   EXPECT_EQ(FindWindowW(L"QVWindow", L"Hello"), nullptr);
+}
+
+// Ctrl+Q, the shortcut of the File menu's Quit item, typed into the window.
+void TypeCtrlQ(std::atomic<bool>* stop) {
+  HWND window = nullptr;
+  while (!*stop && !(window = FindWindowW(L"QVWindow", L"Hello"))) Sleep(20);
+  for (int tries = 0; !*stop && tries < 100; ++tries, Sleep(100)) {
+    SetForegroundWindow(window);
+    SendKeyChord({VK_CONTROL, 'Q'});
+  }
+}
+
+// Real keys reach the front window, so this runs alone (its discovered copy skips).
+TEST(SampleDesktop, QuitsFromItsFileMenusShortcut) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "runs alone, as its own test entry";
+  std::atomic<bool> stop{false};
+  std::thread typist(TypeCtrlQ, &stop);
+  ImageRun run = RunSample("60000");
+  stop = true;
+  typist.join();
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  EXPECT_EQ(run.output,
+            "Open: Helloworld\nWindow: open\nMenu: quitting\nWindow: closed\nClose\nGoodbye\n");
 }
 
 // The loader's reports also reach the debugging output, which is the only

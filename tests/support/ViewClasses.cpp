@@ -3,7 +3,14 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "app/AppState.h"
+#include "app/application/ApplicationFields.h"
+#include "app/menus/MenuItemClass.h"
+#include "app/menus/MenuItemExports.h"
+#include "app/menus/MenuItemImp.h"
 #include "app/screens/Screens.h"
+#include "app/standard/StandardMenuItems.h"
+#include "core/containers/StringMap.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"
 #include "app/windows/WindowClasses.h"
@@ -60,7 +67,7 @@ void OnLayout(RuntimeObject* window) {
     fields->title = MORVstring(gPending.title, kEncodingUTF8).Detach();
     fields->bounds = gPending.bounds;
     fields->frame = gPending.frame;
-    fields->visible = fields->closeBox = fields->growIcon = 1;
+    fields->visible = fields->closeBox = fields->growIcon = fields->menusVisible = 1;
     gPending.title = nullptr;
   }
   Log(window, "Layout");
@@ -112,6 +119,14 @@ uint8_t OnDragEnter(RuntimeObject* window, RuntimeObject*, int32_t) {
 uint8_t OnDragOver(RuntimeObject* window, int32_t, int32_t, RuntimeObject*, int32_t) {
   return gScript.dragAnswer ? gScript.dragAnswer(window) : 0;
 }
+
+uint8_t OnItemAction(RuntimeObject* item) {
+  MORVstring text = MenuImpOf(item)->Text();
+  gScript.log.push_back(std::string(reinterpret_cast<const char*>(text.DataPtr()), text.ByteLength()) + " Action");
+  return gScript.itemAction && gScript.itemAction(item);
+}
+
+void CallStraightThrough(RuntimeObject*, void (*function)()) { function(); }
 
 constexpr char kSetupBindings[] = "SetupBindings", kClose[] = "Close", kMoved[] = "Moved",
                kResized[] = "Resized", kActivate[] = "Activate", kDeactivate[] = "Deactivate",
@@ -197,6 +212,27 @@ ViewClasses MakeViewClasses() {
   c.testButton = MakeClass("TestButton", c.pushButton, {}, c.pushButton->size);
   ScriptControlEvents(c.testButton);
   SetHandler(c.testButton, "Action", reinterpret_cast<void*>(OnAction));
+  c.menuItem = MakeClass("MenuItem", nullptr, {"Action", "EnableMenu"}, kHeader + sizeof(MenuItemFields));
+  c.menuItem->initializer = MenuItemInitializer;
+  c.menuItem->finalizer = MenuItemFinalizer;
+  c.menuBar = MakeClass("MenuBar", c.menuItem, {}, c.menuItem->size);
+  c.menuBar->initializer = MenuBarInitializer;
+  c.quitMenuItem = MakeClass("QuitMenuItem", c.menuItem, {"Action"}, c.menuItem->size);
+  c.quitMenuItem->events.items[0].handler = reinterpret_cast<void*>(QuitMenuAction);
+  c.prefsMenuItem = MakeClass("PrefsMenuItem", c.menuItem, {"Action"}, c.menuItem->size);
+  c.prefsMenuItem->events.items[0].handler = reinterpret_cast<void*>(PrefsMenuAction);
+  c.testItem = MakeClass("TestItem", c.menuItem, {}, c.menuItem->size);
+  SetHandler(c.testItem, "Action", reinterpret_cast<void*>(OnItemAction));
+  c.application = RuntimeNewClass(nullptr, 1, 0, 10, 0, 0, 0);
+  c.application->name = "Application";
+  c.application->size = sizeof(ApplicationFields);
+  const char* appEvents[] = {"Open", "Close", "EnableMenuItems", "NewDocument", "OpenDocument",
+                             "HandleAppleEvent", "Activate", "Deactivate", "UnhandledException", "CancelClose"};
+  for (uint32_t i = 0; i < 10; ++i) c.application->events.items[i].member.name = appEvents[i];
+  RuntimeMethodEntry& guard = c.application->methods.items[0];
+  guard.member.name = "_CallFunctionWithExceptionHandling";
+  guard.signature = "%%p";
+  guard.function = reinterpret_cast<void*>(CallStraightThrough);
   return c;
 }
 
@@ -222,6 +258,30 @@ std::string LogText() {
 }
 
 MORVstring Text(const char* text) { return MORVstring(text, kEncodingUTF8); }
+
+RuntimeObject* NewTestItem(RuntimeClass* cls, const char* text, const char* name, RuntimeObject* menu) {
+  RuntimeObject* item = RuntimeNewObject(cls);
+  RuntimeMenuItemTextSetter(item, 0, Text(text).Record());
+  if (name) RuntimeMenuItemNameSetter(item, 0, Text(name).Record());
+  if (menu) RuntimeMenuItemAppend(menu, item);
+  return item;
+}
+
+RuntimeObject* RegisterTestApplication() {
+  RuntimeObject* app = RuntimeNewObject(TheViewClasses().application);
+  SetApplicationObject(app);
+  return app;
+}
+
+void UnregisterTestApplication(RuntimeObject* app) {
+  SetApplicationObject(nullptr);
+  ApplicationFields* fields = AsApplication(app);
+  RuntimeUnlockObject(fields->menuBar);
+  fields->menuBar = nullptr;
+  delete fields->menuHandlers;
+  fields->menuHandlers = nullptr;
+  RuntimeUnlockObject(app);
+}
 
 RuntimeObject* NewTestWindow(const char* title, int32_t left, int32_t top, int32_t width, int32_t height,
                              int32_t frame) {

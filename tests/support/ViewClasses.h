@@ -23,6 +23,12 @@ struct ViewClasses {
   RuntimeClass* testContainer;  // ContainerControl with scripted handlers
   RuntimeClass* testCanvas;     // Canvas with scripted handlers
   RuntimeClass* testButton;     // PushButton with scripted handlers
+  RuntimeClass* menuItem;
+  RuntimeClass* menuBar;
+  RuntimeClass* quitMenuItem;
+  RuntimeClass* prefsMenuItem;
+  RuntimeClass* testItem;       // MenuItem whose Action follows the script
+  RuntimeClass* application;    // with the exception guard that calls straight through
 };
 const ViewClasses& TheViewClasses();
 
@@ -40,6 +46,8 @@ struct ViewScript {
   std::function<void(RuntimeObject* object, RuntimeObject* graphics, RuntimeObject* areas)> paint;
   std::function<void(RuntimeObject* button)> action;
   std::function<uint8_t(RuntimeObject* object)> dragAnswer;
+  // A test item's Action, logged "<Text> Action"; answers handled.
+  std::function<bool(RuntimeObject* item)> itemAction;
   bool logMoves = false;  // MouseMove is logged only when asked
 };
 ViewScript& Script();
@@ -58,5 +66,13 @@ RuntimeObject* NewTestContainer(const char* title, int32_t width, int32_t height
 RuntimeObject* NewTestControl(RuntimeClass* cls, const char* name, int32_t left, int32_t top,
                               int32_t width, int32_t height);
 MORVstring Text(const char* text);
+// A menu item of the class with that text and name (nil for none), with one
+// reference, appended to the menu when one is given.
+RuntimeObject* NewTestItem(RuntimeClass* cls, const char* text, const char* name = nullptr,
+                           RuntimeObject* menu = nullptr);
+// Registers a new application object of the test class (the caller keeps its
+// reference); nil unregisters.
+RuntimeObject* RegisterTestApplication();
+void UnregisterTestApplication(RuntimeObject* app);
 // The program's Screen class.
 void EnsureScreenClass();

@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "app/application/ApplicationClass.h"
 #include "app/application/ApplicationFields.h"
+#include "app/application/ApplicationMenuBar.h"
 #include "app/application/ApplicationPollables.h"
 #include "app/application/VersionInfo.h"
 #include "app/cursors/MouseCursorHandle.h"

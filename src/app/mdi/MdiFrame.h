@@ -5,6 +5,9 @@
 #include "core/objects/RuntimeObject.h"
 #include "strings/classic/StringRecord.h"
 
+// The frame and its MDI client; nil outside MDI mode.
+HWND MDIFrameWindow();
+HWND MDIClientWindow();
 // Makes the frame window (MDI mode is active once it exists).
 void CreateMDIFrameWindow(int32_t width, int32_t height, const MORVstring& caption);
 // True when the MDI accelerators took the message.

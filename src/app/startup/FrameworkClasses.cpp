@@ -1,6 +1,7 @@
 #include "app/startup/FrameworkClasses.h"
 
 #include "app/application/ApplicationClass.h"
+#include "app/menus/MenuItemClass.h"
 #include "app/standard/StandardMenuItems.h"
 #include "app/timers/TimerObject.h"
 #include "app/tray/TrayItem.h"
@@ -46,7 +47,7 @@ constexpr FrameworkClassRow kRows[] = {
     {"GroupBox", nullptr},
     {"Line", nullptr},
     {"Listbox", nullptr},
-    {"MenuItem", nullptr},
+    {"MenuItem", MenuItemClassRef},
     {"MoviePlayer", nullptr},
     {"OLEContainer", nullptr},
     {"Oval", nullptr},

@@ -1,8 +1,10 @@
 #include "app/views/RunViewWindowPane.h"
 
 #include "app/loop/Focus.h"
+#include "app/menus/MenuBarHiding.h"
 #include "app/messages/WindowMessageHandler.h"
 #include "app/views/EventCalls.h"
+#include "app/views/WindowAccessors.h"
 #include "app/views/WindowControls.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowList.h"
@@ -56,6 +58,7 @@ void RunViewWindowPane::BuildContents() {
   WindowFields* fields = WindowFieldsOf(window_);
   Rect16 bounds = Bounds(), saved = SavedBounds();
   SetSizeGate(false);
+  if (fields->menuBar) WindowMenuBarSetter(window_, 0, fields->menuBar);
   if (!fields->visible && ShouldBeOnScreen()) TakeOffScreen();
   if (!fields->controlsCreated) {
     FireWindowEvent(window_, WindowEvent::CreateControls);
@@ -175,7 +178,12 @@ void RunViewWindowPane::Restored() {
 void RunViewWindowPane::Activate() {
   if (Closing()) return;
   WindowPane::Activate();
-  if (window_) FireWindowEvent(window_, WindowEvent::Activate);
+  if (!window_) return;
+  if (WindowFieldsOf(window_)->menusVisible)
+    ShowMenuBar();
+  else
+    HideMenuBar();
+  FireWindowEvent(window_, WindowEvent::Activate);
 }
 
 void RunViewWindowPane::Deactivate() {

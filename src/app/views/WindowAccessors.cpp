@@ -1,6 +1,9 @@
 #include <cstddef>
 
+#include "app/AppState.h"
 #include "app/loop/Focus.h"
+#include "app/menus/MenuBarHiding.h"
+#include "app/menus/WindowMenuBar.h"
 #include "app/views/EventCalls.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowAccessors.h"
@@ -102,7 +105,16 @@ QV_EXPORT void WindowCompositeSetter(RuntimeObject* w, int32_t s, uint8_t v) { S
 QV_EXPORT uint8_t windowHasBackColorGetter(RuntimeObject* w) { return WindowBoolean<offsetof(WindowFields, hasBackColor)>(w); }
 QV_EXPORT uint32_t windowBackColorGetter(RuntimeObject* w) { return static_cast<uint32_t>(WindowInteger<offsetof(WindowFields, backColor)>(w)); }
 QV_EXPORT uint8_t windowMenusVisibleGetter(RuntimeObject* w) { return WindowBoolean<offsetof(WindowFields, menusVisible)>(w); }
-QV_EXPORT void windowMenusVisibleSetter(RuntimeObject* w, int32_t s, uint8_t v) { SetWindowBoolean<offsetof(WindowFields, menusVisible)>(w, s, v); }
+// The front window hides or restores the menu bar and taskbar at once.
+QV_EXPORT void windowMenusVisibleSetter(RuntimeObject* window, int32_t unread, uint8_t visible) {
+  SetWindowBoolean<offsetof(WindowFields, menusVisible)>(window, unread, visible);
+  RunViewWindowPane* pane = window ? WindowFieldsOf(window)->pane : nullptr;
+  if (!pane || pane->Window() != GetForegroundWindow()) return;
+  if (visible)
+    ShowMenuBar();
+  else
+    HideMenuBar();
+}
 QV_EXPORT uint8_t windowFullScreenGetter(RuntimeObject* w) { return WindowBoolean<offsetof(WindowFields, fullScreen)>(w); }
 QV_EXPORT uint8_t WindowGetContentsChanged(RuntimeObject* w) { return WindowBoolean<offsetof(WindowFields, contentsChanged)>(w); }
 QV_EXPORT StringRecord* windowTitleGetter(RuntimeObject* w) { return StringGetter<FieldsAfterHeader, offsetof(WindowFields, title)>(w); }
@@ -114,11 +126,18 @@ QV_EXPORT RuntimeObject* WindowMenuBarGetter(RuntimeObject* window) {
   return ObjectGetter<FieldsAfterHeader, offsetof(WindowFields, menuBar)>(window);
 }
 
-// The native menu is installed with menus; until then the bar is only stored.
+// A window that gains a menu bar grows by its height, so that its content
+// keeps its size.
 QV_EXPORT void WindowMenuBarSetter(RuntimeObject* window, int32_t, RuntimeObject* menuBar) {
   WindowFields* fields = WindowFieldsOf(window);
   if (!QV_CHECK_TEXT(fields, "window")) return;
+  QV_CHECK_TEXT(ApplicationObject(), "You don't have an application object and we're expecting one");
+  RuntimeObject* held = fields->menuBar == menuBar ? menuBar : nullptr;
+  RuntimeLockObject(held);
   ReplaceObject(&fields->menuBar, menuBar);
+  RunViewWindowPane* pane = fields->pane;
+  if (pane) InstallWindowMenuBar(pane, menuBar, fields->fullScreen != 0);
+  RuntimeUnlockObject(held);
 }
 
 QV_EXPORT RuntimeObject* WindowDockItemGetter(RuntimeObject* window) {

@@ -13,6 +13,9 @@ void EnterFullScreen(RuntimeObject* window);
 void LeaveFullScreen(RuntimeObject* window);
 
 QV_EXPORT void RuntimeCreateWindow(RuntimeObject* window);
+QV_EXPORT RuntimeObject* WindowMenuBarGetter(RuntimeObject* window);
+QV_EXPORT void WindowMenuBarSetter(RuntimeObject* window, int32_t unused, RuntimeObject* menuBar);
+QV_EXPORT void windowMenusVisibleSetter(RuntimeObject* window, int32_t unused, uint8_t visible);
 QV_EXPORT void WindowDefaultConstructor(RuntimeObject* window);
 QV_EXPORT void RuntimeViewDestructor(RuntimeObject* window);
 QV_EXPORT void RuntimeCloseWindow(RuntimeObject* window);

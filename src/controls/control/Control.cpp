@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/loop/Focus.h"
+#include "app/menus/MenuItemExports.h"
+#include "app/menus/MenuPopUp.h"
 #include "app/views/EventCalls.h"
 #include "app/views/WindowFields.h"
 #include "app/views/WindowControls.h"
@@ -244,8 +246,24 @@ void FireControlMouseMove(RuntimeObject* control, int32_t x, int32_t y) {
   FireRectControlEvent(control, RectControlEvent::MouseMove, localX, localY);
 }
 
+namespace {
+
+// The chosen item goes up the same chain until a ContextualMenuAction takes it.
+void OfferContextualChoice(RuntimeObject* target, RuntimeObject* item) {
+  RuntimeObject* window = target;
+  for (RuntimeObject* control = IsControl(target) ? target : nullptr; control;
+       control = ControlFieldsOf(control)->parent) {
+    window = ControlFieldsOf(control)->window;
+    void* handler = RectControlEventHandler(control, RectControlEvent::ContextualMenuAction);
+    if (AskHandler(handler, control, item)) return;
+  }
+  if (window && !IsControl(window)) AskWindowEvent(window, WindowEvent::ContextualMenuAction, item);
+}
+
+}  // namespace
+
 // The construct chain climbs from the control through its parents to its
-// window; the pop-up and its action come with menus.
+// window; a built menu pops up at the cursor.
 void ShowContextualMenu(RuntimeObject* target, int32_t x, int32_t y, bool* handled) {
   *handled = false;
   UpdateMenuEnabling(false, nullptr);
@@ -262,6 +280,14 @@ void ShowContextualMenu(RuntimeObject* target, int32_t x, int32_t y, bool* handl
   }
   if (!*handled && window && !IsControl(window))
     *handled = AskWindowEvent(window, WindowEvent::ConstructContextualMenu, base, x, y);
+  if (*handled && base && RuntimeMenuItemCount(base) > 0) {
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    if (RuntimeObject* chosen = TrackMenuChoice(base, cursor.x, cursor.y)) {
+      OfferContextualChoice(target, chosen);
+      RuntimeUnlockObject(chosen);
+    }
+  }
   RuntimeUnlockObject(base);
 }
 

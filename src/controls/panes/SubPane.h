@@ -97,6 +97,8 @@ class SubPane : public DrawablePane {
   virtual bool KeyUp(uint32_t character, int32_t key, uint16_t modifiers);
   virtual bool KeyDownUnicode(uint32_t character, int32_t key, uint16_t modifiers);
   virtual void FocusedByKeyboard() {}
+  // A label's accelerator key was pressed.
+  virtual void AcceleratorPressed() {}
   virtual bool Notify(int32_t code);
   virtual void FocusIdle() {}
   virtual void GroupUncheck() {}

@@ -1,7 +1,9 @@
 #include "controls/pushbutton/PushButton.h"
 
+#include "app/menus/ShortcutRegistry.h"
 #include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
+#include "app/win32/Win32Utilities.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
@@ -61,7 +63,20 @@ PushButtonNative::PushButtonNative(ControlListener* listener, SubPane* wrapper, 
                                    const MORVstring& caption, PackedPoint topLeft, PackedPoint bottomRight)
     : Win32Control(wrapper, false, panelIndex, caption, "Button", BS_PUSHBUTTON, 0, topLeft, bottomRight),
       owner_(wrapper),
-      listener_(listener) {}
+      listener_(listener) {
+  SetMnemonic(caption);
+}
+
+PushButtonNative::~PushButtonNative() { RemoveShortcut(kShortcutButton, reinterpret_cast<uint32_t>(Window()), 0); }
+
+// "&Save" makes Alt+S press the button.
+void PushButtonNative::SetMnemonic(const MORVstring& caption) {
+  uint32_t target = reinterpret_cast<uint32_t>(Window());
+  char key = MnemonicKey(caption);
+  if (!key) return RemoveShortcut(kShortcutButton, target, 0);
+  char text[] = {'A', 'l', 't', '-', key};
+  AddShortcut(kShortcutButton, target, 0, MORVstring::FromBytes(text, sizeof text, kEncodingASCII));
+}
 
 // The owner is locked on its own: a native's parent is its owner's parent.
 bool PushButtonNative::LockChain() {
@@ -148,7 +163,9 @@ void PushButtonPane::Push() {
 }
 
 void PushButtonPane::SetCaption(const MORVstring& caption) {
-  if (native_) SetWindowTextW(native_->Window(), WideOf(caption).c_str());
+  if (!native_) return;
+  SetWindowTextW(native_->Window(), WideOf(caption).c_str());
+  native_->SetMnemonic(caption);
 }
 
 void PushButtonPane::GotFocus() {

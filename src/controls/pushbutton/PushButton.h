@@ -31,7 +31,10 @@ class PushButtonNative : public Win32Control {
  public:
   PushButtonNative(ControlListener* listener, SubPane* wrapper, int32_t panelIndex,
                    const MORVstring& caption, PackedPoint topLeft, PackedPoint bottomRight);
+  ~PushButtonNative() override;
 
+  // Registers the caption's mnemonic as the button's Alt shortcut.
+  void SetMnemonic(const MORVstring& caption);
   bool LockChain() override;
   bool UnlockChain() override;
   SubPane* GetOwner() override { return owner_ ? owner_ : this; }

@@ -246,7 +246,9 @@ TEST_F(OLEObjectLookups, ValuesComeBackInHoldersForTheOperators) {
             "Int32 7,Int32 1,Int32 3");
   Reply(VT_I4, 4);
   RuntimeObject* other = OLEObjectOperatorLookup(object_, Name("Value").Record(), none);
-  EXPECT_LT(OLEObjectOperatorCompare(three, other), 0);
+  // Against the other holder's value: a holder itself compares by its address.
+  VariantRef otherValue(OLEObjectOperatorConvert(other));
+  EXPECT_LT(OLEObjectOperatorCompare(three, otherValue.get()), 0);
   EXPECT_EQ(OLEObjectOperatorCompare(three, converted.get()), 0);
   // A holder has no server of its own.
   OLEObjectInvoke(three, Name("Add").Record());

@@ -52,6 +52,14 @@ RuntimeObject* newPicture(int32_t width, int32_t height, int32_t depth);
 RuntimeObject* pictureGraphicsGetter(RuntimeObject* picture);
 void graphicsForeColorSetter(RuntimeObject* graphics, int32_t unread, uint32_t color);
 void RuntimeGraphicsFillRect(RuntimeObject* graphics, int32_t x, int32_t y, int32_t width, int32_t height);
+/* Menus. */
+void RuntimeMenuItemTextSetter(RuntimeObject* item, int32_t unread, QVStringRecord* text);
+void RuntimeMenuItemNameSetter(RuntimeObject* item, int32_t unread, QVStringRecord* name);
+void RuntimeMenuItemCommandKeySetter(RuntimeObject* item, int32_t unread, QVStringRecord* key);
+void RuntimeMenuItemAppend(RuntimeObject* menu, RuntimeObject* child);
+void WindowMenuBarSetter(RuntimeObject* window, int32_t unread, RuntimeObject* menuBar);
+void windowMenusVisibleSetter(RuntimeObject* window, int32_t unread, uint8_t visible);
+void AppMenuBarSetter(RuntimeObject* app, int32_t unread, RuntimeObject* menuBar);
 }
 
 namespace qvkit {
@@ -86,9 +94,11 @@ struct Subclass {
  * "Semaphore", "CriticalSection", "Mutex" and the exceptions of the last
  * four, and the view classes "Window", "ContainerControl", "Control",
  * "RectControl", "Canvas", "PushButton" (the last two making their panes),
- * "Picture", "Graphics" and "Screen", and the database classes ("Database",
+ * "Picture", "Graphics" and "Screen", the database classes ("Database",
  * "RecordSet", "DatabaseField", "DatabaseRecord", "ScrollableCursor",
- * "DatabaseQuery" with QueryComplete); made once. */
+ * "DatabaseQuery" with QueryComplete), and the menu classes "MenuItem" with
+ * Action and EnableMenu, "MenuBar", "QuitMenuItem" and "PrefsMenuItem" (the
+ * last two with their default actions); made once. */
 void MakeFrameworkClasses();
 RuntimeClass* KitClass(const char* name);
 RuntimeClass* MakeSubclass(const Subclass& row);
@@ -109,6 +119,11 @@ RuntimeObject* OpenWindow(RuntimeClass* windowClass);
  * added to a window (WindowAddControl) in its CreateControls handler. */
 RuntimeObject* NewControl(RuntimeClass* controlClass, int32_t left, int32_t top, int32_t width,
                           int32_t height);
+
+/* A new menu item of the class with that text, name and shortcut key (nil
+ * for none), appended to the menu when one is given. */
+RuntimeObject* NewMenuItem(RuntimeClass* itemClass, const char* text, const char* name, const char* key,
+                           RuntimeObject* menu);
 
 /* A new timer of the class, armed in that mode and period. */
 RuntimeObject* StartTimer(RuntimeClass* timerClass, int32_t mode, int32_t period);

@@ -40,13 +40,19 @@ void databaseCursorFieldDestructor(RuntimeObject* field);
 void databaseRecordDestructor(RuntimeObject* record);
 void scrollableCursorDestructor(RuntimeObject* cursor);
 void databaseQueryDestructor(RuntimeObject* query);
+void MenuItemInitializer(RuntimeObject* item);
+void MenuBarInitializer(RuntimeObject* bar);
+void MenuItemFinalizer(RuntimeObject* item);
+uint8_t QuitMenuAction(RuntimeObject* item);
+uint8_t PrefsMenuAction(RuntimeObject* item);
+QVStringRecord* StringFromCString(const char* text);
 }
 
 namespace qvkit {
 // The sizes of the view classes' objects (ViewLayouts.cpp, which can take the
 // library's layout headers that declare strings in their own type).
 extern const uint32_t kWindowSize, kControlSize, kCanvasSize, kPushButtonSize, kPictureSize,
-    kGraphicsSize, kScreenSize;
+    kGraphicsSize, kScreenSize, kMenuItemSize;
 // Those of the text streams and TextEncoding (StreamLayouts.cpp, likewise).
 extern const uint32_t kTextInputStreamSize, kTextOutputStreamSize, kTextEncodingSize;
 
@@ -95,6 +101,10 @@ const char* const kCanvasEvents[] = {"Paint",     "GotFocus",        "LostFocus"
                                      "MouseDrag", "MouseUp",         "EnableMenuItems",
                                      "DoubleClick", "Activate",      "Deactivate"};
 const char* const kPushButtonEvents[] = {"Action", "MouseDown", "MouseUp", "GotFocus", "LostFocus"};
+const char* const kMenuItemEvents[] = {"Action", "EnableMenu"};
+const char* const kStandardItemEvents[] = {"Action"};
+const Handler kQuitItemHandlers[] = {QVKIT_ON("Action", QuitMenuAction)};
+const Handler kPrefsItemHandlers[] = {QVKIT_ON("Action", PrefsMenuAction)};
 const Handler kCanvasHandlers[] = {QVKIT_ON("CreatePane", CanvasCreatePane)};
 const Handler kPushButtonHandlers[] = {QVKIT_ON("CreatePane", PushButtonCreatePane)};
 
@@ -174,6 +184,13 @@ const FrameworkRow kFrameworkRows[] = {
      nullptr, 0},
     {"DatabaseQuery", nullptr, &kDatabaseQuerySize, kDatabaseQueryEvents, 1, nullptr,
      databaseQueryDestructor, nullptr, 0},
+    {"MenuItem", nullptr, &kMenuItemSize, kMenuItemEvents, 2, MenuItemInitializer, nullptr,
+     MenuItemFinalizer, 0},
+    {"MenuBar", "MenuItem", &kMenuItemSize, nullptr, 0, MenuBarInitializer, nullptr, nullptr, 0},
+    {"QuitMenuItem", "MenuItem", &kMenuItemSize, kStandardItemEvents, 1, nullptr, nullptr, nullptr, 0,
+     kQuitItemHandlers, 1},
+    {"PrefsMenuItem", "MenuItem", &kMenuItemSize, kStandardItemEvents, 1, nullptr, nullptr, nullptr,
+     0, kPrefsItemHandlers, 1},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 
@@ -198,7 +215,11 @@ RuntimeClass* KitClass(const char* name);
 
 namespace {
 
-void SetHandlers(RuntimeClass* cls, const Handler* handlers, uint32_t count);
+// A framework class's own handler goes on the first slot of its name, an
+// inherited event that the class answers (a standard menu item's Action); a
+// subclass's on the last, the event its nearest class declares.
+enum class Slot { kFirst, kLast };
+void SetHandlers(RuntimeClass* cls, const Handler* handlers, uint32_t count, Slot slot);
 
 RuntimeClass* MakeFramework(const FrameworkRow& row) {
   RuntimeClass* base = row.base ? KitClass(row.base) : nullptr;
@@ -212,15 +233,18 @@ RuntimeClass* MakeFramework(const FrameworkRow& row) {
   cls->finalizer = row.finalizer;
   uint32_t inherited = base ? base->events.count : 0;
   for (uint32_t i = 0; i < row.eventCount; ++i) cls->events.items[inherited + i].member.name = row.events[i];
-  SetHandlers(cls, row.handlers, row.handlerCount);
+  SetHandlers(cls, row.handlers, row.handlerCount, Slot::kFirst);
   return cls;
 }
 
-void SetHandlers(RuntimeClass* cls, const Handler* handlers, uint32_t count) {
-  for (uint32_t h = 0; h < count; ++h)
+void SetHandlers(RuntimeClass* cls, const Handler* handlers, uint32_t count, Slot slot) {
+  for (uint32_t h = 0; h < count; ++h) {
+    RuntimeEventEntry* chosen = nullptr;
     for (uint32_t e = 0; e < cls->events.count; ++e)
-      if (SameName(cls->events.items[e].member.name, handlers[h].event))
-        cls->events.items[e].handler = handlers[h].function;
+      if (SameName(cls->events.items[e].member.name, handlers[h].event) && (slot == Slot::kLast || !chosen))
+        chosen = &cls->events.items[e];
+    if (chosen) chosen->handler = handlers[h].function;
+  }
 }
 
 }  // namespace
@@ -243,7 +267,7 @@ RuntimeClass* MakeSubclass(const Subclass& row) {
       RuntimeNewClass(base, base->methods.count, interfaces, base->events.count, 0, 0, 0);
   cls->name = row.name;
   cls->size = base->size + row.ownFieldBytes;
-  SetHandlers(cls, row.handlers, row.handlerCount);
+  SetHandlers(cls, row.handlers, row.handlerCount, Slot::kLast);
   if (row.pollMethod) {
     RuntimeInterfaceEntry& entry = cls->Interfaces()[interfaces - 1];
     entry.interface = KitClass("_Pollable");
@@ -260,7 +284,7 @@ RuntimeClass* MakeAppClass(const Handler* handlers, uint32_t count) {
   RuntimeClass* cls = RuntimeNewClass(base, base->methods.count + 1, 0, base->events.count, 0, 0, 0);
   cls->name = "App";
   cls->size = base->size;
-  SetHandlers(cls, handlers, count);
+  SetHandlers(cls, handlers, count, Slot::kLast);
   RuntimeMethodEntry& guard = cls->methods.items[cls->methods.count - 1];
   guard.member.name = "_CallFunctionWithExceptionHandling";
   guard.signature = "%%p";
@@ -296,6 +320,28 @@ RuntimeObject* NewControl(RuntimeClass* controlClass, int32_t left, int32_t top,
   ControlVisibleSetter(control, 0, 1);
   controlEnabledSetter(control, 0, 1);
   return control;
+}
+
+namespace {
+
+void SetItemText(void (*setter)(RuntimeObject*, int32_t, QVStringRecord*), RuntimeObject* item,
+                 const char* text) {
+  if (!text) return;
+  QVStringRecord* string = StringFromCString(text);
+  setter(item, 0, string);
+  RuntimeUnlockString(string);
+}
+
+}  // namespace
+
+RuntimeObject* NewMenuItem(RuntimeClass* itemClass, const char* text, const char* name, const char* key,
+                           RuntimeObject* menu) {
+  RuntimeObject* item = RuntimeNewObject(itemClass);
+  SetItemText(RuntimeMenuItemTextSetter, item, text);
+  SetItemText(RuntimeMenuItemNameSetter, item, name);
+  SetItemText(RuntimeMenuItemCommandKeySetter, item, key);
+  if (menu) RuntimeMenuItemAppend(menu, item);
+  return item;
 }
 
 RuntimeObject* StartTimer(RuntimeClass* timerClass, int32_t mode, int32_t period) {

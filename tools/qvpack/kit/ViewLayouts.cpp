@@ -1,6 +1,7 @@
 // The object sizes of the kit's view classes, from the library's own layouts.
 #include <cstdint>
 
+#include "app/menus/MenuItemImp.h"
 #include "app/screens/Screens.h"
 #include "app/views/WindowFields.h"
 #include "controls/control/ControlFields.h"
@@ -17,5 +18,6 @@ extern const uint32_t kPushButtonSize = kControlSize + sizeof(PushButtonFields);
 extern const uint32_t kPictureSize = kHeader + sizeof(PictureFields);
 extern const uint32_t kGraphicsSize = kHeader + sizeof(GraphicsFields);
 extern const uint32_t kScreenSize = kHeader + sizeof(ScreenFields);
+extern const uint32_t kMenuItemSize = kHeader + sizeof(MenuItemFields);
 
 }  // namespace qvkit

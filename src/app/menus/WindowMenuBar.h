@@ -1,0 +1,9 @@
+#pragma once
+// Window objects put their menu bars on their native windows through this header.
+#include "core/objects/RuntimeObject.h"
+
+class WindowPane;
+
+// Binds the bar to the pane's window and shows it there (nil removes the
+// window's menu); in MDI mode a child's bar goes on the frame instead.
+void InstallWindowMenuBar(WindowPane* pane, RuntimeObject* menuBar, bool fullScreen);

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "app/menus/MenuBarHiding.h"
+#include "app/menus/Win32MenuItemImp.h"
+#include "app/views/RunViewWindowPane.h"
+#include "app/views/WindowAccessors.h"
+#include "app/views/WindowFields.h"
+#include "app/windows/ApplyAllPendingBounds.h"
+#include "app/windows/WindowTestSupport.h"
+#include "core/loader/ShutdownHook.h"
+#include "support/ViewClasses.h"
+
+namespace {
+
+bool TaskbarShown() { return IsWindowVisible(FindWindowW(L"SHELL_TRAYWND", nullptr)) != 0; }
+
+RECT ClientOnScreen(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  return client;
+}
+
+class MenuBarHidingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = RegisterTestApplication();
+    bar_ = RuntimeNewObject(TheViewClasses().menuBar);
+    file_ = NewTestItem(TheViewClasses().menuItem, "File", "FileMenu", bar_);
+    window_ = NewTestWindow("Hiding", 150, 150, 260, 140);
+    WindowMenuBarSetter(window_, 0, bar_);
+    ApplyAllPendingBounds();
+    PumpMessages();
+    hwnd_ = WindowFieldsOf(window_)->pane->Window();
+    SetActiveWindow(hwnd_);
+  }
+  void TearDown() override {
+    ShowMenuBar();
+    RuntimeCloseWindow(window_);
+    RuntimeUnlockObject(window_);
+    PumpMessages();
+    RuntimeUnlockObject(file_);
+    RuntimeUnlockObject(bar_);
+    UnregisterTestApplication(app_);
+  }
+  Watchdog watchdog_;
+  RuntimeObject* app_;
+  RuntimeObject* bar_;
+  RuntimeObject* file_;
+  RuntimeObject* window_;
+  HWND hwnd_;
+};
+
+// The client area stays where it was while the bar comes and goes.
+TEST_F(MenuBarHidingTest, AWindowLosesItsBarAndTheTaskbarOnceAndGetsThemBack) {
+  ASSERT_EQ(GetActiveWindow(), hwnd_);
+  RECT before = ClientOnScreen(hwnd_);
+  HideMenuBar();
+  HideMenuBar();
+  EXPECT_EQ(GetMenu(hwnd_), nullptr);
+  EXPECT_FALSE(TaskbarShown());
+  RECT hidden = ClientOnScreen(hwnd_);
+  EXPECT_EQ(hidden.top, before.top - GetSystemMetrics(SM_CYMENU));
+  EXPECT_EQ(hidden.bottom - hidden.top, before.bottom - before.top);
+  ShowMenuBar();
+  EXPECT_EQ(GetMenu(hwnd_), NativeImpOf(bar_)->Menu());
+  EXPECT_TRUE(TaskbarShown());
+  RECT shown = ClientOnScreen(hwnd_);
+  EXPECT_EQ(shown.bottom - shown.top, before.bottom - before.top);
+  ShowMenuBar();  // without a hide: nothing
+  EXPECT_TRUE(TaskbarShown());
+}
+
+TEST_F(MenuBarHidingTest, TheEndOfTheApplicationRestoresWhatIsHidden) {
+  windowMenusVisibleSetter(window_, 0, 0);
+  HideMenuBar();
+  EXPECT_FALSE(TaskbarShown());
+  windowMenusVisibleSetter(window_, 0, 1);  // stored; the window may not be the foreground one
+  RunShutdownHooks();
+  EXPECT_TRUE(TaskbarShown());
+  EXPECT_EQ(GetMenu(hwnd_), NativeImpOf(bar_)->Menu());
+}
+
+}  // namespace
