@@ -1,26 +1,31 @@
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "core/objects/ObjectGlue.h"
 #include "core/objects/RuntimeClass.h"
 #include "files/objects/FileFolderItemExports.h"
 #include "files/objects/FolderItemExports.h"
+#include "files/volumes/VirtualVolume.h"
 #include "files_support.h"
 
 // FolderItem objects against the raw platform calls they stand on: a
 // folder's children as an array and as an iterator's snapshot, and items
-// made from paths and asked whether they exist.
+// made from paths and asked whether they exist; the items of a folder inside
+// a virtual volume one by one against one listing of it.
 namespace {
 
 constexpr int kFolderEntries = 5000;
 constexpr int kPaths = 10000;
+constexpr int kVolumeItems = 1000;
 
 // The classes a compiled program declares, bound once.
 void BindClasses() {
   static bool bound = [] {
-    for (const char* name : {"FolderItem", "pelm.File.FolderItem", "pelm.File.FolderItemIterator"}) {
+    for (const char* name : {"FolderItem", "pelm.File.FolderItem", "pelm.File.FolderItemIterator",
+                             "VirtualVolume"}) {
       RuntimeClass* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
       cls->name = name;
       cls->size = sizeof(RuntimeObject);
@@ -109,6 +114,53 @@ void BM_GetFolderItemExists(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GetFolderItemExists)->Unit(benchmark::kMillisecond);
+
+// A volume file in the temporary folder whose root holds that many empty
+// folders; the file goes with the object.
+class VolumeOfItems {
+ public:
+  VolumeOfItems() {
+    BindClasses();
+    wchar_t temp[MAX_PATH + 1];
+    path_ = std::wstring(temp, GetTempPathW(MAX_PATH, temp)) + L"qvbench-items-" +
+            std::to_wstring(GetCurrentProcessId()) + L".vol";
+    MORVstring path = Utf8FromWide(path_.c_str(), int32_t(path_.size()));
+    RuntimeObject* file = RuntimeGetFolderItem(path.Record(), 0);
+    RuntimeObject* volume = FolderItemCreateVirtualVolume(file);
+    root_ = VirtVolRootGetter(volume);
+    for (int i = 0; i < kVolumeItems; ++i) {
+      MORVstring name(("f" + std::to_string(i)).c_str(), kEncodingUTF8);
+      RuntimeObject* child = FolderChild(root_, name.Record());
+      FolderItemCreateAsFolder(child);
+      RuntimeUnlockObject(child);
+    }
+    RuntimeUnlockObject(volume);
+    RuntimeUnlockObject(file);
+  }
+  ~VolumeOfItems() {
+    RuntimeUnlockObject(root_);
+    DeleteFileW(path_.c_str());
+  }
+  RuntimeObject* Root() const { return root_; }
+
+ private:
+  std::wstring path_;
+  RuntimeObject* root_;
+};
+
+void BM_VolumeListingBaseline(benchmark::State& state) {
+  VolumeOfItems volume;
+  for (auto _ : state) benchmark::DoNotOptimize(fileCountGetter(volume.Root()));
+}
+BENCHMARK(BM_VolumeListingBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_VolumeFolderItemItem(benchmark::State& state) {
+  VolumeOfItems volume;
+  for (auto _ : state) {
+    for (int32_t i = 1; i <= kVolumeItems; ++i) RuntimeUnlockObject(FolderItemItem(volume.Root(), i));
+  }
+}
+BENCHMARK(BM_VolumeFolderItemItem)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,7 +16,8 @@
 
 // The program's classes that folder items make and take, as compiled code
 // declares them: FolderItem (with compiled fields before its native data)
-// and a subclass, Permissions, SpecialFolder, the streams, Date, and the
+// and a subclass, Permissions, SpecialFolder, VirtualVolume, the streams,
+// Date, and the
 // newer layer's classes with pelm.File.FolderItem; made once, then bound.
 struct FolderItemClasses {
   RuntimeClass* item;
@@ -37,6 +38,7 @@ inline const FolderItemClasses& TestFolderItemClasses() {
     RuntimeClass* item = make("FolderItem", nullptr, 8);
     FolderItemClasses made{item, make("MyFolderItem", item, 4), make("Permissions", nullptr, 4)};
     make("SpecialFolder", nullptr, 0);
+    make("VirtualVolume", nullptr, 4);
     BindLayerClasses();
     return made;
   }();

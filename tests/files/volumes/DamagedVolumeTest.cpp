@@ -22,18 +22,6 @@ void PutDouble(std::string* bytes, size_t at, double value) {
   for (int i = 0; i < 8; ++i) (*bytes)[at + i] = static_cast<char>(bits >> (56 - 8 * i));
 }
 
-// Root (file 2) at 48 holding a file "f" (file 3) of two blocks, at 1072 and
-// 2096; the map was stored at close.
-std::string SampleVolume() {
-  std::string bytes;
-  std::unique_ptr<VHFS> volume(VHFS::Create(new BytesMechanism(&bytes)));
-  VolumeItemRef file = volume->CreateItem(volume->Root(), Bytes("f"), 1, VHFS::kNewFileType);
-  std::unique_ptr<VirtualFileMechanism> stream(volume->OpenStream(file));
-  std::string content(1500, 'd');
-  stream->Write(content.data(), Size(content));
-  return bytes;
-}
-
 enum class Outcome { Refused, Damaged, Intact };
 
 Outcome Walk(std::string bytes) {

@@ -85,3 +85,15 @@ inline uint32_t BigEndianWordAt(const std::string& bytes, size_t at) {
   auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])); };
   return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
 }
+
+// Root (file 2) at 48 holding a file "f" (file 3) of two blocks, at 1072 and
+// 2096; the map was stored at close.
+inline std::string SampleVolume() {
+  std::string bytes;
+  std::unique_ptr<VHFS> volume(VHFS::Create(new BytesMechanism(&bytes)));
+  VolumeItemRef file = volume->CreateItem(volume->Root(), Bytes("f"), 1, VHFS::kNewFileType);
+  std::unique_ptr<VirtualFileMechanism> stream(volume->OpenStream(file));
+  std::string content(1500, 'd');
+  stream->Write(content.data(), Size(content));
+  return bytes;
+}
