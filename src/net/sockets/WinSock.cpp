@@ -118,11 +118,16 @@ bool MakeSocketsReady() {
   return gSocketsReady;
 }
 
+// Forgets every entry as well: a later use loads the libraries again rather
+// than calling into ones that are gone.
 void UnloadWinSock() {
   if (!gSocketsReady) return;
   gEntries.WSACleanup();
   FreeBoth(gWsock, gWs2);
   FreeBoth(gInfoWsock, gInfoWs2);
+  gEntries = WinSockEntries();
+  gInfoEntries = NetworkInfoEntries();
+  gLoadTried = gLoadResult = gSocketsReady = false;
 }
 
 const WinSockEntries& WinSock() { return gEntries; }

@@ -3,6 +3,7 @@
 
 #include "core/exceptions/Raise.h"
 #include "net/PollSockets.h"
+#include "net/WinSock.h"
 #include "net/sockets/SocketFixture.h"
 #include "strings/encodings/TextEncodingCode.h"
 
@@ -24,6 +25,17 @@ class TCPSocket : public SocketTest {
     return socket;
   }
 };
+
+// Unloading forgets the entries, so the next socket loads WinSock again.
+TEST_F(TCPSocket, ConnectsAgainAfterWinSockWasUnloaded) {
+  ASSERT_TRUE(MakeSocketsReady());
+  UnloadWinSock();
+  EXPECT_FALSE(SocketsReady());
+  RawSocket peer;
+  RuntimeObject* socket = ConnectedPair(&peer);
+  EXPECT_TRUE(SocketsReady());
+  Drop(socket);
+}
 
 TEST_F(TCPSocket, LocalhostInAnyCaseReachesTheLoopbackAddress) {
   for (const char* name : {"localhost", "LocalHost", "LOCALHOST"}) {
