@@ -112,6 +112,11 @@ class GrowableBytes {
   }
   bool Grow(size_t n) {
     if (failed_) return false;
+    // A count near the top of the address space would wrap the sums below.
+    if (n > SIZE_MAX / 2 - length_) {
+      failed_ = true;
+      return false;
+    }
     if (length_ + n <= capacity_) return true;
     size_t wanted = capacity_ * 2 > length_ + n ? capacity_ * 2 : length_ + n + 32;
     return Reserve(wanted);
