@@ -1,13 +1,17 @@
 #include "debugger/DebuggerLink.h"
 
+#include "debugger/breaks/DebuggerBreaks.h"
+#include "debugger/transport/DebuggerConnection.h"
+#include "debugger/transport/DebuggerSupport.h"
+
 namespace {
 bool gLinkActive = false;
 }  // namespace
 
-// No debugger link is built yet: nothing makes it active but its setter.
 bool DebuggerLinkActive() { return gLinkActive; }
 void DebuggerSetLinkActive(bool active) { gLinkActive = active; }
-bool DebuggerBreakPending() { return false; }
-void DebuggerPollConnection() {}
-void RuntimeDebuggerBreak() {}
-void DebugBreakASAP() {}
+bool DebuggerBreakPending() { return BreakIsPending(); }
+
+void DebuggerPollConnection() {
+  if (DebuggerConnection* connection = DebugClientConnection()) connection->Poll();
+}

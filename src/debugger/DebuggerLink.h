@@ -1,14 +1,13 @@
 #pragma once
-// The main loop's back-edge service asks the debugger link through this header.
+// The main loop's back-edge service and the System module ask the debugger link through this header.
+#include "debugger/breaks/DebuggerBreaks.h"
 
-// A debug build's link to the debugger; inactive in every other run.
+// A debug build's link to the debugger: active from DebugRuntimeInit on,
+// inactive in every other run.
 bool DebuggerLinkActive();
-// For the link's start once it connects (and for tests).
+// For DebugRuntimeInit (and tests).
 void DebuggerSetLinkActive(bool active);
 // A break was asked for and is taken at the next chance.
 bool DebuggerBreakPending();
+// One poll of the connection, when there is one.
 void DebuggerPollConnection();
-// Stops until the debugger says to run or to step.
-void RuntimeDebuggerBreak();
-// Asks for a break at the next statement.
-void DebugBreakASAP();

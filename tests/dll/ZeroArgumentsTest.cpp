@@ -29,9 +29,11 @@ namespace {
 // Exports that end the process or wait for the user by design.
 const std::vector<std::string> kSkipped = {};
 // Exports that tear the runtime's services down, as the end of a program
-// does: called after every other export, which would otherwise meet a library
-// that has shut down.
-const std::vector<std::string> kCalledLast = {"RuntimeExit"};
+// does, and the one that starts the debugger link, after which a break
+// connects to a debugger or ends the process when none answers: called after
+// every other export, which would otherwise meet a library that has shut down
+// or an active link.
+const std::vector<std::string> kCalledLast = {"DebugRuntimeInit", "RuntimeExit"};
 
 const char kFromVariable[] = "QV_ZERO_CALLS_FROM";
 const char kLogVariable[] = "QV_ZERO_CALLS_LOG";

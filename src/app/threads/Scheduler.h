@@ -55,6 +55,7 @@ QV_EXPORT void _UnsafeAttachCurrentThread(ThreadRecord* token);
 // reference added), and every live record with its thread object and state.
 QV_EXPORT uint32_t DebuggerThreadCount();
 QV_EXPORT RuntimeObject* DebuggerThreadLookup(int32_t ignored, uint32_t index);
+uint32_t DebuggerThreadRecordCount();
 void DebuggerThreadInfo(uint32_t index, ThreadRecord** record, RuntimeObject** thread,
                         uint32_t* state);
 void SaveBreakFrameToCurrentThread(uint32_t frame);

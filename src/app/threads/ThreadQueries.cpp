@@ -30,6 +30,12 @@ QV_EXPORT RuntimeObject* DebuggerThreadLookup(int32_t, uint32_t index) {
   return record->threadObject;
 }
 
+uint32_t DebuggerThreadRecordCount() {
+  uint32_t count = 0;
+  for (ThreadRecord* r = gScheduler.live; r; r = r->next) ++count;
+  return count;
+}
+
 void DebuggerThreadInfo(uint32_t index, ThreadRecord** record, RuntimeObject** thread,
                         uint32_t* state) {
   ThreadRecord* r = gScheduler.live;

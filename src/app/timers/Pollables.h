@@ -19,8 +19,12 @@ class PollableWrapper {
 
   RuntimeObject* Object() const { return object_; }
 
+ protected:
+  // The library's own pollables, which override Poll.
+  PollableWrapper() = default;
+
  private:
-  RuntimeObject* object_;
+  RuntimeObject* object_ = nullptr;
   void (*method_)(RuntimeObject*) = nullptr;
 };
 

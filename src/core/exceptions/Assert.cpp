@@ -31,13 +31,6 @@ void FormatReport(char (&text)[kReportSize], const char* heading, const char* fi
                 static_cast<int>(line), condition, message);
 }
 
-class AssertReporter {
- public:
-  virtual ~AssertReporter() = default;
-  virtual bool Report(const char* context, const char* file, int32_t line, const char* condition,
-                      const char* message) = 0;
-};
-
 class DebugOutputReporter : public AssertReporter {
  public:
   bool Report(const char*, const char* file, int32_t line, const char* condition,
@@ -76,13 +69,19 @@ AssertReporter* gMessageBoxReporter = nullptr;
 
 }  // namespace
 
+AssertReporter* MessageBoxAssertReporter() {
+  if (!gMessageBoxReporter) gMessageBoxReporter = new MessageBoxReporter;
+  return gMessageBoxReporter;
+}
+
+void SetMessageBoxAssertReporter(AssertReporter* reporter) { gMessageBoxReporter = reporter; }
+
 void AssertFailed(const char* file, int32_t line, const char* condition, const char* message,
                   const char* context) {
   const char* path = ShownPath(file ? file : "");
   if (!gDebugOutputReporter) gDebugOutputReporter = new DebugOutputReporter;
   gDebugOutputReporter->Report(context, path, line, condition, message);
-  if (!gMessageBoxReporter) gMessageBoxReporter = new MessageBoxReporter;
-  gMessageBoxReporter->Report(context, path, line, condition, message);
+  MessageBoxAssertReporter()->Report(context, path, line, condition, message);
 }
 
 void AssertFailedFormat(const char* file, int32_t line, const char* condition,

@@ -1,6 +1,21 @@
 #pragma once
 #include <cstdint>
 
+// One place a failed assertion is reported to. Every report goes to two
+// process-wide reporters in turn: the debugging output, then the message box;
+// the debugger's connection stands in for the second while it is up.
+class AssertReporter {
+ public:
+  virtual ~AssertReporter() = default;
+  virtual bool Report(const char* context, const char* file, int32_t line, const char* condition,
+                      const char* message) = 0;
+};
+
+// The second reporter's slot: the reporter in it (the message box, made when
+// the slot is empty), and whoever takes the slot.
+AssertReporter* MessageBoxAssertReporter();
+void SetMessageBoxAssertReporter(AssertReporter* reporter);
+
 // Reports a broken internal invariant: to the debugging output and standard
 // error, then in the "Runtime Error" box (OK continues, Cancel ends the
 // process). Nothing is unwound; the caller goes on after its check.

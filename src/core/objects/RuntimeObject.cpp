@@ -16,6 +16,7 @@ namespace {
 constexpr uint32_t kNoNeighbour = 0xFFFFFFFFu;
 
 RuntimeObject* gLiveObjectHead = nullptr;
+uint32_t gLiveObjectListVersion = 0;
 
 // Releases that happen while an object is being finalised wait here, so that
 // finalisation never nests however long a chain of releases is.
@@ -94,6 +95,7 @@ void* AllocateObjectMemory(RuntimeClass* cls, uint32_t size) {
 
 void LiveObjectListAdd(RuntimeObject* objToAdd) {
   if (!QV_CHECK(objToAdd)) return;
+  ++gLiveObjectListVersion;
   objToAdd->prevLink = kNoNeighbour;
   if (gLiveObjectHead) gLiveObjectHead->prevLink = Link(objToAdd);
   objToAdd->nextLink = Link(gLiveObjectHead);
@@ -102,6 +104,7 @@ void LiveObjectListAdd(RuntimeObject* objToAdd) {
 
 void LiveObjectListRemove(RuntimeObject* objToRemove) {
   if (!QV_CHECK(objToRemove)) return;
+  ++gLiveObjectListVersion;
   RuntimeObject* previous = Neighbour(objToRemove->prevLink);
   RuntimeObject* next = Neighbour(objToRemove->nextLink);
   if (previous) previous->nextLink = Link(next);
@@ -112,6 +115,8 @@ void LiveObjectListRemove(RuntimeObject* objToRemove) {
 RuntimeObject* LiveObjectListHead() { return gLiveObjectHead; }
 
 RuntimeObject* LiveObjectNext(const RuntimeObject* object) { return Neighbour(object->nextLink); }
+RuntimeObject* LiveObjectPrevious(const RuntimeObject* object) { return Neighbour(object->prevLink); }
+uint32_t LiveObjectListVersion() { return gLiveObjectListVersion; }
 
 QV_EXPORT RuntimeObject* RuntimeNewObject(RuntimeClass* parent) {
   if (!parent) {

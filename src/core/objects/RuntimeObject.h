@@ -36,6 +36,9 @@ void LiveObjectListRemove(RuntimeObject* objToRemove);
 // Newest first; follow an object's older neighbour with LiveObjectNext.
 RuntimeObject* LiveObjectListHead();
 RuntimeObject* LiveObjectNext(const RuntimeObject* object);
+RuntimeObject* LiveObjectPrevious(const RuntimeObject* object);
+// Changes whenever an object joins or leaves the list.
+uint32_t LiveObjectListVersion();
 
 // For every place that drops a count to 0 by hand.
 void DestroyObject(RuntimeObject* object);
