@@ -43,12 +43,24 @@ void ReadAll(HANDLE pipe, std::string* output) {
 
 }  // namespace
 
-ImageRun RunImage(const std::string& name, const std::string& arguments, const RunOptions& options) {
+struct StartedImage::State {
   ImageRun run;
+  RunOptions options;
+  HANDLE readEnd = nullptr;
+  PROCESS_INFORMATION process = {};
+  bool started = false;
+  bool finished = false;
+  DWORD startTick = 0;
+  std::thread reader;
+};
+
+StartedImage::StartedImage(const std::string& name, const std::string& arguments, const RunOptions& options)
+    : state_(new State) {
+  state_->options = options;
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-  HANDLE readEnd, writeEnd;
-  if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return run;
-  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  HANDLE writeEnd;
+  if (!CreatePipe(&state_->readEnd, &writeEnd, &inherit, 0)) return;
+  SetHandleInformation(state_->readEnd, HANDLE_FLAG_INHERIT, 0);
   std::wstring program = ExecutableFolder() + L"\\" + Wide(name);
   std::wstring folder = program.substr(0, program.rfind(L'\\'));
   std::wstring command = L"\"" + program + L".exe\" " + Wide(arguments);
@@ -57,31 +69,47 @@ ImageRun RunImage(const std::string& name, const std::string& arguments, const R
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = startup.hStdError = writeEnd;
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  PROCESS_INFORMATION process = {};
-  BOOL started;
   {
     ScopedEnvironment environment(options);
-    started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                             folder.c_str(), &startup, &process);
+    state_->started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                     folder.c_str(), &startup, &state_->process);
   }
   CloseHandle(writeEnd);
-  if (started) {
-    std::thread reader(ReadAll, readEnd, &run.output);
-    bool ended = WaitForSingleObject(process.hProcess, options.watchdogMilliseconds) == WAIT_OBJECT_0;
-    if (!ended) TerminateProcess(process.hProcess, kWatchdogExitCode);
-    WaitForSingleObject(process.hProcess, INFINITE);
-    reader.join();
+  state_->startTick = GetTickCount();
+  if (state_->started) state_->reader = std::thread(ReadAll, state_->readEnd, &state_->run.output);
+}
+
+StartedImage::~StartedImage() {
+  Finish();
+  delete state_;
+}
+
+ImageRun StartedImage::Finish() {
+  State& s = *state_;
+  if (s.finished) return s.run;
+  s.finished = true;
+  if (s.started) {
+    DWORD spent = GetTickCount() - s.startTick;
+    DWORD left = spent < s.options.watchdogMilliseconds ? s.options.watchdogMilliseconds - spent : 0;
+    bool ended = WaitForSingleObject(s.process.hProcess, left) == WAIT_OBJECT_0;
+    if (!ended) TerminateProcess(s.process.hProcess, kWatchdogExitCode);
+    WaitForSingleObject(s.process.hProcess, INFINITE);
+    s.reader.join();
     DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
-    run.exitCode = ended ? code : kWatchdogExitCode;
+    GetExitCodeProcess(s.process.hProcess, &code);
+    s.run.exitCode = ended ? code : kWatchdogExitCode;
     if (!ended)
-      run.output += "\n[watchdog] ended after " + std::to_string(options.watchdogMilliseconds) + " ms\n";
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
+      s.run.output += "\n[watchdog] ended after " + std::to_string(s.options.watchdogMilliseconds) + " ms\n";
+    CloseHandle(s.process.hProcess);
+    CloseHandle(s.process.hThread);
   } else {
-    run.exitCode = 0xFFFFFFFF;
+    s.run.exitCode = 0xFFFFFFFF;
   }
-  CloseHandle(readEnd);
-  run.output.erase(std::remove(run.output.begin(), run.output.end(), '\r'), run.output.end());
-  return run;
+  if (s.readEnd) CloseHandle(s.readEnd);
+  s.run.output.erase(std::remove(s.run.output.begin(), s.run.output.end(), '\r'), s.run.output.end());
+  return s.run;
+}
+
+ImageRun RunImage(const std::string& name, const std::string& arguments, const RunOptions& options) {
+  return StartedImage(name, arguments, options).Finish();
 }

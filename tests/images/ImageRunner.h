@@ -26,3 +26,21 @@ constexpr uint32_t kWatchdogExitCode = 0xDEAD;
 
 ImageRun RunImage(const std::string& name, const std::string& arguments = "",
                   const RunOptions& options = {});
+
+// The same program, started as RunImage starts it, running while the caller
+// goes on (a peer it talks to, say); the watchdog counts from the start.
+class StartedImage {
+ public:
+  StartedImage(const std::string& name, const std::string& arguments = "", const RunOptions& options = {});
+  // Ends a program that is still running.
+  ~StartedImage();
+  StartedImage(const StartedImage&) = delete;
+  StartedImage& operator=(const StartedImage&) = delete;
+
+  // Waits for the end and gives what RunImage gives.
+  ImageRun Finish();
+
+ private:
+  struct State;
+  State* state_;
+};

@@ -6,12 +6,13 @@
  * With QVTEST_ASSERT=ok or QVTEST_ASSERT=cancel in the environment a watcher
  * thread answers this process's dialogs, so headless runs go on: "Runtime
  * Error" boxes with that button (the report itself also reaches standard
- * error), every other dialog with its default button after printing its title
- * and text on standard output as "[dialog] title: text". The framework's own
- * message dialogs ("QV..." windows that keep their text in a static 0xFFFF,
- * as the system's boxes do) are answered too: with the button whose caption
- * QVTEST_PRESS names when it is set, else the default button, else by
- * closing them.
+ * error), every other dialog with its default button (or, with
+ * QVTEST_DIALOG=cancel or QVTEST_DIALOG=retry, with that button) after
+ * printing its title and text on standard output as "[dialog] title: text".
+ * The framework's own message dialogs ("QV..." windows that keep their text
+ * in a static 0xFFFF, as the system's boxes do) are answered too: with the
+ * button whose caption QVTEST_PRESS names when it is set, else the default
+ * button, else by closing them.
  *
  * QVHOST_COM=mta joins the multithreaded COM apartment before MainExport;
  * with it or QVHOST_COM=report the host prints the apartment that MainExport
@@ -28,6 +29,7 @@
 typedef int (*MainExportFn)(HINSTANCE, int, int, int, HMODULE);
 
 static WPARAM gAssertAnswer;
+static WPARAM gDialogAnswer; /* 0: the default button */
 
 static char gPressCaption[128];
 
@@ -95,7 +97,7 @@ static BOOL CALLBACK AnswerDialog(HWND window, LPARAM unused) {
     button = gAssertAnswer;
   } else {
     PrintDialog(window, title);
-    button = DefaultButton(window);
+    button = gDialogAnswer ? gDialogAnswer : DefaultButton(window);
   }
   if (IsFrameworkDialog(window))
     AnswerFrameworkDialog(window);
@@ -124,6 +126,9 @@ static void StartWatcher(void) {
   else
     return;
   GetEnvironmentVariableA("QVTEST_PRESS", gPressCaption, sizeof gPressCaption);
+  answer[0] = 0;
+  GetEnvironmentVariableA("QVTEST_DIALOG", answer, sizeof answer);
+  gDialogAnswer = strcmp(answer, "cancel") == 0 ? IDCANCEL : strcmp(answer, "retry") == 0 ? IDRETRY : 0;
   CreateThread(NULL, 0, WatchDialogs, NULL, 0, NULL);
 }
 

@@ -335,6 +335,18 @@ class Image:
             else:
                 self.records += struct.pack("<BI", 4, fixups[0]) + short_name(name) + short_name(library)
 
+    def code_map(self):
+        """-> [(code offset, name)] of every external symbol placed in the code."""
+        entries = []
+        for section in self.order:
+            if section.region != "code":
+                continue
+            for symbol in section.obj.symbols.values():
+                if symbol.section == section.index and symbol.storage == CLASS_EXTERNAL:
+                    name = symbol.name[1:] if symbol.name.startswith("_") else symbol.name
+                    entries.append((section.offset + symbol.value, name))
+        return sorted(entries)
+
     def symbol_section(self):
         entries = []
         for section in self.order:
@@ -566,6 +578,8 @@ def main(argv):
     parser.add_argument("--truncate", type=int, default=0, metavar="SECTION",
                         help="cut the image halfway through section 1-6")
     parser.add_argument("--self-check", action="store_true")
+    parser.add_argument("--map", metavar="FILE",
+                        help='write "offset name" (hexadecimal code offset) for every external code symbol')
     parser.add_argument("--ld", default="i686-w64-mingw32-ld")
     args = parser.parse_args(argv)
 
@@ -586,6 +600,9 @@ def main(argv):
     imports, resources, options = apply_faults(image, resources, options, args.fault)
     sections = [bytes(image.code), bytes(image.data), imports, image.symbols, resources, options]
     attach(args.host, image_bytes(sections, args.truncate), args.output, "placeholder" in args.fault)
+    if args.map:
+        with open(args.map, "w") as f:
+            f.writelines(f"{offset:08X} {name}\n" for offset, name in image.code_map())
 
 
 if __name__ == "__main__":
