@@ -51,8 +51,8 @@ RunOptions Quick(uint32_t watchdog = 60000) {
 // The debuggee connected and stopped at its first break.
 class Session {
  public:
-  Session(TestDebugger& debugger, const std::string& arguments)
-      : debugger_(debugger), image_("qvt_debuggee", arguments, Quick()) {}
+  Session(TestDebugger& debugger, const std::string& arguments, const char* image = "qvt_debuggee")
+      : debugger_(debugger), image_(image, arguments, Quick()) {}
   bool Connect() {
     std::string line;
     return debugger_.Accept(kAcceptMilliseconds) && debugger_.ReadLine(&line) && line == "0 BREAK";
@@ -140,6 +140,20 @@ TEST(LocalDebuggee, ADeepStackGivesAtMostSixtyFourFrames) {
   for (size_t i = 0; i < 64; ++i)
     EXPECT_NE(lines[i].find(" SFR "), std::string::npos) << lines[i];
   EXPECT_NE(lines[0].find("08000100:52656375727365"), std::string::npos) << lines[0];
+  debugger.Send("1 QUIT");
+  EXPECT_EQ(session.Finish().exitCode, 1u);
+}
+
+// Nothing of the program runs while it waits for events: the main loop's
+// socket poll takes the BREAK, and the idle poller stops at its next round.
+TEST(LocalDebuggee, ABreakAskedWhileTheProgramWaitsForEventsStopsAtTheNextPoll) {
+  TestDebugger debugger;
+  LISTEN_OR_FAIL(debugger, "127.0.0.1", LocalDebuggerPort());
+  Session session(debugger, "", "qvt_debuggee_idle");
+  ASSERT_TRUE(session.Connect());
+  debugger.Send("0 RUN");
+  debugger.Send("1 BREAK");
+  EXPECT_EQ(session.Expect(), "1 BREAK");
   debugger.Send("1 QUIT");
   EXPECT_EQ(session.Finish().exitCode, 1u);
 }
