@@ -3,6 +3,7 @@
 #include <shobjidl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "files/items/ItemTestSupport.h"
@@ -95,6 +96,7 @@ TEST_F(ItemOperations, LaunchOfASmallExecutable) {
 }
 
 TEST_F(ItemOperations, MoveToTrashLandsInTheSessionsTrash) {
+  if (!std::getenv("QV_TEST_SESSION_TRASH")) GTEST_SKIP() << "runs under the session trash's lock";
   wchar_t data[MAX_PATH] = {};
   if (!GetEnvironmentVariableW(L"XDG_DATA_HOME", data, MAX_PATH))
     GTEST_SKIP() << "the Wine session sets XDG_DATA_HOME; run under tools/wine-session";
@@ -107,6 +109,10 @@ TEST_F(ItemOperations, MoveToTrashLandsInTheSessionsTrash) {
   std::replace(trashed.begin(), trashed.end(), L'/', L'\\');
   EXPECT_NE(GetFileAttributesW(trashed.c_str()), INVALID_FILE_ATTRIBUTES) << Utf8Of(trashed);
   RemoveTree(trashed);
+  // Its record too, or the session's bin keeps an entry without a file.
+  std::wstring record = trashed;
+  record.replace(record.rfind(L"\\files\\"), 7, L"\\info\\");
+  RemoveTree(record + L".trashinfo");
 
   std::wstring longName = std::wstring(120, 'l');
   folder_.MakeFolder(longName);

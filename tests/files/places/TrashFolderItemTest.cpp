@@ -1,6 +1,7 @@
 #include "files/objects/FolderItemTestSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "files/items/FolderItemFactories.h"
 #include "files/objects/FolderItemExports.h"
@@ -16,6 +17,7 @@ class RecycleBin : public FolderItemTest {
  protected:
   void SetUp() override {
     FolderItemTest::SetUp();
+    if (!std::getenv("QV_TEST_SESSION_TRASH")) GTEST_SKIP() << "runs under the session trash's lock";
     wchar_t data[MAX_PATH] = {};
     if (!GetEnvironmentVariableW(L"XDG_DATA_HOME", data, MAX_PATH))
       GTEST_SKIP() << "the Wine session keeps its trash under XDG_DATA_HOME; run under tools/wine-session";
@@ -100,11 +102,18 @@ TEST_F(RecycleBin, CountedAndListedByPosition) {
   std::vector<std::string> listed;
   SimpleVector<FolderItemImp*> items;
   bin_->AllItems(&items, 0);
+  // An earlier run may have left a record whose file is gone: it is counted
+  // but has no item.
+  int32_t without = 0;
   for (uint32_t i = 0; i < items.Count(); ++i) {
+    if (!items[i]) {
+      ++without;
+      continue;
+    }
     listed.push_back(BytesOf(items[i]->Name()));
     delete items[i];
   }
-  EXPECT_EQ(int32_t(listed.size()), count);
+  EXPECT_EQ(int32_t(listed.size()) + without, count);
   for (const std::wstring& name : trashed_)
     EXPECT_NE(std::find(listed.begin(), listed.end(), Utf8Of(name)), listed.end()) << Utf8Of(name);
   EXPECT_EQ(bin_->Item(-1, 0), nullptr);
