@@ -216,9 +216,10 @@ bool TranslateForWindow(MSG* message, const char* windowClass, uint32_t vk, uint
 bool TranslateShortcutKeys(MSG* message) {
   SubPane* focus = FocusedPane();
   if (focus && focus->PreTranslateKey(message)) return true;
+  // Every message comes here: only key-downs go on, and only they need the class.
+  if (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN) return false;
   char windowClass[256] = "";
   GetClassNameA(message->hwnd, windowClass, 255);
-  if (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN) return false;
   uint16_t mods = CurrentModifierKeys();
   uint32_t vk = static_cast<uint32_t>(message->wParam);
   if (focus && focus->RawKeyDown(vk, mods)) return true;

@@ -114,33 +114,35 @@ bool OnExitSizeMove(const WindowMessage& m) {
 }
 
 void ClampSizingRect(WindowPane* pane, WPARAM edge, RECT* drag) {
-  int32_t fx = GetSystemMetrics(SM_CXSIZEFRAME), fy = GetSystemMetrics(SM_CYSIZEFRAME);
-  int32_t caption = CaptionHeight(pane);
-  int32_t menu = GetMenu(pane->Window()) ? GetSystemMetrics(SM_CYMENU) : 0;
   SizeLimits limits;
   pane->GetSizeLimits(&limits);
   if (!limits.Any()) return;
-  int32_t minWidth = limits.minWidth, maxWidth = limits.maxWidth;
-  int32_t minHeight = limits.minHeight + pane->BandHeight();
-  int32_t maxHeight = limits.maxHeight + pane->BandHeight();
   RECT client;
   GetClientRect(pane->Window(), &client);
   MapWindowPoints(pane->Window(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+  DragFrame frame = {GetSystemMetrics(SM_CXSIZEFRAME), GetSystemMetrics(SM_CYSIZEFRAME), CaptionHeight(pane),
+                     GetMenu(pane->Window()) ? GetSystemMetrics(SM_CYMENU) : 0};
+  DragLimits bounds = {limits.minWidth, limits.maxWidth, limits.minHeight + pane->BandHeight(),
+                       limits.maxHeight + pane->BandHeight()};
+  ClampDragRect(edge, drag, client, frame, bounds);
+}
+
+void ClampDragRect(WPARAM edge, RECT* drag, const RECT& client, const DragFrame& f, const DragLimits& l) {
   if (IsAnyOf(edge, {WMSZ_RIGHT, WMSZ_TOPRIGHT, WMSZ_BOTTOM, WMSZ_BOTTOMRIGHT})) {
-    drag->right = std::min<LONG>(drag->right, client.left + maxWidth + fx);
-    drag->right = std::max<LONG>(drag->right, client.left + minWidth + fx);
+    drag->right = std::min<LONG>(drag->right, client.left + l.maxWidth + f.fx);
+    drag->right = std::max<LONG>(drag->right, client.left + l.minWidth + f.fx);
   } else {
-    int32_t x = drag->right - 2 * fx;
-    if (x - drag->left > maxWidth) drag->left = x - maxWidth;
-    if (x - drag->left < minWidth) drag->left = x - minWidth;
+    int32_t x = drag->right - 2 * f.fx;
+    if (x - drag->left > l.maxWidth) drag->left = x - l.maxWidth;
+    if (x - drag->left < l.minWidth) drag->left = x - l.minWidth;
   }
   if (IsAnyOf(edge, {WMSZ_RIGHT, WMSZ_BOTTOM, WMSZ_BOTTOMLEFT, WMSZ_BOTTOMRIGHT})) {
-    drag->bottom = std::min<LONG>(drag->bottom, client.top + maxHeight + fy);
-    drag->bottom = std::max<LONG>(drag->bottom, client.top + minHeight + fy);
+    drag->bottom = std::min<LONG>(drag->bottom, client.top + l.maxHeight + f.fy);
+    drag->bottom = std::max<LONG>(drag->bottom, client.top + l.minHeight + f.fy);
   } else {
-    int32_t frame = 2 * fy + menu + caption;
+    int32_t frame = 2 * f.fy + f.menu + f.caption;
     int32_t y = drag->bottom - frame;
-    if (y - drag->top > maxHeight) drag->top = drag->bottom - frame - maxHeight;
-    if (y - drag->top < minHeight) drag->top = drag->bottom - frame - minHeight;
+    if (y - drag->top > l.maxHeight) drag->top = drag->bottom - frame - l.maxHeight;
+    if (y - drag->top < l.minHeight) drag->top = drag->bottom - frame - l.minHeight;
   }
 }

@@ -1,6 +1,7 @@
 #include "app/startup/FrameworkClasses.h"
 
 #include "app/application/ApplicationClass.h"
+#include "app/mdi/MdiWindowObject.h"
 #include "app/menus/MenuItemClass.h"
 #include "app/standard/StandardMenuItems.h"
 #include "app/timers/TimerObject.h"
@@ -68,7 +69,7 @@ constexpr FrameworkClassRow kRows[] = {
     {"Toolbar", nullptr},
     {"TrayItem", TrayItemClassRef},
     {"Window", WindowClassRef},
-    {"MDIWindow", nullptr},
+    {"MDIWindow", MDIWindowClassRef},
 };
 constexpr int32_t kRowCount = sizeof kRows / sizeof kRows[0];
 static_assert(kRowCount == 44);

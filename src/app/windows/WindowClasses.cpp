@@ -8,7 +8,6 @@
 namespace {
 
 // The host executable's icon.
-constexpr int kApplicationIcon = 102;
 constexpr int kFrameworkWindowWords = 4;
 
 // "QVWindow" paints its own background; the brush lives for the process.

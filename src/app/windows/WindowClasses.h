@@ -10,6 +10,8 @@ inline constexpr wchar_t kWindowClass[] = L"QVWindow";
 inline constexpr wchar_t kModelessDialogClass[] = L"QV_ModelessDialog";
 inline constexpr char kPaneClass[] = "QV_Pane";
 inline constexpr char kCanvasPaneClass[] = "QV_CanvasPane";
+// The resource id of the application icon that the window classes show.
+inline constexpr int kApplicationIcon = 102;
 
 // Registers "QVWindow", "QV_Pane", "QV_CanvasPane" and, when the system
 // dialog class can be read, "QV_ModelessDialog"; once, at start-up.

@@ -24,7 +24,7 @@ FrameStyle FrameShape(int32_t frameType) {
     case 7: return {kPopupBorder, kToolWindow, true, false, kWindowClass};
     case 9: return {kPopupCaption, kToolWindow | WS_EX_TOPMOST, true, false, kWindowClass};
     case 13: return {kModelessDialogStyle, kModelessDialogExStyle, true, false, kModelessDialogClass};
-    default: return {WS_CAPTION, 0, false, false, kWindowClass};
+    default: return {WS_CAPTION, 0, false, false, kWindowClass, true};
   }
 }
 

@@ -12,6 +12,7 @@ struct FrameStyle {
   bool ownedByDialogOwner;  // else no owner
   bool blocksOthers;        // goes on the modal list
   const wchar_t* className;
+  bool documentFrame = false;  // frames 0, 6, 8, 11 and unknown ones: MDI children in MDI mode
 };
 
 FrameStyle StyleForFrame(int32_t frameType, const WindowFrameFlags& flags);

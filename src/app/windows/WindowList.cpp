@@ -1,5 +1,7 @@
 #include "app/windows/WindowList.h"
 
+#include "app/AppState.h"
+#include "app/mdi/MdiFrame.h"
 #include "app/windows/WindowPane.h"
 
 namespace {
@@ -95,7 +97,15 @@ WindowPane* FrontWindowPane() {
   return nullptr;
 }
 
-WindowPane* ForegroundWindowPane() { return WindowPaneForHandle(GetForegroundWindow()); }
+// In MDI mode the frame is in front: its active visible child is the window.
+WindowPane* ForegroundWindowPane() {
+  HWND front = GetForegroundWindow();
+  if (MdiActive() && front == MDIFrameWindow()) {
+    HWND child = reinterpret_cast<HWND>(SendMessageW(MDIClientWindow(), WM_MDIGETACTIVE, 0, 0));
+    return child && IsWindowVisible(child) ? WindowPaneForHandle(child) : nullptr;
+  }
+  return WindowPaneForHandle(front);
+}
 
 bool IsShortcutWindowActive(WindowPane* pane) {
   return pane && (pane == FrontWindowPane() || IsFloatingFrame(pane->FrameType()));
@@ -162,5 +172,6 @@ BOOL CALLBACK VisitTopLevel(HWND window, LPARAM context) {
 bool VisitWindowPanes(bool (*callback)(WindowPane*, void*), void* data) {
   Visit visit = {callback, data, true};
   EnumWindows(VisitTopLevel, reinterpret_cast<LPARAM>(&visit));
+  if (visit.completed && MdiActive()) EnumChildWindows(MDIClientWindow(), VisitTopLevel, reinterpret_cast<LPARAM>(&visit));
   return visit.completed;
 }

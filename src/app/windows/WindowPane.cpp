@@ -2,6 +2,7 @@
 
 #include "app/loop/Focus.h"
 #include "app/AppState.h"
+#include "app/mdi/MdiFrame.h"
 #include "app/loop/MainLoop.h"
 #include "app/threads/Scheduler.h"
 #include "app/windows/WindowClasses.h"
@@ -41,9 +42,12 @@ void WindowPane::BuildNativeWindow(const MORVstring& title, const WindowFrameFla
   RECT frame = {requested_.left, requested_.top, requested_.right, requested_.bottom};
   AdjustWindowRect(&frame, shape.style, FALSE);
   HWND owner = shape.ownedByDialogOwner ? DialogOwnerWindow() : nullptr;
-  HWND window = CreateWindowExW(shape.exStyle, shape.className, WideOf(title).c_str(), shape.style,
-                                frame.left, frame.top, frame.right - frame.left,
-                                frame.bottom - frame.top, owner, nullptr, WindowInstance(), nullptr);
+  mdiChild_ = MdiActive() && shape.documentFrame;
+  HWND window = mdiChild_ ? CreateMDIChildWindow(shape.style, frame.right - frame.left, frame.bottom - frame.top,
+                                                 title, this)
+                          : CreateWindowExW(shape.exStyle, shape.className, WideOf(title).c_str(), shape.style,
+                                            frame.left, frame.top, frame.right - frame.left,
+                                            frame.bottom - frame.top, owner, nullptr, WindowInstance(), nullptr);
   SetNativeWindow(window);
   if (!window) return;
   SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(static_cast<SubPane*>(this)));
@@ -78,7 +82,10 @@ WindowPane::~WindowPane() {
     ModalListForget(window);
     // Messages sent while the window goes away find no pane.
     SetWindowLongPtrW(window, 0, 0);
-    DestroyWindow(window);
+    if (mdiChild_ && ::GetParent(window) == MDIClientWindow())
+      SendMessageW(MDIClientWindow(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+    else
+      DestroyWindow(window);
     SetNativeWindow(nullptr);
   }
   WindowPaneListUnlink(this);

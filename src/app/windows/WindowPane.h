@@ -110,6 +110,12 @@ class WindowPane : public SubPane {
   bool GetNamedValue(MORVstring name, uint32_t* value);
 
   int32_t FrameType() const { return frameType_; }
+  bool IsMdiChild() const { return mdiChild_; }
+  // The MDI child's window, given to it while it is being created.
+  void AdoptMdiChildWindow(HWND window) { SetNativeWindow(window); }
+  // Content and frame coordinates are this window's: the MDI client for an
+  // MDI child, the screen (nil) otherwise.
+  HWND CoordinateParent() const { return mdiChild_ ? ::GetParent(Window()) : nullptr; }
   int32_t BandHeight() const { return bandHeight_; }
   PaneArray& ZOrder() { return zOrder_; }
   PaneArray& Toolbars() { return toolbars_; }
@@ -150,6 +156,7 @@ class WindowPane : public SubPane {
   WindowPane* nextWindowPane_ = nullptr;
   WindowPane* hostPane_ = nullptr;
   int32_t frameType_;
+  bool mdiChild_ = false;
   bool onScreen_ = true;
   bool resizeNotify_ = false;
   bool moveNotify_ = false;

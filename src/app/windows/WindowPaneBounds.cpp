@@ -27,7 +27,7 @@ bool FullWindowDragging() {
 Rect16 WindowPane::GetContentBounds() {
   RECT client = {};
   GetClientRect(Window(), &client);
-  MapWindowPoints(Window(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+  MapWindowPoints(Window(), CoordinateParent(), reinterpret_cast<POINT*>(&client), 2);
   client.top += BandHeight();
   return RectOf(client);
 }
@@ -68,6 +68,7 @@ void WindowPane::MoveFrame(int32_t left, int32_t top, int32_t width, int32_t hei
 void WindowPane::GetFrame(int32_t* left, int32_t* top, int32_t* width, int32_t* height) {
   RECT frame = {};
   GetWindowRect(Window(), &frame);
+  MapWindowPoints(nullptr, CoordinateParent(), reinterpret_cast<POINT*>(&frame), 2);
   *left = frame.left;
   *top = frame.top;
   *width = frame.right - frame.left;
@@ -86,6 +87,7 @@ void WindowPane::ApplyPendingBounds() {
   if ((moved && movePending_) || (resized && resizePending_)) {
     RECT frame = {};
     GetWindowRect(Window(), &frame);
+    MapWindowPoints(nullptr, CoordinateParent(), reinterpret_cast<POINT*>(&frame), 2);
     frame.left += requested_.left - current.left;
     frame.top += requested_.top - current.top;
     frame.right += requested_.right - current.right;

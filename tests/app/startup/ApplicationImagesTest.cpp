@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{"PollablesUntilRemoved", "qvt_app_pollables", "",
                   {"poll second 1", "poll first 1", "poll second 2", "poll first 2", "poll second 3",
                    "poll first 3", "poll second 4", "poll second 5", "poll second 6", "Close"}},
+        ImageCase{"MdiFrameHoldsTheDocuments", "qvt_app_mdi", "", {"Frame Frame", "Close"}},
         ImageCase{"VersionFromTheHostsBlock", "qvt_app_version", "",
                   {"integer 1", "integer 2", "integer 3", "integer 2", "integer 45", "integer -1",
                    "string 1.2.3", "string Test host 1.2.3 (45)", "string QVTH", "string", "Close",

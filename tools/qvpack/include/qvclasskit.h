@@ -86,8 +86,8 @@ struct Subclass {
   void* pollMethod;
 };
 
-/* "Object", "Application" with its ten events, "MDIWindow", "Timer" with Action,
- * "FolderItem", "SpecialFolder", "TextInputStream", "TextOutputStream",
+/* "Object", "Application" with its ten events, "MDIWindow" with its six,
+ * "Timer" with Action, "FolderItem", "SpecialFolder", "TextInputStream", "TextOutputStream",
  * "TextEncoding", "SocketCore" and "TCPSocket" with their events,
  * "MessageDialog" with its three button classes, the interface "_Pollable",
  * "EndException", "Thread" with Run,

@@ -40,6 +40,7 @@ void databaseCursorFieldDestructor(RuntimeObject* field);
 void databaseRecordDestructor(RuntimeObject* record);
 void scrollableCursorDestructor(RuntimeObject* cursor);
 void databaseQueryDestructor(RuntimeObject* query);
+void MDIWindowConstructor(RuntimeObject* window);
 void MenuItemInitializer(RuntimeObject* item);
 void MenuBarInitializer(RuntimeObject* bar);
 void MenuItemFinalizer(RuntimeObject* item);
@@ -52,7 +53,7 @@ namespace qvkit {
 // The sizes of the view classes' objects (ViewLayouts.cpp, which can take the
 // library's layout headers that declare strings in their own type).
 extern const uint32_t kWindowSize, kControlSize, kCanvasSize, kPushButtonSize, kPictureSize,
-    kGraphicsSize, kScreenSize, kMenuItemSize;
+    kGraphicsSize, kScreenSize, kMenuItemSize, kMdiWindowSize;
 // Those of the text streams and TextEncoding (StreamLayouts.cpp, likewise).
 extern const uint32_t kTextInputStreamSize, kTextOutputStreamSize, kTextEncodingSize;
 
@@ -74,6 +75,7 @@ const char* const kApplicationEvents[] = {
     "Open",       "Close",      "EnableMenuItems",    "NewDocument", "OpenDocument",
     "HandleAppleEvent", "Activate", "Deactivate", "UnhandledException", "CancelClose"};
 const char* const kTimerEvents[] = {"Action"};
+const char* const kMdiWindowEvents[] = {"Open", "Resized", "Moved", "Minimize", "Maximize", "Restore"};
 const char* const kSocketCoreEvents[] = {"DataAvailable", "Error", "SendComplete"};
 // The socket classes' words: core, Port, LastErrorCode, NetworkInterface; a
 // TCPSocket adds Address.
@@ -124,7 +126,7 @@ const FrameworkRow kFrameworkRows[] = {
     {"Object", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
     {"Application", nullptr, &kApplicationSize, kApplicationEvents, 10,
      ApplicationInitializer, nullptr, ApplicationFinalizer, 0},
-    {"MDIWindow", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"MDIWindow", nullptr, &kMdiWindowSize, kMdiWindowEvents, 6, MDIWindowConstructor, nullptr, nullptr, 0},
     {"Timer", nullptr, &kTimerSize, kTimerEvents, 1, RuntimeTimerConstructor,
      RuntimeTimerDestructor, nullptr, 0},
     {"FolderItem", nullptr, &kObjectSize, nullptr, 0, nullptr, FolderItemDestructor, nullptr, 0},

@@ -1,6 +1,7 @@
 // The object sizes of the kit's view classes, from the library's own layouts.
 #include <cstdint>
 
+#include "app/mdi/MdiWindowFields.h"
 #include "app/menus/MenuItemImp.h"
 #include "app/screens/Screens.h"
 #include "app/views/WindowFields.h"
@@ -19,5 +20,6 @@ extern const uint32_t kPictureSize = kHeader + sizeof(PictureFields);
 extern const uint32_t kGraphicsSize = kHeader + sizeof(GraphicsFields);
 extern const uint32_t kScreenSize = kHeader + sizeof(ScreenFields);
 extern const uint32_t kMenuItemSize = kHeader + sizeof(MenuItemFields);
+extern const uint32_t kMdiWindowSize = kHeader + sizeof(MdiWindowFields);
 
 }  // namespace qvkit
