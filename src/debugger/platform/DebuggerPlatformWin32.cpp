@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/mdi/MdiFrame.h"
 #include "app/startup/StartupEntries.h"
 #include "app/timers/Pollables.h"
 #include "app/windows/WindowList.h"
@@ -55,9 +56,10 @@ BOOL CALLBACK FindFrontWindow(HWND window, LPARAM found) {
   return FALSE;
 }
 
-// The first of the application's windows in the system's z-order that may
-// come to the front (the MDI frame once MDI mode is built).
+// In MDI mode the frame; otherwise the first of the application's windows in
+// the system's z-order that may come to the front.
 HWND ApplicationWindow() {
+  if (HWND frame = MDIFrameWindow()) return frame;
   HWND found = nullptr;
   EnumWindows(FindFrontWindow, reinterpret_cast<LPARAM>(&found));
   return found;
