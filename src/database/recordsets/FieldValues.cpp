@@ -89,6 +89,16 @@ Variant FieldVariant(DatabaseField* field, uint8_t requested) {
   return WithEngineValue<Variant>(recordSet, field->column, requested, VariantOf);
 }
 
+MORVstring FieldImageBytes(RecordSet* recordSet, int32_t column) {
+  if (HasNoRow(recordSet)) return MORVstring();
+  if (DBPendingEdit* edit = FindPendingEdit(recordSet, column)) return MORVstring(edit->value);
+  return WithEngineValue<MORVstring>(recordSet, column, kDBOpen, [](const EngineValue& raw) {
+    bool image = raw.type == kDBString || raw.type == kDBBinary || raw.type == kDBLongBinary ||
+                 raw.type == kDBLongText || raw.type == kDBStringHandle;
+    return image ? TextOf(raw) : MORVstring();
+  });
+}
+
 MORVstring FieldNativeBytes(DatabaseField* field) {
   RecordSet* recordSet = field ? field->recordSet : nullptr;
   if (HasNoRow(recordSet)) return MORVstring();

@@ -9,6 +9,9 @@ MORVstring FieldText(DatabaseField* field);
 MORVstring ColumnText(RecordSet* recordSet, int32_t column);
 // The value as a Variant with one reference, asking the engine for the type.
 Variant FieldVariant(DatabaseField* field, uint8_t requested);
+// The bytes of an image: the pending value, or what a text, binary or String
+// value delivers (nil for other codes).
+MORVstring FieldImageBytes(RecordSet* recordSet, int32_t column);
 // The delivered bytes, or the String of code 18; no pending check.
 MORVstring FieldNativeBytes(DatabaseField* field);
 // Date and time texts in the user's locale; a failed formatting gives

@@ -1,0 +1,152 @@
+#include "graphics/media/PictureCoding.h"
+
+#include <windows.h>
+#include <wincodec.h>
+
+#include <vector>
+
+#include "app/startup/Com.h"
+#include "graphics/Drawable.h"
+#include "graphics/Picture.h"
+
+namespace {
+
+template <typename T>
+struct ComRef {
+  T* p = nullptr;
+  ~ComRef() {
+    if (p) p->Release();
+  }
+  T** operator&() { return &p; }
+  T* operator->() const { return p; }
+};
+
+IWICImagingFactory* Factory() {
+  static IWICImagingFactory* factory = [] {
+    EnsureOleInitialized();
+    IWICImagingFactory* made = nullptr;
+    CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                     reinterpret_cast<void**>(&made));
+    return made;
+  }();
+  return factory;
+}
+
+BITMAPINFO TopDown32(int32_t width, int32_t height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+HBITMAP BitmapOf(RuntimeObject* picture) {
+  PictureFields* fields = picture ? PictureFieldsOf(picture) : nullptr;
+  return fields && fields->image ? fields->image->Bitmap() : nullptr;
+}
+
+const GUID* ContainerNamed(const MORVstring& name) {
+  struct Row {
+    const char* name;
+    const GUID* container;
+  };
+  static const Row kRows[] = {{"jpeg", &GUID_ContainerFormatJpeg}, {"jpg", &GUID_ContainerFormatJpeg},
+                              {"png", &GUID_ContainerFormatPng},   {"bmp", &GUID_ContainerFormatBmp},
+                              {"gif", &GUID_ContainerFormatGif},   {"tiff", &GUID_ContainerFormatTiff}};
+  if (name.IsEmpty()) return &GUID_ContainerFormatJpeg;
+  for (const Row& row : kRows)
+    if (name.EqualsCStringNoCase(row.name)) return row.container;
+  return nullptr;
+}
+
+// The whole content of a memory stream.
+MORVstring StreamBytes(IStream* stream) {
+  HGLOBAL memory = nullptr;
+  if (FAILED(GetHGlobalFromStream(stream, &memory))) return MORVstring();
+  STATSTG stat = {};
+  if (FAILED(stream->Stat(&stat, STATFLAG_NONAME)) || stat.cbSize.HighPart) return MORVstring();
+  void* bytes = GlobalLock(memory);
+  MORVstring out = bytes ? MORVstring::FromBytes(bytes, stat.cbSize.LowPart, kEncodingUndetermined) : MORVstring();
+  GlobalUnlock(memory);
+  return out;
+}
+
+bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, RuntimeObject* picture, bool jpeg,
+                int32_t quality) {
+  int32_t width = pictureWidthGetter(picture), height = pictureHeightGetter(picture);
+  std::vector<uint8_t> pixels(size_t(width) * height * 4);
+  BITMAPINFO info = TopDown32(width, height);
+  HDC screen = GetDC(nullptr);
+  bool read = GetDIBits(screen, BitmapOf(picture), 0, height, pixels.data(), &info, DIB_RGB_COLORS) == height;
+  ReleaseDC(nullptr, screen);
+  ComRef<IWICBitmapFrameEncode> frame;
+  ComRef<IPropertyBag2> options;
+  if (!read || FAILED(encoder->CreateNewFrame(&frame, &options))) return false;
+  if (jpeg && quality >= 0 && options.p) {
+    PROPBAG2 option = {};
+    option.pstrName = const_cast<LPOLESTR>(L"ImageQuality");
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_R4;
+    value.fltVal = (quality > 100 ? 100 : quality) / 100.0f;
+    options->Write(1, &option, &value);
+  }
+  // The frame converts the pixels to whatever format its encoder takes.
+  ComRef<IWICBitmap> source;
+  WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGR;
+  return SUCCEEDED(factory->CreateBitmapFromMemory(width, height, GUID_WICPixelFormat32bppBGR, width * 4,
+                                                   static_cast<UINT>(pixels.size()), pixels.data(), &source)) &&
+         SUCCEEDED(frame->Initialize(options.p)) && SUCCEEDED(frame->SetSize(width, height)) &&
+         SUCCEEDED(frame->SetPixelFormat(&format)) && SUCCEEDED(frame->WriteSource(source.p, nullptr)) &&
+         SUCCEEDED(frame->Commit());
+}
+
+}  // namespace
+
+RuntimeObject* DecodePicture(const void* bytes, uint32_t size) {
+  IWICImagingFactory* factory = Factory();
+  if (!factory || !bytes || !size) return nullptr;
+  ComRef<IWICStream> stream;
+  ComRef<IWICBitmapDecoder> decoder;
+  ComRef<IWICBitmapFrameDecode> frame;
+  ComRef<IWICFormatConverter> converter;
+  UINT width = 0, height = 0;
+  if (FAILED(factory->CreateStream(&stream)) ||
+      FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)), size)) ||
+      FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) ||
+      FAILED(decoder->GetFrame(0, &frame)) || FAILED(factory->CreateFormatConverter(&converter)) ||
+      FAILED(converter->Initialize(frame.p, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+                                   WICBitmapPaletteTypeCustom)) ||
+      FAILED(converter->GetSize(&width, &height)) || !width || !height || width > 0x7FFF || height > 0x7FFF)
+    return nullptr;
+  std::vector<uint8_t> pixels(size_t(width) * height * 4);
+  if (FAILED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(pixels.size()), pixels.data())))
+    return nullptr;
+  RuntimeObject* picture = newPicture(width, height, 32);
+  BITMAPINFO info = TopDown32(width, height);
+  HDC screen = GetDC(nullptr);
+  bool written = picture && SetDIBits(screen, BitmapOf(picture), 0, height, pixels.data(), &info,
+                                      DIB_RGB_COLORS) == static_cast<int>(height);
+  ReleaseDC(nullptr, screen);
+  if (written) return picture;
+  RuntimeUnlockObject(picture);
+  return nullptr;
+}
+
+MORVstring EncodePicture(RuntimeObject* picture, const MORVstring& format, int32_t quality) {
+  IWICImagingFactory* factory = Factory();
+  const GUID* container = ContainerNamed(format);
+  if (!factory || !container || !BitmapOf(picture)) return MORVstring();
+  ComRef<IStream> stream;
+  ComRef<IWICBitmapEncoder> encoder;
+  if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)) ||
+      FAILED(factory->CreateEncoder(*container, nullptr, &encoder)) ||
+      FAILED(encoder->Initialize(stream.p, WICBitmapEncoderNoCache)) ||
+      !WriteFrame(factory, encoder.p, picture, *container == GUID_ContainerFormatJpeg, quality) ||
+      FAILED(encoder->Commit()))
+    return MORVstring();
+  return StreamBytes(stream.p);
+}
