@@ -83,3 +83,24 @@ TEST_F(MenuBarHidingTest, TheEndOfTheApplicationRestoresWhatIsHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuBarHidingTest, AFullScreenWindowKeepsItsSizeWhenTheBarGoes) {
+  windowFullScreenSetter(window_, 0, 1);
+  ApplyAllPendingBounds();
+  PumpMessages();
+  SetActiveWindow(hwnd_);
+  ASSERT_EQ(GetActiveWindow(), hwnd_);
+  RECT before;
+  GetWindowRect(hwnd_, &before);
+  HideMenuBar();
+  EXPECT_EQ(GetMenu(hwnd_), nullptr);
+  RECT after;
+  GetWindowRect(hwnd_, &after);
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+  windowFullScreenSetter(window_, 0, 0);
+}
+
+}  // namespace

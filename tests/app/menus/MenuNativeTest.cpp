@@ -273,6 +273,22 @@ TEST_F(MenuNativeTest, TheStandardItemsQuitUnlessTheirActionTakesItAndPrefsFires
   EXPECT_EQ(LogText(), "Quit Action\n");
   EXPECT_FALSE(QuitRequested());
   EXPECT_FALSE(AsApplication(app_)->quitting);
+
+  static RuntimeClass* prefsClass = [] {
+    RuntimeClass* cls = RuntimeNewClass(TheViewClasses().prefsMenuItem, 0, 0,
+                                        TheViewClasses().prefsMenuItem->events.count, 0, 0, 0);
+    cls->name = "OwnPrefsItem";
+    cls->size = TheViewClasses().prefsMenuItem->size;
+    cls->events.items[2].handler = reinterpret_cast<void*>(+[](RuntimeObject*) -> uint8_t {
+      Script().log.push_back("Prefs Action");
+      return 0;
+    });
+    return cls;
+  }();
+  Script().log.clear();
+  RuntimeObject* prefs = Item(prefsClass, "Preferences", "EditPrefs", nullptr);
+  EXPECT_TRUE(DispatchMenuItemAction(prefs, nullptr));
+  EXPECT_EQ(LogText(), "Prefs Action\n");
 }
 
 }  // namespace
