@@ -162,5 +162,6 @@ QV_EXPORT void DebugRuntimeInit() {
   platform->FillFunctionMap(&DebuggerFunctionMap());
   DebuggerSetLinkActive(true);
   MarkDebugRuntimeStarted();
-  CreateRequestedMdiFrame();
+  // Start-up has made the frame already when the program asked for MDI mode.
+  if (!MDIFrameWindow()) CreateRequestedMdiFrame();
 }

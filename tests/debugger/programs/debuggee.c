@@ -1,4 +1,4 @@
-/* A debug build as the tests' debugger meets it: it starts the link, makes
+/* A debug build as the tests' debugger meets it: it starts the runtime and the link, makes
  * its first break (which connects, to the address given as the second
  * argument or locally) and then runs the scenario named by the first:
  *   plain    nothing more;
@@ -8,6 +8,7 @@
 
 #include "qvprogram.h"
 
+void RuntimeInit(void);
 void DebugRuntimeInit(void);
 void RemoteDebuggerStartup(QVStringRecord* address);
 void RuntimeDebuggerBreak(void);
@@ -44,6 +45,7 @@ static void SplitCommandLine(void) {
 int32_t ProgramMain(void) {
   gStarted = 1;
   SplitCommandLine();
+  RuntimeInit();
   DebugRuntimeInit();
   if (gArguments[2][0]) {
     QVStringRecord* address = MORVBuildString(gArguments[2], (uint32_t)strlen(gArguments[2]));

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "ImageRunner.h"
 #include "debugger/TestDebugger.h"
@@ -141,6 +142,38 @@ TEST(LocalDebuggee, ADeepStackGivesAtMostSixtyFourFrames) {
     EXPECT_NE(lines[i].find(" SFR "), std::string::npos) << lines[i];
   EXPECT_NE(lines[0].find("08000100:52656375727365"), std::string::npos) << lines[0];
   debugger.Send("1 QUIT");
+  EXPECT_EQ(session.Finish().exitCode, 1u);
+}
+
+struct FrameSearch {
+  DWORD process;
+  std::vector<HWND> frames;
+};
+
+BOOL CALLBACK CollectFrame(HWND window, LPARAM search) {
+  auto* s = reinterpret_cast<FrameSearch*>(search);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char type[32] = "";
+  GetClassNameA(window, type, sizeof type);
+  if (owner == s->process && std::string(type) == "QV_MDIFRAME") s->frames.push_back(window);
+  return TRUE;
+}
+
+// One frame, however many times start-up and the link ask for it, and it is
+// the window the debugger is given.
+TEST(LocalDebuggee, InMDIModeTheWindowIsTheOneFrame) {
+  TestDebugger debugger;
+  LISTEN_OR_FAIL(debugger, "127.0.0.1", LocalDebuggerPort());
+  Session session(debugger, "plain", "qvt_debuggee_mdi");
+  ASSERT_TRUE(session.Connect());
+  std::string pid = session.Ask("0 PID");
+  ASSERT_EQ(pid.size(), std::string("0 PID 00000000").size()) << pid;
+  FrameSearch search{static_cast<DWORD>(std::stoul(pid.substr(6), nullptr, 16)), {}};
+  EnumWindows(CollectFrame, reinterpret_cast<LPARAM>(&search));
+  ASSERT_EQ(search.frames.size(), 1u);
+  EXPECT_EQ(session.Ask("0 GetHWND"), "0 HWND " + std::to_string(reinterpret_cast<uint32_t>(search.frames[0])));
+  debugger.Send("0 QUIT");
   EXPECT_EQ(session.Finish().exitCode, 1u);
 }
 
