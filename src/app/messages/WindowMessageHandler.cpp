@@ -25,6 +25,7 @@ bool Dispatch(const WindowMessage& m) {
     case WM_MOVE: return OnMove(m);
     case WM_SIZE: return OnSize(m);
     case WM_ACTIVATE: return OnActivate(m);
+    case WM_MDIACTIVATE: return OnMdiActivate(m);
     case WM_PAINT: return OnPaint(m);
     case WM_CLOSE: return OnClose(m);
     case WM_QUERYENDSESSION: return OnQueryEndSession(m);

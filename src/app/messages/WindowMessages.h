@@ -56,6 +56,8 @@ bool OnMouseActivate(const WindowMessage& m);
 // Window state and appearance.
 bool OnDestroy(const WindowMessage& m);
 bool OnActivate(const WindowMessage& m);
+// An MDI child is activated through its client; its window's bar goes on the frame.
+bool OnMdiActivate(const WindowMessage& m);
 bool OnActivateApp(const WindowMessage& m);
 bool OnPaint(const WindowMessage& m);
 bool OnClose(const WindowMessage& m);

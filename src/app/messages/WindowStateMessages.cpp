@@ -1,7 +1,11 @@
 #include "app/AppState.h"
 #include "app/application/ApplicationClass.h"
 #include "app/application/QuitSequence.h"
+#include "app/mdi/MdiFrame.h"
+#include "app/menus/Win32MenuItemImp.h"
 #include "app/screens/Screens.h"
+#include "app/views/RunViewWindowPane.h"
+#include "app/views/WindowFields.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/messages/WindowMessageHandler.h"
@@ -20,6 +24,13 @@ constexpr int32_t kTrayDoubleClick = 102;
 constexpr LPARAM kTrayConfirmedClick = 1140;
 constexpr UINT kTrayCallbackMessage = 1139;
 constexpr UINT_PTR kTrayClickTimer = 1;
+
+// The native menu of the view window's own MenuBar, or nil.
+HMENU ViewWindowMenu(WindowPane* pane) {
+  RuntimeObject* window = pane->HasWindowObject() ? static_cast<RunViewWindowPane*>(pane)->WindowObject() : nullptr;
+  Win32MenuItemImp* bar = window ? NativeImpOf(WindowFieldsOf(window)->menuBar) : nullptr;
+  return bar ? bar->Menu() : nullptr;
+}
 
 bool FrontWindowIsModal() {
   WindowPane* front = FrontWindowPane();
@@ -53,6 +64,20 @@ bool OnActivate(const WindowMessage& m) {
   *m.result = 0;
   if (!m.pane || !m.pane->Closing()) UpdateMenuEnabling(FrontWindowIsModal(), nullptr);
   return true;
+}
+
+bool OnMdiActivate(const WindowMessage& m) {
+  if (!m.pane) return false;
+  if (reinterpret_cast<HWND>(m.lParam) == m.window) {
+    m.pane->Activate();
+    if (HMENU bar = ViewWindowMenu(m.pane); bar && GetMenu(MDIFrameWindow()) != bar) {
+      SetMenu(MDIFrameWindow(), bar);
+      DrawMenuBar(MDIFrameWindow());
+    }
+  } else if (reinterpret_cast<HWND>(m.wParam) == m.window) {
+    m.pane->Deactivate();
+  }
+  return false;
 }
 
 bool OnActivateApp(const WindowMessage& m) {

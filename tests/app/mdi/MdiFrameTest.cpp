@@ -8,6 +8,7 @@
 #include "app/mdi/MdiFrame.h"
 #include "app/mdi/MdiWindowFields.h"
 #include "app/mdi/MdiWindowObject.h"
+#include "app/menus/Win32MenuItemImp.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"
@@ -95,6 +96,18 @@ TEST_F(MdiFrameTest, TheFrameHoldsAClientAndDocumentWindowsBecomeActiveChildren)
   Rect16 content = pane->GetContentBounds();  // in the client's coordinates
   EXPECT_EQ(content.Width(), 200);
   EXPECT_EQ(content.Height(), 120);
+  EXPECT_NE(LogText().find("Doc Activate"), std::string::npos);  // through WM_MDIACTIVATE
+
+  // Activating a child whose window has its own bar puts that bar on the frame.
+  RuntimeObject* bar = RuntimeNewObject(TheViewClasses().menuBar);
+  RuntimeUnlockObject(NewTestItem(TheViewClasses().menuItem, "File", "FileMenu", bar));
+  windows_.push_back(NewTestWindow("Other", 40, 40, 200, 120));
+  WindowMenuBarSetter(windows_[1], 0, bar);
+  PumpMessages();
+  SendMessageW(MDIClientWindow(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pane->Window()), 0);
+  SendMessageW(MDIClientWindow(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(WindowFieldsOf(windows_[1])->pane->Window()), 0);
+  EXPECT_EQ(GetMenu(MDIFrameWindow()), NativeImpOf(bar)->Menu());
+  RuntimeUnlockObject(bar);
 }
 
 TEST_F(MdiFrameTest, PositionSettersMoveTheFrameSoThatItsClientAreaMatches) {
