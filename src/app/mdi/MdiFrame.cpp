@@ -8,6 +8,7 @@
 #include "app/mdi/MdiWindowObject.h"
 #include "app/menus/Win32MenuItemImp.h"
 #include "app/messages/WindowMessageHandler.h"
+#include "app/messages/WindowMessages.h"
 #include "app/messages/WindowProcedures.h"
 #include "app/screens/Screens.h"
 #include "app/windows/WindowClasses.h"
@@ -93,6 +94,8 @@ bool HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* res
       if (!QuitSequence()) return *result = 0, true;
       SetQuitRequested(true);
       return false;
+    case WM_QUERYENDSESSION:  // as a top-level window answers it
+      return OnQueryEndSession({gFrame, message, wParam, lParam, result, nullptr, {}});
     case WM_SETTINGCHANGE:
       if (wParam == 0x2F || wParam == 0x30) RemoveCachedScreenInfo();
       return false;

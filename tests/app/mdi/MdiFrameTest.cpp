@@ -136,6 +136,8 @@ TEST_F(MdiFrameTest, MaximizeFiresFirstAndARefusedCloseAnswersZero) {
   windows_.push_back(NewTestWindow("Doc", 20, 20, 200, 120));
   PumpMessages();
   EXPECT_EQ(SendMessageW(MDIFrameWindow(), WM_CLOSE, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(MDIFrameWindow(), WM_QUERYENDSESSION, 0, 0), 0);
+  EXPECT_EQ(ApplicationObject(), app_);
   EXPECT_TRUE(IsWindow(MDIFrameWindow()));
   EXPECT_FALSE(QuitRequested());
   EXPECT_NE(WindowFieldsOf(windows_[0])->pane, nullptr);
