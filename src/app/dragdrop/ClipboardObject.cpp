@@ -1,0 +1,189 @@
+#include "app/dragdrop/ClipboardObject.h"
+
+#include <windows.h>
+
+#include "app/dragdrop/ForeignData.h"
+#include "app/dragdrop/GlobalBlock.h"
+#include "app/startup/Com.h"
+#include "app/timers/WinTimer.h"
+#include "core/events/SharedAccessors.h"
+#include "graphics/Drawable.h"
+#include "graphics/PackedDib.h"
+#include "graphics/Picture.h"
+#include "strings/encodings/EncodingConversion.h"
+
+namespace {
+
+ClipboardFields* ClipboardFieldsOf(RuntimeObject* clip) {
+  return FieldOf<ClipboardFields, FieldsAfterHeader, 0>(clip);
+}
+
+// Text of undetermined encoding is taken to be in the system's.
+MORVstring InEncoding(MORVstring text, TextEncodingCode encoding) {
+  if (text.Encoding() == kEncodingUndetermined)
+    text = MORVstring::FromBytes(text.DataPtr(), text.ByteLength(), SystemTextEncoding());
+  return ConvertStringEncoding(encoding, text);
+}
+
+MORVstring ReadText() {
+  if (HANDLE wide = GetClipboardData(CF_UNICODETEXT)) {
+    LockedBlock block(wide);
+    MORVstring text;
+    text.AssignUtf16(reinterpret_cast<const uint16_t*>(block.Bytes()),
+                     static_cast<uint32_t>(WideTextUnits(block.Bytes(), block.Size())));
+    return ConvertStringEncoding(kEncodingUTF8, text);
+  }
+  if (HANDLE narrow = GetClipboardData(CF_TEXT)) {
+    LockedBlock block(narrow);
+    return MORVstring::FromBytes(block.Bytes(), static_cast<uint32_t>(NarrowTextLength(block.Bytes(), block.Size())),
+                                 SystemTextEncoding());
+  }
+  return MORVstring();
+}
+
+MORVstring ReadBlock(uint32_t format) {
+  HANDLE handle = format ? GetClipboardData(format) : nullptr;
+  if (!handle) return MORVstring();
+  LockedBlock block(handle);
+  return MORVstring::FromBytes(block.Bytes(), static_cast<uint32_t>(block.Size()), kEncodingUndetermined);
+}
+
+// Allocation failures leave the format unset.
+void PutBlock(uint32_t format, const void* bytes, size_t size, size_t zeros) {
+  HGLOBAL block = NewGlobalBlock(bytes, size, zeros);
+  if (block && !SetClipboardData(format, block)) GlobalFree(block);
+}
+
+void WriteText(const MORVstring& text) {
+  MORVstring wide = InEncoding(text, kEncodingUTF16);
+  PutBlock(CF_UNICODETEXT, wide.DataPtr(), wide.ByteLength(), 2);
+  MORVstring ansi = InEncoding(text, SystemTextEncoding());
+  PutBlock(CF_TEXT, ansi.DataPtr(), ansi.ByteLength(), 1);
+}
+
+// The registered format named by the type's bytes up to any zero; 0 for none.
+uint32_t MacDataFormat(const MORVstring& type) {
+  if (type.IsEmpty()) return 0;
+  return RegisterClipboardFormatA(reinterpret_cast<const char*>(type.DataPtr()));
+}
+
+RuntimeObject* PictureFromDib(HANDLE dib) {
+  {
+    LockedBlock block(dib);
+    if (!CheckPackedDib(block.Bytes(), block.Size(), nullptr)) return nullptr;
+  }
+  Drawable* image = DrawableFromGlobalDib(dib);
+  if (!image) return nullptr;
+  RuntimeObject* picture = ClassRefNewObject(PictureClassRef());
+  PictureFields* fields = PictureFieldsOf(picture);
+  if (!fields) {
+    image->DropUse();
+    return nullptr;
+  }
+  fields->image = image;
+  return picture;
+}
+
+}  // namespace
+
+ClassRef* ClipboardClassRef() {
+  static ClassRef ref = {MORVstring("Clipboard", kEncodingASCII), nullptr};
+  return &ref;
+}
+
+bool ClipboardOpen(RuntimeObject* clip) {
+  ClipboardFields* fields = ClipboardFieldsOf(clip);
+  if (!fields) return false;
+  if (fields->isOpen) return true;
+  EnsureOleInitialized();
+  // An owner window, so that the clipboard emptied by this object is owned
+  // and later writes are accepted.
+  if (!OpenClipboard(TimerWindow())) return false;
+  fields->isOpen = 1;
+  return true;
+}
+
+MORVstring ClipboardGetData(RuntimeObject* clip, uint32_t format) {
+  if (!ClipboardOpen(clip)) return MORVstring();
+  return format == kClipboardTextFormat ? ReadText() : ReadBlock(format);
+}
+
+void ClipboardSetData(RuntimeObject* clip, const MORVstring& data, uint32_t format) {
+  if (!ClipboardOpen(clip) || !format) return;
+  ClipboardFields* fields = ClipboardFieldsOf(clip);
+  if (!fields->hasEmptied) {
+    EmptyClipboard();
+    fields->hasEmptied = 1;
+  }
+  if (format == kClipboardTextFormat)
+    WriteText(data);
+  else
+    PutBlock(format, data.DataPtr(), data.ByteLength(), 0);
+}
+
+QV_EXPORT void ClipboardInitializer(RuntimeObject* clip) {
+  if (ClipboardFields* fields = ClipboardFieldsOf(clip)) fields->isOpen = 0;
+}
+
+QV_EXPORT void ClipboardFinalizer(RuntimeObject* clip) {
+  ClipboardFields* fields = ClipboardFieldsOf(clip);
+  if (!fields || !fields->isOpen) return;
+  CloseClipboard();
+  fields->isOpen = 0;
+}
+
+QV_EXPORT StringRecord* clipboardTextGetter(RuntimeObject* clip) {
+  return ClipboardGetData(clip, kClipboardTextFormat).Detach();
+}
+
+QV_EXPORT void clipboardSetText(RuntimeObject* clip, StringRecord* text) {
+  ClipboardSetData(clip, MORVstring(text), kClipboardTextFormat);
+}
+
+QV_EXPORT void clipboardTextSetter(RuntimeObject* clip, int32_t, StringRecord* text) {
+  clipboardSetText(clip, text);
+}
+
+// The system offers CF_TEXT for any CF_UNICODETEXT, so the wide text, when
+// there is one, decides.
+QV_EXPORT bool clipboardTextAvailable(RuntimeObject* clip) {
+  if (!ClipboardOpen(clip)) return false;
+  if (IsClipboardFormatAvailable(CF_UNICODETEXT)) return !ReadText().IsEmpty();
+  return IsClipboardFormatAvailable(CF_TEXT);
+}
+
+QV_EXPORT StringRecord* clipboardMacData(RuntimeObject* clip, StringRecord* type) {
+  MORVstring name = MORVstring::Adopt(type);
+  uint32_t format = MacDataFormat(name);
+  return format ? ClipboardGetData(clip, format).Detach() : nullptr;
+}
+
+QV_EXPORT void clipboardAddMacData(RuntimeObject* clip, StringRecord* data, StringRecord* type) {
+  if (uint32_t format = MacDataFormat(MORVstring(type))) ClipboardSetData(clip, MORVstring(data), format);
+}
+
+QV_EXPORT bool clipboardMacDataAvailable(RuntimeObject* clip, StringRecord* type) {
+  uint32_t format = MacDataFormat(MORVstring(type));
+  return format && ClipboardOpen(clip) && IsClipboardFormatAvailable(format);
+}
+
+QV_EXPORT bool clipboardPictureAvailable(RuntimeObject* clip) {
+  return ClipboardOpen(clip) && IsClipboardFormatAvailable(CF_DIB);
+}
+
+QV_EXPORT RuntimeObject* clipboardPictureGetter(RuntimeObject* clip) {
+  HANDLE dib = ClipboardOpen(clip) ? GetClipboardData(CF_DIB) : nullptr;
+  return dib ? PictureFromDib(dib) : nullptr;
+}
+
+// Vector pictures are not put: only nil and pixel pictures.
+QV_EXPORT void clipboardPictureSetter(RuntimeObject* clip, int32_t, RuntimeObject* picture) {
+  if (!ClipboardOpen(clip)) return;
+  if (!picture) {
+    SetClipboardData(CF_DIB, nullptr);
+    return;
+  }
+  PictureFields* fields = PictureFieldsOf(picture);
+  HGLOBAL dib = fields && fields->image ? ExportPackedDib(fields->image) : nullptr;
+  if (dib && !SetClipboardData(CF_DIB, dib)) GlobalFree(dib);
+}
