@@ -2,12 +2,12 @@
 
 #include <windows.h>
 
+#include "app/dragdrop/DibPicture.h"
 #include "app/dragdrop/ForeignData.h"
 #include "app/dragdrop/GlobalBlock.h"
 #include "app/startup/Com.h"
 #include "app/timers/WinTimer.h"
 #include "core/events/SharedAccessors.h"
-#include "graphics/Drawable.h"
 #include "graphics/PackedDib.h"
 #include "graphics/Picture.h"
 #include "strings/encodings/EncodingConversion.h"
@@ -26,18 +26,8 @@ MORVstring InEncoding(MORVstring text, TextEncodingCode encoding) {
 }
 
 MORVstring ReadText() {
-  if (HANDLE wide = GetClipboardData(CF_UNICODETEXT)) {
-    LockedBlock block(wide);
-    MORVstring text;
-    text.AssignUtf16(reinterpret_cast<const uint16_t*>(block.Bytes()),
-                     static_cast<uint32_t>(WideTextUnits(block.Bytes(), block.Size())));
-    return ConvertStringEncoding(kEncodingUTF8, text);
-  }
-  if (HANDLE narrow = GetClipboardData(CF_TEXT)) {
-    LockedBlock block(narrow);
-    return MORVstring::FromBytes(block.Bytes(), static_cast<uint32_t>(NarrowTextLength(block.Bytes(), block.Size())),
-                                 SystemTextEncoding());
-  }
+  if (HANDLE wide = GetClipboardData(CF_UNICODETEXT)) return WideBlockText(LockedBlock(wide));
+  if (HANDLE narrow = GetClipboardData(CF_TEXT)) return NarrowBlockText(LockedBlock(narrow), SystemTextEncoding());
   return MORVstring();
 }
 
@@ -65,23 +55,6 @@ void WriteText(const MORVstring& text) {
 uint32_t MacDataFormat(const MORVstring& type) {
   if (type.IsEmpty()) return 0;
   return RegisterClipboardFormatA(reinterpret_cast<const char*>(type.DataPtr()));
-}
-
-RuntimeObject* PictureFromDib(HANDLE dib) {
-  {
-    LockedBlock block(dib);
-    if (!CheckPackedDib(block.Bytes(), block.Size(), nullptr)) return nullptr;
-  }
-  Drawable* image = DrawableFromGlobalDib(dib);
-  if (!image) return nullptr;
-  RuntimeObject* picture = ClassRefNewObject(PictureClassRef());
-  PictureFields* fields = PictureFieldsOf(picture);
-  if (!fields) {
-    image->DropUse();
-    return nullptr;
-  }
-  fields->image = image;
-  return picture;
 }
 
 }  // namespace
@@ -173,7 +146,7 @@ QV_EXPORT bool clipboardPictureAvailable(RuntimeObject* clip) {
 
 QV_EXPORT RuntimeObject* clipboardPictureGetter(RuntimeObject* clip) {
   HANDLE dib = ClipboardOpen(clip) ? GetClipboardData(CF_DIB) : nullptr;
-  return dib ? PictureFromDib(dib) : nullptr;
+  return dib ? PictureFromGlobalDib(dib) : nullptr;
 }
 
 // Vector pictures are not put: only nil and pixel pictures.

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "app/dragdrop/ForeignData.h"
+#include "strings/encodings/EncodingConversion.h"
+
 HGLOBAL NewGlobalBlock(const void* bytes, size_t size, size_t zeros) {
   size_t total = size + zeros ? size + zeros : 1;
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT, total);
@@ -13,4 +16,16 @@ HGLOBAL NewGlobalBlock(const void* bytes, size_t size, size_t zeros) {
   if (size) std::memcpy(target, bytes, size);
   GlobalUnlock(block);
   return block;
+}
+
+MORVstring WideBlockText(const LockedBlock& block) {
+  MORVstring text;
+  text.AssignUtf16(reinterpret_cast<const uint16_t*>(block.Bytes()),
+                   static_cast<uint32_t>(WideTextUnits(block.Bytes(), block.Size())));
+  return ConvertStringEncoding(kEncodingUTF8, text);
+}
+
+MORVstring NarrowBlockText(const LockedBlock& block, TextEncodingCode encoding) {
+  return MORVstring::FromBytes(block.Bytes(), static_cast<uint32_t>(NarrowTextLength(block.Bytes(), block.Size())),
+                               encoding);
 }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "strings/classic/StringRecord.h"
+
 // A global block locked until it goes; its bytes and the size the system gives.
 class LockedBlock {
  public:
@@ -28,3 +30,8 @@ class LockedBlock {
 // A new movable shared block holding the bytes and then `zeros` zero bytes
 // (never empty); null when no memory can be had.
 HGLOBAL NewGlobalBlock(const void* bytes, size_t size, size_t zeros);
+
+// The block's text: UTF-16 as UTF-8, or narrow bytes in the encoding, each up
+// to its terminator or the block's end.
+MORVstring WideBlockText(const LockedBlock& block);
+MORVstring NarrowBlockText(const LockedBlock& block, TextEncodingCode encoding);

@@ -1,0 +1,24 @@
+#include "app/dragdrop/DibPicture.h"
+
+#include "app/dragdrop/ForeignData.h"
+#include "app/dragdrop/GlobalBlock.h"
+#include "graphics/Drawable.h"
+#include "graphics/PackedDib.h"
+#include "graphics/Picture.h"
+
+RuntimeObject* PictureFromGlobalDib(HANDLE dib) {
+  {
+    LockedBlock block(dib);
+    if (!CheckPackedDib(block.Bytes(), block.Size(), nullptr)) return nullptr;
+  }
+  Drawable* image = DrawableFromGlobalDib(dib);
+  if (!image) return nullptr;
+  RuntimeObject* picture = ClassRefNewObject(PictureClassRef());
+  PictureFields* fields = PictureFieldsOf(picture);
+  if (!fields) {
+    image->DropUse();
+    return nullptr;
+  }
+  fields->image = image;
+  return picture;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The clipboard and the drop code make Pictures of packed DIBs of other programs through this header.
+#include <windows.h>
+
+struct RuntimeObject;
+
+// A new Picture of the packed DIB in the global block, with one reference;
+// nil when the block does not hold a whole, drawable DIB.
+RuntimeObject* PictureFromGlobalDib(HANDLE dib);
