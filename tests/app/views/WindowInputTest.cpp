@@ -1,5 +1,7 @@
 // A window's input, paint and drags, and ContainerControls embedded in it,
 // through real messages to open windows.
+#include <cstdlib>
+
 #include "app/loop/Focus.h"
 #include "app/loop/MainLoop.h"
 #include "app/views/RunViewWindowPane.h"
@@ -65,6 +67,7 @@ POINT OnScreen(RuntimeObject* window, int32_t x, int32_t y) {
 }
 
 TEST_F(WindowInputTest, ATakenMouseDownCapturesAndTheUpFollowsWhenNoButtonIsDown) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "follows the real pointer: runs alone, as its own test entry";
   Watchdog watchdog;
   RuntimeObject* canvas = nullptr;
   Script().createControls = [&](RuntimeObject* window) { canvas = AddCanvas(window, "Pad", 10, 10, 60, 40); };
@@ -116,6 +119,7 @@ TEST_F(WindowInputTest, CharactersBecomeKeyDownStrings) {
 }
 
 TEST_F(WindowInputTest, OverlappingCanvasesAllGetTheMoveAndEachEntersOnce) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "follows the real pointer: runs alone, as its own test entry";
   Watchdog watchdog;
   Script().createControls = [](RuntimeObject* window) {
     AddCanvas(window, "Under", 10, 10, 60, 40);
