@@ -37,12 +37,20 @@ TEST_F(PushButtonTest, AClickFiresActionThroughTheReflectedCommand) {
   wchar_t caption[32] = L"";
   GetWindowTextW(native, caption, 32);
   EXPECT_STREQ(caption, L"Push me");
+  // The click may also activate the window, depending on which test's window
+  // is in front on the shared display; only the actions count here.
+  auto actions = [] {
+    std::string text;
+    for (const std::string& line : Script().log)
+      if (line.find(" Action") != std::string::npos) text += line + "\n";
+    return text;
+  };
   Script().log.clear();
   SendMessageW(native, BM_CLICK, 0, 0);
   PumpMessages();
-  EXPECT_EQ(LogText(), "OK Action\n");
+  EXPECT_EQ(actions(), "OK Action\n");
   pushButtonPush(button);
-  EXPECT_EQ(LogText(), "OK Action\nOK Action\n");
+  EXPECT_EQ(actions(), "OK Action\nOK Action\n");
   RuntimeCloseWindow(window);
   RuntimeUnlockObject(window);
 }
