@@ -143,7 +143,7 @@ HFONT CreateFontForSpec(const FontSpec& spec) {
   return CreateFontIndirectW(&logFont);
 }
 
-// The font is made again only when the specification changes.
+// The font is made again only when the requested face, size or style changes.
 void GDIGraphicsPort::SetTextStyle(const FontSpec& font) {
   if (font_ && SameFont(font, fontSpec_)) return;
   HFONT made = CreateFontForSpec(font);

@@ -41,5 +41,5 @@ class GDIGraphicsPort : public GraphicsPort {
   bool mustRelease_ = false;
 };
 
-// A new font of the specification, for the caller to delete.
+// A new font of the given face, size and style, for the caller to delete.
 HFONT CreateFontForSpec(const FontSpec& spec);
