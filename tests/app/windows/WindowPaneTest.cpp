@@ -150,8 +150,9 @@ TEST_F(WindowPaneTest, ErasesWithTheFaceColourThenTheBackColour) {
 }
 
 TEST_F(WindowPaneTest, ClickFallsThroughToThePaneBelow) {
-  Open<RecordingWindowPane> pane(0, ContentRect(50, 60, 200, 120));
+  // The log outlives the panes, which record their Close into it.
   std::vector<std::string> log;
+  Open<RecordingWindowPane> pane(0, ContentRect(50, 60, 200, 120));
   auto* below = new TestPane(pane.get(), ContentRect(0, 0, 100, 100));
   auto* above = new TestPane(pane.get(), ContentRect(20, 20, 100, 100));
   below->log = above->log = &log;
