@@ -1,5 +1,5 @@
 #pragma once
-// Drag and drop, the clipboard and OLE initialise COM through this header.
+// Drag and drop, the clipboard, OLE and the shell dialogs initialise COM through this header.
 #include <cstdint>
 
 // Once per process, whichever comes first: COM in the single-threaded
