@@ -19,6 +19,11 @@ RuntimeObject* NewDragItemForPane(SubPane* pane, int32_t left, int32_t top, int3
 DragItemEntry* DragItemFindEntry(RuntimeObject* item, uint32_t code, const MORVstring& name);
 DragItemEntry* DragItemFindOrAddEntry(RuntimeObject* item, uint32_t code, const MORVstring& name);
 bool DragItemHasEntry(RuntimeObject* item, uint32_t code, const MORVstring& name);
+// The item's drop action (0 none, 1 copy, 2 move, 3 link); 0 for nil.
+inline int32_t DragItemAction(RuntimeObject* item) {
+  DragItemFields* fields = item ? DragItemFieldsOf(item) : nullptr;
+  return fields ? fields->action : 0;
+}
 
 QV_EXPORT void DragItemInitializer(RuntimeObject* item);
 QV_EXPORT void DragItemFinalizer(RuntimeObject* item);

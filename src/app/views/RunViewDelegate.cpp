@@ -1,13 +1,9 @@
 #include "app/views/RunViewDelegate.h"
 
+#include "app/dragdrop/DragItem.h"
 #include "app/views/EventCalls.h"
 #include "controls/panes/SubPane.h"
 #include "core/exceptions/Assert.h"
-
-namespace {
-// A drag's action comes with drag items; until then every drag passes 0.
-constexpr int32_t kNoAction = 0;
-}  // namespace
 
 RunViewDelegate::RunViewDelegate(RuntimeObject* control) : control_(control) {
   RuntimeLockObject(control);
@@ -22,7 +18,7 @@ void RunViewDelegate::Detach(SubPane* pane) {
 }
 
 void RunViewDelegate::DropObject(SubPane*, int32_t, int32_t, RuntimeObject* item) {
-  if (item) FireRectControlEvent(control_, RectControlEvent::DropObject, item, kNoAction);
+  if (item) FireRectControlEvent(control_, RectControlEvent::DropObject, item, DragItemAction(item));
 }
 
 // A child's hit area is clipped by its parent's, itself clipped first.
@@ -37,16 +33,16 @@ void RunViewDelegate::ClipToVisible(SubPane* pane, Rect16* rect) {
 
 bool RunViewDelegate::DragEnter(RuntimeObject* item) {
   return AskHandlerExactly(RectControlEventHandler(control_, RectControlEvent::DragEnter), control_,
-                           item, kNoAction);
+                           item, DragItemAction(item));
 }
 
 void RunViewDelegate::DragExit(RuntimeObject* item) {
-  FireRectControlEvent(control_, RectControlEvent::DragExit, item, kNoAction);
+  FireRectControlEvent(control_, RectControlEvent::DragExit, item, DragItemAction(item));
 }
 
 bool RunViewDelegate::DragOver(int32_t x, int32_t y, RuntimeObject* item) {
   return AskHandlerExactly(RectControlEventHandler(control_, RectControlEvent::DragOver), control_,
-                           x, y, item, kNoAction);
+                           x, y, item, DragItemAction(item));
 }
 
 bool RunViewDelegate::KeyDown(StringRecord* key) {

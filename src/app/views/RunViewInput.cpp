@@ -1,3 +1,4 @@
+#include "app/dragdrop/DragItem.h"
 #include "app/loop/Focus.h"
 #include "app/loop/MainLoop.h"
 #include "app/views/EventCalls.h"
@@ -196,24 +197,23 @@ bool RunViewWindowPane::KeyUp(uint32_t character, int32_t key, uint16_t modifier
   return SubPane::KeyUp(character, key, modifiers);
 }
 
-// Drags: an item's action is kept in the item; until drag items exist the
-// action passed is 0.
+// Drags: each event passes the item's drop action.
 void RunViewWindowPane::DropObject(int32_t, int32_t, RuntimeObject* dragItem) {
-  if (window_ && dragItem) FireWindowEvent(window_, WindowEvent::DropObject, dragItem, 0);
+  if (window_ && dragItem) FireWindowEvent(window_, WindowEvent::DropObject, dragItem, DragItemAction(dragItem));
 }
 
 bool RunViewWindowPane::DragEnter(RuntimeObject* dragItem) {
   return window_ && AskHandlerExactly(WindowEventHandler(window_, WindowEvent::DragEnter), window_,
-                                      dragItem, 0);
+                                      dragItem, DragItemAction(dragItem));
 }
 
 void RunViewWindowPane::DragExit(RuntimeObject* dragItem) {
-  if (window_) FireWindowEvent(window_, WindowEvent::DragExit, dragItem, 0);
+  if (window_) FireWindowEvent(window_, WindowEvent::DragExit, dragItem, DragItemAction(dragItem));
 }
 
 bool RunViewWindowPane::DragOver(int32_t x, int32_t y, RuntimeObject* dragItem) {
   return !window_ || !AskHandlerExactly(WindowEventHandler(window_, WindowEvent::DragOver), window_,
-                                        x, y, dragItem, 0);
+                                        x, y, dragItem, DragItemAction(dragItem));
 }
 
 // The backdrop at the content's top-left, then the Paint handler on a

@@ -1,5 +1,5 @@
 #pragma once
-// The window layer reaches menus, the tray and drag and drop through this header; drop targets answer "none" while their layer is missing.
+// The window layer reaches menus, the tray and drag and drop through this header.
 #include <windows.h>
 
 #include <cstdint>

@@ -227,6 +227,8 @@ class SubPane : public DrawablePane {
   void InvalidateOwnArea();
   void ResolvePendingShow(bool visible);
   bool FireControlMouse(ControlMouseEvent event, int32_t x, int32_t y);
+  // Whether the item's entries are of types the pane accepts.
+  bool TakesDragItem(RuntimeObject* dragItem);
   bool OfferKeyToDelegate(StringRecord* key, bool up);
 
   int32_t lockCount_ = 0;

@@ -1,3 +1,4 @@
+#include "app/dragdrop/DragItem.h"
 #include "app/loop/Focus.h"
 #include "app/messages/ModifierState.h"
 #include "app/windows/ViewDelegate.h"
@@ -7,6 +8,8 @@
 #include "controls/panes/RunControl.h"
 #include "controls/panes/SubPane.h"
 #include "core/exceptions/Assert.h"
+#include "files/filetypes/FileTypes.h"
+#include "files/objects/FolderItem.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/encodings/EncodingConversion.h"
 
@@ -29,6 +32,22 @@ MORVstring KeyText(uint32_t character, bool up) {
   if (character >= kFirstNonAscii) return StringFromCodePoint(character);
   uint8_t byte = static_cast<uint8_t>(character);
   return MORVstring::FromBytes(&byte, 1, up ? kEncodingUTF8 : SystemEncodingCached());
+}
+
+// The list holds the entry's type: Mac data by its type name in any case,
+// other entries by their four-character code.
+bool ListsEntryType(const AcceptedType* list, const DragItemEntry& entry) {
+  for (const AcceptedType* type = list; type; type = type->next) {
+    if (entry.typeCode == kDragMacData ? type->name.EqualsNoCase(MORVstring(entry.typeName))
+                                       : FourCharCodeFromString(type->name) == entry.typeCode)
+      return true;
+  }
+  return false;
+}
+
+MORVstring FolderItemName(RuntimeObject* folderItem) {
+  FolderItemImp* imp = folderItem ? FolderItemImpOf(folderItem) : nullptr;
+  return imp ? imp->Name() : MORVstring();
 }
 
 }  // namespace
@@ -189,8 +208,26 @@ void SubPane::AcceptFileType(const MORVstring& name) { AddAcceptedType(fileTypes
 
 bool SubPane::AcceptsFile(const MORVstring& fileName) {
   for (AcceptedType* entry = fileTypes_; entry; entry = entry->next)
-    if (entry->name.IsEmpty() || entry->name.EqualsCStringNoCase("????")) return true;
+    if (entry->name.IsEmpty() || FileTypeListMatches(entry->name, fileName, 0)) return true;
   return false;
+}
+
+// A folder entry counts when the pane takes its file, and refuses the whole
+// item when the pane takes no files; any other entry counts when its type is
+// an accepted drag type.
+bool SubPane::TakesDragItem(RuntimeObject* dragItem) {
+  DragItemFields* fields = dragItem ? DragItemFieldsOf(dragItem) : nullptr;
+  if (!fields || (!dragTypes_ && !fileTypes_)) return false;
+  bool taken = false;
+  for (DragItemEntryList* item = fields->firstItem; item; item = item->next) {
+    for (uint32_t i = 0; i < item->entries.count; ++i) {
+      const DragItemEntry& entry = item->entries.entries[i];
+      if (entry.typeCode == kDragFolder && !fileTypes_) return false;
+      if (entry.typeCode == kDragFolder) taken = taken || AcceptsFile(FolderItemName(entry.folderItem));
+      else taken = taken || ListsEntryType(dragTypes_, entry);
+    }
+  }
+  return taken;
 }
 
 SubPane* SubPane::FindDropTarget(int32_t screenX, int32_t screenY, RuntimeObject* dragItem) {
@@ -201,8 +238,7 @@ SubPane* SubPane::FindDropTarget(int32_t screenX, int32_t screenY, RuntimeObject
     if (child->Parent() != this || !child->IsVisible() || !child->Bounds().Contains(x, y)) continue;
     if (SubPane* target = child->FindDropTarget(screenX, screenY, dragItem)) return target;
   }
-  // A pane takes a drop by the item's entries, which drag items bring.
-  return nullptr;
+  return TakesDragItem(dragItem) ? this : nullptr;
 }
 
 void SubPane::DropObject(int32_t x, int32_t y, RuntimeObject* dragItem) {

@@ -4,25 +4,11 @@
 
 #include <string>
 
-#include "core/TestClasses.h"
-#include "graphics/GraphicsTestClasses.h"
+#include "app/dragdrop/DropTestSupport.h"
 #include "support/AssertionWatcher.h"
 #include "support/ViewClasses.h"
 
 namespace {
-
-void EnsureDragItemClass() {
-  static TestClasses* classes = new TestClasses;
-  static bool made = [] {
-    RuntimeClass* item = classes->Make("DragItem");
-    item->size = sizeof(RuntimeObject) + sizeof(DragItemFields);
-    item->initializer = DragItemInitializer;
-    item->destructor = DragItemFinalizer;
-    return true;
-  }();
-  (void)made;
-  EnsureGraphicsClasses();
-}
 
 // A DragItem as compiled code holds one, released at the end.
 class Item {
@@ -37,11 +23,6 @@ class Item {
  private:
   RuntimeObject* object_;
 };
-
-std::string Bytes(StringRecord* record) {
-  MORVstring text = MORVstring::Adopt(record);
-  return std::string(reinterpret_cast<const char*>(text.DataPtr()), text.ByteLength());
-}
 
 class DragItemTest : public testing::Test {
  protected:
