@@ -7,13 +7,19 @@
 #include <string>
 
 #include "app/dragdrop/ClipboardObject.h"
+#include "app/dragdrop/DragItem.h"
 #include "app/dragdrop/ForeignData.h"
+#include "app/dragdrop/WindowDropTarget.h"
+#include "app/windows/WindowClasses.h"
+#include "app/windows/WindowPane.h"
 
 // One megabyte of text set, closed and read back through the Clipboard
 // exports (UTF-8 to UTF-16 and ANSI, and back) against SetClipboardData and
 // GetClipboardData of the same UTF-16 bytes; and the paths of a 1,000-file
 // dropped-files block read by the bounds-checked parser against a bare
-// DragQueryFileW loop over the same block.
+// DragQueryFileW loop over the same block; and a window's DragOver per
+// pointer move, a text drag over a window of 200 panes against one of a
+// single pane.
 namespace {
 
 constexpr size_t kTextBytes = 1 << 20;
@@ -108,5 +114,70 @@ void BM_ParseDroppedFiles(benchmark::State& state) {
   GlobalFree(block);
 }
 BENCHMARK(BM_ParseDroppedFiles);
+
+RuntimeClass* DragItemClass() {
+  static RuntimeClass* made = [] {
+    RuntimeClass* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
+    cls->name = "DragItem";
+    cls->size = sizeof(RuntimeObject) + sizeof(DragItemFields);
+    cls->initializer = DragItemInitializer;
+    cls->destructor = DragItemFinalizer;
+    return cls;
+  }();
+  return made;
+}
+
+// The clipboard holding a text, as another program's data object.
+IDataObject* TextOnTheClipboard() {
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 6);
+  memcpy(GlobalLock(block), "hello", 6);
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  CloseClipboard();
+  IDataObject* data = nullptr;
+  OleGetClipboard(&data);
+  return data;
+}
+
+// Panes of 18 x 18 in rows of 20; the first one, tried last, takes text and
+// lies under the pointer.
+void DragOverPanes(benchmark::State& state, int count) {
+  RegisterWindowClasses();
+  DragItemClass();
+  WindowPane* window = new WindowPane(MORVstring("Bench", kEncodingASCII), 0, {}, PackPoint(100, 100),
+                                      PackPoint(300, 500));
+  for (int i = 0; i < count; ++i) {
+    int16_t top = static_cast<int16_t>(i / 20 * 20), left = static_cast<int16_t>(i % 20 * 20);
+    SubPane* pane = new SubPane(window, false, 0, MORVstring(), "", 0, 0, true, PackPoint(top, left),
+                                PackPoint(top + 18, left + 18));
+    if (i == 0) pane->AcceptDragType(MORVstring("TEXT", kEncodingASCII));
+  }
+  WindowDropTarget* target = new WindowDropTarget(window);
+  IDataObject* data = TextOnTheClipboard();
+  POINT point = {9, 9};
+  ClientToScreen(window->Window(), &point);
+  POINTL at = {point.x, point.y};
+  DWORD effect = DROPEFFECT_COPY;
+  target->DragEnter(data, 0, at, &effect);
+  for (auto _ : state) {
+    at.x ^= 1;
+    effect = DROPEFFECT_COPY;
+    target->DragOver(0, at, &effect);
+    benchmark::DoNotOptimize(effect);
+  }
+  if (effect != DROPEFFECT_COPY) state.SkipWithError("the pane under the pointer refused the drag");
+  target->DragLeave();
+  target->Release();
+  if (data) data->Release();
+  window->Close();
+}
+
+void BM_DragOverOnePaneBaseline(benchmark::State& state) { DragOverPanes(state, 1); }
+BENCHMARK(BM_DragOverOnePaneBaseline);
+
+void BM_DragOver200Panes(benchmark::State& state) { DragOverPanes(state, 200); }
+BENCHMARK(BM_DragOver200Panes);
 
 }  // namespace
