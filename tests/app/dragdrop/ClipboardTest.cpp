@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dragdrop/ClipboardPeer.h"
 #include "core/TestClasses.h"
 #include "graphics/Drawable.h"
 #include "graphics/GraphicsTestClasses.h"
@@ -62,29 +63,6 @@ void PutRaw(UINT format, const std::string& bytes) {
   CloseClipboard();
 }
 
-// The block of a format as the peer process reads it; false when absent.
-bool ReadInPeer(const std::string& format, std::string* bytes) {
-  TestFolder folder;
-  std::string command = "qvt_clipboard_peer.exe " + format + " \"" + folder.Utf8(L"block") + "\"";
-  STARTUPINFOA startup = {sizeof startup};
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    ADD_FAILURE() << "the peer did not start";
-    return false;
-  }
-  EXPECT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
-  DWORD code = 99;
-  GetExitCodeProcess(process.hProcess, &code);
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-  if (code != 0) {
-    EXPECT_EQ(code, 1u) << "the peer could not read the clipboard";
-    return false;
-  }
-  *bytes = folder.Read(L"block");
-  return true;
-}
-
 std::string Ansi(const std::wstring& text) {
   std::string out(text.size() * 2 + 1, '\0');
   int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &out[0], static_cast<int>(out.size()), nullptr, nullptr);
@@ -92,22 +70,15 @@ std::string Ansi(const std::wstring& text) {
   return out;
 }
 
-// ctest runs tests side by side and the session has one clipboard: a named
-// mutex lets one clipboard test at a time have it.
 class ClipboardTest : public testing::Test {
  protected:
   void SetUp() override {
     EnsureClipboardClass();
-    turn_ = CreateMutexA(nullptr, FALSE, "qvt_clipboard_tests");
-    ASSERT_EQ(WaitForSingleObject(turn_, 60000), WAIT_OBJECT_0);
-  }
-  void TearDown() override {
-    ReleaseMutex(turn_);
-    CloseHandle(turn_);
+    ASSERT_TRUE(turn_.Held());
   }
 
  private:
-  HANDLE turn_ = nullptr;
+  ClipboardTurn turn_;
 };
 
 TEST_F(ClipboardTest, AccentedTextReachesAnotherProcessAsWideAndAnsiAndComesBackAsUtf8) {

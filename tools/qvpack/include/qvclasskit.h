@@ -98,7 +98,8 @@ struct Subclass {
  * "RecordSet", "DatabaseField", "DatabaseRecord", "ScrollableCursor",
  * "DatabaseQuery" with QueryComplete), and the menu classes "MenuItem" with
  * Action and EnableMenu, "MenuBar", "QuitMenuItem" and "PrefsMenuItem" (the
- * last two with their default actions); made once. */
+ * last two with their default actions), "Clipboard" and "DragItem" with
+ * their methods and properties; made once. */
 void MakeFrameworkClasses();
 RuntimeClass* KitClass(const char* name);
 RuntimeClass* MakeSubclass(const Subclass& row);

@@ -1,5 +1,7 @@
 #include "qvclasskit.h"
 
+#include "KitMembers.h"
+
 extern "C" {
 int _write(int descriptor, const void* bytes, unsigned count);
 void ApplicationInitializer(RuntimeObject* app);
@@ -47,6 +49,10 @@ void MenuItemFinalizer(RuntimeObject* item);
 uint8_t QuitMenuAction(RuntimeObject* item);
 uint8_t PrefsMenuAction(RuntimeObject* item);
 QVStringRecord* StringFromCString(const char* text);
+void ClipboardInitializer(RuntimeObject* clip);
+void ClipboardFinalizer(RuntimeObject* clip);
+void DragItemInitializer(RuntimeObject* item);
+void DragItemFinalizer(RuntimeObject* item);
 }
 
 namespace qvkit {
@@ -69,6 +75,7 @@ struct FrameworkRow {
   uint32_t flags;
   const Handler* handlers;  // the framework class's own handlers
   uint32_t handlerCount;
+  const MemberTable* members;
 };
 
 const char* const kApplicationEvents[] = {
@@ -193,6 +200,10 @@ const FrameworkRow kFrameworkRows[] = {
      kQuitItemHandlers, 1},
     {"PrefsMenuItem", "MenuItem", &kMenuItemSize, kStandardItemEvents, 1, nullptr, nullptr, nullptr,
      0, kPrefsItemHandlers, 1},
+    {"Clipboard", nullptr, &kClipboardSize, nullptr, 0, ClipboardInitializer, nullptr, ClipboardFinalizer, 0,
+     nullptr, 0, &kClipboardMembers},
+    {"DragItem", nullptr, &kDragItemSize, nullptr, 0, DragItemInitializer, nullptr, DragItemFinalizer, 0,
+     nullptr, 0, &kDragItemMembers},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 
@@ -223,10 +234,34 @@ namespace {
 enum class Slot { kFirst, kLast };
 void SetHandlers(RuntimeClass* cls, const Handler* handlers, uint32_t count, Slot slot);
 
+// The class's own methods and properties after those it inherits.
+void SetMembers(RuntimeClass* cls, const MemberTable& members) {
+  RuntimeMethodEntry* methods = cls->methods.items + cls->methods.count - members.methodCount;
+  for (uint32_t i = 0; i < members.methodCount; ++i) {
+    const KitMethod& method = members.methods[i];
+    methods[i].member.name = method.name;
+    methods[i].member.attributes = method.attributes;
+    methods[i].signature = method.signature;
+    methods[i].function = method.function;
+  }
+  RuntimePropertyEntry* properties = cls->properties.items + cls->properties.count - members.propertyCount;
+  for (uint32_t i = 0; i < members.propertyCount; ++i) {
+    const KitProperty& property = members.properties[i];
+    properties[i].member.name = property.name;
+    properties[i].member.attributes = RuntimeClassMember::kPublic;
+    properties[i].type = property.type;
+    properties[i].getter = property.getter;
+    properties[i].setter = property.setter;
+  }
+}
+
 RuntimeClass* MakeFramework(const FrameworkRow& row) {
   RuntimeClass* base = row.base ? KitClass(row.base) : nullptr;
-  RuntimeClass* cls = RuntimeNewClass(base, base ? base->methods.count : 0, 0,
-                                      row.eventCount + (base ? base->events.count : 0), 0, 0, 0);
+  const MemberTable none = {nullptr, 0, nullptr, 0};
+  const MemberTable& members = row.members ? *row.members : none;
+  RuntimeClass* cls = RuntimeNewClass(base, members.methodCount + (base ? base->methods.count : 0), 0,
+                                      row.eventCount + (base ? base->events.count : 0), 0,
+                                      members.propertyCount + (base ? base->properties.count : 0), 0);
   cls->name = row.name;
   cls->size = *row.size;
   cls->flags = row.flags;
@@ -236,6 +271,7 @@ RuntimeClass* MakeFramework(const FrameworkRow& row) {
   uint32_t inherited = base ? base->events.count : 0;
   for (uint32_t i = 0; i < row.eventCount; ++i) cls->events.items[inherited + i].member.name = row.events[i];
   SetHandlers(cls, row.handlers, row.handlerCount, Slot::kFirst);
+  SetMembers(cls, members);
   return cls;
 }
 
@@ -266,7 +302,7 @@ RuntimeClass* MakeSubclass(const Subclass& row) {
   RuntimeClass* base = KitClass(row.base);
   uint32_t interfaces = base->interfaceCount + (row.pollMethod ? 1 : 0);
   RuntimeClass* cls =
-      RuntimeNewClass(base, base->methods.count, interfaces, base->events.count, 0, 0, 0);
+      RuntimeNewClass(base, base->methods.count, interfaces, base->events.count, 0, base->properties.count, 0);
   cls->name = row.name;
   cls->size = base->size + row.ownFieldBytes;
   SetHandlers(cls, row.handlers, row.handlerCount, Slot::kLast);

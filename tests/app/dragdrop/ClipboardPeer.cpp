@@ -1,0 +1,36 @@
+#include "app/dragdrop/ClipboardPeer.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestFolder.h"
+
+bool ReadInPeer(const std::string& format, std::string* bytes) {
+  TestFolder folder;
+  std::string command = "qvt_clipboard_peer.exe " + format + " \"" + folder.Utf8(L"block") + "\"";
+  STARTUPINFOA startup = {sizeof startup};
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    ADD_FAILURE() << "the peer did not start";
+    return false;
+  }
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
+  DWORD code = 99;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  if (code != 0) {
+    EXPECT_EQ(code, 1u) << "the peer could not read the clipboard";
+    return false;
+  }
+  *bytes = folder.Read(L"block");
+  return true;
+}
+
+ClipboardTurn::ClipboardTurn()
+    : mutex_(CreateMutexA(nullptr, FALSE, "qvt_clipboard_tests")),
+      held_(WaitForSingleObject(mutex_, 60000) == WAIT_OBJECT_0) {}
+
+ClipboardTurn::~ClipboardTurn() {
+  if (held_) ReleaseMutex(mutex_);
+  CloseHandle(mutex_);
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// The block of a clipboard format (a number, or a registered name) as another
+// process reads it; false when the format is absent.
+bool ReadInPeer(const std::string& format, std::string* bytes);
+
+// ctest runs test processes side by side and the session has one clipboard:
+// a named mutex lets one clipboard test at a time have it.
+class ClipboardTurn {
+ public:
+  ClipboardTurn();
+  ~ClipboardTurn();
+  ClipboardTurn(const ClipboardTurn&) = delete;
+  ClipboardTurn& operator=(const ClipboardTurn&) = delete;
+  bool Held() const { return held_; }
+
+ private:
+  HANDLE mutex_;
+  bool held_;
+};

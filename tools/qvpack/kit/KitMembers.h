@@ -1,0 +1,41 @@
+// The methods and properties of a kit class as a compiled program's class
+// record lists them, for the callers that find members by name (plugins, the
+// debugger); tables of address constants, so they need no start-up code.
+#ifndef QVKIT_KITMEMBERS_H
+#define QVKIT_KITMEMBERS_H
+#include <stdint.h>
+
+namespace qvkit {
+
+// `signature` is "%" return codes "%" parameter codes; `attributes` those of
+// a class member (an Assigns setter has its value last).
+struct KitMethod {
+  const char* name;
+  const char* signature;
+  void* function;
+  uint32_t attributes;
+};
+
+// `type` is the value's type code; a getter is called (object, 0), a setter
+// (object, 0, value).
+struct KitProperty {
+  const char* name;
+  const char* type;
+  void* getter;
+  void* setter;
+};
+
+struct MemberTable {
+  const KitMethod* methods;
+  uint32_t methodCount;
+  const KitProperty* properties;
+  uint32_t propertyCount;
+};
+
+// The classes "Clipboard" and "DragItem" (TransferClasses.cpp).
+extern const uint32_t kClipboardSize, kDragItemSize;
+extern const MemberTable kClipboardMembers, kDragItemMembers;
+
+}  // namespace qvkit
+
+#endif
