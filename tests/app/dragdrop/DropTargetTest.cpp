@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/dragdrop/DropTarget.h"
+#include "app/dragdrop/DropTargetAcceptance.h"
 #include "app/AppTestSupport.h"
 #include "app/dragdrop/DropTestSupport.h"
 #include "app/views/WindowAccessors.h"
@@ -73,8 +74,6 @@ RuntimeClass* DragCanvasClass() {
   return cls;
 }
 
-SubPane* PaneOf(RuntimeObject* control) { return ControlFieldsOf(control)->pane; }
-
 // A window "Doc" at (100, 100) with canvas A at (10, 10, 60 x 40) and B at
 // (100, 10, 60 x 40), and a drop target of its own over its pane.
 class DropTargetTest : public testing::Test {
@@ -134,7 +133,7 @@ class DropTargetTest : public testing::Test {
 };
 
 TEST_F(DropTargetTest, TextFollowsThePointerIntoTheAcceptingCanvasAndDropsThere) {
-  PaneOf(a_)->AcceptDragType(Text("TEXT"));
+  controlAcceptTextDrop(a_);
   ForeignDataObject data({{CF_UNICODETEXT, Wide(L"h\u00e9llo")}});
   Watchdog watchdog;
   EXPECT_EQ(Enter(&data, 5, 5), DROPEFFECT_MOVE);
@@ -154,7 +153,7 @@ TEST_F(DropTargetTest, TextFollowsThePointerIntoTheAcceptingCanvasAndDropsThere)
 }
 
 TEST_F(DropTargetTest, LeavingTellsTheCanvasAndAFreshDragReadsTheNewData) {
-  PaneOf(a_)->AcceptDragType(Text("TEXT"));
+  controlAcceptTextDrop(a_);
   ForeignDataObject first({{CF_TEXT, std::string("one", 4)}});
   ForeignDataObject second({{CF_TEXT, std::string("two", 4)}});
   Enter(&first, 20, 20);
@@ -170,7 +169,7 @@ TEST_F(DropTargetTest, LeavingTellsTheCanvasAndAFreshDragReadsTheNewData) {
 }
 
 TEST_F(DropTargetTest, ARefusingCanvasShowsNoDropAndGetsNoDropObject) {
-  PaneOf(a_)->AcceptDragType(Text("TEXT"));
+  controlAcceptTextDrop(a_);
   gRefuse = true;
   ForeignDataObject data({{CF_TEXT, std::string("x", 2)}});
   Enter(&data, 20, 20);
@@ -180,6 +179,18 @@ TEST_F(DropTargetTest, ARefusingCanvasShowsNoDropAndGetsNoDropObject) {
   EXPECT_EQ(Drop(&data, 21, 20, &effect), S_FALSE);
   EXPECT_EQ(effect, DROPEFFECT_NONE);
   EXPECT_EQ(LogText(), "A DragEnter 2\nA DragOver 11,10 2\n");
+}
+
+// Outside its canvases the window's own pane takes what the window accepts.
+TEST_F(DropTargetTest, AWindowTakesTheDropsItAcceptsOutsideItsControls) {
+  ForeignDataObject data({{CF_TEXT, std::string("x", 2)}});
+  Enter(&data, 180, 100);
+  EXPECT_EQ(Over(180, 100), DROPEFFECT_NONE);
+  formAcceptTextDrop(window_);
+  EXPECT_EQ(Over(181, 100), DROPEFFECT_MOVE);
+  DWORD effect = DROPEFFECT_MOVE;
+  EXPECT_EQ(Drop(&data, 181, 100, &effect), S_OK);
+  EXPECT_EQ(LogText(), "");
 }
 
 // Which canvas a drop over A reaches, by what A accepts and what the data holds.
@@ -195,8 +206,8 @@ class DropAcceptance : public DropTargetTest, public testing::WithParamInterface
 
 TEST_P(DropAcceptance, DeliversOnlyWhatThePaneAccepts) {
   const AcceptCase& c = GetParam();
-  for (const char* type : c.dragTypes) PaneOf(a_)->AcceptDragType(Text(type));
-  for (const char* type : c.fileTypes) PaneOf(a_)->AcceptFileType(Text(type));
+  for (const char* type : c.dragTypes) controlAcceptMacDataDrop(a_, Text(type).Record());
+  for (const char* type : c.fileTypes) controlAcceptFileDrop(a_, Text(type).Record());
   TestFolder folder;
   std::vector<std::pair<CLIPFORMAT, std::string>> blocks = c.blocks;
   for (auto& [format, bytes] : blocks)
@@ -239,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST_F(DropTargetTest, KeysSetTheEffectAndTheActionEveryEventCarries) {
-  PaneOf(a_)->AcceptDragType(Text("TEXT"));
+  controlAcceptTextDrop(a_);
   ForeignDataObject data({{CF_TEXT, std::string("x", 2)}});
   Enter(&data, 20, 20);
   EXPECT_EQ(Over(20, 20, MK_CONTROL | MK_SHIFT, DROPEFFECT_COPY), DROPEFFECT_LINK);
@@ -315,8 +326,8 @@ class ForeignDrop : public DropTargetTest {};
 TEST_F(ForeignDrop, FromASecondProgramReachesTheCanvasThatTakesIt) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
   Watchdog watchdog(60000);
-  PaneOf(a_)->AcceptDragType(Text("TEXT"));
-  PaneOf(a_)->AcceptFileType(Text("????"));
+  controlAcceptTextDrop(a_);
+  controlAcceptFileDrop(a_, Text("????").Record());
   TestFolder folder;
   const std::string files = "\"" + folder.Utf8(L"a.txt") + "\" \"" + folder.Utf8(L"b.dat") + "\"";
   const struct {
