@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <ole2.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +84,54 @@ TEST(ClipboardDragImage, AProgramWritesReadsAndLeavesTheClipboardAndFillsADragIt
   EXPECT_EQ(WideText(wide), WideOf(kAccented));
   ASSERT_TRUE(ReadInPeer("qvtd", &mac));
   EXPECT_EQ(mac.substr(0, 7), std::string("\0\xFFmac\x80\x01", 7));
+}
+
+// The program's window once it shows, or null after 20 seconds.
+HWND AwaitWindow(const wchar_t* title) {
+  for (int i = 0; i < 200; ++i) {
+    if (HWND window = FindWindowW(nullptr, title)) return window;
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+std::string ScreenPoint(HWND window, int32_t x, int32_t y) {
+  POINT point = {x, y};
+  ClientToScreen(window, &point);
+  return std::to_string(point.x) + " " + std::to_string(point.y);
+}
+
+// The lines from the first that starts with the text on.
+Log From(const Log& lines, const std::string& first) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind(first, 0) == 0) return Log(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end());
+  return {};
+}
+
+// Another program drags text, then two files onto the packed program's
+// canvas, which takes both; the pointer really moves, so this runs alone.
+TEST(PackedDrop, AnotherProgramsDragsReachTheCanvasAndItsDragItemsAreReadItemByItem) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
+  ClipboardTurn turn;
+  ASSERT_TRUE(turn.Held());
+  TestFolder folder;
+  StartedImage program("qvt_app_clipboard_drag", "", {60000, {{"QVT_AWAIT_DROP", "1"}}});
+  HWND window = AwaitWindow(L"Drop here");
+  ASSERT_NE(window, nullptr) << program.Finish().output;
+  Sleep(300);  // the window's drop target is registered as it opens; let it show
+  // From outside the window onto the canvas, which is at (10, 20), 120 by 80.
+  const std::string path = ScreenPoint(window, -60, 150) + " " + ScreenPoint(window, 60, 60);
+  EXPECT_EQ(RunPeer("qvt_drag_peer.exe text " + path), static_cast<DWORD>(DROPEFFECT_MOVE));
+  EXPECT_EQ(RunPeer("qvt_drag_peer.exe files " + path + " \"" + folder.Utf8(L"a.txt") + "\" \"" +
+                    folder.Utf8(L"b.dat") + "\""),
+            static_cast<DWORD>(DROPEFFECT_MOVE));
+  ImageRun run = program.Finish();
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  const Log expected = {"awaiting drops", "DragEnter 2",     "DragOver 2",      "DropObject 2",
+                        "  text h\xC3\xA9llo", "  next item: no", "DragEnter 2",     "DragOver 2",
+                        "DropObject 2",   "  file: a.txt",   "  next item: yes", "  file: b.dat",
+                        "  next item: no", "Close"};
+  EXPECT_EQ(From(Lines(run.output), "awaiting drops"), expected) << run.output;
 }
 
 }  // namespace

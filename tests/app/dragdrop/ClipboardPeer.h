@@ -3,6 +3,10 @@
 
 #include <string>
 
+// Runs a program of the test folder with its arguments to its end (at most
+// 20 seconds) and gives its exit code; 99 when it did not start or end.
+DWORD RunPeer(const std::string& commandLine);
+
 // The block of a clipboard format (a number, or a registered name) as another
 // process reads it; false when the format is absent.
 bool ReadInPeer(const std::string& format, std::string* bytes);

@@ -4,7 +4,10 @@
 // plugin reads it) and leaves them for another process. Then a window opens
 // with a canvas at (10, 20), and a DragItem made for the canvas takes text,
 // Mac data, a second item with a folder item and a picture, and gives its
-// references back when it goes. Each step prints a line.
+// references back when it goes. Each step prints a line. With QVT_AWAIT_DROP
+// set, the canvas then takes text and any file, logs the drags another
+// program makes onto it, reads each dropped DragItem item by item, and the
+// program ends after two drops (or 40 seconds).
 #include "qvclasskit.h"
 
 extern "C" {
@@ -48,6 +51,9 @@ int32_t pictureHeightGetter(RuntimeObject* picture);
 uint32_t graphicsPixelGetter(RuntimeObject* graphics, int32_t x, int32_t y);
 void graphicsPixelSetter(RuntimeObject* graphics, int32_t x, int32_t y, uint32_t color);
 RuntimeObject* getTemporaryFolderItem();
+void controlAcceptTextDrop(RuntimeObject* control);
+void controlAcceptFileDrop(RuntimeObject* control, QVStringRecord* fileType);
+uint32_t __stdcall GetEnvironmentVariableA(const char* name, char* value, uint32_t size);
 }
 
 namespace {
@@ -63,6 +69,9 @@ RuntimeClass* gSourceCanvas;
 RuntimeObject* gWindow;
 RuntimeObject* gCanvas;
 RuntimeObject* gTimer;
+int32_t gDrops;
+int32_t gTicks;
+bool gOverLogged;
 
 // Kept strings: the program owns one reference to each until it ends.
 QVStringRecord* Utf8(const char* text) {
@@ -227,7 +236,73 @@ void DragSteps() {
   RuntimeUnlockObject(picture);
 }
 
+bool AwaitingDrops() {
+  char value[8];
+  return GetEnvironmentVariableA("QVT_AWAIT_DROP", value, sizeof value) != 0;
+}
+
+// The folder item's name: its path after the last backslash.
+void LogFileName(RuntimeObject* folderItem) {
+  QVStringRecord* path = fileAbsolutePathGetter(folderItem);
+  const char* bytes = path ? reinterpret_cast<const char*>(path->buffer + 1) : "";
+  uint32_t length = path ? path->length : 0, start = 0;
+  for (uint32_t i = 0; i < length; ++i)
+    if (bytes[i] == '\\') start = i + 1;
+  char name[64];
+  uint32_t n = 0;
+  for (uint32_t i = start; i < length && n < sizeof name - 1; ++i) name[n++] = bytes[i];
+  name[n] = 0;
+  LogPair("  file", name);
+  RuntimeUnlockString(path);
+}
+
+uint8_t SourceDragEnter(RuntimeObject*, RuntimeObject*, int32_t action) {
+  qvkit::LogNumber("DragEnter", action);
+  gOverLogged = false;
+  return 0;
+}
+
+uint8_t SourceDragOver(RuntimeObject*, int32_t, int32_t, RuntimeObject*, int32_t action) {
+  if (!gOverLogged) qvkit::LogNumber("DragOver", action);
+  gOverLogged = true;
+  return 0;
+}
+
+void SourceDragExit(RuntimeObject*, RuntimeObject*, int32_t) { qvkit::Log("DragExit"); }
+
+// A received DragItem starts at its first item: each item is read, then NextItem.
+void SourceDropObject(RuntimeObject*, RuntimeObject* item, int32_t action) {
+  qvkit::LogNumber("DropObject", action);
+  bool more = true;
+  while (more) {
+    if (DragItemTextAvailable(item)) {
+      QVStringRecord* text = dragItemTextGetter(item);
+      qvkit::LogString("  text", text);
+      RuntimeUnlockString(text);
+    }
+    if (DragItemFolderItemAvailable(item)) {
+      RuntimeObject* folder = dragItemFolderItemGetter(item);
+      LogFileName(folder);
+      RuntimeUnlockObject(folder);
+    }
+    more = DragItemNextItem(item);
+    LogYesNo("  next item", more);
+  }
+  ++gDrops;
+}
+
+void AwaitDrops() {
+  controlAcceptTextDrop(gCanvas);
+  QVStringRecord* anyFile = StringFromCString("????");
+  controlAcceptFileDrop(gCanvas, anyFile);
+  RuntimeUnlockString(anyFile);
+  qvkit::Log("awaiting drops");
+}
+
 void Layout(RuntimeObject* window) {
+  QVStringRecord* title = StringFromCString("Drop here");
+  windowTitleSetter(window, 0, title);
+  RuntimeUnlockString(title);
   WindowMove(window, 100, 100, 240, 160);
   WindowVisibleSetter(window, 0, 1);
 }
@@ -239,7 +314,10 @@ void CreateControls(RuntimeObject* window) {
   RuntimeUnlockString(name);
 }
 
-void Quit(RuntimeObject*) { QV_ApplicationQuit(0); }
+// Every 250 ms: the program ends at once, or after two drops or 40 seconds.
+void Tick(RuntimeObject*) {
+  if (!AwaitingDrops() || gDrops >= 2 || ++gTicks >= 160) QV_ApplicationQuit(0);
+}
 
 void Open(RuntimeObject*) {
   QVStringRecord* macType = Utf8("qvtd");
@@ -248,7 +326,8 @@ void Open(RuntimeObject*) {
   RuntimeUnlockString(macType);
   gWindow = qvkit::OpenWindow(gSourceWindow);
   DragSteps();
-  gTimer = qvkit::StartTimer(gQuitTimer, TimerObject::kSingle, 100);
+  if (AwaitingDrops()) AwaitDrops();
+  gTimer = qvkit::StartTimer(gQuitTimer, TimerObject::kMultiple, 250);
 }
 
 void Close(RuntimeObject*) {
@@ -259,7 +338,10 @@ void Close(RuntimeObject*) {
 }
 
 const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls)};
-const qvkit::Handler kTimerHandlers[] = {QVKIT_ON("Action", Quit)};
+const qvkit::Handler kCanvasHandlers[] = {QVKIT_ON("DragEnter", SourceDragEnter), QVKIT_ON("DragOver", SourceDragOver),
+                                          QVKIT_ON("DragExit", SourceDragExit),
+                                          QVKIT_ON("DropObject", SourceDropObject)};
+const qvkit::Handler kTimerHandlers[] = {QVKIT_ON("Action", Tick)};
 const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close", Close)};
 
 }  // namespace
@@ -267,7 +349,7 @@ const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close",
 QV_MAIN {
   qvkit::MakeFrameworkClasses();
   gSourceWindow = qvkit::MakeSubclass({"SourceWindow", "Window", kWindowHandlers, 2, 0, nullptr});
-  gSourceCanvas = qvkit::MakeSubclass({"SourceCanvas", "Canvas", nullptr, 0, 0, nullptr});
+  gSourceCanvas = qvkit::MakeSubclass({"SourceCanvas", "Canvas", kCanvasHandlers, 4, 0, nullptr});
   gQuitTimer = qvkit::MakeSubclass({"QuitTimer", "Timer", kTimerHandlers, 1, 0, nullptr});
   return qvkit::RunApplication(qvkit::MakeAppClass(kAppHandlers, 2), qvkit::NoInitialization);
 }
