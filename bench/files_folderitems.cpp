@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,18 +9,23 @@
 #include "core/objects/RuntimeClass.h"
 #include "files/objects/FileFolderItemExports.h"
 #include "files/objects/FolderItemExports.h"
+#include "files/streams/StreamExports.h"
+#include "files/streams/StreamRecords.h"
 #include "files/volumes/VirtualVolume.h"
 #include "files_support.h"
 
 // FolderItem objects against the raw platform calls they stand on: a
 // folder's children as an array and as an iterator's snapshot, and items
 // made from paths and asked whether they exist; the items of a folder inside
-// a virtual volume one by one against one listing of it.
+// a virtual volume one by one against one listing of it; a 10 MB file read
+// through a BinaryStream inside a volume against the same through a native one.
 namespace {
 
 constexpr int kFolderEntries = 5000;
 constexpr int kPaths = 10000;
 constexpr int kVolumeItems = 1000;
+constexpr int32_t kStreamChunk = 64 * 1024;
+constexpr int32_t kStreamBytes = 10 * 1024 * 1024;
 
 // The classes a compiled program declares, bound once.
 void BindClasses() {
@@ -30,6 +36,11 @@ void BindClasses() {
       cls->name = name;
       cls->size = sizeof(RuntimeObject);
     }
+    RuntimeClass* stream = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
+    stream->name = "BinaryStream";
+    stream->size = sizeof(RuntimeObject) + sizeof(BinaryStreamFields);
+    stream->initializer = BinaryStreamInitializer;
+    stream->destructor = BinaryStreamDestructor;
     BindGlueDeclarations();
     return true;
   }();
@@ -161,6 +172,92 @@ void BM_VolumeFolderItemItem(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_VolumeFolderItemItem)->Unit(benchmark::kMillisecond);
+
+// A file of kStreamBytes written through a BinaryStream, at a native path and
+// inside a volume; both go with the object.
+class TenMegabytes {
+ public:
+  TenMegabytes() {
+    BindClasses();
+    wchar_t temp[MAX_PATH + 1];
+    std::wstring base = std::wstring(temp, GetTempPathW(MAX_PATH, temp)) + L"qvbench-stream-" +
+                        std::to_wstring(GetCurrentProcessId());
+    native_ = base + L".bin";
+    volumePath_ = base + L".vol";
+    nativeItem_ = ItemAt(native_);
+    RuntimeObject* file = ItemAt(volumePath_);
+    volume_ = FolderItemCreateVirtualVolume(file);
+    RuntimeUnlockObject(file);
+    RuntimeObject* root = VirtVolRootGetter(volume_);
+    MORVstring name("data.bin", kEncodingUTF8);
+    volumeItem_ = FolderChild(root, name.Record());
+    RuntimeUnlockObject(root);
+    Fill(nativeItem_);
+    Fill(volumeItem_);
+  }
+  ~TenMegabytes() {
+    RuntimeUnlockObject(nativeItem_);
+    RuntimeUnlockObject(volumeItem_);
+    RuntimeUnlockObject(volume_);
+    DeleteFileW(native_.c_str());
+    DeleteFileW(volumePath_.c_str());
+  }
+  RuntimeObject* Native() const { return nativeItem_; }
+  RuntimeObject* InVolume() const { return volumeItem_; }
+
+  // Reads the whole file in chunks; the bytes read.
+  static int64_t ReadAll(RuntimeObject* item) {
+    RuntimeObject* stream = FolderItemOpenBinaryFile(item, 0);
+    int64_t total = 0;
+    while (!BinaryStreamEOF(stream)) {
+      StringRecord* chunk = BinaryStreamRead(stream, kStreamChunk, nullptr);
+      total += chunk ? chunk->length : 0;
+      StringRelease(chunk);
+      if (!chunk) break;
+    }
+    BinaryStreamClose(stream);
+    RuntimeUnlockObject(stream);
+    return total;
+  }
+
+ private:
+  static RuntimeObject* ItemAt(const std::wstring& path) {
+    MORVstring utf8 = Utf8FromWide(path.c_str(), int32_t(path.size()));
+    return RuntimeGetFolderItem(utf8.Record(), 0);
+  }
+  static void Fill(RuntimeObject* item) {
+    RuntimeObject* stream = FolderItemCreateBinaryFile(item, nullptr);
+    MORVstring chunk = MORVstring::FromBytes(nullptr, kStreamChunk, kEncodingUndetermined);
+    std::memset(const_cast<uint8_t*>(chunk.DataPtr()), 'x', kStreamChunk);
+    for (int32_t written = 0; written < kStreamBytes; written += kStreamChunk)
+      BinaryStreamWrite(stream, chunk.Record());
+    BinaryStreamClose(stream);
+    RuntimeUnlockObject(stream);
+  }
+
+  std::wstring native_;
+  std::wstring volumePath_;
+  RuntimeObject* nativeItem_;
+  RuntimeObject* volume_;
+  RuntimeObject* volumeItem_;
+};
+
+const TenMegabytes& StreamFiles() {
+  static TenMegabytes files;
+  return files;
+}
+
+void BM_NativeBinaryStreamRead10MBBaseline(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(TenMegabytes::ReadAll(StreamFiles().Native()));
+}
+BENCHMARK(BM_NativeBinaryStreamRead10MBBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_VolumeBinaryStreamRead10MB(benchmark::State& state) {
+  int64_t read = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(read = TenMegabytes::ReadAll(StreamFiles().InVolume()));
+  if (read != kStreamBytes) state.SkipWithError("the volume's file is not whole");
+}
+BENCHMARK(BM_VolumeBinaryStreamRead10MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -37,6 +37,11 @@ RuntimeObject* ShowFolderItemDialog(RuntimeObject* dialog, SubPane* owner, Folde
 // and nothing appended, when no item can be made for it.
 bool AppendDialogResult(FolderItemDialogResults* results, const MORVstring& path);
 
+// Shows a new dialog of the class with the filter and suggested name (nil
+// leaves them unset) after ending the drawing in progress; the chosen item
+// with one reference, or nil.
+RuntimeObject* ShowNewDialog(ClassRef* ref, StringRecord* filter, StringRecord* suggestedName);
+
 QV_EXPORT void FolderItemDialogInitializer(RuntimeObject* dialog);
 QV_EXPORT void OpenDialogInitializer(RuntimeObject* dialog);
 QV_EXPORT void SaveAsDialogInitializer(RuntimeObject* dialog);
@@ -73,3 +78,6 @@ QV_EXPORT int32_t OpenDialogCount(RuntimeObject* dialog);
 QV_EXPORT RuntimeObject* OpenDialogItem(RuntimeObject* dialog, int32_t index);
 QV_EXPORT RuntimeObject* FolderItemDialogShowModal(RuntimeObject* dialog);
 QV_EXPORT RuntimeObject* FolderItemDialogShowWithin(RuntimeObject* dialog, RuntimeObject* window);
+
+QV_EXPORT RuntimeObject* RuntimeGetOpenFolderItem(StringRecord* filter);
+QV_EXPORT RuntimeObject* RuntimeGetSaveFolderItem(StringRecord* filter, StringRecord* defaultName);

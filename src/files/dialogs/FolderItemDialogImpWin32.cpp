@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "app/windows/WindowList.h"
+#include "controls/panes/SubPane.h"
+#include "files/dialogs/FolderBrowser.h"
 #include "files/objects/FolderItem.h"
 #include "files/paths/WidePath.h"
 
@@ -16,9 +19,30 @@ FolderItemDialogImpWin32::FolderItemDialogImpWin32(RuntimeObject* dialog)
 
 bool FolderItemDialogImpWin32::Run(SubPane* owner, FolderItemDialogResults* results) {
   switch (record_ ? record_->kind : kBareFolderItemDialog) {
+    case kOpenFileDialog:
+    case kSaveFileDialog:
+      return RunFileDialog(results);
+    case kSelectFolderDialog:
+      return RunFolderBrowser(owner, results);
     default:
       return false;
   }
+}
+
+bool FolderItemDialogImpWin32::RunFolderBrowser(SubPane* owner, FolderItemDialogResults* results) {
+  FolderBrowserOptions options;
+  options.owner = owner ? owner->GetNativeHandle() : DialogOwnerWindow();
+  options.prompt = MORVstring(record_->promptText);
+  options.title = MORVstring(record_->title);
+  options.okText = MORVstring(record_->actionButtonCaption);
+  options.startFolder = Utf8FromWide(InitialDirectory());
+  options.top = record_->top;
+  options.left = record_->left;
+  RuntimeObject* folder = SelectFolderItem(options);
+  if (!folder) return false;
+  if (results->Append(folder)) return true;
+  RuntimeUnlockObject(folder);
+  return false;
 }
 
 const wchar_t* FolderItemDialogImpWin32::InitialDirectory() {

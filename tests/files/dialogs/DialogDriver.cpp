@@ -130,7 +130,10 @@ void SetFileDialogText(HWND dialog, int id, const wchar_t* text) {
 void PickDialogComboEntry(HWND dialog, int id, int index) {
   HWND combo = GetDlgItem(dialog, id);
   SendMessageW(combo, CB_SETCURSEL, index, 0);
-  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+  // Both notifications a list sends for a pick: the file dialogs act on the
+  // second.
+  for (WORD code : {CBN_SELCHANGE, CBN_SELENDOK})
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(combo));
 }
 
 void PressDialogKey(HWND dialog, WORD virtualKey) {
