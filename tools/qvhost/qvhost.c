@@ -12,7 +12,8 @@
  * The framework's own message dialogs ("QV..." windows that keep their text
  * in a static 0xFFFF, as the system's boxes do) are answered too: with the
  * button whose caption QVTEST_PRESS names when it is set, else the default
- * button, else by closing them.
+ * button, else by closing them. With QVTEST_FILENAME=<path> a file dialog's
+ * name box gets that path before its button is pressed.
  *
  * QVHOST_COM=mta joins the multithreaded COM apartment before MainExport;
  * with it or QVHOST_COM=report the host prints the apartment that MainExport
@@ -21,6 +22,7 @@
  * QVHOST_LIBRARY=<path> loads the framework library from that path instead of
  * by name (its dependencies are then searched for beside it). */
 #include <windows.h>
+#include <commdlg.h>
 #include <objbase.h>
 
 #include <stdio.h>
@@ -32,6 +34,7 @@ static WPARAM gAssertAnswer;
 static WPARAM gDialogAnswer; /* 0: the default button */
 
 static char gPressCaption[128];
+static wchar_t gFileName[MAX_PATH];
 
 static BOOL IsFrameworkDialog(HWND window) {
   char type[32] = "";
@@ -99,6 +102,9 @@ static BOOL CALLBACK AnswerDialog(HWND window, LPARAM unused) {
     PrintDialog(window, title);
     button = gDialogAnswer ? gDialogAnswer : DefaultButton(window);
   }
+  /* The file dialogs' name box. */
+  if (gFileName[0] && GetDlgItem(window, 0x47c))
+    SendMessageW(window, CDM_SETCONTROLTEXT, 0x47c, (LPARAM)gFileName);
   if (IsFrameworkDialog(window))
     AnswerFrameworkDialog(window);
   else
@@ -126,6 +132,7 @@ static void StartWatcher(void) {
   else
     return;
   GetEnvironmentVariableA("QVTEST_PRESS", gPressCaption, sizeof gPressCaption);
+  GetEnvironmentVariableW(L"QVTEST_FILENAME", gFileName, MAX_PATH);
   answer[0] = 0;
   GetEnvironmentVariableA("QVTEST_DIALOG", answer, sizeof answer);
   gDialogAnswer = strcmp(answer, "cancel") == 0 ? IDCANCEL : strcmp(answer, "retry") == 0 ? IDRETRY : 0;

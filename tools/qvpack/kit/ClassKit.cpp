@@ -18,6 +18,11 @@ void RuntimeSocketConstructor(RuntimeObject* socket);
 void RuntimeSocketDestructor(RuntimeObject* socket);
 void MessageDialogInitializer(RuntimeObject* dialog);
 void MessageDialogFinalizer(RuntimeObject* dialog);
+void FolderItemDialogInitializer(RuntimeObject* dialog);
+void OpenDialogInitializer(RuntimeObject* dialog);
+void SaveAsDialogInitializer(RuntimeObject* dialog);
+void SelectFolderDialogInitializer(RuntimeObject* dialog);
+void FolderItemDialogFinalizer(RuntimeObject* dialog);
 void ThreadInitializer(RuntimeObject* thread);
 void SemaphoreInitializer(RuntimeObject* semaphore);
 void SemaphoreFinalizer(RuntimeObject* semaphore);
@@ -92,6 +97,8 @@ const char* const kTCPSocketEvents[] = {"Connected", "SendProgress"};
 // A MessageDialog's record is 18 words; a button keeps one, its dialog.
 constexpr uint32_t kMessageDialogSize = sizeof(RuntimeObject) + 18 * 4;
 constexpr uint32_t kDialogButtonSize = sizeof(RuntimeObject) + 4;
+// A FolderItemDialog's record is 12 words.
+constexpr uint32_t kFolderItemDialogSize = sizeof(RuntimeObject) + 12 * 4;
 const char* const kThreadEvents[] = {"Run"};
 const char* const kWindowEvents[] = {
     "Layout",     "CreateControls", "AddMenuHandlers", "SetupBindings",   "Open",
@@ -153,6 +160,14 @@ const FrameworkRow kFrameworkRows[] = {
     {"_CancelButton", "MessageDialogButton", &kDialogButtonSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
     {"_AlternateActionButton", "MessageDialogButton", &kDialogButtonSize, nullptr, 0, nullptr, nullptr,
      nullptr, 0},
+    {"FolderItemDialog", nullptr, &kFolderItemDialogSize, nullptr, 0, FolderItemDialogInitializer,
+     nullptr, FolderItemDialogFinalizer, 0},
+    {"OpenDialog", "FolderItemDialog", &kFolderItemDialogSize, nullptr, 0, OpenDialogInitializer,
+     nullptr, nullptr, 0},
+    {"SaveAsDialog", "FolderItemDialog", &kFolderItemDialogSize, nullptr, 0, SaveAsDialogInitializer,
+     nullptr, nullptr, 0},
+    {"SelectFolderDialog", "FolderItemDialog", &kFolderItemDialogSize, nullptr, 0,
+     SelectFolderDialogInitializer, nullptr, nullptr, 0},
     {"_Pollable", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr,
      RuntimeClass::kInterfaceFlag},
     {"RuntimeException", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
