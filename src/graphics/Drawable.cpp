@@ -1,5 +1,6 @@
 #include "graphics/Drawable.h"
 
+#include <new>
 
 #include "graphics/ActivePort.h"
 #include "graphics/GraphicsPort.h"
@@ -64,8 +65,8 @@ void Drawable::ReleaseDC(bool) { GdiFlush(); }
 
 Drawable* Drawable::GetMask() {
   if (mask_) return mask_;
-  mask_ = new Drawable(32, Width(), Height());
-  if (HDC dc = mask_->MemoryDC()) {
+  mask_ = new (std::nothrow) Drawable(32, Width(), Height());
+  if (HDC dc = mask_ ? mask_->MemoryDC() : nullptr) {
     RECT all = {0, 0, Width(), Height()};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   }

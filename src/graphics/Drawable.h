@@ -33,7 +33,8 @@ class Drawable : public DrawablePane {
     *width = Width();
     *height = Height();
   }
-  // The mask, made all black (opaque) when there is none yet.
+  // The mask, made all black (opaque) when there is none yet; null when it
+  // cannot be made.
   Drawable* GetMask();
   Drawable* Mask() const { return mask_; }
   // Takes the mask off for a drawing without it; PutMask gives it back.

@@ -99,11 +99,14 @@ QV_EXPORT RuntimeObject* pictureMaskGetter(RuntimeObject* picture, bool create) 
   if (!fields || !fields->image) return nullptr;
   if (!fields->mask && (create || fields->image->Mask())) {
     RuntimeObject* mask = ClassRefNewObject(PictureClassRef());
-    if (PictureFields* maskFields = PictureFieldsOf(mask)) {
-      Drawable* surface = fields->image->GetMask();
+    PictureFields* maskFields = PictureFieldsOf(mask);
+    Drawable* surface = maskFields ? fields->image->GetMask() : nullptr;
+    if (surface) {
       surface->AddUse();
       maskFields->image = surface;
       fields->mask = mask;
+    } else {
+      RuntimeUnlockObject(mask);
     }
   }
   RuntimeLockObject(fields->mask);

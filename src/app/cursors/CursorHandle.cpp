@@ -1,5 +1,7 @@
 #include "app/cursors/CursorHandle.h"
 
+#include <new>
+
 #include "app/AppState.h"
 #include "app/cursors/CursorPattern.h"
 #include "core/exceptions/Assert.h"
@@ -8,10 +10,21 @@ CursorHandle::~CursorHandle() {
   if (cursor_ && ownership_ == Ownership::kOwned) DestroyCursor(cursor_);
 }
 
+CursorHandle* OwnedCursorHandle(HCURSOR cursor) {
+  if (!cursor) return nullptr;
+  auto* handle = new (std::nothrow) CursorHandle(cursor, CursorHandle::Ownership::kOwned);
+  if (!handle) DestroyCursor(cursor);
+  return handle;
+}
+
+CursorHandle* SystemCursorHandle(LPCSTR id) {
+  return new (std::nothrow) CursorHandle(LoadCursorA(nullptr, id), CursorHandle::Ownership::kShared);
+}
+
 CursorHandle* CursorFromPattern(const CursorPattern* pattern) {
   if (!QV_CHECK_TEXT(pattern, "cursor")) return nullptr;
   CursorPlanes planes = MakeCursorPlanes(*pattern);
   HCURSOR cursor = CreateCursor(ApplicationInstance(), pattern->hotH, pattern->hotV, kCursorSide,
                                 kCursorSide, planes.andPlane, planes.xorPlane);
-  return cursor ? new CursorHandle(cursor, CursorHandle::Ownership::kOwned) : nullptr;
+  return OwnedCursorHandle(cursor);
 }

@@ -20,6 +20,12 @@ class CursorHandle : public NativeCursor {
   Ownership ownership_;
 };
 
+// A handle that owns the cursor; null when there is no cursor or no memory
+// for the handle (the cursor is then destroyed).
+CursorHandle* OwnedCursorHandle(HCURSOR cursor);
+// A handle sharing the system's cursor of that id; null when there is no memory.
+CursorHandle* SystemCursorHandle(LPCSTR id);
+
 struct CursorPattern;
 // A 32 x 32 cursor of the pattern on the application's instance; null when
 // the system makes none.

@@ -19,7 +19,7 @@ MouseCursorFields* CursorFieldsOf(RuntimeObject* cursor) {
 }
 
 RuntimeObject* SystemCursor(LPCSTR id) {
-  return NewMouseCursor(new CursorHandle(LoadCursorA(nullptr, id), CursorHandle::Ownership::kShared));
+  return NewMouseCursor(SystemCursorHandle(id));
 }
 
 RuntimeObject* CursorFromResource(const ResourceRecord& resource) {
@@ -34,7 +34,7 @@ CursorHandle* CursorFromPicture(RuntimeObject* picture, int32_t hotX, int32_t ho
   HBITMAP bitmap = PictureToBitmap(picture);
   HCURSOR cursor = IconFromBitmap(bitmap, false, hotX, hotY);
   if (bitmap) DeleteObject(bitmap);
-  return cursor ? new CursorHandle(cursor, CursorHandle::Ownership::kOwned) : nullptr;
+  return OwnedCursorHandle(cursor);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The standard cursors compiled code reaches by name: one object per getter,
 // made on first use and kept for the life of the process.
+#include <new>
+
 #include "app/AppState.h"
 #include "app/cursors/CursorHandle.h"
 #include "app/cursors/CursorPattern.h"
@@ -54,10 +56,6 @@ const CursorPattern kInvisible = {};
 
 constexpr int kCopyCursorResource = 6604;
 
-CursorHandle* SystemHandle(LPCSTR id) {
-  return new CursorHandle(LoadCursorA(nullptr, id), CursorHandle::Ownership::kShared);
-}
-
 // The getter's object, made by `make` the first time, with one more reference.
 RuntimeObject* Singleton(RuntimeObject** kept, CursorHandle* (*make)()) {
   if (!*kept) *kept = NewMouseCursor(make ? make() : nullptr);
@@ -72,14 +70,14 @@ CursorHandle* FromPattern() {
 
 CursorHandle* FingerHandle() {
   HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
-  return hand ? new CursorHandle(hand, CursorHandle::Ownership::kShared) : CursorFromPattern(&kFinger);
+  return hand ? new (std::nothrow) CursorHandle(hand, CursorHandle::Ownership::kShared) : CursorFromPattern(&kFinger);
 }
 
 // Absent from the executable, the Copy cursor has no shape.
 CursorHandle* CopyHandle() {
   auto cursor = static_cast<HCURSOR>(LoadImageA(ApplicationInstance(), MAKEINTRESOURCEA(kCopyCursorResource),
                                                 IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
-  return new CursorHandle(cursor, CursorHandle::Ownership::kOwned);
+  return OwnedCursorHandle(cursor);
 }
 
 }  // namespace
@@ -87,7 +85,7 @@ CursorHandle* CopyHandle() {
 #define QV_SYSTEM_CURSOR(getter, id)                                          \
   QV_EXPORT RuntimeObject* getter() {                                         \
     static RuntimeObject* kept;                                               \
-    return Singleton(&kept, [] { return SystemHandle(id); });                 \
+    return Singleton(&kept, [] { return SystemCursorHandle(id); });                 \
   }
 #define QV_MADE_CURSOR(getter, make)                                          \
   QV_EXPORT RuntimeObject* getter() {                                         \

@@ -1,5 +1,7 @@
 #include "app/dialogs/MessageDialogPane.h"
 
+#include <new>
+
 #include "app/screens/Screens.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowPlacement.h"
@@ -203,7 +205,11 @@ int32_t RunMessageDialogPane(MessageDialog* dialog) {
   int32_t frameType = !owner ? 3 : owner->IsModalKind() ? 10 : 8;
   bool disabled = frameType == 8;
   if (disabled) EnableWindow(owner->Window(), FALSE);
-  auto* pane = new MessageDialogPane(dialog, frameType);
+  auto* pane = new (std::nothrow) MessageDialogPane(dialog, frameType);
+  if (!pane) {
+    if (disabled) EnableWindow(owner->Window(), TRUE);
+    return kRoleUnknown;
+  }
   pane->LayOut();
   pane->RunModalLoop();
   if (disabled) EnableWindow(owner->Window(), TRUE);

@@ -1,5 +1,7 @@
 #include "app/views/RunViewWindowPane.h"
 
+#include <new>
+
 #include "app/loop/Focus.h"
 #include "app/menus/MenuBarHiding.h"
 #include "app/messages/WindowMessageHandler.h"
@@ -48,8 +50,8 @@ RunViewWindowPane::RunViewWindowPane(RuntimeObject* window, int32_t frameType)
 }
 
 RunViewWindowPane* RunViewWindowPane::Build(RuntimeObject* window, int32_t frameType) {
-  auto* pane = new RunViewWindowPane(window, frameType);
-  pane->BuildContents();
+  auto* pane = new (std::nothrow) RunViewWindowPane(window, frameType);
+  if (pane) pane->BuildContents();
   return pane;
 }
 

@@ -1,5 +1,6 @@
 #include "app/views/WindowControls.h"
 
+#include <new>
 #include <string>
 
 #include "app/views/EventCalls.h"
@@ -249,7 +250,7 @@ QV_EXPORT void AttachControlPane(RuntimeObject* control) {
   if (!fields->enabled || (parent && !parent->IsEnabled())) pane->Notify(kNoticeDisable);
   pane->SetHelpTag(MORVstring(fields->helpTag));
   pane->SetAutoDeactivate(fields->autoDeactivate);
-  pane->SetDelegate(new RunViewDelegate(control));
+  pane->SetDelegate(new (std::nothrow) RunViewDelegate(control));
   pane->Opened();
 }
 

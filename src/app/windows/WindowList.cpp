@@ -1,5 +1,7 @@
 #include "app/windows/WindowList.h"
 
+#include <new>
+
 #include "app/AppState.h"
 #include "app/mdi/MdiFrame.h"
 #include "app/windows/WindowPane.h"
@@ -52,7 +54,9 @@ void WindowPaneListUnlink(WindowPane* pane) {
   }
 }
 
-void ModalListPush(HWND window) { gModalList = new ModalRecord{gModalList, window}; }
+void ModalListPush(HWND window) {
+  if (auto* record = new (std::nothrow) ModalRecord{gModalList, window}) gModalList = record;
+}
 
 void ModalListForget(HWND window) {
   for (ModalRecord** link = &gModalList; *link;) {

@@ -1,5 +1,7 @@
 #include "controls/canvas/Canvas.h"
 
+#include <new>
+
 #include "app/loop/Focus.h"
 #include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
@@ -221,14 +223,15 @@ void CanvasPane::SetTransparent(bool transparent) {
 }
 
 // A new buffer when the size changed and no paint is drawing into it,
-// filled with the window's background.
-void CanvasPane::PrepareBuffer() {
+// filled with the window's background; false when there is no buffer.
+bool CanvasPane::PrepareBuffer() {
   int32_t width = 0, height = 0;
   if (buffer_) buffer_->GetSize(&width, &height);
   if ((!buffer_ || width != Width() || height != Height()) && bufferUsers_ == 0) {
     if (buffer_) buffer_->DropUse();
-    buffer_ = new Drawable(32, Width(), Height());
+    buffer_ = new (std::nothrow) Drawable(32, Width(), Height());
   }
+  if (!buffer_) return false;
   uint32_t erase = GetSysColor(COLOR_BTNFACE);
   if (WindowPane* root = RootWindowPane(this)) root->GetBackgroundColor(&erase);
   if (GraphicsPort* port = buffer_->NewGraphicsPort()) {
@@ -236,6 +239,7 @@ void CanvasPane::PrepareBuffer() {
     port->FillRect(MakeRect16(0, 0, Height(), Width()));
     port->Release();
   }
+  return true;
 }
 
 void CanvasPane::FillHostBackground(GraphicsPort* port) {
@@ -293,7 +297,7 @@ void CanvasPane::Paint(GraphicsPort* port, const Rect16* rects, int32_t count) {
   port->BeginDrawing();
   bool opaque = IsOpaque();
   if (opaque) {
-    PrepareBuffer();
+    if (!PrepareBuffer()) return;
   } else if (buffer_ && bufferUsers_ == 0) {
     buffer_->DropUse();
     buffer_ = nullptr;
@@ -317,9 +321,9 @@ QV_EXPORT void CanvasCreatePane(RuntimeObject* canvas) {
     fields->bounds = bounds;
   }
   SubPane* parent = ParentPaneOf(canvas);
-  auto* pane = new CanvasPane(canvas, parent, PackPoint(bounds.top, bounds.left), PackPoint(bounds.bottom, bounds.right));
+  auto* pane = new (std::nothrow) CanvasPane(canvas, parent, PackPoint(bounds.top, bounds.left), PackPoint(bounds.bottom, bounds.right));
   fields->pane = pane;
-  if (parent) pane->SetParent(parent);
+  if (pane && parent) pane->SetParent(parent);
 }
 
 QV_EXPORT void RuntimeCanvasInitializer(RuntimeObject* canvas) {

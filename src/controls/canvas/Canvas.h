@@ -61,7 +61,7 @@ class CanvasPane : public SubPane {
   RuntimeObject* TemplateWindow() const;
   void FireLocal(CanvasEvent event, int32_t x, int32_t y);
   void FireFocusEvent(CanvasEvent event);
-  void PrepareBuffer();
+  bool PrepareBuffer();
   void FillHostBackground(GraphicsPort* port);
   void DrawBackdrop(GraphicsPort* port);
   void CallPaintHandler(void* handler, GraphicsPort* port, const Rect16* rects, int32_t count);

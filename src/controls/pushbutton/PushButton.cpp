@@ -1,5 +1,7 @@
 #include "controls/pushbutton/PushButton.h"
 
+#include <new>
+
 #include "app/menus/ShortcutRegistry.h"
 #include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
@@ -147,7 +149,7 @@ PushButtonPane::PushButtonPane(ControlListener* listener, SubPane* parent, int32
                                const MORVstring& caption, PackedPoint topLeft, PackedPoint bottomRight)
     : SubPane(parent, true, panelIndex, MORVstring(), kPaneClass, 0, 0, true, topLeft, bottomRight),
       listener_(listener) {
-  native_ = new PushButtonNative(listener, this, panelIndex, caption, topLeft, bottomRight);
+  native_ = new (std::nothrow) PushButtonNative(listener, this, panelIndex, caption, topLeft, bottomRight);
 }
 
 void PushButtonPane::SetDefault(bool isDefault) {
@@ -197,14 +199,14 @@ void PushButtonPane::SettingsChanged(WPARAM) {
 PushButtonPane* NewPushButtonPane(ControlListener* listener, SubPane* parent, int32_t panelIndex,
                                   const MORVstring& caption, PackedPoint topLeft,
                                   PackedPoint bottomRight) {
-  return new PushButtonPane(listener, parent, panelIndex, caption, topLeft, bottomRight);
+  return new (std::nothrow) PushButtonPane(listener, parent, panelIndex, caption, topLeft, bottomRight);
 }
 
 QV_EXPORT void PushButtonCreatePane(RuntimeObject* button) {
   ControlFields* fields = ControlFieldsOf(button);
   if (!fields) return;
   PushButtonFields* own = PushButtonFieldsOf(button);
-  auto* listener = new PushButtonListener(button);
+  auto* listener = new (std::nothrow) PushButtonListener(button);
   own->listener = listener;
   ControlFields* parentFields = ControlFieldsOf(fields->parent);
   SubPane* parent = parentFields && parentFields->pane ? parentFields->pane : fields->contentPane;
@@ -212,6 +214,7 @@ QV_EXPORT void PushButtonCreatePane(RuntimeObject* button) {
   PushButtonPane* pane = NewPushButtonPane(listener, parent, fields->panelIndex, MORVstring(own->caption),
                                            PackPoint(b.top, b.left), PackPoint(b.bottom, b.right));
   fields->pane = pane;
+  if (!pane) return;
   if (parent) pane->SetParent(parent);
   pane->SetDefault(own->isDefault);
   pane->SetCancel(own->isCancel);
