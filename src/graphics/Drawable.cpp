@@ -9,7 +9,9 @@ namespace {
 
 int32_t SupportedDepth(int32_t depth) { return depth == 16 || depth == 24 ? depth : 32; }
 
-BITMAPINFO TopDownInfo(int32_t depth, int32_t width, int32_t height) {
+}  // namespace
+
+BITMAPINFO TopDownBitmapInfo(int32_t depth, int32_t width, int32_t height) {
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
@@ -20,12 +22,10 @@ BITMAPINFO TopDownInfo(int32_t depth, int32_t width, int32_t height) {
   return info;
 }
 
-}  // namespace
-
 Drawable::Drawable(int32_t depth, int32_t width, int32_t height)
     : DrawablePane(PackPoint(0, 0), PackPoint(height, width)), depth_(SupportedDepth(depth)) {
   if (width <= 0 || height <= 0) return;
-  BITMAPINFO info = TopDownInfo(depth_, width, height);
+  BITMAPINFO info = TopDownBitmapInfo(depth_, width, height);
   bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
 }
 

@@ -8,6 +8,9 @@
 
 class GraphicsPort;
 
+// The header of a top-down DIB of the depth and size, with no colour table.
+BITMAPINFO TopDownBitmapInfo(int32_t depth, int32_t width, int32_t height);
+
 // An off-screen pixel surface over a DIB section, its top-left pixel at
 // (0, 0), with an optional mask of the same size whose grey level is the
 // transparency (white transparent, black opaque). Owners count their uses.

@@ -12,17 +12,6 @@ struct ScreenDC {
   ~ScreenDC() { ReleaseDC(nullptr, dc); }
 };
 
-BITMAPINFO TopDown32(int32_t width, int32_t height) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 // Colour and mask bitmaps, compatible with the screen, of the pixels.
 struct ShapePair {
   HBITMAP colour = nullptr;
@@ -41,7 +30,7 @@ bool MakePair(HDC screen, std::vector<uint32_t>& pixels, bool hasAlpha, int32_t 
     mask[i] = clear ? 0xFFFFFF : 0;
     pixels[i] = clear ? 0 : pixels[i] & 0xFFFFFF;
   }
-  BITMAPINFO info = TopDown32(width, height);
+  BITMAPINFO info = TopDownBitmapInfo(32, width, height);
   pair->colour = CreateCompatibleBitmap(screen, width, height);
   pair->mask = CreateCompatibleBitmap(screen, width, height);
   return pair->colour && pair->mask &&
@@ -59,7 +48,7 @@ HICON IconFromBitmap(HBITMAP bitmap, bool isIcon, int32_t hotX, int32_t hotY) {
   int32_t width = shape.bmWidth, height = shape.bmHeight;
   ScreenDC screen;
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-  BITMAPINFO info = TopDown32(width, height);
+  BITMAPINFO info = TopDownBitmapInfo(32, width, height);
   if (!GetDIBits(screen.dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS)) return nullptr;
   ShapePair pair;
   if (!MakePair(screen.dc, pixels, shape.bmBitsPixel == 32, width, height, &pair)) return nullptr;

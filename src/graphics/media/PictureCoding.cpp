@@ -32,17 +32,6 @@ IWICImagingFactory* Factory() {
   return factory;
 }
 
-BITMAPINFO TopDown32(int32_t width, int32_t height) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 HBITMAP BitmapOf(RuntimeObject* picture) {
   PictureFields* fields = picture ? PictureFieldsOf(picture) : nullptr;
   return fields && fields->image ? fields->image->Bitmap() : nullptr;
@@ -78,7 +67,7 @@ bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, Runtime
                 int32_t quality) {
   int32_t width = pictureWidthGetter(picture), height = pictureHeightGetter(picture);
   std::vector<uint8_t> pixels(size_t(width) * height * 4);
-  BITMAPINFO info = TopDown32(width, height);
+  BITMAPINFO info = TopDownBitmapInfo(32, width, height);
   HDC screen = GetDC(nullptr);
   bool read = GetDIBits(screen, BitmapOf(picture), 0, height, pixels.data(), &info, DIB_RGB_COLORS) == height;
   ReleaseDC(nullptr, screen);
@@ -126,7 +115,7 @@ RuntimeObject* DecodePicture(const void* bytes, uint32_t size) {
   if (FAILED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(pixels.size()), pixels.data())))
     return nullptr;
   RuntimeObject* picture = newPicture(width, height, 32);
-  BITMAPINFO info = TopDown32(width, height);
+  BITMAPINFO info = TopDownBitmapInfo(32, width, height);
   HDC screen = GetDC(nullptr);
   bool written = picture && SetDIBits(screen, BitmapOf(picture), 0, height, pixels.data(), &info,
                                       DIB_RGB_COLORS) == static_cast<int>(height);
