@@ -103,6 +103,16 @@ bool WaitForMessages(MSG* message) {
   return PeekMessageW(message, nullptr, 0, 0, PM_REMOVE) != 0;
 }
 
+void NestedLoopRound(bool mayBlock) {
+  if (!OnMainThread()) {
+    SwitchToThread(true);
+    return;
+  }
+  gBlockingAllowed = mayBlock;
+  MainLoopIteration();
+  gBlockingAllowed = true;
+}
+
 void RunMainLoop() {
   while (!QuitRequested()) CallWithExceptionHandling(MainLoopIteration);
   CloseAllViewWindows();
@@ -113,7 +123,6 @@ MainLoopHook AddMainLoopHook(MainLoopHook hook) {
   return hook;
 }
 
-bool BlockingAllowed() { return gBlockingAllowed; }
 void SetBlockingAllowed(bool allowed) { gBlockingAllowed = allowed; }
 bool ContextualClick() { return gContextualClick; }
 void SetContextualClick(bool contextual) { gContextualClick = contextual; }
@@ -121,13 +130,7 @@ void SetContextualClick(bool contextual) { gContextualClick = contextual; }
 QV_EXPORT void RuntimeDoEvents(int32_t, int32_t milliseconds) {
   bool contextual = gContextualClick;
   gContextualClick = false;
-  if (OnMainThread()) {
-    gBlockingAllowed = false;
-    MainLoopIteration();
-    gBlockingAllowed = true;
-  } else {
-    SwitchToThread(true);
-  }
+  NestedLoopRound(false);
   gContextualClick = contextual;
   if (milliseconds >= 0) ThreadSleepCurrent(static_cast<uint32_t>(milliseconds));
 }

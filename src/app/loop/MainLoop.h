@@ -10,6 +10,10 @@
 // duty of the library (hook, focus idle, pollables, serial ports, sockets,
 // untimed periodic tasks, other threads) and the auto-quit check.
 void MainLoopIteration();
+// One round of a nested loop: on the main thread an iteration, which may
+// block in GetMessageW only when `mayBlock`; on another thread the baton is
+// handed on.
+void NestedLoopRound(bool mayBlock);
 // Waits at most 5 or 20 ms for input, then takes one message if there is one.
 bool WaitForMessages(MSG* message);
 // Until the quit flag is set, then closes the open windows.
@@ -22,7 +26,6 @@ using MainLoopHook = void (*)(MSG* message);
 MainLoopHook AddMainLoopHook(MainLoopHook hook);
 
 // While cleared, an iteration never blocks in GetMessageW.
-bool BlockingAllowed();
 void SetBlockingAllowed(bool allowed);
 // True while a contextual (secondary) mouse click is being handled.
 bool ContextualClick();

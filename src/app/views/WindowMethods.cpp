@@ -1,7 +1,6 @@
 #include "app/AppState.h"
 #include "app/loop/Focus.h"
 #include "app/loop/MainLoop.h"
-#include "app/threads/Scheduler.h"
 #include "app/views/EventCalls.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowAccessors.h"
@@ -35,13 +34,7 @@ void RunWindowModalLoop(RuntimeObject* window) {
     if (!pane || !pane->ShouldBeOnScreen() || QuitRequested()) break;
     bool contextual = ContextualClick();
     SetContextualClick(false);
-    if (OnMainThread()) {
-      SetBlockingAllowed(true);
-      MainLoopIteration();
-      SetBlockingAllowed(true);
-    } else {
-      SwitchToThread(true);
-    }
+    NestedLoopRound(true);
     SetContextualClick(contextual);
   }
   RuntimeUnlockObject(window);

@@ -4,7 +4,6 @@
 #include "app/AppState.h"
 #include "app/mdi/MdiFrame.h"
 #include "app/loop/MainLoop.h"
-#include "app/threads/Scheduler.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowFrames.h"
 #include "app/windows/WindowList.h"
@@ -199,13 +198,7 @@ void WindowPane::RunModalLoop() {
   Lock();
   while (onScreen_ && !QuitRequested()) {
     SetContextualClick(false);
-    if (OnMainThread()) {
-      SetBlockingAllowed(true);
-      MainLoopIteration();
-      SetBlockingAllowed(true);
-    } else {
-      SwitchToThread(true);
-    }
+    NestedLoopRound(true);
   }
   Release();
   SetContextualClick(contextual);
