@@ -334,18 +334,11 @@ QV_EXPORT RuntimeObject* WindowFocusGetter(RuntimeObject*) {
 }
 
 QV_EXPORT void WindowFocusSetter(RuntimeObject* window, int32_t, RuntimeObject* control) {
-  WindowFields* fields = WindowFieldsOf(window);
-  if (control) {
-    if (SubPane* pane = ControlPane(control)) FocusPane(pane);
+  if (!control) {
+    formSetFocus(window);
     return;
   }
-  if (!fields) return;
-  if (fields->pane) {
-    FocusPane(fields->pane);
-    ::SetFocus(fields->pane->Window());
-  } else if (fields->hostControl) {
-    RuntimeSetFocus(fields->hostControl);
-  }
+  if (SubPane* pane = ControlPane(control)) FocusPane(pane);
 }
 
 QV_EXPORT RuntimeObject* windowGraphicsGetter(RuntimeObject* window) {
