@@ -130,6 +130,15 @@ bool HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* res
   }
 }
 
+// The pane that asked for the child takes its window, which the client then activates.
+void AdoptChild(HWND window, CREATESTRUCTW* creation) {
+  auto* create = reinterpret_cast<MDICREATESTRUCTW*>(creation->lpCreateParams);
+  auto* pane = reinterpret_cast<WindowPane*>(create->lParam);
+  pane->AdoptMdiChildWindow(window);
+  SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(static_cast<SubPane*>(pane)));
+  PostMessageW(gClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+}
+
 }  // namespace
 
 HWND MDIFrameWindow() { return gFrame; }
@@ -152,13 +161,7 @@ LRESULT CALLBACK MDIFrameProcedure(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 LRESULT CALLBACK MDIChildProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) {
-    auto* create = reinterpret_cast<MDICREATESTRUCTW*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    auto* pane = reinterpret_cast<WindowPane*>(create->lParam);
-    pane->AdoptMdiChildWindow(window);
-    SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(static_cast<SubPane*>(pane)));
-    PostMessageW(gClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
-  }
+  if (message == WM_CREATE) AdoptChild(window, reinterpret_cast<CREATESTRUCTW*>(lParam));
   LRESULT result = message;
   if (HandleWindowMessage(window, message, wParam, lParam, &result)) return result;
   return DefMDIChildProcW(window, message, wParam, lParam);
