@@ -21,5 +21,3 @@ void ReleaseUxTheme() {
   gUxTheme = nullptr;
   gUsers = 0;
 }
-
-HMODULE UxThemeModule() { return gUxTheme; }

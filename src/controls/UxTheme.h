@@ -6,4 +6,3 @@
 // missing); the last release frees it.
 HMODULE LoadUxTheme();
 void ReleaseUxTheme();
-HMODULE UxThemeModule();

@@ -1,7 +1,6 @@
 #include "app/win32/Win32Utilities.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <cwchar>
 #include <vector>
 
@@ -101,15 +100,6 @@ bool IsWindowsVistaOrLater() {
   return VerifyVersionInfoW(&version, VER_MAJORVERSION | VER_MINORVERSION | VER_SERVICEPACKMAJOR, mask);
 }
 
-int32_t TickSeededRand() {
-  static bool seeded = false;
-  if (!seeded) {
-    std::srand(GetTickCount());
-    seeded = true;
-  }
-  return std::rand();
-}
-
 void HimetricPixelConvert(bool toHimetric, int32_t* x, int32_t* y) {
   int32_t dpiX, dpiY;
   ScreenResolution(&dpiX, &dpiY);
@@ -140,27 +130,6 @@ int32_t DrawPackedDIB(HDC dc, const RECT& destination, HGLOBAL dib, const RECT& 
     if (old) SelectPalette(dc, old, TRUE);
   }
   GlobalUnlock(dib);
-  return result;
-}
-
-int32_t DrawBitmapHandle(HDC dc, const RECT& destination, HBITMAP bitmap, const RECT& source,
-                         HPALETTE palette) {
-  HDC memory = CreateCompatibleDC(dc);
-  if (!memory) return 0;
-  HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
-  HPALETTE oldMemoryPalette = palette ? SelectPalette(memory, palette, TRUE) : nullptr;
-  HPALETTE oldPalette = ApplyPalette(dc, palette);
-  SetStretchBltMode(dc, COLORONCOLOR);
-  int32_t width = destination.right - destination.left, height = destination.bottom - destination.top;
-  int32_t result =
-      SameSize(source, destination)
-          ? BitBlt(dc, destination.left, destination.top, width, height, memory, source.left, source.top, SRCCOPY)
-          : StretchBlt(dc, destination.left, destination.top, width, height, memory, source.left, source.top,
-                       source.right - source.left, source.bottom - source.top, SRCCOPY);
-  if (oldPalette) SelectPalette(dc, oldPalette, TRUE);
-  if (oldMemoryPalette) SelectPalette(memory, oldMemoryPalette, TRUE);
-  SelectObject(memory, oldBitmap);
-  DeleteDC(memory);
   return result;
 }
 
@@ -218,15 +187,6 @@ int32_t VirtualKeyToKeyCode(uint32_t vk, bool shifted) {
   return static_cast<int32_t>(vk);
 }
 
-wchar_t* AnsiToWideAlloc(MORVstring text) {
-  int32_t length = static_cast<int32_t>(text.ByteLength());
-  auto* wide = static_cast<wchar_t*>(std::calloc(length + 1, sizeof(wchar_t)));
-  if (!wide) return nullptr;
-  const char* bytes = text.IsEmpty() ? "" : reinterpret_cast<const char*>(text.DataPtr());
-  MultiByteToWideChar(GetACP(), 0, bytes, length + 1, wide, length + 1);
-  return wide;
-}
-
 MORVstring AnsiStringFromWide(const wchar_t* text) {
   if (!text) return MORVstring();
   int32_t bytes = WideCharToMultiByte(GetACP(), 0, text, -1, nullptr, 0, nullptr, nullptr);
@@ -234,16 +194,6 @@ MORVstring AnsiStringFromWide(const wchar_t* text) {
   std::vector<char> buffer(static_cast<size_t>(bytes));
   if (WideCharToMultiByte(GetACP(), 0, text, -1, buffer.data(), bytes, nullptr, nullptr) != bytes) return MORVstring();
   return MORVstring::FromBytes(buffer.data(), static_cast<uint32_t>(bytes - 1), SystemTextEncoding());
-}
-
-int32_t UserDefaultCharset() {
-  DWORD codePage = 0;
-  GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
-                 reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / sizeof(wchar_t));
-  CHARSETINFO info = {};
-  if (!TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(codePage)), &info, TCI_SRCCODEPAGE))
-    return DEFAULT_CHARSET;
-  return static_cast<int32_t>(info.ciCharset);
 }
 
 MORVstring SystemErrorText() {

@@ -9,20 +9,16 @@
 class SubPane;
 
 bool IsWindowsVistaOrLater();
-// rand() after seeding from the tick count on the first call.
-int32_t TickSeededRand();
 // Between screen pixels and HIMETRIC units (0.01 mm) at the screen's resolution.
 void HimetricPixelConvert(bool toHimetric, int32_t* x, int32_t* y);
-// Blits a packed DIB in global memory, or a bitmap, from the source rectangle
-// to the destination rectangle, stretching when their sizes differ; the
+// Blits a packed DIB in global memory from the source rectangle to the
+// destination rectangle, stretching when their sizes differ; the
 // blit's result, or 0 when there was nothing to draw.
 int32_t DrawPackedDIB(HDC dc, const RECT& destination, HGLOBAL dib, const RECT& source, HPALETTE palette);
 // The rows of a packed DIB (core or info header) when a block of that size
 // holds its whole header, colour table and rows; null otherwise.
 const uint8_t* DibBits(const BITMAPINFOHEADER* header, SIZE_T blockSize);
 int32_t DibHeight(const BITMAPINFOHEADER* header);
-int32_t DrawBitmapHandle(HDC dc, const RECT& destination, HBITMAP bitmap, const RECT& source,
-                         HPALETTE palette);
 // The upper-cased character after the caption's last single "&", or 0.
 char MnemonicKey(MORVstring caption);
 // The WM_SETCURSOR decision for a screen point over the pane: true when a
@@ -30,11 +26,7 @@ char MnemonicKey(MORVstring caption);
 bool SetCursorForPane(SubPane* pane, LPCSTR cursorId, int32_t y, int32_t x);
 // The framework's key code of a virtual key.
 int32_t VirtualKeyToKeyCode(uint32_t virtualKey, bool shifted);
-// A new buffer of the String's ANSI text in UTF-16, terminated; the String is
-// taken over and the caller frees the buffer with free().
-wchar_t* AnsiToWideAlloc(MORVstring text);
 // The ANSI text of UTF-16, in the system encoding; empty when it cannot be converted.
 MORVstring AnsiStringFromWide(const wchar_t* text);
-int32_t UserDefaultCharset();
 // The system's text for the calling thread's last error, or empty.
 MORVstring SystemErrorText();

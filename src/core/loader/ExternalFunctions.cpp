@@ -16,8 +16,6 @@ uint32_t Length(const char* text) { return static_cast<uint32_t>(std::strlen(tex
 
 }  // namespace
 
-ExternalFunctionBinder& TheExternalFunctionBinder() { return gBinder; }
-
 void* ExternalFunctionBinder::Bind(const char* function, const char* library) {
   uint32_t libraryLength = Length(library), functionLength = Length(function);
   uint32_t keyLength = libraryLength + 1 + functionLength;

@@ -27,8 +27,6 @@ class ExternalFunctionBinder {
   ByteKeyMap functions_;  // keyed by library, a zero byte, function
 };
 
-// The process-wide binder that compiled code's declarations use.
-ExternalFunctionBinder& TheExternalFunctionBinder();
 
 QV_EXPORT void* LoadFunctionPointerFromLibrary(const char* function, const char* library);
 QV_EXPORT bool IsFunctionAvailable(void* receiver, StringRecord* function, StringRecord* library);

@@ -14,6 +14,5 @@ CommFunctions gInUse = kSystem;
 
 }  // namespace
 
-const CommFunctions& SystemCommFunctions() { return kSystem; }
 const CommFunctions& Comm() { return gInUse; }
 void UseCommFunctions(const CommFunctions* table) { gInUse = table ? *table : kSystem; }

@@ -24,7 +24,6 @@ struct CommFunctions {
   BOOL(WINAPI* GetDefaultCommConfigA)(LPCSTR, LPCOMMCONFIG, LPDWORD);
 };
 
-const CommFunctions& SystemCommFunctions();
 // The table in use.
 const CommFunctions& Comm();
 // The table is copied; null puts the system's back.
