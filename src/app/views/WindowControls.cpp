@@ -36,12 +36,6 @@ void** InterfaceTable(RuntimeObject* object, ClassRef* interface) {
   return cls && RuntimeObjectIsa(object, cls) ? RuntimeLookupInterfaceVtable(object, cls) : nullptr;
 }
 
-MORVstring IndexedKey(const MORVstring& name, int32_t index) {
-  std::string key = std::string(reinterpret_cast<const char*>(name.DataPtr()), name.ByteLength()) + "$" +
-                    std::to_string(index);
-  return MORVstring::FromBytes(key.data(), static_cast<uint32_t>(key.size()), name.Encoding());
-}
-
 int32_t IndexOfObject(RuntimeObject* object, void** paneChild) {
   if (IsControl(object)) return ControlFieldsOf(object)->index;
   if (paneChild && paneChild[kGetIndexSlot])
@@ -60,7 +54,7 @@ void StoreIndex(RuntimeObject* object, void** paneChild, int32_t index) {
 int32_t FreeIndex(StringMap* map, const MORVstring& name) {
   uint32_t unused;
   int32_t index = 0;
-  while (map->Lookup(IndexedKey(name, index), &unused)) ++index;
+  while (map->Lookup(ControlArrayKey(name, index), &unused)) ++index;
   return index;
 }
 
@@ -131,7 +125,7 @@ QV_EXPORT void WindowAddControl(RuntimeObject* window, StringRecord* name, Runti
     controlFields->contentPane = OpenPaneOf(TopLevelWindowOf(window));
     if (!controlFields->name) controlFields->name = StringRetain(name);
   }
-  MORVstring entryKey = index >= 0 ? IndexedKey(key, index) : key;
+  MORVstring entryKey = index >= 0 ? ControlArrayKey(key, index) : key;
   uint32_t old;
   bool replacing = fields->controls->Lookup(entryKey, &old);
   RuntimeLockObject(object);
@@ -252,6 +246,12 @@ QV_EXPORT void AttachControlPane(RuntimeObject* control) {
   pane->SetAutoDeactivate(fields->autoDeactivate);
   pane->SetDelegate(new (std::nothrow) RunViewDelegate(control));
   pane->Opened();
+}
+
+MORVstring ControlArrayKey(const MORVstring& name, int32_t index) {
+  std::string key = std::string(reinterpret_cast<const char*>(name.DataPtr()), name.ByteLength()) + "$" +
+                    std::to_string(index);
+  return MORVstring::FromBytes(key.data(), static_cast<uint32_t>(key.size()), name.Encoding());
 }
 
 void AttachWaitingControls(RuntimeObject* window, SubPane* contentPane) {

@@ -19,6 +19,8 @@ void ReleaseWindowControls(RuntimeObject* window);
 void MakeContainerHost(RuntimeObject* container);
 // Whether the window still holds a reference for each entry of its map.
 bool WindowCountsItsControls(RuntimeObject* window);
+// The map's key of a control-array member: its name, "$" and its index.
+MORVstring ControlArrayKey(const MORVstring& name, int32_t index);
 
 QV_EXPORT void WindowAddMenuHandler(RuntimeObject* window, StringRecord* name, void* handler);
 QV_EXPORT RuntimeObject* WindowAllocateObject(RuntimeObject* window, RuntimeClass* cls);

@@ -1,8 +1,7 @@
-#include <string>
-
 #include "app/loop/Focus.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowAccessors.h"
+#include "app/views/WindowControls.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/ViewPanes.h"
 #include "app/windows/WindowList.h"
@@ -86,11 +85,7 @@ QV_EXPORT RuntimeObject* RuntimeControlReference(RuntimeObject* window, StringRe
 
 QV_EXPORT RuntimeObject* RuntimeControlArrayItemReference(RuntimeObject* window, StringRecord* name,
                                                           int32_t index) {
-  MORVstring base(name);
-  std::string key = std::string(reinterpret_cast<const char*>(base.DataPtr()), base.ByteLength()) + "$" +
-                    std::to_string(index);
-  RuntimeObject* control =
-      ControlNamed(window, MORVstring::FromBytes(key.data(), static_cast<uint32_t>(key.size()), base.Encoding()));
+  RuntimeObject* control = ControlNamed(window, ControlArrayKey(MORVstring(name), index));
   RuntimeLockObject(control);
   return control;
 }

@@ -1,6 +1,5 @@
 #include "controls/control/Control.h"
 
-#include <string>
 #include <vector>
 
 #include "app/loop/Focus.h"
@@ -82,11 +81,6 @@ int32_t RemoveFromWindowMap(RuntimeObject* control) {
   if (!map) return 0;
   int32_t removed = 0;
   MORVstring name(fields->name);
-  auto keyOf = [&name](int32_t index) {
-    std::string key = std::string(reinterpret_cast<const char*>(name.DataPtr()), name.ByteLength()) +
-                      "$" + std::to_string(index);
-    return MORVstring::FromBytes(key.data(), static_cast<uint32_t>(key.size()), name.Encoding());
-  };
   uint32_t value;
   if (fields->index == kNoControlIndex) {
     if (map->Lookup(name, &value) && value == reinterpret_cast<uintptr_t>(control)) {
@@ -94,15 +88,15 @@ int32_t RemoveFromWindowMap(RuntimeObject* control) {
       ++removed;
     }
   } else {
-    if (map->Lookup(keyOf(fields->index), &value) && value == reinterpret_cast<uintptr_t>(control)) {
-      map->Remove(keyOf(fields->index));
+    if (map->Lookup(ControlArrayKey(name, fields->index), &value) && value == reinterpret_cast<uintptr_t>(control)) {
+      map->Remove(ControlArrayKey(name, fields->index));
       ++removed;
     }
-    for (int32_t next = fields->index + 1; map->Lookup(keyOf(next), &value); ++next) {
-      map->Remove(keyOf(next));
+    for (int32_t next = fields->index + 1; map->Lookup(ControlArrayKey(name, next), &value); ++next) {
+      map->Remove(ControlArrayKey(name, next));
       auto* member = reinterpret_cast<RuntimeObject*>(value);
       if (ControlFields* memberFields = ControlFieldsOf(member)) memberFields->index = next - 1;
-      map->Set(keyOf(next - 1), value);
+      map->Set(ControlArrayKey(name, next - 1), value);
     }
   }
   for (const StringMapEntry* entry = map->First(); entry; entry = entry->nextInOrder) {
