@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <sstream>
 #include <thread>
 
 #include "support/Framework.h"
@@ -108,6 +109,14 @@ ImageRun StartedImage::Finish() {
   if (s.readEnd) CloseHandle(s.readEnd);
   s.run.output.erase(std::remove(s.run.output.begin(), s.run.output.end(), '\r'), s.run.output.end());
   return s.run;
+}
+
+std::vector<std::string> OutputLines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 ImageRun RunImage(const std::string& name, const std::string& arguments, const RunOptions& options) {

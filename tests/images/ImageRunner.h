@@ -27,6 +27,9 @@ constexpr uint32_t kWatchdogExitCode = 0xDEAD;
 ImageRun RunImage(const std::string& name, const std::string& arguments = "",
                   const RunOptions& options = {});
 
+// The output's lines without the empty ones: a run's log as a table to compare.
+std::vector<std::string> OutputLines(const std::string& output);
+
 // The same program, started as RunImage starts it, running while the caller
 // goes on (a peer it talks to, say); the watchdog counts from the start.
 class StartedImage {

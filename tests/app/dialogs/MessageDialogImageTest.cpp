@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ImageRunner.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 // A packed program shows a MessageDialog from Open; the host's watcher
 // prints it and presses the named button (or the default one), and the
@@ -30,7 +21,7 @@ TEST(MessageDialogImage, TheAnswerFollowsThePressedButton) {
     if (c.press) options.environment = {{"QVTEST_PRESS", c.press}};
     ImageRun run = RunImage("qvt_app_message_dialog", "", options);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
-    EXPECT_EQ(Lines(run.output), (std::vector<std::string>{"[dialog] Closing: Save the changes?",
+    EXPECT_EQ(OutputLines(run.output), (std::vector<std::string>{"[dialog] Closing: Save the changes?",
                                                            "answer " + std::to_string(c.exitCode), "Close"}))
         << run.output;
   }

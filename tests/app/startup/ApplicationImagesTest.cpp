@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,14 +9,6 @@
 namespace {
 
 using Log = std::vector<std::string>;
-
-Log Lines(const std::string& output) {
-  Log lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 std::string InBin(const std::string& name) {
   std::wstring folder = ExecutableFolder();
@@ -40,7 +31,7 @@ TEST_P(ApplicationImage, LogsItsEventsInOrderAndExitsWithZero) {
   options.environment = c.environment;
   ImageRun run = RunImage(c.image, c.arguments, options);
   EXPECT_EQ(run.exitCode, 0u) << run.output;
-  EXPECT_EQ(Lines(run.output), c.log) << run.output;
+  EXPECT_EQ(OutputLines(run.output), c.log) << run.output;
 }
 
 const Log kQuitEnd = {"CancelClose", "Close", "exit 1", "exit 2", "after a second run"};

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,14 +8,6 @@
 namespace {
 
 using Log = std::vector<std::string>;
-
-Log Lines(const std::string& output) {
-  Log lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 struct ImageCase {
   const char* name;
@@ -31,7 +22,7 @@ TEST_P(ThreadImage, LogsItsStepsInOrderAndExitsWithZero) {
   const ImageCase& c = GetParam();
   ImageRun run = RunImage(c.image);
   EXPECT_EQ(run.exitCode, 0u) << run.output;
-  EXPECT_EQ(Lines(run.output), c.log) << run.output;
+  EXPECT_EQ(OutputLines(run.output), c.log) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
