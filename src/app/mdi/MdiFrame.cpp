@@ -10,7 +10,6 @@
 #include "app/messages/WindowMessageHandler.h"
 #include "app/messages/WindowMessages.h"
 #include "app/messages/WindowProcedures.h"
-#include "app/screens/Screens.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
@@ -82,6 +81,8 @@ void ClampFrameSizingRect(RuntimeObject* mdi, WPARAM edge, RECT* drag) {
 // Answers true with *result when the message ends here.
 bool HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   RuntimeObject* mdi = MdiWindowObject();
+  // Handlers that need no pane answer for the frame as for a top-level window.
+  WindowMessage m = {gFrame, message, wParam, lParam, result, nullptr, {}};
   switch (message) {
     case WM_MOVE:
       if (mdi) MDIFrameMoved(mdi);
@@ -94,34 +95,22 @@ bool HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* res
       if (!QuitSequence()) return *result = 0, true;
       SetQuitRequested(true);
       return false;
-    case WM_QUERYENDSESSION:  // as a top-level window answers it
-      return OnQueryEndSession({gFrame, message, wParam, lParam, result, nullptr, {}});
-    case WM_SETTINGCHANGE:
-      if (wParam == 0x2F || wParam == 0x30) RemoveCachedScreenInfo();
-      return false;
-    case WM_DISPLAYCHANGE:
-      RemoveCachedScreenInfo();
-      return false;
+    case WM_QUERYENDSESSION: return OnQueryEndSession(m);
+    case WM_SETTINGCHANGE: return OnSettingChange(m);
+    case WM_DISPLAYCHANGE: return OnDisplayChange(m);
     case WM_ACTIVATEAPP:
       if (wParam)
         FireAppActivate();
       else
         FireAppDeactivate();
       return false;
-    case WM_MOUSEACTIVATE:
-      if (!IsBlockedByModal(gFrame)) return false;
-      MessageBeep(0);
-      return *result = MA_NOACTIVATEANDEAT, true;
+    case WM_MOUSEACTIVATE: return OnMouseActivate(m);
     case WM_COMMAND:
       return MenuCommand(LOWORD(wParam)) && (*result = 0, true);
     case WM_SYSCOMMAND:
       FireSystemCommand(wParam);
       return false;
-    case WM_INITMENU: {
-      WindowPane* front = FrontWindowPane();
-      UpdateMenuEnabling(front && front->IsModalKind(), nullptr);
-      return false;
-    }
+    case WM_INITMENU: return OnMenuInit(m);
     case WM_SIZING:
       if (mdi) ClampFrameSizingRect(mdi, wParam, reinterpret_cast<RECT*>(lParam));
       return false;
