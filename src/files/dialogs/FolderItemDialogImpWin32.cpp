@@ -15,7 +15,7 @@ FolderItemDialogImp* NewFolderItemDialogImp(RuntimeObject* dialog) {
 }
 
 FolderItemDialogImpWin32::FolderItemDialogImpWin32(RuntimeObject* dialog)
-    : dialog_(dialog), record_(FolderItemDialogOf(dialog)) {}
+    : record_(FolderItemDialogOf(dialog)) {}
 
 bool FolderItemDialogImpWin32::Run(SubPane* owner, FolderItemDialogResults* results) {
   switch (record_ ? record_->kind : kBareFolderItemDialog) {

@@ -23,7 +23,6 @@ class FolderItemDialogImpWin32 : public FolderItemDialogImp {
 
   bool Run(SubPane* owner, FolderItemDialogResults* results) override;
 
-  FolderItemDialogRecord* Record() const { return record_; }
   // The start folder's absolute path, cut to 259 units; empty without one.
   const wchar_t* InitialDirectory();
 
@@ -44,7 +43,7 @@ class FolderItemDialogImpWin32 : public FolderItemDialogImp {
   void AppendSelection(FolderItemDialogResults* results);
   void CopySuggestedName();
 
-  RuntimeObject* dialog_;  // not referenced: it outlives the run
+  // The dialog's fields; the show keeps the dialog alive through the run.
   FolderItemDialogRecord* record_;
   OPENFILENAMEW open_ = {};
   MORVstring filter_;
