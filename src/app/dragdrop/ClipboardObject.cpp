@@ -18,13 +18,6 @@ ClipboardFields* ClipboardFieldsOf(RuntimeObject* clip) {
   return FieldOf<ClipboardFields, FieldsAfterHeader, 0>(clip);
 }
 
-// Text of undetermined encoding is taken to be in the system's.
-MORVstring InEncoding(MORVstring text, TextEncodingCode encoding) {
-  if (text.Encoding() == kEncodingUndetermined)
-    text = MORVstring::FromBytes(text.DataPtr(), text.ByteLength(), SystemTextEncoding());
-  return ConvertStringEncoding(encoding, text);
-}
-
 MORVstring ReadText() {
   if (HANDLE wide = GetClipboardData(CF_UNICODETEXT)) return WideBlockText(LockedBlock(wide));
   if (HANDLE narrow = GetClipboardData(CF_TEXT)) return NarrowBlockText(LockedBlock(narrow), SystemTextEncoding());
@@ -45,9 +38,9 @@ void PutBlock(uint32_t format, const void* bytes, size_t size, size_t zeros) {
 }
 
 void WriteText(const MORVstring& text) {
-  MORVstring wide = InEncoding(text, kEncodingUTF16);
+  MORVstring wide = TextInEncoding(text, kEncodingUTF16);
   PutBlock(CF_UNICODETEXT, wide.DataPtr(), wide.ByteLength(), 2);
-  MORVstring ansi = InEncoding(text, SystemTextEncoding());
+  MORVstring ansi = TextInEncoding(text, SystemTextEncoding());
   PutBlock(CF_TEXT, ansi.DataPtr(), ansi.ByteLength(), 1);
 }
 

@@ -68,15 +68,10 @@ void ReplaceString(StringRecord** field, StringRecord* value) {
   StringRelease(old);
 }
 
-const MORVstring& EmptyName() {
-  static const MORVstring empty("", kEncodingASCII);
-  return empty;
-}
-
 // The accessors of the unnamed entries: nil for a missing current item (after the report).
 DragItemEntry* UnnamedEntry(RuntimeObject* item, uint32_t code, bool add) {
   if (!CurrentItemChecked(item)) return nullptr;
-  return add ? DragItemFindOrAddEntry(item, code, EmptyName()) : DragItemFindEntry(item, code, EmptyName());
+  return add ? DragItemFindOrAddEntry(item, code, DragEntryNoName()) : DragItemFindEntry(item, code, DragEntryNoName());
 }
 
 bool HasUnnamed(RuntimeObject* item, uint32_t code) { return UnnamedEntry(item, code, false) != nullptr; }
@@ -114,6 +109,11 @@ void PaneOffset(SubPane* pane, int32_t* dx, int32_t* dy) {
 int32_t NotNegative(int32_t value) { return value > 0 ? value : 0; }
 
 }  // namespace
+
+const MORVstring& DragEntryNoName() {
+  static const MORVstring empty("", kEncodingASCII);
+  return empty;
+}
 
 ClassRef* DragItemClassRef() {
   static ClassRef ref = {MORVstring("DragItem", kEncodingASCII), nullptr};

@@ -24,6 +24,8 @@ inline int32_t DragItemAction(RuntimeObject* item) {
   DragItemFields* fields = item ? DragItemFieldsOf(item) : nullptr;
   return fields ? fields->action : 0;
 }
+// The name of every entry but Mac data: the empty ASCII String.
+const MORVstring& DragEntryNoName();
 
 QV_EXPORT void DragItemInitializer(RuntimeObject* item);
 QV_EXPORT void DragItemFinalizer(RuntimeObject* item);

@@ -12,11 +12,6 @@
 
 namespace {
 
-const MORVstring& NoName() {
-  static const MORVstring empty("", kEncodingASCII);
-  return empty;
-}
-
 void SetText(RuntimeObject* item, const MORVstring& text) {
   dragItemTextSetter(item, 0, text.Record());
   DragItemFieldsOf(item)->hasData = 1;
@@ -88,7 +83,7 @@ void AddBlock(RuntimeObject* item, CLIPFORMAT format, HGLOBAL handle, int32_t x,
     case CF_HDROP: AddDroppedFiles(item, block, x, y); break;
     case kMacDragFormat: AddMacData(item, block); break;
     case kFolderDragFormat:
-      DragItemFindOrAddEntry(item, kDragFolder, NoName());
+      DragItemFindOrAddEntry(item, kDragFolder, DragEntryNoName());
       DragItemFieldsOf(item)->hasData = 1;
       break;
     default: break;

@@ -29,3 +29,9 @@ MORVstring NarrowBlockText(const LockedBlock& block, TextEncodingCode encoding) 
   return MORVstring::FromBytes(block.Bytes(), static_cast<uint32_t>(NarrowTextLength(block.Bytes(), block.Size())),
                                encoding);
 }
+
+MORVstring TextInEncoding(MORVstring text, TextEncodingCode encoding) {
+  if (text.Encoding() == kEncodingUndetermined)
+    text = MORVstring::FromBytes(text.DataPtr(), text.ByteLength(), SystemTextEncoding());
+  return ConvertStringEncoding(encoding, text);
+}

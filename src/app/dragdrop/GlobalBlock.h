@@ -35,3 +35,5 @@ HGLOBAL NewGlobalBlock(const void* bytes, size_t size, size_t zeros);
 // to its terminator or the block's end.
 MORVstring WideBlockText(const LockedBlock& block);
 MORVstring NarrowBlockText(const LockedBlock& block, TextEncodingCode encoding);
+// The text converted for a block; text of undetermined encoding is taken to be in the system's.
+MORVstring TextInEncoding(MORVstring text, TextEncodingCode encoding);

@@ -10,20 +10,6 @@
 
 namespace {
 
-// A DragItem as compiled code holds one, released at the end.
-class Item {
- public:
-  Item() : object_(ClassRefNewObject(DragItemClassRef())) {}
-  ~Item() { RuntimeUnlockObject(object_); }
-  Item(const Item&) = delete;
-  Item& operator=(const Item&) = delete;
-  RuntimeObject* get() const { return object_; }
-  DragItemFields* fields() const { return DragItemFieldsOf(object_); }
-
- private:
-  RuntimeObject* object_;
-};
-
 class DragItemTest : public testing::Test {
  protected:
   void SetUp() override { EnsureDragItemClass(); }

@@ -33,6 +33,20 @@ inline void EnsureDragItemClass() {
   TestFolderItemClasses();
 }
 
+// A DragItem as compiled code holds one, released at the end.
+class Item {
+ public:
+  Item() : object_(ClassRefNewObject(DragItemClassRef())) {}
+  ~Item() { RuntimeUnlockObject(object_); }
+  Item(const Item&) = delete;
+  Item& operator=(const Item&) = delete;
+  RuntimeObject* get() const { return object_; }
+  DragItemFields* fields() const { return DragItemFieldsOf(object_); }
+
+ private:
+  RuntimeObject* object_;
+};
+
 // Another program's data object: blocks by format, enumerated in order when it can.
 class ForeignDataObject : public IDataObject {
  public:

@@ -1,0 +1,324 @@
+// Drags this process starts: the drop source's answers, the drag image, the
+// outlines following the cursor, and whole drags driven by real input.
+#include "app/dragdrop/DragItemDrag.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/cursors/CursorHandle.h"
+#include "app/cursors/MouseCursorObject.h"
+#include "app/dragdrop/DragDropSource.h"
+#include "app/dragdrop/DropTestSupport.h"
+#include "app/dragdrop/OwnDrag.h"
+#include "app/startup/Com.h"
+#include "app/views/WindowAccessors.h"
+#include "app/views/RunViewWindowPane.h"
+#include "app/views/WindowFields.h"
+#include "app/views/WindowObject.h"
+#include "app/windows/WindowTestSupport.h"
+#include "app/AppTestSupport.h"
+#include "controls/control/Control.h"
+#include "support/ViewClasses.h"
+
+namespace {
+
+void EnsureMouseCursorClass() {
+  static TestClasses* classes = new TestClasses;
+  static bool made = [] {
+    RuntimeClass* cursor = classes->Make("MouseCursor");
+    cursor->size = sizeof(RuntimeObject) + sizeof(MouseCursorFields);
+    cursor->destructor = mouseCursorDestructor;
+    return true;
+  }();
+  (void)made;
+}
+
+MORVstring Utf8(const std::string& text) {
+  return MORVstring::FromBytes(text.data(), static_cast<uint32_t>(text.size()), kEncodingUTF8);
+}
+
+class DragItemDragTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureDragItemClass();
+    EnsureMouseCursorClass();
+    TheViewClasses();
+    ResetScript();
+  }
+  void TearDown() override {
+    SetOwnDragItem(nullptr);
+    for (RuntimeObject* window : windows_) {
+      RuntimeCloseWindow(window);
+      RuntimeUnlockObject(window);
+    }
+    PumpMessages();
+  }
+  RuntimeObject* Open(const char* title, int32_t left, int32_t top) {
+    RuntimeObject* window = NewTestWindow(title, left, top, 200, 120);
+    windows_.push_back(window);
+    ApplyAllPendingBounds();
+    PumpMessages();
+    return window;
+  }
+  std::vector<RuntimeObject*> windows_;
+};
+
+TEST_F(DragItemDragTest, EscapeCancelsAndReleasingBothButtonsDrops) {
+  const struct {
+    BOOL escape;
+    DWORD keys;
+    HRESULT answer;
+    bool released;
+  } cases[] = {{TRUE, MK_LBUTTON, DRAGDROP_S_CANCEL, false}, {TRUE, 0, DRAGDROP_S_CANCEL, false},
+               {FALSE, MK_LBUTTON, S_OK, false},            {FALSE, MK_RBUTTON | MK_SHIFT, S_OK, false},
+               {FALSE, MK_CONTROL, DRAGDROP_S_DROP, true}};
+  DragDropSource* source = new DragDropSource;
+  TakeDropReleased();
+  for (const auto& c : cases) {
+    EXPECT_EQ(source->QueryContinueDrag(c.escape, c.keys), c.answer) << c.escape << " " << c.keys;
+    EXPECT_EQ(TakeDropReleased(), c.released) << c.escape << " " << c.keys;
+  }
+  EXPECT_EQ(source->Release(), 0u);
+}
+
+TEST_F(DragItemDragTest, TheItemsMouseCursorShowsElseTheSystemsDragCursors) {
+  DragDropSource* source = new DragDropSource;
+  EXPECT_EQ(source->GiveFeedback(DROPEFFECT_COPY), DRAGDROP_S_USEDEFAULTCURSORS);  // no drag
+  Item item;
+  SetOwnDragItem(item.get());
+  EXPECT_EQ(source->GiveFeedback(DROPEFFECT_COPY), DRAGDROP_S_USEDEFAULTCURSORS);  // no cursor
+  HCURSOR cross = LoadCursorA(nullptr, IDC_CROSS);
+  RuntimeObject* cursor = NewMouseCursor(new CursorHandle(cross, CursorHandle::Ownership::kShared));
+  DragItemMouseCursorSetter(item.get(), cursor);
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  EXPECT_EQ(source->GiveFeedback(DROPEFFECT_MOVE), S_OK);
+  EXPECT_EQ(GetCursor(), cross);
+  RuntimeUnlockObject(cursor);
+  SetOwnDragItem(nullptr);
+  source->Release();
+}
+
+// The colour of a pixel of a top-down 32-bit image, without its alpha.
+uint32_t PixelAt(HBITMAP bitmap, int32_t x, int32_t y) {
+  DIBSECTION section = {};
+  EXPECT_EQ(GetObject(bitmap, sizeof section, &section), static_cast<int>(sizeof section));
+  const auto* row = static_cast<const uint8_t*>(section.dsBm.bmBits) + y * section.dsBm.bmWidthBytes;
+  return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+}
+
+TEST_F(DragItemDragTest, OutlinesAreFramedBlackOnTheWhiteKeyOfTheirUnion) {
+  Item item;
+  DragItemConstructorWithWindow(item.get(), nullptr, 10, 20, 30, 10, nullptr);  // 10..40 x 20..30
+  DragItemAddItem(item.get(), 0, 0, 0, 0);                                      // no outline
+  DragItemAddItem(item.get(), 25, 40, 20, 15);                                  // 25..45 x 40..55
+  SHDRAGIMAGE image = {};
+  ASSERT_TRUE(OutlineDragImage(item.get(), 30, 50, 8, &image));
+  EXPECT_EQ(image.sizeDragImage.cx, 35);
+  EXPECT_EQ(image.sizeDragImage.cy, 35);
+  EXPECT_EQ(image.ptOffset.x, 20);      // cursor 30 - left 10
+  EXPECT_EQ(image.ptOffset.y, 50 - 20 - 8);  // minus the top and the band
+  EXPECT_EQ(image.crColorKey, RGB(255, 255, 255));
+  const struct {
+    int32_t x, y;
+    uint32_t colour;
+  } pixels[] = {{0, 0, 0}, {29, 9, 0}, {5, 5, 0xFFFFFF}, {34, 34, 0}, {15, 20, 0}, {20, 27, 0xFFFFFF},
+                {0, 34, 0xFFFFFF}, {34, 0, 0xFFFFFF}};
+  for (const auto& p : pixels) EXPECT_EQ(PixelAt(image.hbmpDragImage, p.x, p.y), p.colour) << p.x << "," << p.y;
+  DeleteObject(image.hbmpDragImage);
+
+  Item bare;  // only empty rectangles: no image
+  DragItemAddItem(bare.get(), 0, 0, 0, 0);
+  EXPECT_FALSE(OutlineDragImage(bare.get(), 0, 0, 0, &image));
+}
+
+TEST_F(DragItemDragTest, OutlinedItemsFollowTheCursorInTheWindowUnderIt) {
+  RuntimeObject* window = Open("Target", 120, 110);
+  WindowPane* pane = WindowFieldsOf(window)->pane;
+  Item item;
+  DragItemConstructorWithWindow(item.get(), nullptr, 10, 10, 20, 10, nullptr);
+  DragItemAddItem(item.get(), 0, 0, 0, 0);
+  DragItemAddItem(item.get(), 40, 5, 8, 8);
+  POINT start = {50, 60};
+  ClientToScreen(pane->Window(), &start);
+  OwnDragLastPoint() = {true, 50, 60};
+  MoveItemRects(pane, start.x + 30, start.y - 4);  // no own drag: nothing moves
+  EXPECT_EQ(item.fields()->firstItem->rect, (Rect16{10, 10, 20, 30}));
+
+  SetOwnDragItem(item.get());
+  MoveItemRects(pane, start.x + 30, start.y - 4);
+  const DragItemEntryList* first = item.fields()->firstItem;
+  EXPECT_EQ(first->rect, (Rect16{6, 40, 16, 60}));
+  EXPECT_EQ(first->next->rect, (Rect16{}));
+  EXPECT_EQ(first->next->next->rect, (Rect16{1, 70, 9, 78}));
+  EXPECT_TRUE(OwnDragLastPoint().recorded);
+  EXPECT_EQ(OwnDragLastPoint().x, 80);
+  EXPECT_EQ(OwnDragLastPoint().y, 56);
+}
+
+// A drop target of the test's own on a plain window: it logs what it is
+// offered and accepts a copy.
+class LoggingTarget : public IDropTarget {
+ public:
+  std::vector<std::string> log;
+  RuntimeObject* expectedItem = nullptr;
+  HCURSOR cursorSeen = nullptr;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    *out = iid == IID_IUnknown || iid == IID_IDropTarget ? this : nullptr;
+    return *out ? S_OK : E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
+    FORMATETC text = {CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    log.push_back(std::string("DragEnter own ") + (OwnDragItem() == expectedItem ? "yes" : "no") + " text " +
+                  (data->QueryGetData(&text) == S_OK ? "yes" : "no"));
+    *effect &= DROPEFFECT_COPY;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override {
+    if (log.back() != "DragOver") log.push_back("DragOver");
+    cursorSeen = GetCursor();  // what the source's feedback set after the last move
+    *effect &= DROPEFFECT_COPY;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE DragLeave() override {
+    log.push_back("DragLeave");
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
+    FORMATETC text = {CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM medium = {};
+    std::string got;
+    if (data->GetData(&text, &medium) == S_OK) {
+      got = static_cast<const char*>(GlobalLock(medium.hGlobal));
+      GlobalUnlock(medium.hGlobal);
+      ReleaseStgMedium(&medium);
+    }
+    log.push_back("Drop " + got);
+    *effect = DROPEFFECT_COPY;
+    return S_OK;
+  }
+};
+
+// A plain top-level window the pointer can land on.
+HWND NewTargetWindow(int32_t left, int32_t top) {
+  static ATOM atom = [] {
+    WNDCLASSW cls = {};
+    cls.lpfnWndProc = DefWindowProcW;
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.lpszClassName = L"qvt_drop_here";
+    return RegisterClassW(&cls);
+  }();
+  (void)atom;
+  return CreateWindowExW(WS_EX_TOPMOST, L"qvt_drop_here", L"drop here", WS_POPUP | WS_VISIBLE, left, top, 160, 120,
+                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+INPUT MouseInput(DWORD flags, POINT at = {}) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = flags;
+  return input;
+}
+
+// What a user does from another thread while the drag loop runs: the button
+// goes down on the source, the pointer moves to the target in steps, then the
+// button comes up there, or Escape is pressed first.
+struct Gesture {
+  POINT from, to;
+  bool escape;
+  static DWORD WINAPI Run(void* context) {
+    const Gesture* self = static_cast<Gesture*>(context);
+    INPUT down = MouseInput(MOUSEEVENTF_LEFTDOWN);
+    SendInput(1, &down, sizeof down);
+    Sleep(400);
+    for (int step = 1; step <= 10; ++step) {
+      POINT at = {self->from.x + (self->to.x - self->from.x) * step / 10,
+                  self->from.y + (self->to.y - self->from.y) * step / 10};
+      INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
+      SendInput(1, &move, sizeof move);
+      Sleep(60);
+    }
+    Sleep(200);
+    if (self->escape) {
+      INPUT keys[2] = {};
+      keys[0].type = keys[1].type = INPUT_KEYBOARD;
+      keys[0].ki.wVk = keys[1].ki.wVk = VK_ESCAPE;
+      keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+      SendInput(2, keys, sizeof(INPUT));
+      Sleep(300);
+    }
+    INPUT up = MouseInput(MOUSEEVENTF_LEFTUP);
+    SendInput(1, &up, sizeof up);
+    return 0;
+  }
+};
+
+TEST_F(DragItemDragTest, AnOwnDragFromAMouseDownReachesATargetThatGetsTheSendersData) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
+  Watchdog watchdog(60000);
+  EnsureOleInitialized();
+  RuntimeObject* canvas = nullptr;
+  Script().createControls = [&](RuntimeObject* window) {
+    canvas = NewTestControl(TheViewClasses().testCanvas, "Pad", 10, 10, 80, 60);
+    WindowAddControl(window, Text("Pad").Record(), canvas);
+    RuntimeUnlockObject(canvas);
+  };
+  RuntimeObject* source = Open("Source", 60, 80);
+  HWND targetWindow = NewTargetWindow(420, 90);
+  LoggingTarget target;
+  ASSERT_EQ(RegisterDragDrop(targetWindow, &target), S_OK);
+  HCURSOR cross = LoadCursorA(nullptr, IDC_CROSS);
+
+  const struct {
+    bool escape;
+    const char* log;
+  } cases[] = {{false, "DragEnter own yes text yes\nDragOver\nDrop payload\n"},
+               {true, "DragEnter own yes text yes\nDragOver\nDragLeave\n"}};
+  for (const auto& c : cases) {
+    target.log.clear();
+    target.cursorSeen = nullptr;
+    bool dragged = false;
+    RuntimeObject* started = nullptr;
+    Script().mouseDown = [&](RuntimeObject*, int32_t, int32_t) {
+      Item item;
+      DragItemConstructorWithRectControl(item.get(), canvas, 0, 0, 20, 10, nullptr);
+      dragItemTextSetter(item.get(), 0, Utf8("payload").Record());
+      RuntimeObject* cursor = NewMouseCursor(new CursorHandle(cross, CursorHandle::Ownership::kShared));
+      DragItemMouseCursorSetter(item.get(), cursor);
+      RuntimeUnlockObject(cursor);
+      started = target.expectedItem = item.get();
+      DragItemDrag(item.get());
+      dragged = OwnDragItem() == nullptr;  // the loop returned and the own drag ended
+      return true;
+    };
+    POINT from = {20, 20};
+    ClientToScreen(ControlFieldsOf(canvas)->pane->Window(), &from);
+    POINT to = {80, 60};
+    ClientToScreen(targetWindow, &to);
+    SetCursorPos(from.x, from.y);
+    PumpMessages();
+    Gesture gesture = {from, to, c.escape};
+    HANDLE thread = CreateThread(nullptr, 0, Gesture::Run, &gesture, 0, nullptr);
+    PumpUntil([&] { return dragged && WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }, 20000);
+    CloseHandle(thread);
+    PumpMessages();
+    EXPECT_TRUE(dragged) << c.escape;
+    EXPECT_NE(started, nullptr);
+    std::string log;
+    for (const std::string& line : target.log) log += line + "\n";
+    EXPECT_EQ(log, c.log) << c.escape;
+    EXPECT_EQ(target.cursorSeen, cross) << c.escape;
+  }
+  RevokeDragDrop(targetWindow);
+  DestroyWindow(targetWindow);
+  (void)source;
+}
+
+}  // namespace
