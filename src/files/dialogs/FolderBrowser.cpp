@@ -4,15 +4,11 @@
 
 #include "app/startup/Com.h"
 #include "core/exceptions/Assert.h"
-#include "files/objects/FolderItem.h"
 
 namespace {
 
 // Moves a window's top-left corner, keeping its size and place in the Z order.
 constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER;
-
-// Path mode of folder items that are not refused for a missing folder.
-constexpr int32_t kPathModeNeverRefused = 3;
 
 void SendText(HWND window, UINT message, WPARAM wParam, const MORVstring& text) {
   WidePath units(text);
@@ -32,10 +28,15 @@ MORVstring PathOfItem(LPCITEMIDLIST item) {
   return Utf8FromWide(units);
 }
 
+// The start folder's path: the given one, else the current directory.
+MORVstring StartFolderOf(const FolderBrowserOptions& options) {
+  return options.startFolder.IsEmpty() ? CurrentDirectory() : options.startFolder;
+}
+
 }  // namespace
 
 FolderBrowserRun::FolderBrowserRun(const FolderBrowserOptions& options)
-    : options_(options), prompt_(options.prompt) {
+    : options_(options), prompt_(options.prompt), startFolder_(StartFolderOf(options)) {
   info_.hwndOwner = options_.owner;
   info_.pszDisplayName = displayName_;
   info_.lpszTitle = prompt_.get();
@@ -70,16 +71,9 @@ void FolderBrowserRun::Initialized(HWND browser) const {
     SetWindowPos(browser, nullptr, options_.left, options_.top, 0, 0, kMoveOnly);
   if (!options_.title.IsEmpty()) SendText(browser, WM_SETTEXT, 0, options_.title);
   if (!options_.okText.IsEmpty()) SendText(browser, BFFM_SETOKTEXT, 0, options_.okText);
-  SendText(browser, BFFM_SETSELECTIONW, TRUE, StartFolder());
-}
-
-MORVstring FolderBrowserRun::StartFolder() const {
-  return options_.startFolder.IsEmpty() ? CurrentDirectory() : options_.startFolder;
-}
-
-RuntimeObject* SelectFolderItem(const FolderBrowserOptions& options) {
-  FolderBrowserRun run(options);
-  MORVstring path = run.Show();
-  if (path.IsEmpty()) return nullptr;
-  return NewFolderItemForPath(path, kPathModeNeverRefused, true);
+  LPARAM start = reinterpret_cast<LPARAM>(startFolder_.get());
+  SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, start);
+  // A browser may select its root once more after this message; the posted
+  // copy, served from its message loop, puts the start folder back.
+  PostMessageW(browser, BFFM_SETSELECTIONW, TRUE, start);
 }

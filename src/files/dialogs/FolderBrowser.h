@@ -1,6 +1,6 @@
 #pragma once
-// The folder dialog object and SelectFolder run the system's folder browser
-// through this header.
+// The folder dialog object runs the system's folder browser through this
+// header.
 #include <windows.h>
 #include <shlobj.h>
 // The shell headers define "interface" as a macro, which the object headers
@@ -9,7 +9,6 @@
 
 #include <cstdint>
 
-#include "core/objects/RuntimeObject.h"
 #include "files/paths/WidePath.h"
 #include "strings/classic/StringRecord.h"
 
@@ -47,14 +46,10 @@ class FolderBrowserRun {
 
  private:
   void Initialized(HWND browser) const;
-  MORVstring StartFolder() const;
 
   FolderBrowserOptions options_;
   WidePath prompt_;
+  WidePath startFolder_;  // lives as long as the dialog, which reads it late
   wchar_t displayName_[MAX_PATH] = {};
   BROWSEINFOW info_ = {};
 };
-
-// Shows the browser and gives the chosen folder as a new FolderItem, or nil
-// when nothing was chosen or no item can be made for the path.
-RuntimeObject* SelectFolderItem(const FolderBrowserOptions& options);

@@ -38,16 +38,15 @@ bool FolderItemDialogImpWin32::RunFolderBrowser(SubPane* owner, FolderItemDialog
   options.startFolder = Utf8FromWide(InitialDirectory());
   options.top = record_->top;
   options.left = record_->left;
-  RuntimeObject* folder = SelectFolderItem(options);
-  if (!folder) return false;
-  if (results->Append(folder)) return true;
-  RuntimeUnlockObject(folder);
-  return false;
+  FolderBrowserRun run(options);
+  MORVstring path = run.Show();
+  return !path.IsEmpty() && AppendDialogResult(results, path);
 }
 
 const wchar_t* FolderItemDialogImpWin32::InitialDirectory() {
   initialDirectory_[0] = 0;
-  FolderItemImp* imp = record_ ? FolderItemImpOf(record_->initialDirectory) : nullptr;
+  RuntimeObject* folder = record_ ? record_->initialDirectory : nullptr;
+  FolderItemImp* imp = folder ? FolderItemImpOf(folder) : nullptr;
   if (!imp) return initialDirectory_;
   WidePath path(imp->AbsolutePath());
   uint32_t units = path.size() < kDialogShortPathUnits ? path.size() : kDialogShortPathUnits - 1;

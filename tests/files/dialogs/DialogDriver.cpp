@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
 #include <commdlg.h>
 
 #include <cstdio>
@@ -38,6 +39,14 @@ BOOL CALLBACK MatchDialog(HWND window, LPARAM data) {
 DWORD Remaining(DWORD deadline) {
   LONG left = static_cast<LONG>(deadline - GetTickCount());
   return left > 0 ? static_cast<DWORD>(left) : 0;
+}
+
+BOOL CALLBACK MatchTreeView(HWND child, LPARAM data) {
+  char type[32] = {};
+  GetClassNameA(child, type, sizeof type);
+  if (std::strcmp(type, WC_TREEVIEWA) != 0) return TRUE;
+  *reinterpret_cast<HWND*>(data) = child;
+  return FALSE;
 }
 
 void CloseProcessDialogs() {
@@ -151,4 +160,27 @@ std::wstring DialogItemText(HWND dialog, int id) {
   wchar_t text[1024] = {};
   GetWindowTextW(window, text, 1024);
   return text;
+}
+
+std::wstring DialogTreeSelectionText(HWND dialog) {
+  HWND tree = nullptr;
+  EnumChildWindows(dialog, MatchTreeView, reinterpret_cast<LPARAM>(&tree));
+  auto item = tree ? reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0)) : nullptr;
+  if (!item) return L"";
+  wchar_t text[MAX_PATH] = {};
+  TVITEMW query = {};
+  query.mask = TVIF_TEXT;
+  query.hItem = item;
+  query.pszText = text;
+  query.cchTextMax = MAX_PATH;
+  SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
+  return text;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds) {
+  for (DWORD start = GetTickCount(); !condition();) {
+    if (GetTickCount() - start >= milliseconds) return false;
+    Sleep(20);
+  }
+  return true;
 }

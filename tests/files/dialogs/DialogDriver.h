@@ -73,3 +73,9 @@ void PickDialogComboEntry(HWND dialog, int id, int index);
 void PressDialogKey(HWND dialog, WORD virtualKey);
 // The window text of a control, or of the dialog itself for id 0.
 std::wstring DialogItemText(HWND dialog, int id);
+// The text of the selected item in the dialog's tree view (a folder
+// browser's folders), or the empty string.
+std::wstring DialogTreeSelectionText(HWND dialog);
+// Polls the condition until it holds (true) or the time is over (false), for
+// dialogs that finish part of their set-up after they show.
+bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds = 5000);

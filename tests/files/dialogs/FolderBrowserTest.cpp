@@ -6,19 +6,33 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "app/views/RunViewWindowPane.h"
+#include "app/views/WindowAccessors.h"
+#include "app/views/WindowFields.h"
+#include "files/dialogs/DialogTestSupport.h"
 #include "files/dialogs/SelectFolder.h"
-#include "files/objects/FolderItemTestSupport.h"
+// Last: it declares a function named Text.
+#include "support/ViewClasses.h"
 
 namespace {
 
-class FolderBrowserTest : public FolderItemTest {
+// A folder name outside ASCII, so the path goes both ways through UTF-16.
+const wchar_t kStartName[] = L"Start \u00e9\u4e2d";
+
+class FolderBrowserTest : public DialogTest {
  protected:
-  // A folder with a name outside ASCII, so the path goes both ways
-  // through UTF-16.
   std::string StartFolder() {
-    folder_.MakeFolder(L"Start \u00e9\u4e2d");
-    return folder_.Utf8(L"Start \u00e9\u4e2d");
+    folder_.MakeFolder(kStartName);
+    return folder_.Utf8(kStartName);
   }
+  // Presses OK once the browser has selected the start folder: it walks
+  // its tree down to it after it shows.
+  static void TakeTheStartFolder(HWND browser) {
+    WaitUntil([browser] { return DialogTreeSelectionText(browser) == kStartName; });
+    PressDialogButton(browser, IDOK);
+  }
+  // Folder items' paths end with the separator.
+  std::string StartFolderItemPath() { return StartFolder() + "\\"; }
 };
 
 BOOL CALLBACK CollectText(HWND child, LPARAM data) {
@@ -71,26 +85,28 @@ TEST_F(FolderBrowserTest, CallbackWithoutItsRunIsReported) {
   EXPECT_NE(reports[0].find("fiDialog"), std::string::npos) << reports[0];
 }
 
-// The browser opens where it was placed, with its texts, at the start
-// folder; OK gives that folder back as an item.
+// A SelectFolderDialog opens where it was placed, with its texts, at its
+// start folder; OK gives that folder back as its result.
 TEST_F(FolderBrowserTest, StartsAtItsFolderAndGivesItBackOnOK) {
-  FolderBrowserOptions options;
-  options.startFolder = Utf8Text(StartFolder());
-  options.title = Utf8Text("Folder for the test");
-  options.prompt = Utf8Text("Choose the start");
-  options.okText = Utf8Text("Take");
-  options.top = 100;
-  options.left = 200;
+  ObjectRef dialog(NewObjectFromClassRef(SelectFolderDialogClassRef()));
+  ObjectRef start = ItemAt(StartFolder());
+  FolderItemDialogInitialDirectorySetter(dialog.get(), 0, start.get());
+  FolderItemDialogTitleSetter(dialog.get(), 0, Utf8Text("Folder for the test").Record());
+  FolderItemDialogPromptTextSetter(dialog.get(), 0, Utf8Text("Choose the start").Record());
+  FolderItemDialogActionButtonCaptionSetter(dialog.get(), 0, Utf8Text("Take").Record());
+  FolderItemDialogTopSetter(dialog.get(), 0, 100);
+  FolderItemDialogLeftSetter(dialog.get(), 0, 200);
   std::vector<std::wstring> texts;
   std::wstring title;
-  DialogDriver driver([&](HWND dialog) {
-    texts = ChildTexts(dialog);
-    title = DialogItemText(dialog, 0);
-    PressDialogButton(dialog, IDOK);
+  DialogDriver driver([&](HWND browser) {
+    texts = ChildTexts(browser);
+    title = DialogItemText(browser, 0);
+    TakeTheStartFolder(browser);
   });
-  ObjectRef chosen(SelectFolderItem(options));
+  ObjectRef chosen(FolderItemDialogShowModal(dialog.get()));
   driver.Finish();
-  EXPECT_EQ(PathOf(chosen.get()), StartFolder() + "\\");
+  EXPECT_EQ(PathOf(chosen.get()), StartFolderItemPath());
+  EXPECT_EQ(OpenDialogCount(dialog.get()), 1);
   EXPECT_EQ(title, L"Folder for the test");
   EXPECT_TRUE(Contains(texts, L"Choose the start"));
   EXPECT_TRUE(Contains(texts, L"Take"));
@@ -98,26 +114,50 @@ TEST_F(FolderBrowserTest, StartsAtItsFolderAndGivesItBackOnOK) {
   EXPECT_EQ(driver.Bounds().top, 100);
 }
 
-// SelectFolder's browser has no start folder of its own: it starts at the
+TEST_F(FolderBrowserTest, CancelGivesNilAndNoResults) {
+  ObjectRef dialog(NewObjectFromClassRef(SelectFolderDialogClassRef()));
+  ObjectRef start = ItemAt(StartFolder());
+  FolderItemDialogInitialDirectorySetter(dialog.get(), 0, start.get());
+  DialogDriver driver([](HWND browser) { PressDialogButton(browser, IDCANCEL); });
+  EXPECT_EQ(FolderItemDialogShowModal(dialog.get()), nullptr);
+  driver.Finish();
+  EXPECT_EQ(OpenDialogCount(dialog.get()), 0);
+}
+
+// Shown within a window, the browser is owned by that window, even when
+// another one is in front.
+TEST_F(FolderBrowserTest, ShownWithinAWindowTheBrowserIsItsWindows) {
+  TheViewClasses();
+  EnsureScreenClass();
+  RuntimeObject* behind = NewTestWindow("Behind", 100, 100, 200, 120);
+  RuntimeObject* front = NewTestWindow("Front", 150, 150, 200, 120);
+  ObjectRef dialog(NewObjectFromClassRef(SelectFolderDialogClassRef()));
+  HWND owner = nullptr;
+  DialogDriver driver([&](HWND browser) {
+    owner = GetWindow(browser, GW_OWNER);
+    PressDialogButton(browser, IDCANCEL);
+  });
+  FolderItemDialogShowWithin(dialog.get(), behind);
+  driver.Finish();
+  EXPECT_EQ(owner, WindowFieldsOf(behind)->pane->Window());
+  for (RuntimeObject* window : {front, behind}) {
+    RuntimeCloseWindow(window);
+    RuntimeUnlockObject(window);
+  }
+}
+
+// SelectFolder's dialog has no start folder of its own: it starts at the
 // current directory.
 TEST_F(FolderBrowserTest, SelectFolderStartsAtTheCurrentDirectory) {
   wchar_t previous[MAX_PATH] = {};
   GetCurrentDirectoryW(MAX_PATH, previous);
   std::string start = StartFolder();
   SetCurrentDirectoryW(WideOf(start).c_str());
-  DialogDriver driver([](HWND dialog) { PressDialogButton(dialog, IDOK); });
+  DialogDriver driver(TakeTheStartFolder);
   ObjectRef chosen(RuntimeSelectFolder());
   driver.Finish();
   SetCurrentDirectoryW(previous);
-  EXPECT_EQ(PathOf(chosen.get()), start + "\\");
-}
-
-TEST_F(FolderBrowserTest, CancelGivesNil) {
-  FolderBrowserOptions options;
-  options.startFolder = Utf8Text(StartFolder());
-  DialogDriver driver([](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
-  EXPECT_EQ(SelectFolderItem(options), nullptr);
-  driver.Finish();
+  EXPECT_EQ(PathOf(chosen.get()), StartFolderItemPath());
 }
 
 }  // namespace
