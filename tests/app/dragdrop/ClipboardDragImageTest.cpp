@@ -3,7 +3,6 @@
 #include <ole2.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,14 +13,6 @@
 namespace {
 
 using Log = std::vector<std::string>;
-
-Log Lines(const std::string& output) {
-  Log lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 const char kAccented[] = "Gr\xC3\xBC\xC3\x9F" "e caf\xC3\xA9";  // Grüße café
 
@@ -77,7 +68,7 @@ TEST(ClipboardDragImage, AProgramWritesReadsAndLeavesTheClipboardAndFillsADragIt
                         "handle 0",
                         "picture references once the item is gone 1",
                         "Close"};
-  EXPECT_EQ(Lines(run.output), expected) << run.output;
+  EXPECT_EQ(OutputLines(run.output), expected) << run.output;
 
   std::string wide, mac;
   ASSERT_TRUE(ReadInPeer("13", &wide));
@@ -131,7 +122,7 @@ TEST(PackedDrop, AnotherProgramsDragsReachTheCanvasAndItsDragItemsAreReadItemByI
                         "  text h\xC3\xA9llo", "  next item: no", "DragEnter 2",     "DragOver 2",
                         "DropObject 2",   "  file: a.txt",   "  next item: yes", "  file: b.dat",
                         "  next item: no", "Close"};
-  EXPECT_EQ(From(Lines(run.output), "awaiting drops"), expected) << run.output;
+  EXPECT_EQ(From(OutputLines(run.output), "awaiting drops"), expected) << run.output;
 }
 
 }  // namespace

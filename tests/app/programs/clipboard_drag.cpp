@@ -73,7 +73,7 @@ int32_t gDrops;
 int32_t gTicks;
 bool gOverLogged;
 
-// Kept strings: the program owns one reference to each until it ends.
+// A UTF-8 String with one reference for the caller.
 QVStringRecord* Utf8(const char* text) {
   uint32_t length = 0;
   while (text[length]) ++length;

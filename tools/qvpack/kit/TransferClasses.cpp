@@ -5,7 +5,10 @@
 #include "app/dragdrop/DragItem.h"
 #include "KitMembers.h"
 
+// Exports the kit declares itself: an alias of the export list, and one whose
+// header brings the platform's.
 extern "C" void clipboardClose(RuntimeObject* clip);
+extern "C" void DragItemDrag(RuntimeObject* item);
 
 namespace qvkit {
 
@@ -36,6 +39,7 @@ const KitMethod kDragItemMethods[] = {
     {"Constructor", "%%o<RectControl>i4i4i4i4o<Picture>", QVKIT_FN(DragItemConstructorWithRectControl), kPublic},
     {"AddItem", "%%i4i4i4i4", QVKIT_FN(DragItemAddItem), kPublic},
     {"NextItem", "%b%", QVKIT_FN(DragItemNextItem), kPublic},
+    {"Drag", "%%", QVKIT_FN(DragItemDrag), kPublic},
     {"TextAvailable", "%b%", QVKIT_FN(DragItemTextAvailable), kPublic},
     {"PictureAvailable", "%b%", QVKIT_FN(DragItemPictureAvailable), kPublic},
     {"FolderItemAvailable", "%b%", QVKIT_FN(DragItemFolderItemAvailable), kPublic},
