@@ -36,6 +36,14 @@ BOOL CALLBACK MatchDialog(HWND window, LPARAM data) {
   return FALSE;
 }
 
+// A visible "#32770" window of this process (with that title when one is
+// given), or nil.
+HWND FindProcessDialog(const wchar_t* title = nullptr) {
+  Search search = {title, nullptr};
+  EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 DWORD Remaining(DWORD deadline) {
   LONG left = static_cast<LONG>(deadline - GetTickCount());
   return left > 0 ? static_cast<DWORD>(left) : 0;
@@ -117,19 +125,9 @@ void DialogDriver::Watch(DWORD deadline) {
   TerminateProcess(GetCurrentProcess(), 99);
 }
 
-HWND FindProcessDialog(const wchar_t* title) {
-  Search search = {title, nullptr};
-  EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 void PressDialogButton(HWND dialog, int id) {
   PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
-void SetDialogItemText(HWND dialog, int id, const wchar_t* text) {
-  SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
 }
 
 void SetFileDialogText(HWND dialog, int id, const wchar_t* text) {
@@ -143,16 +141,6 @@ void PickDialogComboEntry(HWND dialog, int id, int index) {
   // second.
   for (WORD code : {CBN_SELCHANGE, CBN_SELENDOK})
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(combo));
-}
-
-void PressDialogKey(HWND dialog, WORD virtualKey) {
-  GUITHREADINFO info = {};
-  info.cbSize = sizeof info;
-  GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
-  HWND target = info.hwndFocus ? info.hwndFocus : dialog;
-  UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
-  PostMessageW(target, WM_KEYDOWN, virtualKey, 1 | scan << 16);
-  PostMessageW(target, WM_KEYUP, virtualKey, 1 | scan << 16 | 0xC0000000u);
 }
 
 std::wstring DialogItemText(HWND dialog, int id) {

@@ -52,16 +52,9 @@ class DialogDriver {
   bool finished_ = false;
 };
 
-// A visible "#32770" window of this process (with that title when one is
-// given), or nil.
-HWND FindProcessDialog(const wchar_t* title = nullptr);
-
 // Clicks a button as its notification would; posted, so that a button that
 // ends the dialog does not hold up the driver.
 void PressDialogButton(HWND dialog, int id);
-// Sets a control's text with WM_SETTEXT (a folder browser's or a plain
-// dialog's controls).
-void SetDialogItemText(HWND dialog, int id, const wchar_t* text);
 // Sets a common file dialog's control text with CDM_SETCONTROLTEXT (the
 // file-name box is 0x47c).
 void SetFileDialogText(HWND dialog, int id, const wchar_t* text);
@@ -69,8 +62,6 @@ void SetFileDialogText(HWND dialog, int id, const wchar_t* text);
 // the dialog gets the selection-change notification (the file dialogs'
 // type list is 0x470).
 void PickDialogComboEntry(HWND dialog, int id, int index);
-// Presses and releases a key in the window that has the dialog's focus.
-void PressDialogKey(HWND dialog, WORD virtualKey);
 // The window text of a control, or of the dialog itself for id 0.
 std::wstring DialogItemText(HWND dialog, int id);
 // The text of the selected item in the dialog's tree view (a folder
