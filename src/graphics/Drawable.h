@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
+#include <new>
 
 #include "controls/panes/DrawablePane.h"
 
@@ -10,6 +12,14 @@ class GraphicsPort;
 
 // The header of a top-down DIB of the depth and size, with no colour table.
 BITMAPINFO TopDownBitmapInfo(int32_t depth, int32_t width, int32_t height);
+// The pixels of a 32-bit image of the size, for GetDIBits and SetDIBits; no
+// words when there is no memory for them (image files may claim any size).
+struct PixelBuffer {
+  PixelBuffer(size_t width, size_t height) : count(width * height), words(new (std::nothrow) uint32_t[count]) {}
+  size_t Bytes() const { return count * 4; }
+  size_t count;
+  std::unique_ptr<uint32_t[]> words;
+};
 
 // An off-screen pixel surface over a DIB section, its top-left pixel at
 // (0, 0), with an optional mask of the same size whose grey level is the

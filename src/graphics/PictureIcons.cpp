@@ -1,7 +1,5 @@
 #include "graphics/PictureIcons.h"
 
-#include <vector>
-
 #include "graphics/Drawable.h"
 #include "graphics/Picture.h"
 
@@ -22,10 +20,12 @@ struct ShapePair {
   }
 };
 
-bool MakePair(HDC screen, std::vector<uint32_t>& pixels, bool hasAlpha, int32_t width,
-              int32_t height, ShapePair* pair) {
-  std::vector<uint32_t> mask(pixels.size());
-  for (size_t i = 0; i < pixels.size(); ++i) {
+bool MakePair(HDC screen, PixelBuffer& image, bool hasAlpha, int32_t width, int32_t height,
+              ShapePair* pair) {
+  PixelBuffer maskImage(width, height);
+  uint32_t *pixels = image.words.get(), *mask = maskImage.words.get();
+  if (!mask) return false;
+  for (size_t i = 0; i < image.count; ++i) {
     bool clear = hasAlpha && (pixels[i] >> 24) == 0;
     mask[i] = clear ? 0xFFFFFF : 0;
     pixels[i] = clear ? 0 : pixels[i] & 0xFFFFFF;
@@ -34,8 +34,8 @@ bool MakePair(HDC screen, std::vector<uint32_t>& pixels, bool hasAlpha, int32_t 
   pair->colour = CreateCompatibleBitmap(screen, width, height);
   pair->mask = CreateCompatibleBitmap(screen, width, height);
   return pair->colour && pair->mask &&
-         SetDIBits(screen, pair->colour, 0, height, pixels.data(), &info, DIB_RGB_COLORS) &&
-         SetDIBits(screen, pair->mask, 0, height, mask.data(), &info, DIB_RGB_COLORS);
+         SetDIBits(screen, pair->colour, 0, height, pixels, &info, DIB_RGB_COLORS) &&
+         SetDIBits(screen, pair->mask, 0, height, mask, &info, DIB_RGB_COLORS);
 }
 
 }  // namespace
@@ -47,9 +47,10 @@ HICON IconFromBitmap(HBITMAP bitmap, bool isIcon, int32_t hotX, int32_t hotY) {
     return nullptr;
   int32_t width = shape.bmWidth, height = shape.bmHeight;
   ScreenDC screen;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  PixelBuffer pixels(width, height);
   BITMAPINFO info = TopDownBitmapInfo(32, width, height);
-  if (!GetDIBits(screen.dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS)) return nullptr;
+  if (!pixels.words || !GetDIBits(screen.dc, bitmap, 0, height, pixels.words.get(), &info, DIB_RGB_COLORS))
+    return nullptr;
   ShapePair pair;
   if (!MakePair(screen.dc, pixels, shape.bmBitsPixel == 32, width, height, &pair)) return nullptr;
   ICONINFO icon = {isIcon, static_cast<DWORD>(hotX), static_cast<DWORD>(hotY), pair.mask, pair.colour};

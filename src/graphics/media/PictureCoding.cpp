@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <wincodec.h>
 
-#include <vector>
-
 #include "app/startup/Com.h"
 #include "graphics/Drawable.h"
 #include "graphics/Picture.h"
@@ -66,10 +64,11 @@ MORVstring StreamBytes(IStream* stream) {
 bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, RuntimeObject* picture, bool jpeg,
                 int32_t quality) {
   int32_t width = pictureWidthGetter(picture), height = pictureHeightGetter(picture);
-  std::vector<uint8_t> pixels(size_t(width) * height * 4);
+  PixelBuffer pixels(width, height);
+  if (!pixels.words) return false;
   BITMAPINFO info = TopDownBitmapInfo(32, width, height);
   HDC screen = GetDC(nullptr);
-  bool read = GetDIBits(screen, BitmapOf(picture), 0, height, pixels.data(), &info, DIB_RGB_COLORS) == height;
+  bool read = GetDIBits(screen, BitmapOf(picture), 0, height, pixels.words.get(), &info, DIB_RGB_COLORS) == height;
   ReleaseDC(nullptr, screen);
   ComRef<IWICBitmapFrameEncode> frame;
   ComRef<IPropertyBag2> options;
@@ -87,7 +86,8 @@ bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, Runtime
   ComRef<IWICBitmap> source;
   WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGR;
   return SUCCEEDED(factory->CreateBitmapFromMemory(width, height, GUID_WICPixelFormat32bppBGR, width * 4,
-                                                   static_cast<UINT>(pixels.size()), pixels.data(), &source)) &&
+                                                   static_cast<UINT>(pixels.Bytes()),
+                                                   reinterpret_cast<BYTE*>(pixels.words.get()), &source)) &&
          SUCCEEDED(frame->Initialize(options.p)) && SUCCEEDED(frame->SetSize(width, height)) &&
          SUCCEEDED(frame->SetPixelFormat(&format)) && SUCCEEDED(frame->WriteSource(source.p, nullptr)) &&
          SUCCEEDED(frame->Commit());
@@ -111,13 +111,15 @@ RuntimeObject* DecodePicture(const void* bytes, uint32_t size) {
                                    WICBitmapPaletteTypeCustom)) ||
       FAILED(converter->GetSize(&width, &height)) || !width || !height || width > 0x7FFF || height > 0x7FFF)
     return nullptr;
-  std::vector<uint8_t> pixels(size_t(width) * height * 4);
-  if (FAILED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(pixels.size()), pixels.data())))
+  PixelBuffer pixels(width, height);
+  if (!pixels.words ||
+      FAILED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(pixels.Bytes()),
+                                   reinterpret_cast<BYTE*>(pixels.words.get()))))
     return nullptr;
   RuntimeObject* picture = newPicture(width, height, 32);
   BITMAPINFO info = TopDownBitmapInfo(32, width, height);
   HDC screen = GetDC(nullptr);
-  bool written = picture && SetDIBits(screen, BitmapOf(picture), 0, height, pixels.data(), &info,
+  bool written = picture && SetDIBits(screen, BitmapOf(picture), 0, height, pixels.words.get(), &info,
                                       DIB_RGB_COLORS) == static_cast<int>(height);
   ReleaseDC(nullptr, screen);
   if (written) return picture;
