@@ -4,8 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
-#include <vector>
 
 #include "pelm/data/PelmMemoryBlock.h"
 
@@ -120,9 +121,11 @@ uint32_t FileIOStreamPOSIXImp::ReadableCount(uint32_t count) {
   return remaining < int64_t(count) ? uint32_t(remaining) : count;
 }
 
-ErrorOr<bool> FileIOStreamPOSIXImp::ReadExactly(std::vector<uint8_t>& bytes, uint32_t count) {
-  bytes.resize(ReadableCount(count));
-  size_t got = bytes.empty() ? 0 : fread(bytes.data(), 1, bytes.size(), file_);
+ErrorOr<bool> FileIOStreamPOSIXImp::ReadExactly(std::unique_ptr<uint8_t[]>* bytes, uint32_t count) {
+  uint32_t readable = ReadableCount(count);
+  bytes->reset(new (std::nothrow) uint8_t[readable ? readable : 1]);
+  if (!*bytes) return ErrorOrOutOfMemory("");
+  size_t got = readable ? fread(bytes->get(), 1, readable, file_) : 0;
   if (got < count || ferror(file_)) return IOErrorResult(ferror(file_), kReadFailure);
   return ErrorOrFromValue(true);
 }
@@ -131,20 +134,20 @@ ErrorOr<ObjectRef> FileIOStreamPOSIXImp::Read(int32_t count) {
   if (RuntimeObject* refusal = ReadRefusal()) return ErrorOrAdoptError<ObjectRef>(refusal);
   if (count < 0) return OutOfBoundsResult<ObjectRef>("The count cannot be negative");
   if (count == 0) return NewMemoryBlockWithBytes(nullptr, 0);
-  std::vector<uint8_t> bytes;
-  ErrorOr<bool> read = ReadExactly(bytes, uint32_t(count));
+  std::unique_ptr<uint8_t[]> bytes;
+  ErrorOr<bool> read = ReadExactly(&bytes, uint32_t(count));
   if (!read.Valid()) return ErrorOrPassError<ObjectRef>(read);
-  return NewMemoryBlockWithBytes(bytes.data(), uint32_t(count));
+  return NewMemoryBlockWithBytes(bytes.get(), uint32_t(count));
 }
 
 ErrorOr<Text> FileIOStreamPOSIXImp::ReadText(int32_t count, TextEncodingImp& encoding) {
   if (RuntimeObject* refusal = ReadRefusal()) return ErrorOrAdoptError<Text>(refusal);
   if (count < 0) return OutOfBoundsResult<Text>("The count cannot be negative");
   if (count == 0) return ErrorOrFromValue(Text());
-  std::vector<uint8_t> bytes;
-  ErrorOr<bool> read = ReadExactly(bytes, uint32_t(count));
+  std::unique_ptr<uint8_t[]> bytes;
+  ErrorOr<bool> read = ReadExactly(&bytes, uint32_t(count));
   if (!read.Valid()) return ErrorOrPassError<Text>(read);
-  return encoding.ConvertDataToText(bytes.data(), count, true);
+  return encoding.ConvertDataToText(bytes.get(), count, true);
 }
 
 ErrorOr<uint64_t> FileIOStreamPOSIXImp::ReadWord(uint32_t width) {

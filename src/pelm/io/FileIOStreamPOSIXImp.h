@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 #include "pelm/io/BinaryStreamImp.h"
 
@@ -50,9 +50,10 @@ class FileIOStreamPOSIXImp : public BinaryStreamImp {
   RuntimeObject* OpenRefusal() const;
   RuntimeObject* ReadRefusal() const;
   RuntimeObject* WriteRefusal() const;
-  // Reads exactly count bytes into `bytes`, or fails with "Error reading"
-  // after reading what remains of the file.
-  ErrorOr<bool> ReadExactly(std::vector<uint8_t>& bytes, uint32_t count);
+  // Reads exactly count bytes into a new buffer, or fails with "Error
+  // reading" after reading what remains of the file; with
+  // OutOfMemoryException, reading nothing, when no buffer can be made.
+  ErrorOr<bool> ReadExactly(std::unique_ptr<uint8_t[]>* bytes, uint32_t count);
   ErrorOr<bool> WriteExactly(const void* bytes, uint32_t count);
   // The bytes a read of count may give: no more than remain of the file.
   uint32_t ReadableCount(uint32_t count);

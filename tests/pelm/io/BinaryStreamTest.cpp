@@ -121,6 +121,16 @@ TEST_F(BinaryStreamFile, TheEndOfTheFileAndCountsThatCannotBeRead) {
   ExpectRaised("NilObjectException");
 }
 
+// The file is sparse: 3 GB of length take no room on the disk.
+TEST_F(BinaryStreamFile, AReadLargerThanMemoryIsOutOfMemoryAndReadsNothing) {
+  ObjectRef stream = Create(L"huge.bin");
+  BinaryStream_SetLength(stream.Get(), 3ll << 30);
+  ExpectNothingRaised();
+  EXPECT_EQ(BinaryStream_Read(stream.Get(), INT32_MAX), nullptr);
+  ExpectRaised("OutOfMemoryException");
+  EXPECT_EQ(BinaryStream_Position(stream.Get()), 0);
+}
+
 TEST_F(BinaryStreamFile, SetLengthCutsAndGrowsWhileLengthKeepsThePosition) {
   ObjectRef stream = Create(L"length.bin");
   BinaryStream_WriteUInt64(stream.Get(), 0x0102030405060708ull);
