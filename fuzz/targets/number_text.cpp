@@ -1,10 +1,12 @@
 // Number texts behind Str and Format for any Double, digit count and mode;
 // every writer gives ASCII.
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include "FuzzInput.h"
 #include "strings/numbers/NumberText.h"
+#include "strings/numbers/ScaledNumberText.h"
 
 namespace {
 void ExpectAscii(const GrowableBytes& text) {
@@ -16,6 +18,17 @@ int32_t DividedDigitCount(double magnitude) {
   int32_t k = 0;
   for (; magnitude >= 1.0; ++k) magnitude /= 10.0;
   return k;
+}
+
+// The integer text, where it answers, is the general conversion's.
+void ExpectScaledAgrees(bool fixed, int32_t precision, double value) {
+  char scaled[64], exact[64];
+  size_t n = ScaledNumberText(scaled, sizeof scaled, fixed, precision, value);
+  if (n == 0) return;
+  auto format = fixed ? std::chars_format::fixed : std::chars_format::scientific;
+  auto result = std::to_chars(exact, exact + sizeof exact, value, format, precision);
+  FUZZ_EXPECT(result.ec == std::errc());
+  FUZZ_EXPECT(size_t(result.ptr - exact) == n && memcmp(scaled, exact, n) == 0);
 }
 }  // namespace
 
@@ -36,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double small = std::fmod(magnitude, 1e16);
     FUZZ_EXPECT(IntegerDigitCount(small) == DividedDigitCount(small));
   }
+
+  ExpectScaledAgrees(mode & 1, digits & 31, value);
 
   GrowableBytes out;
   NumberText(out, mode & 1, digits, value);

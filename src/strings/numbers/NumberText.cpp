@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "strings/numbers/ScaledNumberText.h"
+
 namespace {
 
 constexpr int32_t kMaxIntegerDigits = 310;  // the largest finite double, sign included
@@ -74,9 +76,13 @@ void NumberText(GrowableBytes& out, bool fixed, int32_t digits, double value) {
   GrowableBytes wide;
   char* first = room <= sizeof local ? local : reinterpret_cast<char*>(wide.Extend(room));
   if (!first) return;
-  auto format = fixed ? std::chars_format::fixed : std::chars_format::scientific;
-  auto result = std::to_chars(first, first + room, value, format, precision);
-  if (result.ec == std::errc()) out.Append(first, static_cast<size_t>(result.ptr - first));
+  if (size_t quick = ScaledNumberText(first, room, fixed, precision, value)) {
+    out.Append(first, quick);
+  } else {
+    auto format = fixed ? std::chars_format::fixed : std::chars_format::scientific;
+    auto result = std::to_chars(first, first + room, value, format, precision);
+    if (result.ec == std::errc()) out.Append(first, static_cast<size_t>(result.ptr - first));
+  }
   if (!fixed) DropExponentZeros(out);
   if (EndsWithNaN(out)) {
     out.Clear();

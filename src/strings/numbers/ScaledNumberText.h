@@ -1,0 +1,15 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// The text of std::to_chars(value, fixed or scientific, precision), worked out
+// exactly in 64-bit integers: the value's binary mantissa times or divided by
+// a power of ten, rounded half to even. On a 32-bit processor that costs a
+// fraction of the general conversion. Gives the length written, or 0 where the
+// digits do not fit in 64 bits or the room is short (the caller converts in
+// general), and for infinities, NaN and subnormal values.
+size_t ScaledNumberText(char* out, size_t room, bool fixed, int32_t precision, double value);
+
+// round(magnitude × 10^scale), half to even, for a finite, non-negative,
+// normal or zero magnitude; false where it does not fit in 63 bits.
+bool ScaledWhole(double magnitude, int32_t scale, uint64_t& whole);
