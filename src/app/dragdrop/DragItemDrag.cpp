@@ -86,19 +86,29 @@ bool PictureDragImage(const DragItemFields* fields, POINT cursor, int32_t bandHe
   return true;
 }
 
+bool OutlineDragImage(const DragItemFields* fields, POINT cursor, int32_t bandHeight, SHDRAGIMAGE* image) {
+  RECT all = OutlineUnion(fields);
+  if (all.right <= all.left || all.bottom <= all.top) return false;
+  int32_t width = all.right - all.left, height = all.bottom - all.top;
+  uint32_t* pixels = nullptr;
+  HBITMAP bitmap = NewSurface(width, height, &pixels);
+  if (!bitmap) return false;
+  DrawOutlines(bitmap, pixels, fields, all);
+  *image = {{width, height}, {cursor.x - all.left, cursor.y - all.top - bandHeight}, bitmap, RGB(255, 255, 255)};
+  return true;
+}
+
 // The shell's helper shows the image while the drag runs; without it the drag runs bare.
 void SetDragImage(IDataObject* data, RuntimeObject* item) {
   IDragSourceHelper* helper = nullptr;
   if (FAILED(CoCreateInstance(CLSID_DragDropHelper, nullptr, CLSCTX_INPROC_SERVER, IID_IDragSourceHelper,
                               reinterpret_cast<void**>(&helper))))
     return;
-  const DragItemFields* fields = DragItemFieldsOf(item);
   int32_t bandHeight = 0;
-  POINT cursor = SourceCursor(fields, &bandHeight);
+  POINT cursor = SourceCursor(DragItemFieldsOf(item), &bandHeight);
   SHDRAGIMAGE image = {};
-  bool made = fields->dragPicture ? PictureDragImage(fields, cursor, bandHeight, &image)
-                                  : OutlineDragImage(item, cursor.x, cursor.y, bandHeight, &image);
-  if (made && FAILED(helper->InitializeFromBitmap(&image, data))) DeleteObject(image.hbmpDragImage);
+  if (DragImageFor(item, cursor, bandHeight, &image) && FAILED(helper->InitializeFromBitmap(&image, data)))
+    DeleteObject(image.hbmpDragImage);
   helper->Release();
 }
 
@@ -114,19 +124,11 @@ void RecordStartPoint(const DragItemFields* fields) {
 
 }  // namespace
 
-bool OutlineDragImage(RuntimeObject* item, int32_t cursorX, int32_t cursorY, int32_t bandHeight,
-                      SHDRAGIMAGE* image) {
+bool DragImageFor(RuntimeObject* item, POINT cursor, int32_t bandHeight, SHDRAGIMAGE* image) {
   const DragItemFields* fields = DragItemFieldsOf(item);
   if (!fields || !image) return false;
-  RECT all = OutlineUnion(fields);
-  if (all.right <= all.left || all.bottom <= all.top) return false;
-  int32_t width = all.right - all.left, height = all.bottom - all.top;
-  uint32_t* pixels = nullptr;
-  HBITMAP bitmap = NewSurface(width, height, &pixels);
-  if (!bitmap) return false;
-  DrawOutlines(bitmap, pixels, fields, all);
-  *image = {{width, height}, {cursorX - all.left, cursorY - all.top - bandHeight}, bitmap, RGB(255, 255, 255)};
-  return true;
+  return fields->dragPicture ? PictureDragImage(fields, cursor, bandHeight, image)
+                             : OutlineDragImage(fields, cursor, bandHeight, image);
 }
 
 void DragItemDoDragDrop(RuntimeObject* item) {

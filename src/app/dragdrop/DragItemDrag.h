@@ -11,13 +11,14 @@
 
 struct RuntimeObject;
 
-// The image of an item's outlines: white where nothing is drawn (the colour
-// key), each outlined item framed in black relative to their union's corner,
-// the offset the cursor's distance from that corner; (cursorX, cursorY) is in
-// the source window's client coordinates, bandHeight that window's toolbar
-// band. False, and no bitmap, when no item has an outline of positive size.
-bool OutlineDragImage(RuntimeObject* item, int32_t cursorX, int32_t cursorY, int32_t bandHeight,
-                      SHDRAGIMAGE* image);
+// The drag image of an item, for the cursor in the source window's client
+// coordinates and that window's toolbar band. With a drag picture: the
+// picture, no colour key, the offset the cursor's distance from the current
+// item's corner. Else the outlines: white (the colour key) with each
+// outlined item framed in black relative to their union's corner, the
+// offset the cursor's distance from that corner; false, and no bitmap, when
+// no item has an outline of positive size. The caller owns the bitmap.
+bool DragImageFor(RuntimeObject* item, POINT cursor, int32_t bandHeight, SHDRAGIMAGE* image);
 
 // Runs the platform's drag loop over the item until it is dropped or cancelled.
 void DragItemDoDragDrop(RuntimeObject* item);

@@ -18,6 +18,7 @@
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowFields.h"
 #include "app/views/WindowObject.h"
+#include "graphics/Picture.h"
 #include "app/windows/WindowTestSupport.h"
 #include "app/AppTestSupport.h"
 #include "controls/control/Control.h"
@@ -115,7 +116,7 @@ TEST_F(DragItemDragTest, OutlinesAreFramedBlackOnTheWhiteKeyOfTheirUnion) {
   DragItemAddItem(item.get(), 0, 0, 0, 0);                                      // no outline
   DragItemAddItem(item.get(), 25, 40, 20, 15);                                  // 25..45 x 40..55
   SHDRAGIMAGE image = {};
-  ASSERT_TRUE(OutlineDragImage(item.get(), 30, 50, 8, &image));
+  ASSERT_TRUE(DragImageFor(item.get(), {30, 50}, 8, &image));
   EXPECT_EQ(image.sizeDragImage.cx, 35);
   EXPECT_EQ(image.sizeDragImage.cy, 35);
   EXPECT_EQ(image.ptOffset.x, 20);      // cursor 30 - left 10
@@ -131,7 +132,22 @@ TEST_F(DragItemDragTest, OutlinesAreFramedBlackOnTheWhiteKeyOfTheirUnion) {
 
   Item bare;  // only empty rectangles: no image
   DragItemAddItem(bare.get(), 0, 0, 0, 0);
-  EXPECT_FALSE(OutlineDragImage(bare.get(), 0, 0, 0, &image));
+  EXPECT_FALSE(DragImageFor(bare.get(), {0, 0}, 0, &image));
+}
+
+TEST_F(DragItemDragTest, ADragPictureIsTheImageWhole) {
+  Item item;
+  RuntimeObject* picture = newPicture(6, 4, 32);
+  DragItemConstructorWithWindow(item.get(), nullptr, 3, 5, 10, 10, picture);
+  RuntimeUnlockObject(picture);
+  SHDRAGIMAGE image = {};
+  ASSERT_TRUE(DragImageFor(item.get(), {20, 30}, 8, &image));
+  EXPECT_EQ(image.sizeDragImage.cx, 6);
+  EXPECT_EQ(image.sizeDragImage.cy, 4);
+  EXPECT_EQ(image.ptOffset.x, 20 - 3);
+  EXPECT_EQ(image.ptOffset.y, 30 - 5 - 8);
+  EXPECT_EQ(image.crColorKey, CLR_NONE);
+  DeleteObject(image.hbmpDragImage);
 }
 
 TEST_F(DragItemDragTest, OutlinedItemsFollowTheCursorInTheWindowUnderIt) {
