@@ -6,7 +6,9 @@
 #include "app/dragdrop/DragItem.h"
 #include "app/dragdrop/ForeignData.h"
 #include "app/dragdrop/GlobalBlock.h"
+#include "app/dragdrop/OwnDrag.h"
 #include "controls/panes/SubPane.h"
+#include "core/exceptions/Assert.h"
 #include "files/objects/FolderItem.h"
 #include "strings/encodings/EncodingConversion.h"
 
@@ -133,7 +135,8 @@ RuntimeObject* FromDirectRequests(IDataObject* data, int32_t x, int32_t y) {
 }  // namespace
 
 RuntimeObject* DragItemFromDataObject(IDataObject* data, int32_t x, int32_t y) {
-  if (!data) return nullptr;
+  // An own drag hands over its item itself.
+  if (!data || !QV_CHECK_TEXT(!OwnDragItem(), "not OwnDrag()")) return nullptr;
   IEnumFORMATETC* formats = nullptr;
   if (data->EnumFormatEtc(DATADIR_GET, &formats) != S_OK || !formats) return FromDirectRequests(data, x, y);
   RuntimeObject* item = ClassRefNewObject(DragItemClassRef());

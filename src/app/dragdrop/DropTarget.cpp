@@ -2,18 +2,20 @@
 
 #include "app/dragdrop/DragItem.h"
 #include "app/dragdrop/DropData.h"
+#include "app/dragdrop/OwnDrag.h"
 #include "app/windows/WindowPane.h"
 
 namespace {
 
-// The drag over this process's windows: its DragItem (counted), the window
-// whose target last had DragEnter and the pane under the pointer that had
-// DragEnter. The panes are watched, so a pane destroyed during the drag
-// reads as none.
+// The drag over this process's windows: the DragItem read from another
+// program's data (counted), the window whose target last had DragEnter, the
+// pane under the pointer that had DragEnter and the last screen point seen.
+// The panes are watched, so a pane destroyed during the drag reads as none.
 struct DragState {
-  RuntimeObject* dragItem = nullptr;
+  RuntimeObject* foreignItem = nullptr;
   PaneWatch targetWindow = {};
   PaneWatch targetPane = {};
+  POINT lastOverPoint = {};
 };
 
 DragState& State() {
@@ -29,15 +31,31 @@ DragState& State() {
 WindowPane* TargetWindow() { return static_cast<WindowPane*>(State().targetWindow.pane); }
 SubPane* TargetPane() { return State().targetPane.pane; }
 
+// The sender's own item during a drag of this process, else the one read.
+RuntimeObject* DragItemNow() { return OwnDragItem() ? OwnDragItem() : State().foreignItem; }
+
 POINT ClientPoint(HWND window, int32_t screenX, int32_t screenY) {
   POINT point = {screenX, screenY};
   ScreenToClient(window, &point);
   return point;
 }
 
-void ReleaseDragItem() {
-  RuntimeUnlockObject(State().dragItem);
-  State().dragItem = nullptr;
+void ReleaseForeignItem() {
+  RuntimeUnlockObject(State().foreignItem);
+  State().foreignItem = nullptr;
+}
+
+// The own drag's outlines follow the pointer in the client coordinates of the
+// window under it: the first window starts them where the pointer is, and a
+// window with another band height shifts them by the difference.
+void FollowIntoWindow(WindowPane* window, int32_t screenX, int32_t screenY) {
+  OwnDragPoint& last = OwnDragLastPoint();
+  if (!last.recorded) {
+    POINT client = ClientPoint(window->Window(), screenX, screenY);
+    last = {true, client.x, client.y};
+  }
+  WindowPane* old = TargetWindow();
+  if (old && old != window) last.y += window->BandHeight() - old->BandHeight();
 }
 
 void SetAction(RuntimeObject* item, DWORD effect) {
@@ -65,20 +83,20 @@ bool EnterPane(SubPane* pane, RuntimeObject* item) {
 // The pane under the point that takes the drag, with DragEnter and DragExit
 // run as the pointer moves between panes; null when none takes it.
 SubPane* PaneTakingDrag(int32_t screenX, int32_t screenY) {
-  DragState& state = State();
   WindowPane* window = TargetWindow();
-  SubPane* pane = window ? window->FindDropTarget(screenX, screenY, state.dragItem) : nullptr;
+  RuntimeObject* item = DragItemNow();
+  SubPane* pane = window ? window->FindDropTarget(screenX, screenY, item) : nullptr;
   if (pane == TargetPane()) return pane;
-  if (SubPane* old = TargetPane()) old->DragExit(state.dragItem);
-  state.targetPane.pane = pane;
-  if (!pane || !EnterPane(pane, state.dragItem) || TargetPane() != pane) return nullptr;
+  if (SubPane* old = TargetPane()) old->DragExit(item);
+  State().targetPane.pane = pane;
+  if (!pane || !EnterPane(pane, item) || TargetPane() != pane) return nullptr;
   return pane;
 }
 
 // The pane's DragOver at the point in its native window; true when the drop
 // stays possible there.
 bool PaneKeepsDrop(SubPane* pane, int32_t screenX, int32_t screenY) {
-  RuntimeObject* item = State().dragItem;
+  RuntimeObject* item = DragItemNow();
   if (DragItemFields* fields = DragItemFieldsOf(item)) {
     fields->currentItem = fields->firstItem;
     fields->hasData = 1;
@@ -94,10 +112,10 @@ bool PaneKeepsDrop(SubPane* pane, int32_t screenX, int32_t screenY) {
   return keeps;
 }
 
-// The item a drop delivers, with a reference: the one read at DragEnter,
-// else one read from the data now.
+// The item a drop delivers, with a reference: the sender's own or the one
+// read at DragEnter, else one read from the data now.
 RuntimeObject* DroppedItem(IDataObject* data, int32_t screenX, int32_t screenY) {
-  if (RuntimeObject* item = State().dragItem) {
+  if (RuntimeObject* item = DragItemNow()) {
     RuntimeLockObject(item);
     return item;
   }
@@ -117,42 +135,48 @@ int32_t DropActionForEffect(DWORD effect) {
 
 HRESULT DropTargetEnter(WindowPane* window, IDataObject* data, DWORD* effect, int32_t screenX, int32_t screenY) {
   DragState& state = State();
+  FollowIntoWindow(window, screenX, screenY);
   state.targetWindow.pane = window;
   state.targetPane.pane = nullptr;
-  if (data) {
-    ReleaseDragItem();
+  if (OwnDragItem()) {
+    MoveItemRects(window, screenX, screenY);
+  } else if (data) {
+    ReleaseForeignItem();
     POINT client = ClientPoint(window->Window(), screenX, screenY);
-    state.dragItem = DragItemFromDataObject(data, client.x, client.y);
+    state.foreignItem = DragItemFromDataObject(data, client.x, client.y);
   }
-  SetAction(state.dragItem, *effect);
-  if (!EnterPane(window, state.dragItem)) *effect = DROPEFFECT_NONE;
+  SetAction(DragItemNow(), *effect);
+  if (!EnterPane(window, DragItemNow())) *effect = DROPEFFECT_NONE;
   return S_OK;
 }
 
 HRESULT DropTargetOver(DWORD* effect, int32_t screenX, int32_t screenY) {
   DragState& state = State();
-  SetAction(state.dragItem, *effect);
+  SetAction(DragItemNow(), *effect);
+  if (screenX != state.lastOverPoint.x || screenY != state.lastOverPoint.y) {
+    state.lastOverPoint = {screenX, screenY};
+    MoveItemRects(TargetWindow(), screenX, screenY);
+  }
   SubPane* pane = PaneTakingDrag(screenX, screenY);
   if (!pane || !PaneKeepsDrop(pane, screenX, screenY)) *effect = DROPEFFECT_NONE;
   return S_OK;
 }
 
 void DropTargetLeave() {
-  DragState& state = State();
+  RuntimeObject* item = DragItemNow();
   SubPane* pane = TargetPane();
-  if (pane && pane != TargetWindow()) pane->DragExit(state.dragItem);
-  state.targetPane.pane = nullptr;
-  if (WindowPane* window = TargetWindow()) window->DragExit(state.dragItem);
-  ReleaseDragItem();
+  if (pane && pane != TargetWindow()) pane->DragExit(item);
+  State().targetPane.pane = nullptr;
+  if (WindowPane* window = TargetWindow()) window->DragExit(item);
+  ReleaseForeignItem();
 }
 
 // Only a pane that took the drag at DragEnter gets it; a drop that delivers
 // nothing reports no effect, so that a moving source keeps its data.
 HRESULT DropTargetDrop(IDataObject* data, DWORD* effect, int32_t screenX, int32_t screenY) {
-  DragState& state = State();
   WindowPane* window = TargetWindow();
-  SubPane* pane = window ? window->FindDropTarget(screenX, screenY, state.dragItem) : nullptr;
-  state.targetPane.pane = pane;
+  SubPane* pane = window ? window->FindDropTarget(screenX, screenY, DragItemNow()) : nullptr;
+  State().targetPane.pane = pane;
   if (pane && !pane->IsDragAccepted()) pane = nullptr;
   RuntimeObject* item = pane ? DroppedItem(data, screenX, screenY) : nullptr;
   DragItemFields* fields = DragItemFieldsOf(item);
@@ -165,7 +189,7 @@ HRESULT DropTargetDrop(IDataObject* data, DWORD* effect, int32_t screenX, int32_
     pane->DropObject(x, y, item);
   }
   RuntimeUnlockObject(item);
-  ReleaseDragItem();
+  ReleaseForeignItem();
   if (!delivered) *effect = DROPEFFECT_NONE;
   return delivered ? S_OK : S_FALSE;
 }

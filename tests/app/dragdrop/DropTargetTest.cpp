@@ -9,6 +9,7 @@
 
 #include "app/dragdrop/DropTarget.h"
 #include "app/dragdrop/DropTargetAcceptance.h"
+#include "app/dragdrop/OwnDrag.h"
 #include "app/AppTestSupport.h"
 #include "app/dragdrop/DropTestSupport.h"
 #include "app/views/WindowAccessors.h"
@@ -39,6 +40,7 @@ std::string Contents(RuntimeObject* item) {
 }
 
 bool gRefuse = false;
+RuntimeObject* gDropped = nullptr;  // the item the last DropObject got
 
 uint8_t OnDragEnter(RuntimeObject* control, RuntimeObject*, int32_t action) {
   Log(control, "DragEnter " + std::to_string(action));
@@ -50,6 +52,7 @@ uint8_t OnDragOver(RuntimeObject* control, int32_t x, int32_t y, RuntimeObject*,
 }
 void OnDragExit(RuntimeObject* control, RuntimeObject*, int32_t) { Log(control, "DragExit"); }
 void OnDropObject(RuntimeObject* control, RuntimeObject* item, int32_t action) {
+  gDropped = item;
   Log(control, "DropObject" + Contents(item) + " " + std::to_string(action));
 }
 
@@ -179,6 +182,33 @@ TEST_F(DropTargetTest, ARefusingCanvasShowsNoDropAndGetsNoDropObject) {
   EXPECT_EQ(Drop(&data, 21, 20, &effect), S_FALSE);
   EXPECT_EQ(effect, DROPEFFECT_NONE);
   EXPECT_EQ(LogText(), "A DragEnter 2\nA DragOver 11,10 2\n");
+}
+
+// The sender's own item arrives, not what its data object would give, with
+// its two outlines moved by the pointer's 30 pixels.
+TEST_F(DropTargetTest, AnOwnDragDeliversTheSendersItemWithItsOutlinesMoved) {
+  controlAcceptTextDrop(a_);
+  RuntimeObject* item = NewDragItemForPane(WindowFieldsOf(window_)->pane, 12, 14, 8, 8);
+  dragItemTextSetter(item, 0, Text("own").Record());
+  DragItemSetMacData(item, Text("abcd").Record(), Text("raw!").Record());
+  DragItemAddItem(item, 24, 14, 8, 8);
+  SetOwnDragItem(item);
+  OwnDragLastPoint() = {false, 0, 0};
+  ForeignDataObject data({{CF_TEXT, std::string("other", 6)}});
+  Enter(&data, 15, 15);
+  Over(45, 15);
+  DWORD effect = DROPEFFECT_MOVE;
+  EXPECT_EQ(Drop(&data, 45, 15, &effect), S_OK);
+  SetOwnDragItem(nullptr);
+  EXPECT_EQ(gDropped, item);
+  EXPECT_TRUE(data.asked.empty()) << "the data object was read";
+  EXPECT_EQ(LogText(), "A DragEnter 2\nA DragOver 35,5 2\nA DropObject text=own abcd=raw! 2\n");
+  DragItemFields* fields = DragItemFieldsOf(item);
+  EXPECT_EQ(fields->firstItem->rect.left, 42);
+  EXPECT_EQ(fields->firstItem->next->rect.left, 54);
+  EXPECT_EQ(fields->firstItem->rect.top, 14);
+  EXPECT_EQ(fields->dropOffsetX, -10);
+  RuntimeUnlockObject(item);
 }
 
 // Outside its canvases the window's own pane takes what the window accepts.
