@@ -144,6 +144,18 @@ TEST(Sample, ShowsItsWindowQuitsFromTheTimerAndExitsWithZero) {
   EXPECT_EQ(FindWindowW(L"QVWindow", L"Hello"), nullptr);
 }
 
+// The system may refuse the first window of a process while the desktop is
+// still starting: the hidden timer window is made again when the timer is.
+TEST(Sample, QuitsFromTheTimerAlsoWhenItsTimerWindowWasRefusedAtStart) {
+  RunOptions options;
+  options.watchdogMilliseconds = 20000;
+  options.environment = {{"QVSAMPLE_QUIT_MS", "300"}, {"QVTEST_REFUSE_WINDOW", "WinTimerClass"}};
+  ImageRun run = RunImage("sample_hello", "", options);
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  EXPECT_EQ(run.output,
+            "Open: Helloworld\nWindow: open\nTimer: quitting\nWindow: closed\nClose\nGoodbye\n");
+}
+
 // Ctrl+Q, the shortcut of the File menu's Quit item, typed into the window.
 void TypeCtrlQ(std::atomic<bool>* stop) {
   HWND window = nullptr;

@@ -20,7 +20,11 @@
  * left the thread in ("[com] ...").
  *
  * QVHOST_LIBRARY=<path> loads the framework library from that path instead of
- * by name (its dependencies are then searched for beside it). */
+ * by name (its dependencies are then searched for beside it).
+ *
+ * QVTEST_REFUSE_WINDOW=<class> refuses the first window of that class that the
+ * main thread makes, as the system refuses a window while the desktop is still
+ * starting. */
 #include <windows.h>
 #include <commdlg.h>
 #include <objbase.h>
@@ -152,6 +156,29 @@ static void PrintComState(void) {
   fflush(stdout);
 }
 
+static char gRefusedClass[64];
+static HHOOK gRefuseHook;
+
+static LRESULT CALLBACK RefuseWindowOnce(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && gRefusedClass[0]) {
+    const char* type = ((CBT_CREATEWNDA*)lParam)->lpcs->lpszClass;
+    if (HIWORD((ULONG_PTR)type) != 0 && strcmp(type, gRefusedClass) == 0) {
+      gRefusedClass[0] = 0;
+      return 1;
+    }
+  }
+  return CallNextHookEx(gRefuseHook, code, wParam, lParam);
+}
+
+static void RefuseWindowWhenAsked(void) {
+  DWORD length = GetEnvironmentVariableA("QVTEST_REFUSE_WINDOW", gRefusedClass, sizeof gRefusedClass);
+  if (length == 0 || length >= sizeof gRefusedClass) {
+    gRefusedClass[0] = 0;
+    return;
+  }
+  gRefuseHook = SetWindowsHookExA(WH_CBT, RefuseWindowOnce, NULL, GetCurrentThreadId());
+}
+
 static HMODULE LoadFramework(void) {
   wchar_t path[MAX_PATH];
   DWORD length = GetEnvironmentVariableW(L"QVHOST_LIBRARY", path, MAX_PATH);
@@ -175,6 +202,7 @@ int main(void) {
     return 127;
   }
   fflush(stdout);
+  RefuseWindowWhenAsked();
   result = mainExport(GetModuleHandleW(NULL), 0, 0, 0, library);
   if (com[0]) PrintComState();
   return result;

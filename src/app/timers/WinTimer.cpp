@@ -63,23 +63,39 @@ LRESULT CALLBACK TimerWindowProcedure(HWND window, UINT message, WPARAM wParam, 
   }
 }
 
+// The window belongs to the thread that asked for it first: only that thread
+// may make it again.
+HINSTANCE gTimerInstance = nullptr;
+DWORD gTimerThread = 0;
+
+HWND MakeTimerWindow() {
+  gTimerWindow = CreateWindowExA(0, kTimerClass, "", 0, 0, 0, 1, 1, nullptr, nullptr, gTimerInstance, nullptr);
+  return gTimerWindow;
+}
+
 }  // namespace
 
 HWND CreateTimerWindow(HINSTANCE instance) {
   if (gTimerWindow) return gTimerWindow;
+  gTimerInstance = instance;
+  gTimerThread = GetCurrentThreadId();
   WNDCLASSA windowClass = {};
   windowClass.lpfnWndProc = TimerWindowProcedure;
   windowClass.hInstance = instance;
   windowClass.lpszClassName = kTimerClass;
   RegisterClassA(&windowClass);
-  gTimerWindow = CreateWindowExA(0, kTimerClass, "", 0, 0, 0, 1, 1, nullptr, nullptr, instance, nullptr);
+  return MakeTimerWindow();
+}
+
+// The system may refuse the first window of a process while the desktop is
+// still starting; a later window is made.
+HWND TimerWindow() {
+  if (!gTimerWindow && gTimerThread == GetCurrentThreadId()) MakeTimerWindow();
   return gTimerWindow;
 }
 
-HWND TimerWindow() { return gTimerWindow; }
-
 WinTimerRecord* WinTimerCreate(WinTimerCallback callback, uint32_t period, void* data) {
-  QV_CHECK_TEXT(gTimerWindow, "sTimerWND");
+  if (!QV_CHECK_TEXT(TimerWindow(), "sTimerWND")) return nullptr;
   auto* record = new (std::nothrow) WinTimerRecord{callback, period, data, 0};
   if (!record) return nullptr;
   if (!LiveRecords().Append(record)) {

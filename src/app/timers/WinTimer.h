@@ -19,6 +19,8 @@ struct WinTimerRecord {
 // Registers "WinTimerClass" for the instance and makes the hidden window;
 // later calls keep the first window.
 HWND CreateTimerWindow(HINSTANCE instance);
+// The window, made again on the thread that asked for it first when making
+// it failed; nil when it cannot be made.
 HWND TimerWindow();
 // May be called on any thread: the timer is armed on the window's thread.
 WinTimerRecord* WinTimerCreate(WinTimerCallback callback, uint32_t period, void* data);
