@@ -106,7 +106,6 @@ void OnMouseMove(RuntimeObject* object, int32_t x, int32_t y) {
   if (gScript.logMoves) Log(object, "MouseMove " + std::to_string(x) + "," + std::to_string(y));
 }
 void OnPaint(RuntimeObject* object, RuntimeObject* graphics, RuntimeObject* areas) {
-  Log(object, "Paint");
   if (gScript.paint) gScript.paint(object, graphics, areas);
 }
 void OnAction(RuntimeObject* button) {

@@ -34,7 +34,8 @@ const ViewClasses& TheViewClasses();
 
 // What the scripted windows and controls do when their events fire; every
 // event is logged as "<name> <Event>", the name being the window's Title or
-// the control's Name.
+// the control's Name, except Paint: the display sends it whenever it exposes
+// a window, late under load, so a test sees paints through `paint`.
 struct ViewScript {
   std::vector<std::string> log;
   std::function<void(RuntimeObject* window)> layout;

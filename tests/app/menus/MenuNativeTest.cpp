@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/AppState.h"
@@ -181,7 +182,10 @@ uint8_t AppTakes(RuntimeObject*, int32_t index) {
   return 1;
 }
 
+// The command's item and its window come from the system's front window,
+// which another process may take at any time, so this runs alone.
 TEST_F(MenuNativeTest, ACommandRunsTheRouteUntilAHandlerTakesIt) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "needs the front window: runs alone, as its own test entry";
   RuntimeObject* file = Item(c.menuItem, "File", "FileMenu", bar_);
   RuntimeObject* open = Item(c.testItem, "Open", "FileOpen", file);
   RuntimeObject* window = Open("Doc");

@@ -136,7 +136,10 @@ TEST_F(ShortcutKeysTest, ReturnPressesTheDefaultButtonEscapeTheCancelButton) {
 }
 
 // "&Save" registers Alt+S; with a button focused, S alone is its mnemonic too.
+// A button takes its mnemonic only in the system's front window, which another
+// process may take at any time, so this runs alone.
 TEST_F(ShortcutKeysTest, AButtonsMnemonicPressesItAlsoWithoutAlt) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "needs the front window: runs alone, as its own test entry";
   OpenWithButtons();
   HoldKeys({VK_MENU});
   MSG alt = {Hwnd(), WM_SYSKEYDOWN, 'S', 0, 0, {0, 0}};

@@ -72,6 +72,8 @@ TEST_F(WindowInputTest, ATakenMouseDownCapturesAndTheUpFollowsWhenNoButtonIsDown
   RuntimeObject* canvas = nullptr;
   Script().createControls = [&](RuntimeObject* window) { canvas = AddCanvas(window, "Pad", 10, 10, 60, 40); };
   Script().mouseDown = [](RuntimeObject*, int32_t, int32_t) { return true; };
+  // A pointer left over the pad by an earlier run would enter it late.
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
   Open("Doc");
   Script().log.clear();
   PostMessageW(PaneWindow(canvas), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
@@ -81,7 +83,7 @@ TEST_F(WindowInputTest, ATakenMouseDownCapturesAndTheUpFollowsWhenNoButtonIsDown
   // The next iteration finds no button down: MouseUp, and the capture ends.
   MainLoopIteration();
   EXPECT_EQ(CapturePane(), nullptr);
-  ASSERT_EQ(Script().log.size(), 2u);
+  ASSERT_EQ(Script().log.size(), 2u) << LogText();
   EXPECT_EQ(Script().log[1].rfind("Pad MouseUp ", 0), 0u) << LogText();
 }
 
