@@ -119,6 +119,11 @@ uint8_t OnDragOver(RuntimeObject* window, int32_t, int32_t, RuntimeObject*, int3
   return gScript.dragAnswer ? gScript.dragAnswer(window) : 0;
 }
 
+void OnDropObject(RuntimeObject* canvas, RuntimeObject* item, int32_t) {
+  Log(canvas, "DropObject");
+  if (gScript.dropObject) gScript.dropObject(canvas, item);
+}
+
 uint8_t OnItemAction(RuntimeObject* item) {
   MORVstring text = MenuImpOf(item)->Text();
   gScript.log.push_back(std::string(reinterpret_cast<const char*>(text.DataPtr()), text.ByteLength()) + " Action");
@@ -208,6 +213,7 @@ ViewClasses MakeViewClasses() {
   SetHandler(c.testCanvas, "Paint", reinterpret_cast<void*>(OnPaint));
   SetHandler(c.testCanvas, "MouseDown", reinterpret_cast<void*>(OnMouseDown));
   SetHandler(c.testCanvas, "MouseUp", reinterpret_cast<void*>(OnMouseUp));
+  SetHandler(c.testCanvas, "DropObject", reinterpret_cast<void*>(OnDropObject));
   c.testButton = MakeClass("TestButton", c.pushButton, {}, c.pushButton->size);
   ScriptControlEvents(c.testButton);
   SetHandler(c.testButton, "Action", reinterpret_cast<void*>(OnAction));

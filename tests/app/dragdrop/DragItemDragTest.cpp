@@ -11,6 +11,7 @@
 #include "app/cursors/CursorHandle.h"
 #include "app/cursors/MouseCursorObject.h"
 #include "app/dragdrop/DragDropSource.h"
+#include "app/dragdrop/DropTargetAcceptance.h"
 #include "app/dragdrop/DropTestSupport.h"
 #include "app/dragdrop/OwnDrag.h"
 #include "app/startup/Com.h"
@@ -274,6 +275,16 @@ struct Gesture {
     SendInput(1, &up, sizeof up);
     return 0;
   }
+  // Runs the gesture while this thread pumps messages, until it is over and `dragged` holds.
+  void Perform(const bool& dragged) {
+    SetCursorPos(from.x, from.y);
+    PumpMessages();
+    HANDLE thread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+    PumpUntil([&] { return dragged && WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }, 20000);
+    WaitForSingleObject(thread, 20000);
+    CloseHandle(thread);
+    PumpMessages();
+  }
 };
 
 TEST_F(DragItemDragTest, AnOwnDragFromAMouseDownReachesATargetThatGetsTheSendersData) {
@@ -318,13 +329,7 @@ TEST_F(DragItemDragTest, AnOwnDragFromAMouseDownReachesATargetThatGetsTheSenders
     ClientToScreen(ControlFieldsOf(canvas)->pane->Window(), &from);
     POINT to = {80, 60};
     ClientToScreen(targetWindow, &to);
-    SetCursorPos(from.x, from.y);
-    PumpMessages();
-    Gesture gesture = {from, to, c.escape};
-    HANDLE thread = CreateThread(nullptr, 0, Gesture::Run, &gesture, 0, nullptr);
-    PumpUntil([&] { return dragged && WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }, 20000);
-    CloseHandle(thread);
-    PumpMessages();
+    Gesture{from, to, c.escape}.Perform(dragged);
     EXPECT_TRUE(dragged) << c.escape;
     EXPECT_NE(started, nullptr);
     std::string log;
@@ -335,6 +340,61 @@ TEST_F(DragItemDragTest, AnOwnDragFromAMouseDownReachesATargetThatGetsTheSenders
   RevokeDragDrop(targetWindow);
   DestroyWindow(targetWindow);
   (void)source;
+}
+
+// Inside the application the target gets the sender's item itself, its
+// outlines moved with the pointer into the target window.
+TEST_F(DragItemDragTest, AnOwnDragIntoAnotherWindowsCanvasDeliversTheSendersItemWhereItsOutlinesWereReleased) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
+  Watchdog watchdog(60000);
+  std::vector<RuntimeObject*> canvases;
+  Script().createControls = [&](RuntimeObject* window) {
+    const char* name = canvases.empty() ? "Pad" : "A";
+    RuntimeObject* canvas = NewTestControl(TheViewClasses().testCanvas, name, 10, 10, 100, 80);
+    WindowAddControl(window, Text(name).Record(), canvas);
+    RuntimeUnlockObject(canvas);
+    canvases.push_back(canvas);
+  };
+  Open("Source", 60, 80);
+  RuntimeObject* doc = Open("Doc", 420, 90);
+  RuntimeObject* pad = canvases[0];
+  controlAcceptTextDrop(canvases[1]);
+
+  for (bool escape : {false, true}) {
+    Script().log.clear();
+    bool dragged = false;
+    RuntimeObject* started = nullptr;
+    std::string dropped;
+    // Two outlines, 20 x 10 at the pad's corner and 10 x 10 beside it; pressed at (20, 20) of the pad.
+    Script().mouseDown = [&](RuntimeObject*, int32_t, int32_t) {
+      Item item;
+      DragItemConstructorWithRectControl(item.get(), pad, 0, 0, 20, 10, nullptr);
+      dragItemTextSetter(item.get(), 0, Utf8("payload").Record());
+      DragItemAddItem(item.get(), 30, 0, 10, 10);
+      DragItemSetMacData(item.get(), Utf8("abcd").Record(), Utf8("raw").Record());
+      started = item.get();
+      DragItemDrag(item.get());
+      dragged = true;
+      return true;
+    };
+    Script().dropObject = [&](RuntimeObject*, RuntimeObject* item) {
+      dropped = item == started ? "own" : "another";
+      do {
+        dropped += " " + std::to_string(dragItemDropLeft(item)) + "," + std::to_string(dragItemDropTop(item)) + " " +
+                   std::to_string(dragItemDropWidth(item)) + "x" + std::to_string(dragItemDropHeight(item));
+      } while (DragItemNextItem(item));
+      dropped += " abcd=" + Bytes(DragItemGetMacData(item, Utf8("abcd").Record()));
+    };
+    POINT from = {20, 20};
+    ClientToScreen(ControlFieldsOf(pad)->pane->Window(), &from);
+    POINT to = {60, 50};  // in Doc, inside A
+    ClientToScreen(WindowFieldsOf(doc)->pane->Window(), &to);
+    Gesture{from, to, escape}.Perform(dragged);
+    EXPECT_TRUE(dragged) << escape;
+    // Released with the pointer at (60, 50) of Doc: the outlines keep their
+    // places relative to it, and A at (10, 10) reads them relative to itself.
+    EXPECT_EQ(dropped, escape ? "" : "own 30,20 20x10 60,20 10x10 abcd=raw") << LogText();
+  }
 }
 
 }  // namespace
