@@ -9,13 +9,15 @@ namespace {
 
 // The drag over this process's windows: the DragItem read from another
 // program's data (counted), the window whose target last had DragEnter, the
-// pane under the pointer that had DragEnter and the last screen point seen.
-// The panes are watched, so a pane destroyed during the drag reads as none.
+// pane under the pointer that had DragEnter, the last screen point seen and
+// the own drag's last point as this code left it. The panes are watched, so a
+// pane destroyed during the drag reads as none.
 struct DragState {
   RuntimeObject* foreignItem = nullptr;
   PaneWatch targetWindow = {};
   PaneWatch targetPane = {};
   POINT lastOverPoint = {};
+  OwnDragPoint pointLeft = {};
 };
 
 DragState& State() {
@@ -45,17 +47,32 @@ void ReleaseForeignItem() {
   State().foreignItem = nullptr;
 }
 
+// The window whose client coordinates the own drag's last point is in: the
+// target window while this code moved the point, else (a drag has started
+// and recorded it since) the item's source window.
+WindowPane* PointWindow() {
+  const OwnDragPoint &now = OwnDragLastPoint(), &left = State().pointLeft;
+  if (now.recorded == left.recorded && now.x == left.x && now.y == left.y) return TargetWindow();
+  DragItemFields* fields = DragItemFieldsOf(OwnDragItem());
+  return fields ? fields->sourceWindow : nullptr;
+}
+
 // The own drag's outlines follow the pointer in the client coordinates of the
 // window under it: the first window starts them where the pointer is, and a
 // window with another band height shifts them by the difference.
 void FollowIntoWindow(WindowPane* window, int32_t screenX, int32_t screenY) {
+  WindowPane* old = PointWindow();
   OwnDragPoint& last = OwnDragLastPoint();
   if (!last.recorded) {
     POINT client = ClientPoint(window->Window(), screenX, screenY);
     last = {true, client.x, client.y};
   }
-  WindowPane* old = TargetWindow();
   if (old && old != window) last.y += window->BandHeight() - old->BandHeight();
+}
+
+void MoveOwnOutlines(WindowPane* window, int32_t screenX, int32_t screenY) {
+  MoveItemRects(window, screenX, screenY);
+  State().pointLeft = OwnDragLastPoint();
 }
 
 void SetAction(RuntimeObject* item, DWORD effect) {
@@ -139,7 +156,7 @@ HRESULT DropTargetEnter(WindowPane* window, IDataObject* data, DWORD* effect, in
   state.targetWindow.pane = window;
   state.targetPane.pane = nullptr;
   if (OwnDragItem()) {
-    MoveItemRects(window, screenX, screenY);
+    MoveOwnOutlines(window, screenX, screenY);
   } else if (data) {
     ReleaseForeignItem();
     POINT client = ClientPoint(window->Window(), screenX, screenY);
@@ -155,7 +172,7 @@ HRESULT DropTargetOver(DWORD* effect, int32_t screenX, int32_t screenY) {
   SetAction(DragItemNow(), *effect);
   if (screenX != state.lastOverPoint.x || screenY != state.lastOverPoint.y) {
     state.lastOverPoint = {screenX, screenY};
-    MoveItemRects(TargetWindow(), screenX, screenY);
+    MoveOwnOutlines(TargetWindow(), screenX, screenY);
   }
   SubPane* pane = PaneTakingDrag(screenX, screenY);
   if (!pane || !PaneKeepsDrop(pane, screenX, screenY)) *effect = DROPEFFECT_NONE;

@@ -211,6 +211,39 @@ TEST_F(DropTargetTest, AnOwnDragDeliversTheSendersItemWithItsOutlinesMoved) {
   RuntimeUnlockObject(item);
 }
 
+// A new own drag starts from the point its start recorded in the source
+// window, whatever window the last drag left by a cancel: entering the source
+// window there moves nothing, though that other window has a toolbar band.
+TEST_F(DropTargetTest, AnOwnDragStartsInItsSourceWindowAfterADragLeftAnother) {
+  RuntimeObject* other = NewTestWindow("Other", 400, 100, 200, 120);
+  ApplyAllPendingBounds();
+  WindowPane* otherPane = WindowFieldsOf(other)->pane;
+  otherPane->Toolbars().Append(new TestPane(otherPane, ContentRect(0, 0, 200, 24)));
+  otherPane->LayoutWindowToolbars();
+  ASSERT_EQ(otherPane->BandHeight(), 24);
+  WindowDropTarget* otherTarget = new WindowDropTarget(otherPane);
+  RuntimeObject* item = NewDragItemForPane(WindowFieldsOf(window_)->pane, 12, 14, 8, 8);
+  SetOwnDragItem(item);
+  ForeignDataObject data({});
+  for (int drag = 0; drag < 2; ++drag) {
+    OwnDragLastPoint() = {true, 15, 15};  // as the drag start records it
+    Rect16 before = DragItemFieldsOf(item)->firstItem->rect;
+    Enter(&data, 15, 15);
+    EXPECT_EQ(DragItemFieldsOf(item)->firstItem->rect.top, before.top) << "drag " << drag;
+    target_->DragLeave();
+    POINT inOther = {30, 30};
+    ClientToScreen(otherPane->Window(), &inOther);
+    DWORD effect = DROPEFFECT_MOVE;
+    otherTarget->DragEnter(&data, 0, {inOther.x, inOther.y}, &effect);
+    otherTarget->DragLeave();  // Escape there
+  }
+  SetOwnDragItem(nullptr);
+  RuntimeUnlockObject(item);
+  otherTarget->Release();
+  RuntimeCloseWindow(other);
+  RuntimeUnlockObject(other);
+}
+
 // Outside its canvases the window's own pane takes what the window accepts.
 TEST_F(DropTargetTest, AWindowTakesTheDropsItAcceptsOutsideItsControls) {
   ForeignDataObject data({{CF_TEXT, std::string("x", 2)}});
