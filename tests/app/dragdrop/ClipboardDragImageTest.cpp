@@ -106,11 +106,11 @@ TEST(PackedDrop, AnotherProgramsDragsReachTheCanvasAndItsDragItemsAreReadItemByI
   ClipboardTurn turn;
   ASSERT_TRUE(turn.Held());
   TestFolder folder;
-  StartedImage program("qvt_app_clipboard_drag", "", {60000, {{"QVT_AWAIT_DROP", "1"}}});
+  StartedImage program("qvt_app_clipboard_drag", "", {60000, {{"QVT_DROP_MODE", "foreign"}}});
   HWND window = AwaitWindow(L"Drop here");
   ASSERT_NE(window, nullptr) << program.Finish().output;
   Sleep(300);  // the window's drop target is registered as it opens; let it show
-  // From outside the window onto the canvas, which is at (10, 20), 120 by 80.
+  // From outside the window onto the first canvas, which is at (10, 20), 120 by 80.
   const std::string path = ScreenPoint(window, -60, 150) + " " + ScreenPoint(window, 60, 60);
   EXPECT_EQ(RunPeer("qvt_drag_peer.exe text " + path), static_cast<DWORD>(DROPEFFECT_MOVE));
   EXPECT_EQ(RunPeer("qvt_drag_peer.exe files " + path + " \"" + folder.Utf8(L"a.txt") + "\" \"" +
@@ -118,10 +118,69 @@ TEST(PackedDrop, AnotherProgramsDragsReachTheCanvasAndItsDragItemsAreReadItemByI
             static_cast<DWORD>(DROPEFFECT_MOVE));
   ImageRun run = program.Finish();
   EXPECT_EQ(run.exitCode, 0u) << run.output;
-  const Log expected = {"awaiting drops", "DragEnter 2",     "DragOver 2",      "DropObject 2",
-                        "  text h\xC3\xA9llo", "  next item: no", "DragEnter 2",     "DragOver 2",
-                        "DropObject 2",   "  file: a.txt",   "  next item: yes", "  file: b.dat",
-                        "  next item: no", "Close"};
+  const Log expected = {"awaiting drops",    "Source DragEnter 2", "Source DragOver 2", "Source DropObject 2",
+                        "  text h\xC3\xA9llo",  "  next item: no",    "Source DragEnter 2", "Source DragOver 2",
+                        "Source DropObject 2", "  file: a.txt",      "  next item: yes",   "  file: b.dat",
+                        "  next item: no",    "Close"};
+  EXPECT_EQ(From(OutputLines(run.output), "awaiting drops"), expected) << run.output;
+}
+
+void SendMouse(DWORD flags, POINT at = {}) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  input.mi.dx = MulDiv(at.x, 65536, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = MulDiv(at.y, 65536, GetSystemMetrics(SM_CYSCREEN));
+  SendInput(1, &input, sizeof input);
+}
+
+POINT InContent(HWND window, int32_t x, int32_t y) {
+  POINT point = {x, y};
+  ClientToScreen(window, &point);
+  return point;
+}
+
+// A press on the program's first canvas starts its own drag of a DragItem,
+// which the pointer carries over to its second canvas: that canvas gets the
+// very DragItem. The pointer really moves, so this runs alone.
+TEST(PackedDrop, AProgramsOwnDragBringsItsDragItemToItsOtherCanvas) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
+  ClipboardTurn turn;
+  ASSERT_TRUE(turn.Held());
+  StartedImage program("qvt_app_clipboard_drag", "", {60000, {{"QVT_DROP_MODE", "own"}}});
+  HWND window = AwaitWindow(L"Drop here");
+  ASSERT_NE(window, nullptr) << program.Finish().output;
+  Sleep(300);
+  // From the first canvas (10, 20, 120 by 80) to the second (150, 20, 120 by 80).
+  const POINT from = InContent(window, 60, 60), to = InContent(window, 210, 60);
+  SetCursorPos(from.x, from.y);
+  Sleep(200);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  Sleep(400);
+  for (int step = 1; step <= 12; ++step) {
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+              {from.x + (to.x - from.x) * step / 12, from.y + (to.y - from.y) * step / 12});
+    Sleep(50);
+  }
+  for (int wiggle = 0; wiggle < 4; ++wiggle) {
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, {to.x + (wiggle & 1), to.y});
+    Sleep(60);
+  }
+  SendMouse(MOUSEEVENTF_LEFTUP);
+  ImageRun run = program.Finish();
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  const Log expected = {"awaiting drops",
+                        "Source DragEnter 2",
+                        "Source DragOver 2",
+                        "Source DragExit 2",
+                        "Target DragEnter 2",
+                        "Target DragOver 2",
+                        "Target DropObject 2",
+                        "  the dragged DragItem: yes",
+                        WithText("  text"),
+                        "  next item: no",
+                        "the drag has ended",
+                        "Close"};
   EXPECT_EQ(From(OutputLines(run.output), "awaiting drops"), expected) << run.output;
 }
 

@@ -4,10 +4,11 @@
 // plugin reads it) and leaves them for another process. Then a window opens
 // with a canvas at (10, 20), and a DragItem made for the canvas takes text,
 // Mac data, a second item with a folder item and a picture, and gives its
-// references back when it goes. Each step prints a line. With QVT_AWAIT_DROP
-// set, the canvas then takes text and any file, logs the drags another
-// program makes onto it, reads each dropped DragItem item by item, and the
-// program ends after two drops (or 40 seconds).
+// references back when it goes. Each step prints a line. With QVT_DROP_MODE
+// set, both canvases then take text and any file and log the drags over
+// them, reading each dropped DragItem item by item: "foreign" awaits two
+// drops of another program, "own" drags a DragItem from a press on the first
+// canvas and awaits its drop; the program ends then (or after 40 seconds).
 #include "qvclasskit.h"
 
 extern "C" {
@@ -53,6 +54,7 @@ void graphicsPixelSetter(RuntimeObject* graphics, int32_t x, int32_t y, uint32_t
 RuntimeObject* getTemporaryFolderItem();
 void controlAcceptTextDrop(RuntimeObject* control);
 void controlAcceptFileDrop(RuntimeObject* control, QVStringRecord* fileType);
+void DragItemDrag(RuntimeObject* item);
 uint32_t __stdcall GetEnvironmentVariableA(const char* name, char* value, uint32_t size);
 }
 
@@ -68,6 +70,8 @@ RuntimeClass* gSourceWindow;
 RuntimeClass* gSourceCanvas;
 RuntimeObject* gWindow;
 RuntimeObject* gCanvas;
+RuntimeObject* gTarget;
+RuntimeObject* gDragging;  // the DragItem of the program's own drag while it runs
 RuntimeObject* gTimer;
 int32_t gDrops;
 int32_t gTicks;
@@ -236,9 +240,23 @@ void DragSteps() {
   RuntimeUnlockObject(picture);
 }
 
-bool AwaitingDrops() {
-  char value[8];
-  return GetEnvironmentVariableA("QVT_AWAIT_DROP", value, sizeof value) != 0;
+enum class DropMode { kNone, kForeign, kOwn };
+
+DropMode Mode() {
+  char value[16];
+  if (!GetEnvironmentVariableA("QVT_DROP_MODE", value, sizeof value)) return DropMode::kNone;
+  return value[0] == 'o' ? DropMode::kOwn : DropMode::kForeign;
+}
+
+// "Source" or "Target", then the text.
+void LogOn(RuntimeObject* control, const char* text, int32_t action) {
+  char line[48];
+  const char* name = control == gCanvas ? "Source " : "Target ";
+  uint32_t at = 0;
+  for (; *name; ++name) line[at++] = *name;
+  for (; *text && at < sizeof line - 1; ++text) line[at++] = *text;
+  line[at] = 0;
+  qvkit::LogNumber(line, action);
 }
 
 // The folder item's name: its path after the last backslash.
@@ -256,23 +274,24 @@ void LogFileName(RuntimeObject* folderItem) {
   RuntimeUnlockString(path);
 }
 
-uint8_t SourceDragEnter(RuntimeObject*, RuntimeObject*, int32_t action) {
-  qvkit::LogNumber("DragEnter", action);
+uint8_t CanvasDragEnter(RuntimeObject* control, RuntimeObject*, int32_t action) {
+  LogOn(control, "DragEnter", action);
   gOverLogged = false;
   return 0;
 }
 
-uint8_t SourceDragOver(RuntimeObject*, int32_t, int32_t, RuntimeObject*, int32_t action) {
-  if (!gOverLogged) qvkit::LogNumber("DragOver", action);
+uint8_t CanvasDragOver(RuntimeObject* control, int32_t, int32_t, RuntimeObject*, int32_t action) {
+  if (!gOverLogged) LogOn(control, "DragOver", action);
   gOverLogged = true;
   return 0;
 }
 
-void SourceDragExit(RuntimeObject*, RuntimeObject*, int32_t) { qvkit::Log("DragExit"); }
+void CanvasDragExit(RuntimeObject* control, RuntimeObject*, int32_t action) { LogOn(control, "DragExit", action); }
 
 // A received DragItem starts at its first item: each item is read, then NextItem.
-void SourceDropObject(RuntimeObject*, RuntimeObject* item, int32_t action) {
-  qvkit::LogNumber("DropObject", action);
+void CanvasDropObject(RuntimeObject* control, RuntimeObject* item, int32_t action) {
+  LogOn(control, "DropObject", action);
+  if (gDragging) LogYesNo("  the dragged DragItem", item == gDragging);
   bool more = true;
   while (more) {
     if (DragItemTextAvailable(item)) {
@@ -291,10 +310,33 @@ void SourceDropObject(RuntimeObject*, RuntimeObject* item, int32_t action) {
   ++gDrops;
 }
 
+// The own drag: text and Mac data in one item outlined at the press.
+uint8_t CanvasMouseDown(RuntimeObject* control, int32_t x, int32_t y) {
+  if (Mode() != DropMode::kOwn || control != gCanvas || gDragging) return 0;
+  gDragging = RuntimeNewObject(qvkit::KitClass("DragItem"));
+  DragItemConstructorWithRectControl(gDragging, control, x - 10, y - 5, 20, 10, nullptr);
+  QVStringRecord* text = Utf8(kAccented);
+  QVStringRecord* type = Utf8("QVTD");
+  QVStringRecord* data = MORVBuildString(kMacBytes, sizeof kMacBytes);
+  dragItemTextSetter(gDragging, 0, text);
+  DragItemSetMacData(gDragging, type, data);
+  QVStringRecord* const made[] = {text, type, data};
+  for (QVStringRecord* string : made) RuntimeUnlockString(string);
+  DragItemDrag(gDragging);
+  qvkit::Log("the drag has ended");
+  RuntimeUnlockObject(gDragging);
+  gDragging = nullptr;
+  ++gDrops;
+  return 1;
+}
+
 void AwaitDrops() {
-  controlAcceptTextDrop(gCanvas);
   QVStringRecord* anyFile = StringFromCString("????");
-  controlAcceptFileDrop(gCanvas, anyFile);
+  RuntimeObject* const canvases[] = {gCanvas, gTarget};
+  for (RuntimeObject* canvas : canvases) {
+    controlAcceptTextDrop(canvas);
+    controlAcceptFileDrop(canvas, anyFile);
+  }
   RuntimeUnlockString(anyFile);
   qvkit::Log("awaiting drops");
 }
@@ -303,20 +345,28 @@ void Layout(RuntimeObject* window) {
   QVStringRecord* title = StringFromCString("Drop here");
   windowTitleSetter(window, 0, title);
   RuntimeUnlockString(title);
-  WindowMove(window, 100, 100, 240, 160);
+  WindowMove(window, 100, 100, 280, 160);
   WindowVisibleSetter(window, 0, 1);
+}
+
+void AddCanvas(RuntimeObject* window, const char* name, RuntimeObject* canvas) {
+  QVStringRecord* text = StringFromCString(name);
+  WindowAddControl(window, text, canvas);
+  RuntimeUnlockString(text);
 }
 
 void CreateControls(RuntimeObject* window) {
   gCanvas = qvkit::NewControl(gSourceCanvas, 10, 20, 120, 80);
-  QVStringRecord* name = StringFromCString("Source");
-  WindowAddControl(window, name, gCanvas);
-  RuntimeUnlockString(name);
+  gTarget = qvkit::NewControl(gSourceCanvas, 150, 20, 120, 80);
+  AddCanvas(window, "Source", gCanvas);
+  AddCanvas(window, "Target", gTarget);
 }
 
-// Every 250 ms: the program ends at once, or after two drops or 40 seconds.
+// Every 250 ms: the program ends at once, or once its drops are in, or after 40 seconds.
 void Tick(RuntimeObject*) {
-  if (!AwaitingDrops() || gDrops >= 2 || ++gTicks >= 160) QV_ApplicationQuit(0);
+  DropMode mode = Mode();
+  int32_t awaited = mode == DropMode::kForeign ? 2 : mode == DropMode::kOwn ? 1 : 0;
+  if (gDrops >= awaited || ++gTicks >= 160) QV_ApplicationQuit(0);
 }
 
 void Open(RuntimeObject*) {
@@ -326,7 +376,7 @@ void Open(RuntimeObject*) {
   RuntimeUnlockString(macType);
   gWindow = qvkit::OpenWindow(gSourceWindow);
   DragSteps();
-  if (AwaitingDrops()) AwaitDrops();
+  if (Mode() != DropMode::kNone) AwaitDrops();
   gTimer = qvkit::StartTimer(gQuitTimer, TimerObject::kMultiple, 250);
 }
 
@@ -334,13 +384,15 @@ void Close(RuntimeObject*) {
   qvkit::Log("Close");
   RuntimeUnlockObject(gTimer);
   RuntimeUnlockObject(gCanvas);
+  RuntimeUnlockObject(gTarget);
   RuntimeUnlockObject(gWindow);
 }
 
 const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls)};
-const qvkit::Handler kCanvasHandlers[] = {QVKIT_ON("DragEnter", SourceDragEnter), QVKIT_ON("DragOver", SourceDragOver),
-                                          QVKIT_ON("DragExit", SourceDragExit),
-                                          QVKIT_ON("DropObject", SourceDropObject)};
+const qvkit::Handler kCanvasHandlers[] = {QVKIT_ON("DragEnter", CanvasDragEnter), QVKIT_ON("DragOver", CanvasDragOver),
+                                          QVKIT_ON("DragExit", CanvasDragExit),
+                                          QVKIT_ON("DropObject", CanvasDropObject),
+                                          QVKIT_ON("MouseDown", CanvasMouseDown)};
 const qvkit::Handler kTimerHandlers[] = {QVKIT_ON("Action", Tick)};
 const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close", Close)};
 
@@ -349,7 +401,7 @@ const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close",
 QV_MAIN {
   qvkit::MakeFrameworkClasses();
   gSourceWindow = qvkit::MakeSubclass({"SourceWindow", "Window", kWindowHandlers, 2, 0, nullptr});
-  gSourceCanvas = qvkit::MakeSubclass({"SourceCanvas", "Canvas", kCanvasHandlers, 4, 0, nullptr});
+  gSourceCanvas = qvkit::MakeSubclass({"SourceCanvas", "Canvas", kCanvasHandlers, 5, 0, nullptr});
   gQuitTimer = qvkit::MakeSubclass({"QuitTimer", "Timer", kTimerHandlers, 1, 0, nullptr});
   return qvkit::RunApplication(qvkit::MakeAppClass(kAppHandlers, 2), qvkit::NoInitialization);
 }
