@@ -47,6 +47,33 @@ void AppendBytes(MORVstring& self, const uint8_t* bytes, uint32_t n) {
   if (grown != self.Record()) self.AdoptRecord(grown);
 }
 
+constexpr uint32_t kInPlaceBytes = 8;
+
+// A few bytes of the same encoding onto the roomy record, in place. Every
+// field is read before the first write (the byte stores could alias them and
+// force reloads), and the length is written last.
+bool AppendedInPlace(StringRecord* record, const StringRecord* piece) {
+  const StringRoomyRecord roomy = gStringRoomyRecord;
+  if (record != roomy.record || !record || !piece) return false;
+  const uint32_t n = piece->length, length = record->length;
+  // The roomy record stays below half the address range, so the sum cannot wrap.
+  if (n > kInPlaceBytes || piece->mEncoding != record->mEncoding || record->usageCount != 1 ||
+      record->reserved != StringRoomStamp(roomy.blockSize) ||
+      length + n + kStringRecordOverhead > roomy.blockSize)
+    return false;
+  const uint8_t* from = piece->Text();
+  uint8_t* buffer = record->buffer;
+  uint8_t* to = buffer + 1 + length;
+  if (n == 1) to[0] = from[0];
+  else
+    for (uint32_t i = 0; i < n; ++i) to[i] = from[i];
+  const uint32_t zeros = 0;
+  std::memcpy(to + n, &zeros, sizeof zeros);
+  buffer[0] = SaturatedLengthByte(length + n);
+  record->length = length + n;
+  return true;
+}
+
 TextEncodingCode PlusByteEncoding(TextEncodingCode encoding, bool wasEmpty, uint8_t byte) {
   if (byte >= 0x80) return kEncodingUndetermined;
   if (wasEmpty || encoding == kEncodingASCII) return kEncodingASCII;
@@ -128,22 +155,8 @@ MORVstring StringPlusByte(const MORVstring& s, uint8_t byte) {
   return result;
 }
 
-void StringAppend(MORVstring& self, const MORVstring& other) {
-  // A few bytes of the same encoding onto the roomy record: in place, inline.
-  StringRecord* record = self.Record();
-  const StringRecord* piece = other.Record();
-  if (piece && record && piece->length <= 8 && record->length != 0 &&
-      piece->mEncoding == record->mEncoding && StringRecordHasRoom(record, piece->length)) {
-    // Read before writing: the bytes written could otherwise alias the fields.
-    const uint32_t n = piece->length, length = record->length;
-    const uint8_t* from = piece->Text();
-    uint8_t* to = record->Text() + length;
-    if (n == 1) to[0] = from[0];
-    else
-      for (uint32_t i = 0; i < n; ++i) to[i] = from[i];
-    StringRecordSetLength(record, length + n);
-    return;
-  }
+void StringAppendOther(MORVstring& self, const MORVstring& other) {
+  if (AppendedInPlace(self.Record(), other.Record())) return;
   if (other.IsEmpty()) return;
   if (!self.IsEmpty() && self.Encoding() != other.Encoding()) {
     self = StringConcat(self, other);

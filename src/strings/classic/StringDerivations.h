@@ -21,7 +21,12 @@ MORVstring StringFromByteOffset(const MORVstring& s, int32_t offset);
 // Strings of different encodings are joined in a common one.
 MORVstring StringConcat(const MORVstring& a, const MORVstring& b);
 MORVstring StringPlusByte(const MORVstring& s, uint8_t byte);
-void StringAppend(MORVstring& self, const MORVstring& other);
+// Appends other (in a common encoding when they differ). One byte onto the
+// record kept roomy for appending is written inline, the rest out of line.
+void StringAppendOther(MORVstring& self, const MORVstring& other);
+inline void StringAppend(MORVstring& self, const MORVstring& other) {
+  if (!StringRecordAppendByte(self.Record(), other.Record())) StringAppendOther(self, other);
+}
 void StringAppendCString(MORVstring& self, const char* bytes);
 // Without leading and trailing spaces and tabs.
 MORVstring StringTrimBlanks(MORVstring s);

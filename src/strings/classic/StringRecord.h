@@ -61,6 +61,7 @@ struct StringRoomyRecord {
   size_t blockSize;
 };
 extern StringRoomyRecord gStringRoomyRecord;
+// Its own inverse: the stamp gives the block size back.
 inline uint32_t StringRoomStamp(size_t blockSize) {
   return static_cast<uint32_t>(blockSize) ^ 0x524F4F4Du;
 }
@@ -79,6 +80,28 @@ inline void StringRecordSetLength(StringRecord* record, uint32_t length) {
   record->buffer[0] = SaturatedLengthByte(length);
   uint8_t* end = record->Text() + length;
   end[0] = end[1] = end[2] = end[3] = 0;
+}
+// Appends the piece's one byte to the roomy record in place, when the piece is
+// one byte of the record's encoding and the record has room; false (nothing
+// written) otherwise. Few enough values are live that a caller keeps its
+// registers; the length is stored before the bytes, since a byte store would
+// make every field read after it a reload. A length byte at its limit stays.
+inline bool StringRecordAppendByte(StringRecord* record, const StringRecord* piece) {
+  if (record != gStringRoomyRecord.record || !record || !piece) return false;
+  if (piece->length != 1 || piece->mEncoding != record->mEncoding || record->usageCount != 1)
+    return false;
+  // The stamp gives the block size back; it must be the roomy record's own.
+  const size_t blockSize = StringRoomStamp(record->reserved);
+  if (blockSize != gStringRoomyRecord.blockSize) return false;
+  const uint32_t length = record->length;
+  if (length + 1 + kStringRecordOverhead > blockSize) return false;
+  const uint8_t byte = piece->buffer[1];
+  record->length = length + 1;
+  uint8_t* buffer = record->buffer;
+  buffer[1 + length] = byte;
+  for (int i = 2; i < 6; ++i) buffer[i + length] = 0;
+  if (length < kMaxLengthByte) buffer[0] = static_cast<uint8_t>(length + 1);
+  return true;
 }
 // Drops one count; frees the block when the count reaches 0. Null is ignored.
 void StringRelease(StringRecord* record);

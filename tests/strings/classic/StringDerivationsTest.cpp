@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -131,6 +132,26 @@ TEST(StringDerivations, AppendGrowsAnUnsharedStringAndCopiesASharedOne) {
   EXPECT_EQ(shared.ByteLength(), 1001u);
   EXPECT_EQ(s.ByteLength(), 1002u);
   EXPECT_NE(s.Record(), shared.Record());
+}
+
+// One-byte appends are written inline; each step must leave the record as a
+// joined copy would: the bytes, the saturated length byte and four zeros.
+TEST(StringDerivations, OneByteAppendsLeaveTheRecordAsAJoinedCopy) {
+  MORVstring s = Str("a", kEncodingUTF8);
+  std::string expected = "a";
+  for (int i = 0; i < 600; ++i) {
+    std::string byte(1, char('b' + i % 20));
+    StringAppend(s, Str(byte, kEncodingUTF8));
+    expected += byte;
+    const StringRecord* record = s.Record();
+    ASSERT_EQ(Bytes(s), expected);
+    ASSERT_EQ(record->buffer[0], std::min<size_t>(expected.size(), 255)) << i;
+    for (size_t z = 0; z < 4; ++z) ASSERT_EQ(record->Text()[expected.size() + z], 0) << i;
+    ASSERT_EQ(s.Encoding(), kEncodingUTF8);
+  }
+  // A byte of another encoding is joined in a common one.
+  StringAppend(s, Str("\xE9", kWindows1252));
+  EXPECT_EQ(Bytes(s), expected + "\xC3\xA9");
 }
 
 TEST(StringDerivations, AppendNeverGrowsARecordItDidNotMake) {
