@@ -1,5 +1,6 @@
 // The searches behind InStr and the field functions, and the classic strings'
 // case mapping and comparison, over arbitrary text, pattern and start.
+#include <algorithm>
 #include <cstring>
 
 #include "FuzzInput.h"
@@ -79,9 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* t = text.Data();
 
   int32_t position = FindBytesFrom(t, n, find.Data(), m, start);
-  if (position > 0 && m > 0)
-    FUZZ_EXPECT(static_cast<size_t>(position) + m - 1 <= n &&
-                memcmp(t + position - 1, find.Data(), m) == 0);
+  if (m > 0 && n > 0) {
+    const uint8_t* from = t + (start > 1 ? std::min<size_t>(static_cast<size_t>(start) - 1, n) : 0);
+    const uint8_t* first = std::search(from, t + n, find.Data(), find.Data() + m);
+    FUZZ_EXPECT(position == (first == t + n ? 0 : static_cast<int32_t>(first - t) + 1));
+  }
   FUZZ_EXPECT(FindBytesBoyerMoore(find.Data(), m, t, n) <= n);
   TextMatch found = Utf8FindNoCase(t, n, find.Data(), m, start, byteMode);
   ExpectWithin(found, n);

@@ -22,41 +22,53 @@ int64_t FirstCandidate(size_t n, size_t m, int32_t start) {
   return k0;
 }
 
-inline bool IsWanted(uint8_t b, uint8_t byte, uint8_t fold, bool stopAtHigh) {
-  return (b | fold) == byte || (stopAtHigh && b >= 0x80);
-}
+// Finds, from p on and before stop, the first byte that equals `byte` once
+// or'ed with `fold` (0x20 finds an ASCII letter in either case, 0 finds a
+// byte exactly) or, when stopAtHigh, that is not ASCII; stop when there is
+// none. Eight bytes are tested a round, and a hit is placed from its word's
+// mask, so no byte is read twice.
+class ByteScanner {
+ public:
+  ByteScanner(uint8_t byte, uint8_t fold, bool stopAtHigh)
+      : byte_(byte), fold_(fold), stopAtHigh_(stopAtHigh), folds_(fold * 0x01010101u),
+        wanted_(byte * 0x01010101u), high_(stopAtHigh ? 0x80808080u : 0) {}
 
-// The first byte from p on, before stop, that equals `byte` once or'ed with
-// `fold` (0x20 finds an ASCII letter in either case, 0 finds a byte exactly)
-// or, when stopAtHigh, that is not ASCII; stop when there is none. Past the
-// first few, four bytes are tested at a time.
-
-inline const uint8_t* ScanForByte(const uint8_t* p, const uint8_t* stop, uint8_t byte,
-                                  uint8_t fold, bool stopAtHigh) {
   // Near hits, the common case between delimiters, are found before the
-  // word masks are set up.
-  for (const uint8_t* near = stop - p > 8 ? p + 8 : stop; p < near; ++p)
-    if (IsWanted(*p, byte, fold, stopAtHigh)) return p;
-  const uint32_t folds = fold * 0x01010101u, wanted = byte * 0x01010101u;
-  const uint32_t high = stopAtHigh ? 0x80808080u : 0;
-  // Whether a word holds a wanted byte (a zero byte of x) or a stopping one.
-  auto hit = [&](uint32_t word) {
-    uint32_t x = (word | folds) ^ wanted;
-    return (((x - 0x01010101u) & ~x & 0x80808080u) | (word & high)) != 0;
-  };
-  for (uint32_t a, b; stop - p >= 8; p += 8) {
-    std::memcpy(&a, p, 4);
-    std::memcpy(&b, p + 4, 4);
-    if (hit(a) || hit(b)) break;
+  // word masks come into play.
+  const uint8_t* FindNear(const uint8_t* p, const uint8_t* stop) const {
+    for (const uint8_t* near = stop - p > 8 ? p + 8 : stop; p < near; ++p)
+      if (IsWanted(*p)) return p;
+    return Find(p, stop);
   }
-  for (uint32_t word; stop - p >= 4; p += 4) {
-    std::memcpy(&word, p, 4);
-    if (hit(word)) break;
+
+  const uint8_t* Find(const uint8_t* p, const uint8_t* stop) const {
+    for (uint32_t a, b; stop - p >= 8; p += 8) {
+      std::memcpy(&a, p, 4);
+      std::memcpy(&b, p + 4, 4);
+      uint32_t ma = Marks(a), mb = Marks(b);
+      if (ma) return p + (__builtin_ctz(ma) >> 3);
+      if (mb) return p + 4 + (__builtin_ctz(mb) >> 3);
+    }
+    for (; p < stop; ++p)
+      if (IsWanted(*p)) return p;
+    return stop;
   }
-  for (; p < stop; ++p)
-    if (IsWanted(*p, byte, fold, stopAtHigh)) return p;
-  return stop;
-}
+
+ private:
+  bool IsWanted(uint8_t b) const { return (b | fold_) == byte_ || (stopAtHigh_ && b >= 0x80); }
+
+  // The top bit of each wanted (a zero byte of x) or stopping byte of a
+  // little-endian word. Borrows may mark bytes above a zero byte too, never
+  // below it, so the lowest mark is exact.
+  uint32_t Marks(uint32_t word) const {
+    uint32_t x = (word | folds_) ^ wanted_;
+    return ((x - 0x01010101u) & ~x & 0x80808080u) | (word & high_);
+  }
+
+  uint8_t byte_, fold_;
+  bool stopAtHigh_;
+  uint32_t folds_, wanted_, high_;
+};
 
 bool SameBytes(const uint8_t* a, const uint8_t* b, size_t n) {
   size_t i = 0;
@@ -66,7 +78,8 @@ bool SameBytes(const uint8_t* a, const uint8_t* b, size_t n) {
 
 int32_t DirectScan(const uint8_t* text, size_t n, const uint8_t* find, size_t m, size_t from) {
   const uint8_t* stop = text + (n - m) + 1;
-  for (const uint8_t* p = text + from; (p = ScanForByte(p, stop, find[0], 0, false)) < stop; ++p)
+  const ByteScanner scanner(find[0], 0, false);
+  for (const uint8_t* p = text + from; (p = scanner.FindNear(p, stop)) < stop; ++p)
     if (SameBytes(p + 1, find + 1, m - 1)) return static_cast<int32_t>(p - text + 1);
   return 0;
 }
@@ -110,8 +123,10 @@ const uint8_t* AsciiScan(const uint8_t* p, const uint8_t* last, const uint8_t* f
                          const uint8_t** matchEnd) {
   const uint8_t first = AsciiUpper(find[0]);
   const bool letter = first >= 'A' && first <= 'Z';
-  const uint8_t byte = letter ? first | 0x20 : first, fold = letter ? 0x20 : 0;
-  for (const uint8_t* from = p; (p = ScanForByte(p, last + 1, byte, fold, true)) <= last; ++p) {
+  const ByteScanner scanner(letter ? first | 0x20 : first, letter ? 0x20 : 0, true);
+  // Candidates of a pattern's first letter lie far apart in most texts, so
+  // the scan goes straight to whole words.
+  for (const uint8_t* from = p; (p = scanner.Find(p, last + 1)) <= last; ++p) {
     // A stray continuation byte belongs to the character before it, which
     // the caller then steps over as a whole.
     if (*p >= 0x80) return p > from && IsUtf8Continuation(*p) ? p - 1 : p;
@@ -174,7 +189,8 @@ size_t FindBytesBoyerMoore(const uint8_t* pattern, size_t m, const uint8_t* text
 
 size_t FindBytesAt(const uint8_t* text, size_t n, const uint8_t* find, size_t m, size_t from) {
   if (m == 0 || from > n || n - from < m) return n;
-  if (m == 1) return static_cast<size_t>(ScanForByte(text + from, text + n, find[0], 0, false) - text);
+  if (m == 1)
+    return static_cast<size_t>(ByteScanner(find[0], 0, false).FindNear(text + from, text + n) - text);
   size_t remaining = n - from - m;
   if (m < kBoyerMooreMinPattern || remaining < static_cast<size_t>(kBoyerMooreMinPositions)) {
     int32_t found = DirectScan(text, n, find, m, from);

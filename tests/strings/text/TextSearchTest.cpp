@@ -34,6 +34,20 @@ TEST(FindBytesFromTest, LongSearchesAgreeWithAPlainScan) {
   EXPECT_EQ(Find(text, "zyxwu", 1), 0);
 }
 
+// One-byte finds (the delimiter scans) place a hit inside an eight-byte round
+// from its word's mask: every start must give the first hit, also where the
+// byte just below the wanted one ('b' for 'c') follows a hit.
+TEST(FindBytesFromTest, OneByteFindsGiveTheFirstHitFromEveryStart) {
+  const std::string runs = "xbcb\x80xxxxbbcxxxxxxcbbxxxxxxxxxxx";
+  std::string text;
+  for (size_t i = 0; i < 90; ++i) text += runs[(i * 7 + i / 9) % runs.size()];
+  for (int32_t start = 1; start <= static_cast<int32_t>(text.size()); ++start) {
+    size_t hit = text.find('c', static_cast<size_t>(start - 1));
+    int32_t expected = hit == std::string::npos ? 0 : static_cast<int32_t>(hit) + 1;
+    EXPECT_EQ(Find(text, "c", start), expected) << start;
+  }
+}
+
 TEST(FindBytesFromTest, EdgeArguments) {
   EXPECT_EQ(Find("abcabc", "c", 4), 6);
   EXPECT_EQ(Find("abc", "", 7), 7);
