@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "strings/numbers/RadixText.h"
 
@@ -16,23 +17,27 @@ void SetFlag(uint8_t* invalid, uint8_t value) {
   if (invalid) *invalid = value;
 }
 
-// The text as looked at: at most the limit, up to a zero byte, without the
-// leading blanks.
+// The part of the text looked at.
 struct Cursor {
   const uint8_t* p;
   const uint8_t* end;
   bool AtEnd() const { return p == end; }
 };
 
-Cursor Trimmed(const uint8_t* text, size_t n) {
-  if (!text) n = 0;
+// The text up to the limit, without the leading blanks.
+Cursor Blankless(const uint8_t* text, size_t n) {
   if (n > kValTextLimit) n = kValTextLimit;
   const uint8_t* end = text + n;
-  for (const uint8_t* q = text; q < end; ++q)
-    if (*q == 0) end = q;
   const uint8_t* p = text;
   while (p < end && IsBlank(*p)) ++p;
   return {p, end};
+}
+
+// The same, ended at the first zero byte.
+Cursor Trimmed(const uint8_t* text, size_t n) {
+  if (n > kValTextLimit) n = kValTextLimit;
+  const uint8_t* end = static_cast<const uint8_t*>(memchr(text, 0, n));
+  return Blankless(text, end ? static_cast<size_t>(end - text) : n);
 }
 
 double RadixValue(Cursor c, uint8_t* invalid) {
@@ -49,51 +54,68 @@ double RadixValue(Cursor c, uint8_t* invalid) {
   return static_cast<int32_t>(bits);
 }
 
-// The decimal form read so far: "d" exponents become "e", the sign is kept
-// apart. Overflow gives infinity, underflow zero.
+// How far the first significant digit of a decimal form lies from the point:
+// the count of integer digits from it, or minus the zeros that lead the fraction.
+int32_t MagnitudeExponent(const uint8_t* p, const uint8_t* end) {
+  while (p < end && *p == '0') ++p;
+  if (p < end && IsDigit(*p)) {
+    int32_t digits = 0;
+    for (; p < end && IsDigit(*p); ++p) ++digits;
+    return digits;
+  }
+  int32_t zeros = 0;
+  if (p < end && *p == '.')
+    for (++p; p < end && *p == '0'; ++p) ++zeros;
+  return -zeros;
+}
+
+const uint8_t* SkipDigits(const uint8_t* p, const uint8_t* end) {
+  while (p < end && IsDigit(*p)) ++p;
+  return p;
+}
+
+// The decimal form read so far, handed to the conversion from the text's own
+// bytes; only a "d" exponent is copied, to become "e". The sign is kept apart.
+// Overflow gives infinity, underflow zero. Reading stops at a zero byte, which
+// belongs to no part of the form.
 double DecimalValue(Cursor c) {
-  char buffer[kValTextLimit + 1];
-  size_t n = 0;
   bool negative = false;
   if (!c.AtEnd() && IsSign(*c.p)) negative = *c.p++ == '-';
-  int32_t integerDigits = 0, leadingFractionZeros = 0;
-  bool digitSeen = false, nonZeroSeen = false;
-  for (; !c.AtEnd() && IsDigit(*c.p); ++c.p) {
-    buffer[n++] = static_cast<char>(*c.p);
-    digitSeen = true;
-    nonZeroSeen = nonZeroSeen || *c.p != '0';
-    if (nonZeroSeen) ++integerDigits;
-  }
-  if (!c.AtEnd() && *c.p == '.') {
-    buffer[n++] = '.';
-    for (++c.p; !c.AtEnd() && IsDigit(*c.p); ++c.p) {
-      buffer[n++] = static_cast<char>(*c.p);
-      digitSeen = true;
-      if (!nonZeroSeen && *c.p == '0') ++leadingFractionZeros;
-      nonZeroSeen = nonZeroSeen || *c.p != '0';
-    }
+  const uint8_t* begin = c.p;
+  const uint8_t* q = SkipDigits(begin, c.end);
+  bool digitSeen = q != begin;
+  if (q < c.end && *q == '.') {
+    const uint8_t* fraction = q + 1;
+    q = SkipDigits(fraction, c.end);
+    digitSeen = digitSeen || q != fraction;
   }
   if (!digitSeen) return 0;
+  const uint8_t* mantissaEnd = q;
   int64_t exponent = 0;
-  if (!c.AtEnd() && IsExponentMarker(*c.p)) {
-    const uint8_t* q = c.p + 1;
-    bool exponentNegative = q < c.end && IsSign(*q) && *q++ == '-';
-    if (q < c.end && IsDigit(*q)) {
-      buffer[n++] = 'e';
-      if (exponentNegative) buffer[n++] = '-';
-      for (; q < c.end && IsDigit(*q); ++q) {
-        buffer[n++] = static_cast<char>(*q);
-        if (exponent < 100000) exponent = exponent * 10 + (*q - '0');
-      }
+  if (q < c.end && IsExponentMarker(*q)) {
+    const uint8_t* e = q + 1;
+    bool exponentNegative = e < c.end && IsSign(*e) && *e++ == '-';
+    if (e < c.end && IsDigit(*e)) {
+      for (; e < c.end && IsDigit(*e); ++e)
+        if (exponent < 100000) exponent = exponent * 10 + (*e - '0');
       if (exponentNegative) exponent = -exponent;
+      q = e;
     }
   }
-  double value = 0;
-  auto result = std::from_chars(buffer, buffer + n, value, std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) {
-    int64_t magnitudeExponent = integerDigits > 0 ? integerDigits : -leadingFractionZeros;
-    value = magnitudeExponent + exponent > 0 ? HUGE_VAL : 0.0;
+  const char* first = reinterpret_cast<const char*>(begin);
+  const char* last = reinterpret_cast<const char*>(q);
+  char buffer[kValTextLimit + 1];
+  if (q != mantissaEnd && (*mantissaEnd | 0x20) == 'd') {
+    size_t n = static_cast<size_t>(q - begin);
+    memcpy(buffer, begin, n);
+    buffer[mantissaEnd - begin] = 'e';
+    first = buffer;
+    last = buffer + n;
   }
+  double value = 0;
+  auto result = std::from_chars(first, last, value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range)
+    value = MagnitudeExponent(begin, mantissaEnd) + exponent > 0 ? HUGE_VAL : 0.0;
   return negative ? -value : value;
 }
 
@@ -137,6 +159,12 @@ double ValParse(const uint8_t* text, size_t n, uint8_t* invalid) {
   if (!text) {
     SetFlag(invalid, 1);
     return 0;
+  }
+  if (!invalid) {
+    // A decimal form ends at a zero byte by itself, so the plain read needs no
+    // search for one.
+    Cursor c = Blankless(text, n);
+    if (c.end - c.p < 2 || *c.p != '&') return DecimalValue(c);
   }
   Cursor c = Trimmed(text, n);
   if (c.end - c.p >= 2 && *c.p == '&') return RadixValue(c, invalid);

@@ -34,6 +34,9 @@ TEST(ValParseTest, ReadsThePrefixThatFormsANumber) {
       {"5.", 5},      {"inf", 0},      {"nan", 0},        {"0x10", 0},      {"1e-2", 0.01},
       {"&hFF", 255},  {"&o17", 15},    {"&b101", 5},      {"&x1", 0},       {"&h", 0},
       {"&hFFFFFFFF", -1}, {"&h80000000", -2147483648.0}, {"&", 0},
+      {"1e+5", 1e5},  {"2.5D+2", 250}, {"-0.5d-1", -0.05}, {"7.e1x", 70},  {"1.5e", 1.5},
+      {"0.1", 0.1},   {"1234.5678", 1234.5678}, {"9007199254740993", 9007199254740993.0},
+      {"2.2250738585072011d-308", 2.2250738585072011e-308},
   };
   for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << c.text;
 }
@@ -54,6 +57,10 @@ TEST(ValParseTest, OnlyTheFirst127BytesCount) {
   const char unterminated[2] = {'4', '2'};
   EXPECT_EQ(ValParse(reinterpret_cast<const uint8_t*>(unterminated), 1, nullptr), 4);
   EXPECT_EQ(Val(std::string("3\0" "4", 3)), 3);
+  // A zero byte ends the text inside a fraction, an exponent or a radix form.
+  EXPECT_EQ(Val(std::string("1.5\0" "5", 5)), 1.5);
+  EXPECT_EQ(Val(std::string("1e\0" "5", 4)), 1);
+  EXPECT_EQ(Val(std::string("&h\0" "F", 4)), 0);
 }
 
 TEST(ValParseTest, CheckModeJudgesTheWholeText) {
