@@ -55,19 +55,6 @@ DragItemEntry* AppendEntry(DragItemEntryVector* vector) {
   return &vector->entries[vector->count++];
 }
 
-void ReplaceObject(RuntimeObject** field, RuntimeObject* value) {
-  RuntimeLockObject(value);
-  RuntimeObject* old = *field;
-  *field = value;
-  RuntimeUnlockObject(old);
-}
-
-void ReplaceString(StringRecord** field, StringRecord* value) {
-  StringRecord* old = *field;
-  *field = StringRetain(value);
-  StringRelease(old);
-}
-
 // The accessors of the unnamed entries: nil for a missing current item (after the report).
 DragItemEntry* UnnamedEntry(RuntimeObject* item, uint32_t code, bool add) {
   if (!CurrentItemChecked(item)) return nullptr;
@@ -80,7 +67,7 @@ void SetMacData(RuntimeObject* item, StringRecord* type, StringRecord* data, boo
   if (!CurrentItemChecked(item)) return;
   DragItemEntry* entry = DragItemFindOrAddEntry(item, kDragMacData, MORVstring(type));
   if (!entry) return;
-  ReplaceString(&entry->data, data);
+  ReplaceCountedString(&entry->data, data);
   if (isPrivate) entry->isPrivate = 1;
 }
 
@@ -89,7 +76,7 @@ void Construct(RuntimeObject* item, int32_t left, int32_t top, int32_t width, in
                RuntimeObject* picture, int32_t dx, int32_t dy, SubPane* pane) {
   DragItemFields* fields = DragItemFieldsOf(item);
   if (!fields || !fields->currentItem) return;
-  if (picture) ReplaceObject(&fields->dragPicture, picture);
+  if (picture) ReplaceCountedObject(&fields->dragPicture, picture);
   fields->currentItem->rect = {Narrow(top + dy), Narrow(left + dx), Narrow(top + dy + height),
                                Narrow(left + dx + width)};
   fields->originX = dx;
@@ -163,9 +150,9 @@ QV_EXPORT void DragItemInitializer(RuntimeObject* item) {
 QV_EXPORT void DragItemFinalizer(RuntimeObject* item) {
   DragItemFields* fields = DragItemFieldsOf(item);
   if (!fields) return;
-  ReplaceObject(&fields->mouseCursor, nullptr);
-  ReplaceObject(&fields->dragPicture, nullptr);
-  ReplaceObject(&fields->destination, nullptr);
+  ReplaceCountedObject(&fields->mouseCursor, nullptr);
+  ReplaceCountedObject(&fields->dragPicture, nullptr);
+  ReplaceCountedObject(&fields->destination, nullptr);
   FreeItems(fields->firstItem);
   fields->firstItem = fields->currentItem = nullptr;
 }
@@ -217,7 +204,7 @@ QV_EXPORT StringRecord* dragItemTextGetter(RuntimeObject* item) {
 }
 
 QV_EXPORT void dragItemTextSetter(RuntimeObject* item, int32_t, StringRecord* text) {
-  if (DragItemEntry* entry = UnnamedEntry(item, kDragText, true)) ReplaceString(&entry->data, text);
+  if (DragItemEntry* entry = UnnamedEntry(item, kDragText, true)) ReplaceCountedString(&entry->data, text);
 }
 
 QV_EXPORT RuntimeObject* dragItemPictureGetter(RuntimeObject* item) {
@@ -228,7 +215,7 @@ QV_EXPORT RuntimeObject* dragItemPictureGetter(RuntimeObject* item) {
 }
 
 QV_EXPORT void dragItemPictureSetter(RuntimeObject* item, int32_t, RuntimeObject* picture) {
-  if (DragItemEntry* entry = UnnamedEntry(item, kDragPicture, true)) ReplaceObject(&entry->picture, picture);
+  if (DragItemEntry* entry = UnnamedEntry(item, kDragPicture, true)) ReplaceCountedObject(&entry->picture, picture);
 }
 
 QV_EXPORT RuntimeObject* dragItemFolderItemGetter(RuntimeObject* item) {
@@ -239,7 +226,7 @@ QV_EXPORT RuntimeObject* dragItemFolderItemGetter(RuntimeObject* item) {
 }
 
 QV_EXPORT void dragItemFolderItemSetter(RuntimeObject* item, int32_t, RuntimeObject* folderItem) {
-  if (DragItemEntry* entry = UnnamedEntry(item, kDragFolder, true)) ReplaceObject(&entry->folderItem, folderItem);
+  if (DragItemEntry* entry = UnnamedEntry(item, kDragFolder, true)) ReplaceCountedObject(&entry->folderItem, folderItem);
 }
 
 QV_EXPORT StringRecord* DragItemGetMacData(RuntimeObject* item, StringRecord* type) {
@@ -332,11 +319,11 @@ QV_EXPORT RuntimeObject* DragItemDragPictureGetter(RuntimeObject* item) {
 }
 
 QV_EXPORT void DragItemDragPictureSetter(RuntimeObject* item, RuntimeObject* picture) {
-  if (DragItemFields* fields = DragItemFieldsOf(item)) ReplaceObject(&fields->dragPicture, picture);
+  if (DragItemFields* fields = DragItemFieldsOf(item)) ReplaceCountedObject(&fields->dragPicture, picture);
 }
 
 QV_EXPORT void DragItemMouseCursorSetter(RuntimeObject* item, RuntimeObject* cursor) {
-  if (DragItemFields* fields = DragItemFieldsOf(item)) ReplaceObject(&fields->mouseCursor, cursor);
+  if (DragItemFields* fields = DragItemFieldsOf(item)) ReplaceCountedObject(&fields->mouseCursor, cursor);
 }
 
 QV_EXPORT RuntimeObject* DragItemDestinationGetter(RuntimeObject* item) {

@@ -1,16 +1,10 @@
 #include "app/menus/MenuItemImp.h"
 
+#include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
 
 namespace {
-
-void Replace(RuntimeObject** field, RuntimeObject* value) {
-  RuntimeLockObject(value);
-  RuntimeObject* old = *field;
-  *field = value;
-  RuntimeUnlockObject(old);
-}
 
 bool CheckChild(RuntimeObject* child) {
   return QV_CHECK_TEXT(child, "kid") && QV_CHECK_TEXT(MenuImpOf(child), "kid->mImp");
@@ -24,15 +18,15 @@ MenuItemImp::~MenuItemImp() {
     MenuItemFieldsOf(child)->parent = nullptr;
     RuntimeUnlockObject(child);
   }
-  Replace(&tag_, nullptr);
-  Replace(&disabledIcon_, nullptr);
-  Replace(&enabledIcon_, nullptr);
+  ReplaceCountedObject(&tag_, nullptr);
+  ReplaceCountedObject(&disabledIcon_, nullptr);
+  ReplaceCountedObject(&enabledIcon_, nullptr);
 }
 
-void MenuItemImp::SetTag(RuntimeObject* tag) { Replace(&tag_, tag); }
-void MenuItemImp::SetDisabledIcon(RuntimeObject* picture) { Replace(&disabledIcon_, picture); }
+void MenuItemImp::SetTag(RuntimeObject* tag) { ReplaceCountedObject(&tag_, tag); }
+void MenuItemImp::SetDisabledIcon(RuntimeObject* picture) { ReplaceCountedObject(&disabledIcon_, picture); }
 void MenuItemImp::SetEnabledIcon(RuntimeObject* picture) { StoreEnabledIcon(picture); }
-void MenuItemImp::StoreEnabledIcon(RuntimeObject* picture) { Replace(&enabledIcon_, picture); }
+void MenuItemImp::StoreEnabledIcon(RuntimeObject* picture) { ReplaceCountedObject(&enabledIcon_, picture); }
 
 void MenuItemImp::InsertChild(RuntimeObject* child, int32_t index) {
   if (!CheckChild(child)) return;

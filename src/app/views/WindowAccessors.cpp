@@ -75,12 +75,6 @@ void SetClosedBound(Rect16* bounds, int32_t selector, int32_t value) {
   }
 }
 
-void ReplaceObject(RuntimeObject** field, RuntimeObject* value) {
-  RuntimeLockObject(value);
-  RuntimeUnlockObject(*field);
-  *field = value;
-}
-
 }  // namespace
 
 // Stored only, or read when the pane is built.
@@ -134,7 +128,7 @@ QV_EXPORT void WindowMenuBarSetter(RuntimeObject* window, int32_t, RuntimeObject
   QV_CHECK_TEXT(ApplicationObject(), "You don't have an application object and we're expecting one");
   RuntimeObject* held = fields->menuBar == menuBar ? menuBar : nullptr;
   RuntimeLockObject(held);
-  ReplaceObject(&fields->menuBar, menuBar);
+  ReplaceCountedObject(&fields->menuBar, menuBar);
   RunViewWindowPane* pane = fields->pane;
   if (pane) InstallWindowMenuBar(pane, menuBar, fields->fullScreen != 0);
   RuntimeUnlockObject(held);
@@ -272,7 +266,7 @@ QV_EXPORT void windowTitleSetter(RuntimeObject* window, int32_t, StringRecord* t
 QV_EXPORT void windowBackdropSetter(RuntimeObject* window, int32_t, RuntimeObject* picture) {
   WindowFields* fields = WindowFieldsOf(window);
   if (!fields) return;
-  ReplaceObject(&fields->backdrop, picture);
+  ReplaceCountedObject(&fields->backdrop, picture);
   if (fields->pane)
     fields->pane->Invalidate(true);
   else if (RuntimeObject* host = fields->hostControl)
@@ -301,7 +295,7 @@ QV_EXPORT void windowBackColorSetter(RuntimeObject* window, int32_t, uint32_t co
 }
 
 QV_EXPORT void formMouseCursorSetter(RuntimeObject* window, int32_t, RuntimeObject* cursor) {
-  if (WindowFields* fields = WindowFieldsOf(window)) ReplaceObject(&fields->mouseCursor, cursor);
+  if (WindowFields* fields = WindowFieldsOf(window)) ReplaceCountedObject(&fields->mouseCursor, cursor);
 }
 
 QV_EXPORT void windowFullScreenSetter(RuntimeObject* window, int32_t, uint8_t value) {

@@ -82,22 +82,24 @@ void BooleanValueSetter(RuntimeObject* object, uint8_t value) {
 
 // Counted fields: the setter keeps the new value with a reference and drops
 // the old one.
-template <FieldBase Base, uint32_t Offset>
-void StringSetter(RuntimeObject* object, int32_t, StringRecord* value) {
-  StringRecord** field = FieldOf<StringRecord*, Base, Offset>(object);
-  if (!field) return;
+inline void ReplaceCountedString(StringRecord** field, StringRecord* value) {
   StringRecord* old = *field;
   *field = StringRetain(value);
   StringRelease(old);
 }
-template <FieldBase Base, uint32_t Offset>
-void ObjectSetter(RuntimeObject* object, int32_t, RuntimeObject* value) {
-  RuntimeObject** field = FieldOf<RuntimeObject*, Base, Offset>(object);
-  if (!field) return;
+inline void ReplaceCountedObject(RuntimeObject** field, RuntimeObject* value) {
   RuntimeObject* old = *field;
   RuntimeLockObject(value);
   *field = value;
   RuntimeUnlockObject(old);
+}
+template <FieldBase Base, uint32_t Offset>
+void StringSetter(RuntimeObject* object, int32_t, StringRecord* value) {
+  if (StringRecord** field = FieldOf<StringRecord*, Base, Offset>(object)) ReplaceCountedString(field, value);
+}
+template <FieldBase Base, uint32_t Offset>
+void ObjectSetter(RuntimeObject* object, int32_t, RuntimeObject* value) {
+  if (RuntimeObject** field = FieldOf<RuntimeObject*, Base, Offset>(object)) ReplaceCountedObject(field, value);
 }
 
 // The compact text style that a control keeps and its style setters store.

@@ -28,11 +28,6 @@ RuntimeObject* NewDatagram() {
   return QV_CHECK_TEXT(cls, "defn") ? RuntimeNewObject(cls) : nullptr;
 }
 
-void ReplaceString(StringRecord** field, StringRecord* value) {
-  RuntimeLockUnlockStrings(value, *field);
-  *field = value;
-}
-
 }  // namespace
 
 QV_EXPORT void RuntimeUDPSocketConstructor(RuntimeObject* object) {
@@ -141,8 +136,8 @@ QV_EXPORT void UDPSocketWrite(RuntimeObject* object, StringRecord* address, Stri
   RuntimeObject* datagram = NewDatagram();
   DatagramFields* fields = FieldsOf<DatagramFields>(datagram);
   if (!fields) return;
-  ReplaceString(&fields->address, address);
-  ReplaceString(&fields->data, data);
+  ReplaceCountedString(&fields->address, address);
+  ReplaceCountedString(&fields->data, data);
   UDPSocketWriteDatagram(object, datagram);
   RuntimeUnlockObject(datagram);
 }
@@ -169,8 +164,8 @@ QV_EXPORT RuntimeObject* UDPReadDatagram(RuntimeObject* object, RuntimeObject* e
 QV_EXPORT void RuntimeDatagramFinalizer(RuntimeObject* datagram) {
   DatagramFields* fields = FieldsOf<DatagramFields>(datagram);
   if (!QV_CHECK_TEXT(fields, "d")) return;
-  ReplaceString(&fields->address, nullptr);
-  ReplaceString(&fields->data, nullptr);
+  ReplaceCountedString(&fields->address, nullptr);
+  ReplaceCountedString(&fields->data, nullptr);
 }
 
 QV_EXPORT StringRecord* DatagramAddressGetter(RuntimeObject* datagram) {
@@ -182,11 +177,11 @@ QV_EXPORT StringRecord* DatagramDataGetter(RuntimeObject* datagram) {
 }
 
 QV_EXPORT void DatagramAddressSetter(RuntimeObject* datagram, StringRecord* value) {
-  if (DatagramFields* fields = FieldsOf<DatagramFields>(datagram)) ReplaceString(&fields->address, value);
+  if (DatagramFields* fields = FieldsOf<DatagramFields>(datagram)) ReplaceCountedString(&fields->address, value);
 }
 
 QV_EXPORT void DatagramDataSetter(RuntimeObject* datagram, StringRecord* value) {
-  if (DatagramFields* fields = FieldsOf<DatagramFields>(datagram)) ReplaceString(&fields->data, value);
+  if (DatagramFields* fields = FieldsOf<DatagramFields>(datagram)) ReplaceCountedString(&fields->data, value);
 }
 
 QV_EXPORT void DatagramPortSetter(RuntimeObject* datagram, int32_t value) {
