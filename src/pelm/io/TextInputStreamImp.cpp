@@ -1,5 +1,6 @@
 #include "pelm/io/TextInputStreamImp.h"
 
+#include "pelm/data/PelmMemoryBlock.h"
 #include "pelm/text/TextEncodingObject.h"
 
 namespace {
@@ -56,19 +57,19 @@ ErrorOr<bool> TextInputStreamImp::FromHandle(uint32_t handle, int32_t type, Runt
 
 void TextInputStreamImp::Rewind() {
   if (Buffered()) file_.SetPosition(aheadStart_ + int64_t(consumed_));
-  ahead_.clear();
+  ahead_.Clear();
   consumed_ = 0;
   aheadAtEnd_ = false;
 }
 
 ErrorOr<bool> TextInputStreamImp::Close() {
-  ahead_.clear();
+  ahead_.Clear();
   consumed_ = 0;
   return file_.Close();
 }
 
 bool TextInputStreamImp::IsAtEnd() {
-  if (Buffered() && consumed_ < ahead_.size()) return false;
+  if (Buffered() && consumed_ < ahead_.Size()) return false;
   Rewind();
   return file_.IsAtEnd();
 }
@@ -79,7 +80,7 @@ ErrorOr<int64_t> TextInputStreamImp::Position() {
 }
 
 ErrorOr<bool> TextInputStreamImp::SetPosition(int64_t position) {
-  ahead_.clear();
+  ahead_.Clear();
   consumed_ = 0;
   aheadAtEnd_ = false;
   return file_.SetPosition(position);
@@ -106,17 +107,23 @@ ErrorOr<Text> TextInputStreamImp::ReadAll() {
   return Read(length.ValueRef() - position.ValueRef());
 }
 
-bool TextInputStreamImp::ReadMore() {
+TextInputStreamImp::More TextInputStreamImp::ReadMore() {
   if (consumed_ > kReadAhead) {
-    ahead_.erase(ahead_.begin(), ahead_.begin() + ptrdiff_t(consumed_));
+    ahead_.DropFront(consumed_);
     aheadStart_ += int64_t(consumed_);
     consumed_ = 0;
   }
-  size_t had = ahead_.size();
-  ahead_.resize(had + kReadAhead);
-  size_t got = file_.ReadAhead(ahead_.data() + had, kReadAhead);
-  ahead_.resize(had + got);
-  return got > 0;
+  size_t had = ahead_.Size();
+  if (!ahead_.Extend(kReadAhead)) return More::kOutOfMemory;
+  size_t got = file_.ReadAhead(ahead_.Data() + had, kReadAhead);
+  ahead_.Shrink(had + got);
+  return got > 0 ? More::kRead : More::kAtEnd;
+}
+
+ErrorOr<Text> TextInputStreamImp::LineTooLong() {
+  Rewind();
+  ahead_.Release();
+  return ErrorOrOutOfMemory<Text>("The line is longer than memory can hold");
 }
 
 ErrorOr<Text> TextInputStreamImp::ReadLine() {
@@ -131,13 +138,15 @@ ErrorOr<Text> TextInputStreamImp::ReadLine() {
     size_t scanned = 0;
     LineEnd end;
     for (;;) {
-      end = FindLineEnd(ahead_.data() + consumed_, ahead_.size() - consumed_, scanned, units_,
+      end = FindLineEnd(ahead_.Data() + consumed_, ahead_.Size() - consumed_, scanned, units_,
                         aheadAtEnd_);
       if (end.found) break;
       scanned = end.scanned;
-      if (!ReadMore()) aheadAtEnd_ = true;
+      More more = ReadMore();
+      if (more == More::kOutOfMemory) return LineTooLong();
+      if (more == More::kAtEnd) aheadAtEnd_ = true;
     }
-    const uint8_t* line = ahead_.data() + consumed_;
+    const uint8_t* line = ahead_.Data() + consumed_;
     consumed_ += end.lineBytes + end.terminatorBytes;
     if (end.lineBytes == 0) return ErrorOrFromValue(Text());
     return encoding.ConvertDataToText(line, int32_t(end.lineBytes), true);

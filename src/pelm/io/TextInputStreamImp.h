@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "pelm/io/FileIOStreamPOSIXImp.h"
+#include "pelm/io/ReadAheadBytes.h"
 #include "pelm/io/TextLines.h"
 
 // A text file read through its own file stream and an encoding object,
@@ -21,7 +21,9 @@ class TextInputStreamImp {
   ErrorOr<Text> Read(int64_t count);
   ErrorOr<Text> ReadAll();
   // The next line without its terminator (CR LF, CR or LF as whole code
-  // units of the encoding); the empty text at the end.
+  // units of the encoding); the empty text at the end. A line longer than
+  // memory holds fails with OutOfMemoryException, the stream left at its
+  // start.
   ErrorOr<Text> ReadLine();
 
   RuntimeObject* Encoding() const { return encoding_.Get(); }
@@ -30,14 +32,17 @@ class TextInputStreamImp {
  private:
   // Drops the bytes read ahead, putting the file back where reading stopped.
   void Rewind();
-  bool Buffered() const { return !ahead_.empty(); }
-  // Reads more bytes ahead; false at the end of the file.
-  bool ReadMore();
+  bool Buffered() const { return !ahead_.Empty(); }
+  enum class More { kRead, kAtEnd, kOutOfMemory };
+  // Reads more bytes ahead; a line longer than memory holds stops it.
+  More ReadMore();
+  // Drops the bytes read ahead and their memory after a line too long to hold.
+  ErrorOr<Text> LineTooLong();
 
   FileIOStreamPOSIXImp file_;
   ObjectRef encoding_;
   LineUnits units_;
-  std::vector<uint8_t> ahead_;  // bytes from aheadStart_ on
+  ReadAheadBytes ahead_;  // bytes from aheadStart_ on
   int64_t aheadStart_ = 0;
   size_t consumed_ = 0;  // of ahead_, already given out
   bool aheadAtEnd_ = false;

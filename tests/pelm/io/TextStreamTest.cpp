@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <vector>
 
@@ -83,6 +84,27 @@ TEST_F(TextStreams, ByteCountsAndPositionsAroundLines) {
   ExpectIOError("File is not open");
   TextInputStream_Close(stream.Get());
   ExpectIOError("File already closed");
+}
+
+// The file is sparse: 3 GB of zeros after the first line take no room on the
+// disk, and the second line is longer than a 32-bit process can hold.
+TEST_F(TextStreams, ALineLongerThanMemoryIsOutOfMemoryAndLeavesTheStreamAtItsStart) {
+  folder_.Write(L"huge.txt", "ab\n");
+  HANDLE file = CreateFileW(folder_.Path(L"huge.txt").c_str(), GENERIC_WRITE, 0, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER length;
+  length.QuadPart = 3ll << 30;
+  ASSERT_TRUE(SetFilePointerEx(file, length, nullptr, FILE_BEGIN) && SetEndOfFile(file));
+  CloseHandle(file);
+
+  ObjectRef stream = OpenInput(L"huge.txt");
+  EXPECT_EQ(Utf8Adopted(TextInputStream_ReadLine(stream.Get())), "ab");
+  EXPECT_EQ(Utf8Adopted(TextInputStream_ReadLine(stream.Get())), "");
+  ExpectRaised("OutOfMemoryException", "The line is longer than memory can hold");
+  EXPECT_EQ(TextInputStream_BytePosition(stream.Get()), 3);
+  EXPECT_EQ(Utf8Adopted(TextInputStream_Read(stream.Get(), 2)), std::string(2, '\0'));
+  ExpectNothingRaised();
 }
 
 TEST_F(TextStreams, MakersCheckTheirArgumentsAndAdoptHandles) {
