@@ -67,7 +67,8 @@ TextBuffer* TextRetainGet(TextBuffer* text) {
 void TextRelease(TextBuffer* text) {
   if (!text || --text->count != 0) return;
   if (text->data != InlineUnits(text)) FreeUChars(text->data);
-  std::free(text->auxiliary);
+  // Most buffers have none; free(nullptr) is a call into the C library.
+  if (text->auxiliary) std::free(text->auxiliary);
   SmallBlockFree(text);
 }
 

@@ -144,6 +144,18 @@ const uint8_t* ClassesFor(bool primary) {
   return table.usable ? table.classes : nullptr;
 }
 
+// The quick search's locale, compared in line: the test runs on every call.
+bool IsSearchLocale(const char* name) {
+  const char* expected = kSearchLocale;
+  while (*expected && *name == *expected) ++name, ++expected;
+  return *name == *expected;
+}
+
+uint16_t* CopyUnits(uint16_t* to, const uint16_t* from, int32_t count) {
+  std::memcpy(to, from, size_t(count) * sizeof(uint16_t));
+  return to + count;
+}
+
 bool AllKnown(const uint8_t* classes, const uint16_t* units, int32_t length, bool ascii) {
   for (int32_t i = 0; i < length; ++i) {
     uint16_t unit = units[i];
@@ -157,7 +169,7 @@ bool AllKnown(const uint8_t* classes, const uint16_t* units, int32_t length, boo
 
 TextQuickSearch::TextQuickSearch(const Text& source, const Text& pattern,
                                  const TextCompareOptions& options) {
-  if (!options.icuLocale || std::strcmp(options.icuLocale, kSearchLocale) != 0) return;
+  if (!options.icuLocale || !IsSearchLocale(options.icuLocale)) return;
   const uint8_t* classes = ClassesFor(!options.caseSensitive);
   if (!classes) return;
   auto sourceLength = static_cast<int32_t>(source.Length());
@@ -190,4 +202,26 @@ TextMatchAt TextQuickSearch::Find(int32_t start) const {
     if (k == patternLength_) return {at, patternLength_};
   }
   return {-1, 0};
+}
+
+Text TextQuickSearch::Replace(const Text& source, const Text& replacement, bool every) const {
+  // Counted first, so the result is one buffer however many matches there are.
+  int32_t matches = 0;
+  for (TextMatchAt at = Find(0); at.index >= 0; at = Find(at.index + patternLength_))
+    if (++matches == 1 && !every) break;
+  if (matches == 0) return source;
+  uint64_t length = uint64_t(sourceLength_) - uint64_t(matches) * uint32_t(patternLength_) +
+                    uint64_t(matches) * replacement.Length();
+  TextBuffer* result = length < UINT32_MAX ? NewTextBuffer(uint32_t(length), 0) : nullptr;
+  if (!result) return Text();
+  uint16_t* out = result->data;
+  int32_t start = 0;
+  for (int32_t n = 0; n < matches; ++n) {
+    int32_t at = Find(start).index;
+    out = CopyUnits(out, source_ + start, at - start);
+    out = CopyUnits(out, replacement.Units(), int32_t(replacement.Length()));
+    start = at + patternLength_;
+  }
+  CopyUnits(out, source_ + start, sourceLength_ - start);
+  return Text::Adopt(result);
 }

@@ -24,6 +24,9 @@ class TextQuickSearch {
   TextMatchAt Find(int32_t start) const;
   // What TextSubstring gives of the source.
   Text Slice(int32_t start, int32_t count) const;
+  // The source (the text this search was made for) with its first match, or
+  // every match, replaced, written once into a buffer of the final length.
+  Text Replace(const Text& source, const Text& replacement, bool every) const;
 
  private:
   const uint8_t* classes_ = nullptr;

@@ -29,6 +29,8 @@ class Matches {
     return quick_.Serves() ? quick_.Slice(start, count)
                            : TextSubstring(source_, start, count, options_.icuLocale);
   }
+  // Null where the matches take ICU's search.
+  const TextQuickSearch* Quick() const { return quick_.Serves() ? &quick_ : nullptr; }
 
  private:
   const Text& source_;
@@ -57,6 +59,7 @@ Text Replace(const Text& source, const Text& find, const Text& replacement,
              const TextCompareOptions& options, bool every) {
   if (source.IsEmpty() || find.IsEmpty()) return source;
   Matches matches(source, find, options);
+  if (const TextQuickSearch* quick = matches.Quick()) return quick->Replace(source, replacement, every);
   TextMatchAt at = matches.From(0);
   if (at.index < 0) return source;
   Text result;

@@ -96,6 +96,16 @@ TEST(TextCharacters, ReplaceRemovesWhatMatched) {
       // "ss" matches the one character sharp s when case is ignored.
       {u"stra\u00dfe!", u"SS", u"-", false, u"stra-e!"},
       {u"a\u00dfb\u00df", u"ss", u"s", true, u"asbs"},
+      // The same replacements of a text the quick search serves and of one
+      // whose combining mark sends it to ICU.
+      {u"Ab, ab, K\u00f6ln", u"AB", u"x", true, u"x, x, K\u00f6ln"},
+      {u"Ab, ab, Ko\u0308ln", u"AB", u"x", true, u"x, x, Ko\u0308ln"},
+      {u"Ab, ab, K\u00f6ln", u"AB", u"xyz", false, u"xyz, ab, K\u00f6ln"},
+      {u"Ab, ab, Ko\u0308ln", u"AB", u"xyz", false, u"xyz, ab, Ko\u0308ln"},
+      {u"k\u00f6ln", u"KOLN", u"Bonn", true, u"Bonn"},
+      {u"ko\u0308ln", u"KOLN", u"Bonn", true, u"Bonn"},
+      {u"abAB", u"ab", u"", true, u""},
+      {u"ab\r\nAB", u"ab", u"", true, u"\r\n"},
   };
   for (const Case& c : cases) {
     auto replace = c.every ? RuntimeTextReplaceAll : RuntimeTextReplace;
