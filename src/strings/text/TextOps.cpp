@@ -39,6 +39,8 @@ class LocaleHold {
 
 int32_t CollatedCompare(const Text& a, const Text& b, const TextCompareOptions& options,
                         bool* done) {
+  int32_t sign = 0;
+  if ((*done = TextQuickCompare(a, b, options, &sign))) return sign;
   UCollator* collator = CachedCollator(options.icuLocale, !options.caseSensitive);
   *done = collator != nullptr;
   if (!collator) return 0;

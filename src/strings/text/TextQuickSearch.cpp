@@ -3,7 +3,9 @@
 #include <unicode/ucoleitr.h>
 #include <unicode/uset.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "strings/text/TextCollators.h"
@@ -35,18 +37,34 @@ std::vector<uint32_t> ElementsOf(UCollator* collator, UChar unit) {
 bool IsContinuation(uint32_t element) { return (element & 0xC0) == 0xC0; }
 uint32_t PrimaryOf(uint32_t element) { return element >> 16; }
 
+struct Table {
+  bool built = false;
+  bool usable = false;
+  bool comparable = false;
+  uint8_t classes[kTableSize] = {};
+  // Ranks of the units whose class is a printable ASCII character (0 for the
+  // others): by primary weight, and for printable ASCII by every level of
+  // the strength. Equal weights give equal ranks.
+  uint8_t primaryRanks[kTableSize] = {};
+  uint8_t fullRanks[0x7F] = {};
+};
+
 class TableBuilder {
  public:
   TableBuilder(UCollator* collator, bool primary) : collator_(collator), primary_(primary) {}
 
   // False when the collator weighs printable ASCII in a way the quick search
-  // cannot follow.
-  bool Build(uint8_t* classes) {
+  // cannot follow; comparable false when only comparisons cannot.
+  bool Build(Table& table) {
+    uint8_t* classes = table.classes;
     if (!ReadAscii(classes)) return false;
     for (uint32_t unit = 0; unit < kTableSize; ++unit)
       if (!IsPrintableAscii(unit))
         classes[unit] = IsControl(unit) ? kUnknown : Classify(unit, classes);
-    return ForgetContractions(classes);
+    if (!ForgetContractions(classes)) return false;
+    table.comparable = ComparesByWeights() && RankAscii(table);
+    if (table.comparable) RankOthers(table);
+    return true;
   }
 
  private:
@@ -122,26 +140,75 @@ class TableBuilder {
     return usable;
   }
 
+  // Settings under which a text of such units compares level by level as its
+  // units' weights do.
+  bool ComparesByWeights() const {
+    UErrorCode status = U_ZERO_ERROR;
+    auto is = [&](UColAttribute attribute, UColAttributeValue value) {
+      return ucol_getAttribute(collator_, attribute, &status) == value && U_SUCCESS(status);
+    };
+    return is(UCOL_STRENGTH, primary_ ? UCOL_PRIMARY : UCOL_TERTIARY) &&
+           is(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE) && is(UCOL_CASE_LEVEL, UCOL_OFF) &&
+           is(UCOL_CASE_FIRST, UCOL_OFF) && is(UCOL_NUMERIC_COLLATION, UCOL_OFF) &&
+           is(UCOL_FRENCH_COLLATION, UCOL_OFF);
+  }
+
+  int32_t Compare(uint32_t a, uint32_t b) const {
+    UChar x = UChar(a), y = UChar(b);
+    return ucol_strcoll(collator_, &x, 1, &y, 1);
+  }
+
+  // Printable ASCII ranked in the collator's order; false when two characters
+  // of one primary weight differ at the secondary level, which ranks taken
+  // unit by unit cannot order as ICU does.
+  bool RankAscii(Table& table) const {
+    uint32_t order[0x7F - 0x20];
+    for (uint32_t a = 0x20; a <= 0x7E; ++a) order[a - 0x20] = a;
+    std::stable_sort(std::begin(order), std::end(order),
+                     [&](uint32_t a, uint32_t b) { return Compare(a, b) == UCOL_LESS; });
+    uint8_t primaryRank = 0, fullRank = 0;
+    for (uint32_t i = 0, before = 0; i < std::size(order); before = order[i++]) {
+      uint32_t a = order[i];
+      bool samePrimary = i && PrimaryOf(asciiElements_[a]) == PrimaryOf(asciiElements_[before]);
+      if (samePrimary && ucol_secondaryOrder(int32_t(asciiElements_[a])) !=
+                             ucol_secondaryOrder(int32_t(asciiElements_[before])))
+        return false;
+      if (!samePrimary) ++primaryRank;
+      if (!i || Compare(before, a) != UCOL_EQUAL) ++fullRank;
+      table.primaryRanks[a] = primaryRank;
+      table.fullRanks[a] = fullRank;
+    }
+    return true;
+  }
+
+  // At primary strength a unit that weighs as a printable ASCII character
+  // takes its rank; at other strengths only printable ASCII is ranked.
+  void RankOthers(Table& table) const {
+    if (!primary_) return;
+    for (uint32_t unit = 0; unit < kTableSize; ++unit)
+      if (!IsPrintableAscii(unit) && IsPrintableAscii(table.classes[unit]))
+        table.primaryRanks[unit] = table.primaryRanks[table.classes[unit]];
+  }
+
   UCollator* collator_;
   bool primary_;
   uint32_t asciiElements_[0x7F] = {};
 };
 
-struct Table {
-  bool built = false;
-  bool usable = false;
-  uint8_t classes[kTableSize] = {};
-};
-
-const uint8_t* ClassesFor(bool primary) {
+const Table* TableFor(bool primary) {
   static Table tables[2];
   Table& table = tables[primary];
   if (!table.built) {
     table.built = true;
     UCollator* collator = CachedCollator(kSearchLocale, primary);
-    table.usable = collator && TableBuilder(collator, primary).Build(table.classes);
+    table.usable = collator && TableBuilder(collator, primary).Build(table);
   }
-  return table.usable ? table.classes : nullptr;
+  return table.usable ? &table : nullptr;
+}
+
+const uint8_t* ClassesFor(bool primary) {
+  const Table* table = TableFor(primary);
+  return table ? table->classes : nullptr;
 }
 
 // The quick search's locale, compared in line: the test runs on every call.
@@ -224,4 +291,37 @@ Text TextQuickSearch::Replace(const Text& source, const Text& replacement, bool 
   }
   CopyUnits(out, source_ + start, sourceLength_ - start);
   return Text::Adopt(result);
+}
+
+bool TextQuickCompare(const Text& a, const Text& b, const TextCompareOptions& options,
+                      int32_t* sign) {
+  if (!options.icuLocale || !IsSearchLocale(options.icuLocale)) return false;
+  bool primary = !options.caseSensitive;
+  const Table* table = TableFor(primary);
+  if (!table || !table->comparable) return false;
+  const uint8_t* ranks = table->primaryRanks;
+  auto rankOf = [ranks](uint16_t unit) -> uint32_t { return unit < kTableSize ? ranks[unit] : 0; };
+  const uint16_t* x = a.Units();
+  const uint16_t* y = b.Units();
+  auto n = int32_t(a.Length()), m = int32_t(b.Length());
+  int32_t common = n < m ? n : m, result = 0;
+  // Every unit of both texts must be ranked, also past the first difference.
+  for (int32_t i = 0; i < common; ++i) {
+    uint32_t p = rankOf(x[i]), q = rankOf(y[i]);
+    if (!p || !q) return false;
+    if (!result && p != q) result = p < q ? -1 : 1;
+  }
+  const uint16_t* rest = n > m ? x : y;
+  for (int32_t i = common, longest = n > m ? n : m; i < longest; ++i)
+    if (!rankOf(rest[i])) return false;
+  if (!result) result = (n > m) - (n < m);
+  // Equal primary weights throughout: the texts are as long and their units
+  // pair up, so the first unit that differs at a lower level decides.
+  for (int32_t i = 0; !result && !primary && i < n; ++i)
+    if (x[i] != y[i]) {
+      uint8_t p = table->fullRanks[x[i]], q = table->fullRanks[y[i]];
+      if (p != q) result = p < q ? -1 : 1;
+    }
+  *sign = result;
+  return true;
 }

@@ -35,3 +35,14 @@ class TextQuickSearch {
   const uint16_t* pattern_ = nullptr;
   int32_t patternLength_ = 0;
 };
+
+// The sign ucol_strcoll gives for two texts under the "en_US" collator at the
+// strength the options select, worked out from the same table where it knows
+// every unit of both texts as weighing as a printable ASCII character (at
+// primary strength accented letters too; at tertiary strength printable
+// ASCII alone): texts compare rank by rank, a proper prefix first, and at
+// tertiary strength texts of equal primary weights by the first unit that
+// differs at a lower level. False, with the sign untouched, where ICU must
+// answer.
+bool TextQuickCompare(const Text& a, const Text& b, const TextCompareOptions& options,
+                      int32_t* sign);

@@ -3,10 +3,10 @@
 #include <unicode/ucol.h>
 #include <unicode/usearch.h>
 
-#include <random>
 #include <string>
 
 #include "strings/NumberTextSupport.h"
+#include "strings/text/RandomTexts.h"
 #include "strings/text/TextQuickSearch.h"
 
 namespace {
@@ -79,21 +79,12 @@ TEST(TextQuickSearch, ServesTheTextsItsTableKnows) {
 // of Latin-1 and Latin Extended-A: every search, quick or not, finds what
 // ICU finds, and many of them are quick.
 TEST(TextQuickSearch, AgreesWithIcuOnRandomTexts) {
-  const std::u16string alphabet =
-      u"aAbBoOlLsSiI1 ,-.\u00f6\u00d6\u00e9\u00df\u00e6\u00c6\u017f\u00b7\u0140\u00a0\u00aa"
-      u"\u00bd\u00b5\u00d7\u0131\u0133\u00ad\u0308\r\n\u00e5\u00f8\u0149";
-  const std::u16string printable = u"aAbBoOlLsSiI1 ,-.";
-  std::mt19937 random(12345);
-  auto pick = [&](const std::u16string& from, int fewest, int most) {
-    std::u16string text(fewest + random() % (most - fewest + 1), u' ');
-    for (char16_t& unit : text) unit = from[random() % from.size()];
-    return text;
-  };
+  RandomTexts random(12345);
   int quick = 0;
   for (int i = 0; i < 6000; ++i) {
-    std::u16string source = pick(alphabet, 1, 8), pattern = pick(printable, 1, 3);
+    std::u16string source = random.Mixed(1, 8), pattern = random.Printable(1, 3);
     bool caseSensitive = i % 3 == 0;
-    auto start = int32_t(random() % 3);
+    auto start = int32_t(random.Next() % 3);
     Text s = TextOf(source), p = TextOf(pattern);
     quick += TextQuickSearch(s, p, Plain(caseSensitive)).Serves();
     TextMatchAt expected = IcuSearch(s, p, start, caseSensitive);
@@ -102,6 +93,95 @@ TEST(TextQuickSearch, AgreesWithIcuOnRandomTexts) {
     if (found.index >= 0) ASSERT_EQ(found.characters, expected.characters) << i;
   }
   EXPECT_GT(quick, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+TextCompareOptions Collated(bool caseSensitive) { return {true, "en_US", caseSensitive}; }
+
+// ucol_strcoll of a collator of its own at the strength the options select.
+int32_t IcuCompare(const Text& a, const Text& b, bool caseSensitive) {
+  static UCollator* collators[2] = {};
+  UCollator*& collator = collators[caseSensitive];
+  if (!collator) {
+    UErrorCode status = U_ZERO_ERROR;
+    collator = ucol_open("en_US", &status);
+    if (!caseSensitive) ucol_setStrength(collator, UCOL_PRIMARY);
+  }
+  return ucol_strcoll(collator, AsUChars(a), int32_t(a.Length()), AsUChars(b), int32_t(b.Length()));
+}
+
+bool QuickServes(const Text& a, const Text& b, bool caseSensitive) {
+  int32_t sign = 0;
+  return TextQuickCompare(a, b, Collated(caseSensitive), &sign);
+}
+
+// Pairs the quick comparison answers and the same pairs with one unit that
+// sends them to ICU: the primary weight decides before case, lower case
+// sorts first at tertiary strength, a proper prefix first.
+TEST(TextQuickCompare, AnswersAsIcuWhereItServes) {
+  struct Case {
+    std::u16string a, b;
+    bool caseSensitive, served;
+    int32_t sign;
+  } cases[] = {
+      {u"r\u00e9sum\u00e9 of the week", u"RESUME OF THE WEEK", false, true, 0},
+      {u"re\u0301sume\u0301 of the week", u"RESUME OF THE WEEK", false, false, 0},
+      {u"r\u00e9sum\u00e9", u"resume", true, false, 1},
+      {u"Ab", u"ac", true, true, -1},
+      {u"ab", u"Ab", true, true, -1},
+      {u"aB", u"Ab", true, true, -1},
+      {u"ab", u"AB", false, true, 0},
+      {u"ab", u"a", true, true, 1},
+      {u"", u"a", false, true, -1},
+      {u"", u"\u00ad", false, false, 0},
+      {u"a-b", u"ab", false, true, -1},
+      {u"Stra\u00dfe", u"STRASSE", false, false, 0},
+      {u"\u00c5ngstr\u00f6m", u"angstrom", false, true, 0},
+      {u"\u00c5ngstr\u00f6m", u"angstrom", true, false, 1},
+      {u"10", u"9", false, true, -1},
+  };
+  for (const Case& c : cases) {
+    Text a = TextOf(c.a), b = TextOf(c.b);
+    SCOPED_TRACE(std::string(c.a.begin(), c.a.end()) + " / " + std::string(c.b.begin(), c.b.end()));
+    EXPECT_EQ(QuickServes(a, b, c.caseSensitive), c.served);
+    EXPECT_EQ(TextCompareWithOptions(a, b, Collated(c.caseSensitive)), c.sign);
+    EXPECT_EQ(IcuCompare(a, b, c.caseSensitive), c.sign);
+  }
+}
+
+// Random pairs, unrelated, one changed unit apart, a prefix apart or apart
+// only in case, at both strengths: every comparison, quick or not, has the
+// sign ICU gives, and many are quick at each strength.
+TEST(TextQuickCompare, AgreesWithIcuOnRandomPairs) {
+  RandomTexts random(54321);
+  int quick[2] = {};
+  for (int i = 0; i < 20000; ++i) {
+    bool caseSensitive = i % 2 == 1;
+    std::u16string a = i % 4 < 2 ? random.Mixed(0, 8) : random.Printable(0, 8), b;
+    switch (random.Next() % 4) {
+      case 0: b = i % 4 < 2 ? random.Mixed(0, 8) : random.Printable(0, 8); break;
+      case 1:
+        b = a;
+        if (!b.empty()) b.replace(random.Next() % b.size(), 1, random.Mixed(1, 1));
+        break;
+      case 2: b = a.substr(0, a.empty() ? 0 : random.Next() % a.size()); break;
+      default:
+        b = a;
+        for (char16_t& unit : b)
+          if (random.Next() % 2 && (unit | 0x20) >= u'a' && (unit | 0x20) <= u'z') unit ^= 0x20;
+    }
+    if (random.Next() % 2) a.swap(b);
+    Text x = TextOf(a), y = TextOf(b);
+    quick[caseSensitive] += QuickServes(x, y, caseSensitive);
+    int32_t expected = IcuCompare(x, y, caseSensitive);
+    ASSERT_EQ(TextCompareWithOptions(x, y, Collated(caseSensitive)), (expected > 0) - (expected < 0))
+        << i;
+  }
+  EXPECT_GT(quick[0], 3000);
+  EXPECT_GT(quick[1], 3000);
 }
 
 }  // namespace
