@@ -218,8 +218,12 @@ bool IsSearchLocale(const char* name) {
   return *name == *expected;
 }
 
+// Pieces of a replacement are mostly a few units long: those are copied in
+// line, not by a call into the C library.
 uint16_t* CopyUnits(uint16_t* to, const uint16_t* from, int32_t count) {
-  std::memcpy(to, from, size_t(count) * sizeof(uint16_t));
+  if (count > 8) std::memcpy(to, from, size_t(count) * sizeof(uint16_t));
+  else
+    for (int32_t i = 0; i < count; ++i) to[i] = from[i];
   return to + count;
 }
 
