@@ -31,6 +31,7 @@ size_t CharLength(ByteSpan text, size_t i) {
 struct SectionShape {
   int32_t integerPlaces = 0;   // P
   int32_t decimalPlaces = 0;   // N
+  size_t exponentMarks = 0;    // each "E" shows the whole exponent
   bool percent = false;
   bool grouping = false;
   bool exponent = false;
@@ -54,6 +55,7 @@ SectionShape MeasureSection(ByteSpan section) {
       shape.grouping = true;
     } else if (c == 'E' || c == 'e') {
       shape.exponent = true;
+      ++shape.exponentMarks;
     }
   }
   return shape;
@@ -65,15 +67,30 @@ size_t FindByte(const GrowableBytes& text, uint8_t byte) {
   return i;
 }
 
-// Drops the zeros that end the mantissa or the fixed text, stopping at ".".
-void TrimDecimalZeros(GrowableBytes& text, bool exponent) {
-  size_t e = FindByte(text, 'e');
-  if (exponent && e < text.Length()) {
+// Drops the zeros that end the mantissa (before the exponent at e) or the
+// fixed text, stopping at ".".
+void TrimDecimalZeros(GrowableBytes& text, size_t e) {
+  if (e < text.Length()) {
     while (e > 0 && text[e - 1] == '0') text.Erase(--e);
     return;
   }
   while (text.Length() && text.Last() == '0') text.Truncate(text.Length() - 1);
 }
+
+// The most bytes the writer can give for a section over a text of tLength
+// with `integers` integer digits: each section byte at most one of its own, a
+// separator before each integer placeholder and between the integer digits,
+// the integer digits without placeholders, the decimal point once and the
+// exponent once per mark.
+size_t WrittenBound(ByteSpan section, const SectionShape& shape,
+                    const FormatSeparators& separators, size_t tLength, size_t integers) {
+  uint64_t separated = uint64_t(shape.integerPlaces) + integers;
+  uint64_t bound = uint64_t(section.length) + separated * separators.thousands.length + integers +
+                   separators.decimal.length + uint64_t(shape.exponentMarks) * tLength;
+  return bound < SIZE_MAX / 2 ? size_t(bound) : SIZE_MAX / 2;
+}
+
+constexpr size_t kLocalRoom = 256;
 
 class SectionWriter {
  public:
@@ -82,14 +99,34 @@ class SectionWriter {
                 bool positive)
       : out_(out), separators_(separators), section_(section), shape_(shape), t_(digits),
         negative_(negative), positive_(positive) {
-    e_ = FindByte(t_, 'e');
-    hasExponent_ = shape.exponent && e_ < t_.Length();
-    d_ = FindByte(t_, '.');
+    // One pass finds the point and the exponent; fixed digits hold no "e".
+    size_t n = t_.Length();
+    d_ = e_ = n;
+    for (size_t i = 0; i < n; ++i) {
+      uint8_t c = t_[i];
+      if (c == '.' && d_ == n) {
+        d_ = i;
+      } else if (c == 'e' && shape.exponent) {
+        e_ = i;
+        break;
+      }
+    }
+    hasExponent_ = e_ < n;
     if (d_ > e_) d_ = e_;
   }
 
+  // Writes into room set aside once for the widest result (on the stack when
+  // it is small), so no byte is checked on its own.
   void Write() {
+    uint8_t local[kLocalRoom];
+    size_t bound = WrittenBound(section_, shape_, separators_, t_.Length(), d_);
+    bool onStack = bound <= sizeof local;
+    uint8_t* first = onStack ? local : out_.Extend(bound);
+    if (!first) return;
+    p_ = first;
     for (size_t i = 0; i < section_.length; ++i) i = WriteAt(i);
+    if (onStack) out_.Append(local, size_t(p_ - local));
+    else out_.Truncate(size_t(p_ - out_.Data()));
   }
 
  private:
@@ -105,22 +142,22 @@ class SectionWriter {
         return i;
       case '.':
         if (!inFraction_) {
-          out_.Append(separators_.decimal.data, separators_.decimal.length);
+          Put(separators_.decimal);
           inFraction_ = true;
           j_ = 0;
         }
         return i;
       case '+':
-        if (negative_) out_.Append('-');
-        else if (positive_) out_.Append('+');
+        if (negative_) Put('-');
+        else if (positive_) Put('+');
         return i;
       case '-':
-        if (negative_) out_.Append('-');
+        if (negative_) Put('-');
         return i;
       case '%':
       case '(':
       case ')':
-        out_.Append(c);
+        Put(c);
         return i;
       case 'E':
       case 'e':
@@ -130,11 +167,19 @@ class SectionWriter {
     }
   }
 
+  void Put(uint8_t byte) { *p_++ = byte; }
+  // Separators, one character and an exponent: a few bytes each.
+  void Put(const uint8_t* bytes, size_t n) {
+    for (size_t k = 0; k < n; ++k) p_[k] = bytes[k];
+    p_ += n;
+  }
+  void Put(ByteSpan bytes) { Put(bytes.data, bytes.length); }
+
   // A "\" at the very end of the section shows nothing.
   size_t AppendLiteral(size_t at) {
     if (at >= section_.length) return at;
     size_t n = CharLength(section_, at);
-    out_.Append(section_.data + at, n);
+    Put(section_.data + at, n);
     return at + n - 1;
   }
 
@@ -148,10 +193,13 @@ class SectionWriter {
 
   void FractionDigit(bool zero) {
     size_t i = d_ + 1 + j_;
-    if (i < e_) out_.Append(t_[i]);
-    else if (zero) out_.Append('0');
+    if (i < e_) Put(t_[i]);
+    else if (zero) Put('0');
   }
 
+  // Integer placeholder j of P stands for digit j - P + d; a separator goes
+  // before it where P - j, the digits from it to the point, is a multiple of
+  // three (j < P here, so that count is small and positive).
   void IntegerDigit(bool zero) {
     int64_t p = shape_.integerPlaces, d = static_cast<int64_t>(d_);
     if (j_ == 0 && d > p) {
@@ -159,7 +207,8 @@ class SectionWriter {
       return;
     }
     int64_t i = j_ - p + d;
-    if (shape_.grouping && digitShown_ && (d - i) % 3 == 0) separatorPending_ = true;
+    if (shape_.grouping && digitShown_ && static_cast<int32_t>(p - j_) % 3 == 0)
+      separatorPending_ = true;
     if (i >= 0) AppendDigit(t_[static_cast<size_t>(i)]);
     else if (zero) AppendDigit('0');
     else separatorPending_ = false;
@@ -168,36 +217,34 @@ class SectionWriter {
   // The integer digits that have no placeholder of their own.
   void LeadingDigits(size_t count) {
     for (size_t q = 0; q < count; ++q) {
-      if (shape_.grouping && q > 0 && (d_ - q) % 3 == 0) AppendSeparator();
-      out_.Append(t_[q]);
+      if (shape_.grouping && q > 0 && (d_ - q) % 3 == 0) Put(separators_.thousands);
+      Put(t_[q]);
     }
     digitShown_ = true;
   }
 
   void AppendDigit(uint8_t digit) {
-    if (separatorPending_) AppendSeparator();
+    if (separatorPending_) Put(separators_.thousands);
     separatorPending_ = false;
-    out_.Append(digit);
+    Put(digit);
     digitShown_ = true;
   }
 
-  void AppendSeparator() { out_.Append(separators_.thousands.data, separators_.thousands.length); }
-
   size_t Exponent(size_t i) {
-    out_.Append(section_.data[i]);
+    Put(section_.data[i]);
     exponentDone_ = true;
     const uint8_t* x = t_.Data() + e_ + 1;
     size_t xLength = t_.Length() - e_ - 1;
     bool signed_ = xLength && (x[0] == '+' || x[0] == '-');
     uint8_t next = i + 1 < section_.length ? section_.data[i + 1] : 0;
     if (next == '+') {
-      if (!signed_) out_.Append('+');
+      if (!signed_) Put('+');
       ++i;
     } else if (next == '-') {
       if (xLength && x[0] == '+') ++x, --xLength;
       ++i;
     }
-    out_.Append(x, xLength);
+    Put(x, xLength);
     return i;
   }
 
@@ -207,6 +254,7 @@ class SectionWriter {
   const SectionShape& shape_;
   const GrowableBytes& t_;
   bool negative_, positive_;
+  uint8_t* p_ = nullptr;
   size_t e_ = 0, d_ = 0;
   bool hasExponent_ = false;
   bool inFraction_ = false, digitShown_ = false, exponentDone_ = false;
@@ -219,8 +267,14 @@ class SectionWriter {
 void SectionDigits(GrowableBytes& t, const SectionShape& shape, double magnitude) {
   if (shape.exponent) NumberText(t, false, shape.decimalPlaces + 1, magnitude);
   else NumberText(t, true, shape.decimalPlaces, magnitude);
-  if (shape.decimalPlaces > 0) TrimDecimalZeros(t, shape.exponent);
-  if (!shape.exponent || FindByte(t, 'e') == t.Length()) return;
+  if (!shape.exponent) {
+    if (shape.decimalPlaces > 0) TrimDecimalZeros(t, t.Length());
+    return;
+  }
+  size_t e = FindByte(t, 'e');
+  bool marked = e < t.Length();
+  if (shape.decimalPlaces > 0) TrimDecimalZeros(t, e);
+  if (!marked) return;
   if (t.Last() == 'e') t.Append("+0");
   else if (t.Last() == '+' || t.Last() == '-') t.Append('0');
 }

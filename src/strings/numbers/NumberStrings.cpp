@@ -12,6 +12,18 @@ namespace {
 // Significant digits of Str for Single and Double.
 constexpr int32_t kStrDigits = 7;
 
+// ASCII, UTF-8 and unlabelled pictures are read as they are.
+void FormatPicture(GrowableBytes& out, const FormatSeparators& separators, const MORVstring& spec,
+                   double value) {
+  TextEncodingCode e = spec.Encoding();
+  if (e == kEncodingASCII || e == kEncodingUTF8 || e == kEncodingUndetermined) {
+    FormatNumber(out, separators, SpanOfString(spec), value);
+    return;
+  }
+  MORVstring picture = Utf8Of(spec.Record());
+  FormatNumber(out, separators, SpanOfString(picture), value);
+}
+
 }  // namespace
 
 MORVstring NumberText(bool fixed, int32_t digits, double value) {
@@ -27,15 +39,14 @@ MORVstring NumberToStr(NumberMode mode, int32_t digits, double value) {
 }
 
 MORVstring FormatNumber(bool useLocale, const MORVstring& spec, double value) {
-  FormatSeparators separators = DefaultFormatSeparators();
-  MORVstring thousands, decimal;
-  if (useLocale) {
-    GetLocaleSeparators(&thousands, &decimal, nullptr, nullptr);
-    separators = {SpanOfString(thousands), SpanOfString(decimal)};
-  }
-  MORVstring picture = Utf8Of(spec.Record());
   GrowableBytes out;
-  FormatNumber(out, separators, SpanOfString(picture), value);
+  if (useLocale) {
+    MORVstring thousands, decimal;
+    GetLocaleSeparators(&thousands, &decimal, nullptr, nullptr);
+    FormatPicture(out, {SpanOfString(thousands), SpanOfString(decimal)}, spec, value);
+  } else {
+    FormatPicture(out, DefaultFormatSeparators(), spec, value);
+  }
   return StringOfBytes(out, kEncodingUTF8);
 }
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "strings/ExportStrings.h"
@@ -125,6 +126,19 @@ TEST(FormatPictureTest, PictureInAnotherEncodingIsReadAsCharacters) {
   const uint16_t units[] = {'\\', 0x20AC, '#', '.', '0'};
   picture.AssignUtf16(units, 5);
   EXPECT_EQ(Text(format(3.26, picture.Record(), 0)), "\xE2\x82\xAC" "3.3");
+  // UTF-8, ASCII and unlabelled pictures are read as their bytes, the others
+  // converted first: the same characters give the same text either way.
+  struct Case {
+    const char* bytes;
+    TextEncodingCode encoding;
+  } cases[] = {{"\\\xC2\xA7#,##0.0", kEncodingUTF8},
+               {"\\\xC2\xA7#,##0.0", kEncodingUndetermined},
+               {"\\\xA4#,##0.0", kEncodingMacRoman}};
+  for (const Case& c : cases) {
+    MORVstring spec = MORVstring::FromBytes(c.bytes, uint32_t(strlen(c.bytes)), c.encoding);
+    EXPECT_EQ(Text(format(-12345.67, spec.Record(), 0)), "\xC2\xA7" "12,345.7") << c.encoding;
+  }
+  EXPECT_EQ(Text(format(-12345.67, exports::Ascii("-\\$#,##0.0").Record(), 0)), "-$12,345.7");
 }
 
 }  // namespace
