@@ -1,6 +1,5 @@
 #include "strings/numbers/ScaledNumberText.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "strings/numbertext/IntegerDigits.h"
@@ -38,9 +37,13 @@ struct Wide {
 };
 
 // The 128-bit product from four 32×32-bit ones, which a 32-bit processor
-// multiplies directly.
+// multiplies directly; two when b fits in 32 bits (up to 10^9).
 Wide Multiply(uint64_t a, uint64_t b) {
   uint64_t a0 = uint32_t(a), a1 = a >> 32, b0 = uint32_t(b), b1 = b >> 32;
+  if (b1 == 0) {
+    uint64_t p0 = a0 * b0, middle = (p0 >> 32) + a1 * b0;
+    return {middle >> 32, (middle << 32) | uint32_t(p0)};
+  }
   uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
   uint64_t middle = (p00 >> 32) + uint32_t(p01) + uint32_t(p10);
   return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | uint32_t(p00)};
@@ -114,11 +117,28 @@ uint64_t BitsOf(double value) {
   return bits;
 }
 
-// floor(log10(2^e)) for the value's binary exponent e: the decimal exponent of
-// its first digit, or one less.
-int32_t DecimalExponentAtMost(double magnitude) {
-  int32_t binary = int32_t(BitsOf(magnitude) >> 52 & 0x7FF) - 1023;
+constexpr uint64_t kSignBit = 1ull << 63;
+
+// floor(log10(2^e)) for the binary exponent e of a magnitude's bits: the
+// decimal exponent of its first digit, or one less.
+int32_t DecimalExponentAtMost(uint64_t magnitude) {
+  int32_t binary = int32_t(magnitude >> 52) - 1023;
   return (binary * 78913) >> 18;
+}
+
+// round(magnitude × 10^scale) from the bits of a non-negative magnitude.
+bool WholeOfBits(uint64_t bits, int32_t scale, uint64_t& whole) {
+  if (bits == 0) {
+    whole = 0;
+    return true;
+  }
+  int32_t field = int32_t(bits >> 52);
+  if (field == 0 || field >= 0x7FF || scale > kMaxScale || scale < -kMaxDivisorPower) return false;
+  uint64_t mantissa = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+  int32_t exponent = field - 1075;
+  bool fits = scale >= 0 ? Multiplied(mantissa, exponent, scale, whole)
+                         : Divided(mantissa, exponent, -scale, whole);
+  return fits && whole < kLimit;
 }
 
 // Digits with a point before the last `decimals` of them, zeros in front as needed.
@@ -156,15 +176,16 @@ size_t WriteScientific(char* out, size_t room, bool negative, const char* digits
   return size_t(p - out);
 }
 
-size_t FixedText(char* out, size_t room, bool negative, int32_t decimals, double magnitude) {
+size_t FixedText(char* out, size_t room, bool negative, int32_t decimals, uint64_t magnitude) {
   uint64_t whole;
-  if (decimals > kMaxScale || !ScaledWhole(magnitude, decimals, whole)) return 0;
+  if (decimals > kMaxScale || !WholeOfBits(magnitude, decimals, whole)) return 0;
   char digits[24];
   char* first = DecimalDigits(whole, digits);
   return WriteFixed(out, room, negative, first, int32_t(digits + sizeof digits - first), decimals);
 }
 
-size_t ScientificText(char* out, size_t room, bool negative, int32_t decimals, double magnitude) {
+size_t ScientificText(char* out, size_t room, bool negative, int32_t decimals,
+                      uint64_t magnitude) {
   if (decimals >= kMaxScale) return 0;
   uint64_t whole = 0;
   int32_t exponent = 0;
@@ -175,11 +196,11 @@ size_t ScientificText(char* out, size_t room, bool negative, int32_t decimals, d
   } else {
     exponent = DecimalExponentAtMost(magnitude);
     int32_t scale = decimals - exponent;
-    if (scale < -kMaxDivisorPower || !ScaledWhole(magnitude, scale, whole)) return 0;
+    if (scale < -kMaxDivisorPower || !WholeOfBits(magnitude, scale, whole)) return 0;
     // A first digit one place higher than guessed, or rounded up into it.
     if (whole >= kPowersOfTen[decimals + 1]) {
       ++exponent;
-      if (!ScaledWhole(magnitude, --scale, whole)) return 0;
+      if (!WholeOfBits(magnitude, --scale, whole)) return 0;
     }
     if (whole < kPowersOfTen[decimals] || whole >= kPowersOfTen[decimals + 1]) return 0;
     first = DecimalDigits(whole, digits);
@@ -194,20 +215,15 @@ bool ScaledWhole(double magnitude, int32_t scale, uint64_t& whole) {
     whole = 0;
     return true;
   }
-  uint64_t bits = BitsOf(magnitude);
-  int32_t field = int32_t(bits >> 52);
-  if (field == 0 || field >= 0x7FF || scale > kMaxScale || scale < -kMaxDivisorPower) return false;
-  uint64_t mantissa = (bits & ((1ull << 52) - 1)) | (1ull << 52);
-  int32_t exponent = field - 1075;
-  bool fits = scale >= 0 ? Multiplied(mantissa, exponent, scale, whole)
-                         : Divided(mantissa, exponent, -scale, whole);
-  return fits && whole < kLimit;
+  return WholeOfBits(BitsOf(magnitude), scale, whole);
 }
 
+// The sign, finiteness and magnitude come from the bits, which the x87 unit
+// would otherwise examine one question at a time.
 size_t ScaledNumberText(char* out, size_t room, bool fixed, int32_t precision, double value) {
-  if (precision < 0 || !std::isfinite(value)) return 0;
-  double magnitude = std::fabs(value);
-  bool negative = std::signbit(value);
+  uint64_t bits = BitsOf(value), magnitude = bits & ~kSignBit;
+  if (precision < 0 || (magnitude >> 52) == 0x7FF) return 0;
+  bool negative = bits >> 63;
   return fixed ? FixedText(out, room, negative, precision, magnitude)
                : ScientificText(out, room, negative, precision, magnitude);
 }

@@ -4,6 +4,7 @@
 #include "pelm/core/PelmFrame.h"
 #include "pelm/locale/LocaleObject.h"
 #include "pelm/text/TextEncodingImp.h"
+#include "strings/numbers/ScaledNumberText.h"
 #include "strings/numbertext/CurrencyText.h"
 #include "strings/numbertext/IntegerText.h"
 #include "strings/text/TextConversion.h"
@@ -42,13 +43,19 @@ TextBuffer* PatternText(double value, RuntimeObject* locale, TextBuffer* format)
 }
 
 // Fixed notation with six decimals, as "%f" writes it in the "C" locale,
-// or the locale's own form.
+// or the locale's own form. The integer conversion gives the same text where
+// the digits fit in 64 bits, at a fraction of the general one's cost.
 TextBuffer* FixedText(double value, RuntimeObject* locale) {
   if (SharedRef<NumberFormatter> formatter = NumberFormatterOf(locale))
     return formatter->FormatDouble(value).Detach();
+  constexpr int32_t kDecimals = 6;
   char digits[320];
-  char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6).ptr;
-  return AsciiText(digits, static_cast<size_t>(end - digits)).Detach();
+  size_t length = ScaledNumberText(digits, sizeof digits, true, kDecimals, value);
+  if (length == 0) {
+    auto fixed = std::chars_format::fixed;
+    length = size_t(std::to_chars(digits, digits + sizeof digits, value, fixed, kDecimals).ptr - digits);
+  }
+  return AsciiText(digits, length).Detach();
 }
 
 }  // namespace

@@ -2,6 +2,19 @@
 
 namespace {
 
+// "00" to "99": two digits from one division.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+char* PutPair(char* p, uint32_t pair) {
+  p -= 2;
+  p[0] = kDigitPairs[2 * pair];
+  p[1] = kDigitPairs[2 * pair + 1];
+  return p;
+}
+
 uint64_t WidthMask(unsigned width) { return width >= 64 ? ~0ull : (1ull << width) - 1; }
 
 int DigitValue(uint32_t code, unsigned radix) {
@@ -62,12 +75,14 @@ char* DecimalDigits(uint64_t value, char (&out)[24]) {
   while (value > UINT32_MAX) {
     uint64_t high = value / 1000000000u;
     auto low = static_cast<uint32_t>(value - high * 1000000000u);
-    for (int i = 0; i < 9; ++i, low /= 10) *--p = static_cast<char>('0' + low % 10);
+    for (int i = 0; i < 4; ++i, low /= 100) p = PutPair(p, low % 100);
+    *--p = static_cast<char>('0' + low);
     value = high;
   }
   auto rest = static_cast<uint32_t>(value);
-  do *--p = static_cast<char>('0' + rest % 10);
-  while ((rest /= 10) != 0);
+  for (; rest >= 100; rest /= 100) p = PutPair(p, rest % 100);
+  if (rest >= 10) return PutPair(p, rest);
+  *--p = static_cast<char>('0' + rest);
   return p;
 }
 

@@ -23,7 +23,8 @@ DigitsResult ParseRadixUnits(const uint16_t* units, size_t length, unsigned radi
 
 // Writes the decimal digits of value to the end of out[24] and returns where
 // they begin. Nine digits at a time come from one 64-bit division, the rest
-// from 32-bit arithmetic, which a 32-bit processor does far faster.
+// from 32-bit arithmetic, which a 32-bit processor does far faster, two digits
+// per division.
 char* DecimalDigits(uint64_t value, char (&out)[24]);
 // Writes the digits of `bits` in radix 2, 8 or 16 (upper-case letters) to the
 // end of out[64] and returns where they begin.

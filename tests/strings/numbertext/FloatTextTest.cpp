@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cstdint>
+#include <limits>
 
 #include "strings/numbertext/CurrencyText.h"
 #include "strings/LocaleObjectSupport.h"
@@ -18,6 +20,23 @@ TEST(FloatText, WritesSixDecimalsWithoutALocale) {
   std::u16string largest = UnitsOf(Double_ToText(-DBL_MAX, nullptr));
   EXPECT_EQ(largest.size(), 317u) << "every digit of the largest magnitude";
   EXPECT_EQ(largest.substr(0, 5), u"-1797");
+}
+
+// The integer conversion answers where the digits fit in 63 bits; past that,
+// and for subnormals, infinities and NaN, the general one does: both must give
+// the general conversion's text.
+TEST(FloatText, SixDecimalsAreTheGeneralConversionsOnBothSidesOfTheIntegerLimit) {
+  const double values[] = {1234.5678, 0.0, -0.0, 0.0000005, -0.0000025, 2.675, 0.1,
+                           9223372036854.775, 9223372036854.7758, 9223372036855.0, -1e15,
+                           1e300, DBL_MIN, 5e-324, DBL_MAX, std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+  for (double value : values) {
+    char digits[320];
+    char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6).ptr;
+    std::u16string expected(digits, end);
+    EXPECT_EQ(UnitsOf(Double_ToText(value, nullptr)), expected) << value;
+  }
 }
 
 TEST(FloatText, ReadsTheLeadingNumberWithoutALocale) {
