@@ -1,6 +1,7 @@
 // The byte-level JSON parse over a sink of plain heap values: every value is
 // released exactly once (the leak checker sees the rest), containers close in
 // order, and a refusal's offset lies inside the text.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,36 @@ struct Node {
   std::vector<Node*> children;
 };
 
+// Units of well-formed bytes encode back to the same bytes, and bytes without
+// a NUL count as many code points as the units hold.
+void CheckDecoding(const uint8_t* bytes, size_t length) {
+  int64_t units = WellFormedUtf16Length(bytes, length);
+  if (units < 0) return;
+  std::vector<uint16_t> decoded(size_t(units) + 1, 0xFFFF);
+  DecodeWellFormedUtf8(bytes, length, decoded.data());
+  FUZZ_EXPECT(decoded[size_t(units)] == 0xFFFF);
+  std::string encoded;
+  int64_t points = 0;
+  for (int64_t i = 0; i < units; ++i, ++points) {
+    uint32_t c = decoded[size_t(i)];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units)
+      c = 0x10000 + ((c - 0xD800) << 10) + (decoded[size_t(++i)] - 0xDC00);
+    if (c < 0x80) {
+      encoded += char(c);
+    } else if (c < 0x800) {
+      encoded += {char(0xC0 | c >> 6), char(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+      encoded += {char(0xE0 | c >> 12), char(0x80 | (c >> 6 & 0x3F)), char(0x80 | (c & 0x3F))};
+    } else {
+      encoded += {char(0xF0 | c >> 18), char(0x80 | (c >> 12 & 0x3F)), char(0x80 | (c >> 6 & 0x3F)),
+                  char(0x80 | (c & 0x3F))};
+    }
+  }
+  FUZZ_EXPECT(encoded == std::string(reinterpret_cast<const char*>(bytes), length));
+  if (std::find(bytes, bytes + length, 0) == bytes + length)
+    FUZZ_EXPECT(CountUtf8Characters(bytes, length) == points);
+}
+
 class NodeSink : public JsonValueSink {
  public:
   explicit NodeSink(int stopAfter) : stopAfter_(stopAfter) {}
@@ -25,6 +56,7 @@ class NodeSink : public JsonValueSink {
   bool MakeDouble(double, Value* out) override { return Make(0, out); }
   bool MakeString(const uint8_t* bytes, size_t length, Value* out) override {
     FUZZ_EXPECT(CountUtf8Characters(bytes, length) >= 0);
+    CheckDecoding(bytes, length);
     return Make(0, out);
   }
   bool MakeMap(Value* out) override { return Make(1, out); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/events/Events.h"
@@ -13,6 +14,7 @@
 #include "pelm/json/JsonExports.h"
 #include "pelm/json/JsonParser.h"
 #include "pelm/text/TextEncodingImp.h"
+#include "strings/text/TextBuffer.h"
 #include "values/arrays/ArrayElementOps.h"
 #include "values/auto/AutoConversions.h"
 
@@ -44,12 +46,12 @@ class AutoValueSink : public JsonValueSink {
   // Texts are immutable, so a text's keys share one buffer for each name.
   bool MakeKey(const uint8_t* bytes, size_t length, Value* out) override {
     if (length == 0 || length > kLongestSharedKey) return MakeString(bytes, length, out);
-    std::string name(reinterpret_cast<const char*>(bytes), length);
+    std::string_view name(reinterpret_cast<const char*>(bytes), length);
     auto shared = keys_.find(name);
     if (shared == keys_.end()) {
       Text text;
       if (!Decoded(bytes, length, &text)) return false;
-      if (keys_.size() < kMostSharedKeys) keys_.emplace(std::move(name), text);
+      if (keys_.size() < kMostSharedKeys) keys_.emplace(name, text);
       return Made(RuntimeCreateAutoFromText(text.Buffer()), out);
     }
     return Made(RuntimeCreateAutoFromText(shared->second.Buffer()), out);
@@ -90,6 +92,14 @@ class AutoValueSink : public JsonValueSink {
       RaiseExceptionNamed("OutOfMemoryException", 0, nullptr);
       return false;
     }
+    // Well-formed bytes, nearly always, are decoded straight into one block;
+    // the conversion decides on anything else.
+    int64_t units = WellFormedUtf16Length(bytes, length);
+    if (TextBuffer* buffer = units > 0 ? NewTextBuffer(uint32_t(units), 0) : nullptr) {
+      DecodeWellFormedUtf8(bytes, length, buffer->data);
+      *text = Text::Adopt(buffer);
+      return true;
+    }
     ErrorOr<Text> decoded = Utf8Encoding()->ConvertDataToText(bytes, int32_t(length), false);
     *text = Text::Adopt(FrameResult(std::move(decoded)));
     return text->Buffer() != nullptr;
@@ -99,7 +109,12 @@ class AutoValueSink : public JsonValueSink {
     return true;
   }
 
-  std::unordered_map<std::string, Text> keys_;
+  // Looked up by the parser's bytes, without making a string for each key.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  std::unordered_map<std::string, Text, NameHash, std::equal_to<>> keys_;
 };
 
 void RaiseParseException(const Text& reason, int32_t offset) {
@@ -145,11 +160,11 @@ QV_EXPORT void InvalidJSONException_SetOffset(RuntimeObject* self, int32_t offse
 QV_EXPORT int32_t CompareJsonKeys(RuntimeObject* dictionary, AutoWord a, AutoWord b) {
   if (AutoTypeOf(a) != AutoTypes::Text || AutoTypeOf(b) != AutoTypes::Text)
     return RuntimeCompareAuto(a, b);
-  Text x(AutoTextPayload(a)), y(AutoTextPayload(b));
-  uint32_t common = std::min(x.Length(), y.Length());
-  const uint16_t* p = x.Units();
-  const uint16_t* q = y.Units();
-  for (uint32_t i = 0; i < common; ++i)
-    if (p[i] != q[i]) return p[i] < q[i] ? -1 : 1;
-  return x.Length() == y.Length() ? 0 : x.Length() < y.Length() ? -1 : 1;
+  if (a == b) return 0;  // one shared key buffer
+  const TextBuffer* x = AutoTextPayload(a);
+  const TextBuffer* y = AutoTextPayload(b);
+  uint32_t m = x && x->data ? x->length : 0, n = y && y->data ? y->length : 0;
+  for (uint32_t i = 0, common = std::min(m, n); i < common; ++i)
+    if (x->data[i] != y->data[i]) return x->data[i] < y->data[i] ? -1 : 1;
+  return m == n ? 0 : m < n ? -1 : 1;
 }

@@ -159,6 +159,44 @@ bool Lead(uint8_t byte, Utf8State* state) {
 
 }  // namespace
 
+int64_t WellFormedUtf16Length(const uint8_t* bytes, size_t length) {
+  int64_t units = 0;
+  for (size_t i = 0; i < length;) {
+    if (bytes[i] < 0x80) {
+      ++units;
+      ++i;
+      continue;
+    }
+    Utf8State state;
+    if (!Lead(bytes[i], &state)) return -1;
+    size_t due = size_t(state.due);
+    if (length - i - 1 < due) return -1;
+    if (due && (bytes[i + 1] < state.low || bytes[i + 1] > state.high)) return -1;
+    for (size_t k = 2; k <= due; ++k)
+      if ((bytes[i + k] & 0xC0) != 0x80) return -1;
+    units += due == 3 ? 2 : 1;
+    i += 1 + due;
+  }
+  return units;
+}
+
+void DecodeWellFormedUtf8(const uint8_t* bytes, size_t length, uint16_t* units) {
+  for (size_t i = 0; i < length;) {
+    uint32_t c = bytes[i];
+    int due = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+    c &= due ? 0x3Fu >> due : 0x7Fu;
+    for (int k = 1; k <= due; ++k) c = c << 6 | (bytes[i + k] & 0x3Fu);
+    i += 1 + size_t(due);
+    if (c < 0x10000) {
+      *units++ = uint16_t(c);
+    } else {
+      c -= 0x10000;
+      *units++ = uint16_t(0xD800 | c >> 10);
+      *units++ = uint16_t(0xDC00 | (c & 0x3FF));
+    }
+  }
+}
+
 int32_t CountUtf8Characters(const uint8_t* bytes, size_t n) {
   int32_t characters = 0;
   Utf8State state;

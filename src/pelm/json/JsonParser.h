@@ -50,6 +50,14 @@ struct JsonParseResult {
 // nothing after it but blanks. Nesting is bounded only by memory.
 JsonParseResult ParseJsonBytes(const uint8_t* bytes, size_t length, JsonValueSink& sink);
 
+// The UTF-16 units that the bytes decode to, or -1 when they are not
+// well-formed UTF-8 (an overlong form, a surrogate, a code point past
+// U+10FFFF, a stray or cut sequence); yajl lets some of those through, and the
+// general conversion then decides.
+int64_t WellFormedUtf16Length(const uint8_t* bytes, size_t length);
+// Writes the units of bytes that WellFormedUtf16Length accepted.
+void DecodeWellFormedUtf8(const uint8_t* bytes, size_t length, uint16_t* units);
+
 // The code points that the first n bytes decode to, counting until a NUL byte
 // or the first malformed sequence.
 int32_t CountUtf8Characters(const uint8_t* bytes, size_t n);

@@ -4,6 +4,7 @@
 
 #include "pelm/json/JsonTestSupport.h"
 #include "pelm/json/JsonParser.h"
+#include "pelm/text/TextEncodingImp.h"
 #include "values/auto/AutoConversions.h"
 
 namespace {
@@ -153,3 +154,58 @@ TEST_F(ParseJson, CountUtf8CharactersStopsAtNulOrMalformedBytes) {
 }
 
 }  // namespace
+
+// Strings and keys decode to the Text that the UTF-8 conversion gives for the
+// same bytes, and bytes yajl lets through but the conversion refuses raise
+// what the conversion raises.
+TEST_F(ParseJson, StringsAndKeysAreTheConversionsTexts) {
+  struct Case {
+    std::string literal;  // between the quotation marks of the JSON text
+    std::string bytes;    // what yajl hands over
+  } cases[] = {
+      {"plain ascii", "plain ascii"},
+      {"caf\xC3\xA9", "caf\xC3\xA9"},
+      {"\xE2\x82\xAC \xEF\xBF\xBF \xEE\x80\x80", "\xE2\x82\xAC \xEF\xBF\xBF \xEE\x80\x80"},
+      {"\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF", "\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF"},
+      {"a\\u0000b\\u00e9", std::string("a\0b\xC3\xA9", 5)},
+      {"\xED\x9F\xBF", "\xED\x9F\xBF"},
+      {"\xED\xA0\x80", "\xED\xA0\x80"},      // a surrogate
+      {"x\\udc00", "x\xED\xB0\x80"},         // a lone low surrogate escaped
+      {"\xC0\x80", "\xC0\x80"},              // overlong
+      {"\xE0\x80\xAF", "\xE0\x80\xAF"},      // overlong
+      {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},  // past U+10FFFF
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ErrorOr<Text> converted = Utf8Encoding()->ConvertDataToText(
+        reinterpret_cast<const uint8_t*>(c.bytes.data()), int32_t(c.bytes.size()), false);
+    bool valid = converted.Valid();
+    Text expected = valid ? converted.ValueRef() : Text();
+    std::string raisedClass, reason;
+    if (!valid) {
+      RuntimeRaiseException(*converted.ErrorSlot());
+      raisedClass = RaisedClass();
+      reason = RaisedReason();
+      ExpectRaised(raisedClass.c_str(), reason);
+    }
+    for (const std::string& json : {"[\"" + c.literal + "\"]", "{\"" + c.literal + "\":0}"}) {
+      AutoRef parsed = AutoRef::Adopt(
+          ParseJsonUtf8(reinterpret_cast<const uint8_t*>(json.data()), json.size()));
+      if (!valid) {
+        EXPECT_EQ(parsed.Get(), 0u);
+        ExpectRaised(raisedClass.c_str(), reason);
+        continue;
+      }
+      ASSERT_NE(parsed.Get(), 0u) << RaisedReason();
+      AutoRef text = json[0] == '[' ? Element(parsed, 0)
+                                    : AutoRef::Adopt(Debugger_DictionaryKeyByIndex(
+                                          reinterpret_cast<RuntimeObject*>(parsed.Get()), 0));
+      ASSERT_EQ(AutoTypeOf(text.Get()), AutoTypes::Text);
+      Text got(AutoTextPayload(text.Get()));
+      ASSERT_EQ(got.Length(), expected.Length());
+      EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(got.Units()), got.Length()),
+                std::u16string(reinterpret_cast<const char16_t*>(expected.Units()), expected.Length()));
+      ExpectNothingRaised();
+    }
+  }
+}
