@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "pelm/json/JsonTestSupport.h"
+#include "pelm/text/TextEncodingImp.h"
 #include "values/arrays/ArrayElementOps.h"
 
 namespace {
@@ -57,6 +58,37 @@ TEST_F(GenerateJson, TextsAndStringsAreEscapedUtf8) {
   MORVstring unknown = MORVstring::FromBytes("x", 1, kEncodingUndetermined);
   ExpectRefused(AutoRef::Adopt(RuntimeCreateAutoFromString(unknown.Record())).Get(),
                 "root: String value does not have a specified encoding.");
+}
+
+// Texts are written as the UTF-8 the encoding gives for their units, and units
+// it refuses (a surrogate without its partner) raise what it raises.
+TEST_F(GenerateJson, TextsAreTheEncodingsUtf8) {
+  const std::u16string cases[] = {
+      u"plain", u"caf\u00e9 \u07ff\u0800", u"\u20ac\uffff\ue000", std::u16string(u"a\0b", 3),
+      u"\U0001F600\U0010FFFF", u"x\xD800", u"\xD800y", u"\xDC00", u"\xDBFF\xDBFF\xDC00",
+  };
+  for (const std::u16string& units : cases) {
+    Text text = Text::Adopt(
+        TextFromUtf16(reinterpret_cast<const uint16_t*>(units.data()), uint32_t(units.size())));
+    SCOPED_TRACE(Utf8(text));
+    ByteBlock bytes;
+    if (!EncodeText(*Utf8Encoding(), text, false, &bytes)) {
+      std::string raisedClass = RaisedClass(), reason = RaisedReason();
+      ExpectRaised(raisedClass.c_str(), reason);
+      EXPECT_EQ(GenerateJSON(AutoRef::Adopt(RuntimeCreateAutoFromText(text.Buffer())).Get()), nullptr);
+      ExpectRaised(raisedClass.c_str(), reason);
+      continue;
+    }
+    yajl_gen gen = yajl_gen_alloc(nullptr);
+    yajl_gen_string(gen, bytes.Bytes(), bytes.Size());
+    const unsigned char* json = nullptr;
+    size_t length = 0;
+    yajl_gen_get_buf(gen, &json, &length);
+    std::string expected(reinterpret_cast<const char*>(json), length);
+    yajl_gen_free(gen);
+    EXPECT_EQ(Generated(AutoRef::Adopt(RuntimeCreateAutoFromText(text.Buffer())).Get()), expected);
+    ExpectNothingRaised();
+  }
 }
 
 TEST_F(GenerateJson, EachRefusedTypeNamesItselfAndItsPath) {
