@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#ifdef _WIN32
+#include <malloc.h>
+#endif
 
 #include "core/exceptions/Assert.h"
 
@@ -108,6 +111,21 @@ void SmallBlockFree(void* block) {
   if (!block) return;
   Prefix* prefix = PrefixOf(block);
   if (IsOurs(prefix) && !Kept(block, prefix)) std::free(prefix);
+}
+
+bool SmallBlockGrowInPlace(void* block, size_t size) {
+  if (!block) return false;
+  Prefix* prefix = PrefixOf(block);
+  if (!IsOurs(prefix)) return false;
+  if (size <= prefix->size) return true;
+  if ((prefix->tag & ~kMarkMask) != kLarge || size > SIZE_MAX - sizeof(Prefix)) return false;
+#ifdef _WIN32
+  if (!_expand(prefix, sizeof(Prefix) + size)) return false;
+  prefix->size = static_cast<uint32_t>(size);
+  return true;
+#else
+  return false;
+#endif
 }
 
 void* SmallBlockRealloc(void* block, size_t size) {

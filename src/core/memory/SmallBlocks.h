@@ -22,6 +22,9 @@ void* SmallBlockAllocZeroed(size_t size);
 // The block grown or shrunk to size bytes, its first bytes kept (it may move);
 // null, with the block left as it was, when no memory can be had.
 void* SmallBlockRealloc(void* block, size_t size);
+// Whether the block now holds size bytes where it lies, grown without a copy;
+// false, with the block left as it was, when it would have to move.
+bool SmallBlockGrowInPlace(void* block, size_t size);
 // Null is ignored.
 void SmallBlockFree(void* block);
 // Bytes the block can hold: its request rounded up to its class.

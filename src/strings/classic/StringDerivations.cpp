@@ -56,10 +56,9 @@ bool AppendedInPlace(StringRecord* record, const StringRecord* piece) {
   const StringRoomyRecord roomy = gStringRoomyRecord;
   if (record != roomy.record || !record || !piece) return false;
   const uint32_t n = piece->length, length = record->length;
-  // The roomy record stays below half the address range, so the sum cannot wrap.
+  // With its stamp matching, the roomy record never holds more than its room.
   if (n > kInPlaceBytes || piece->mEncoding != record->mEncoding || record->usageCount != 1 ||
-      record->reserved != StringRoomStamp(roomy.blockSize) ||
-      length + n + kStringRecordOverhead > roomy.blockSize)
+      record->reserved != roomy.stamp || n > roomy.textRoom - length)
     return false;
   const uint8_t* from = piece->Text();
   uint8_t* buffer = record->buffer;

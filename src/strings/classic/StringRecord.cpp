@@ -1,5 +1,7 @@
 #include "strings/classic/StringRecord.h"
 
+#include <cstring>
+
 #include "core/exceptions/Assert.h"
 #include "core/memory/SmallBlocks.h"
 #include "strings/classic/StringDerivations.h"
@@ -8,14 +10,34 @@ const uint8_t kEmptyRecordText[4] = {};
 
 // Only records made here qualify: records of compiled code may live outside
 // the heap.
-StringRoomyRecord gStringRoomyRecord = {nullptr, 0};
+StringRoomyRecord gStringRoomyRecord = {nullptr, 0, 0, 0};
 
 namespace {
 
 size_t RoomFor(size_t length) { return length + length / 2 + kStringRecordOverhead; }
 
+// Makes the record the roomy one, its block blockSize bytes.
+void MakeRoomy(StringRecord* record, size_t blockSize) {
+  gStringRoomyRecord = {record, blockSize, StringRoomStamp(blockSize),
+                        static_cast<uint32_t>(blockSize - kStringRecordOverhead)};
+  record->reserved = gStringRoomyRecord.stamp;
+}
+
 void PlaceBuffer(StringRecord* record) {
   record->buffer = reinterpret_cast<uint8_t*>(record) + kStringTextOffset - 1;
+}
+
+// The record's block grown to blockSize bytes: where it lies when the heap
+// allows, else moved with only the header and the used bytes copied (a
+// reallocation would copy the whole old block, under Wine's heap a byte at a
+// time).
+StringRecord* Regrown(StringRecord* record, size_t blockSize) {
+  if (SmallBlockGrowInPlace(record, blockSize)) return record;
+  auto* moved = static_cast<StringRecord*>(SmallBlockAlloc(blockSize));
+  if (!moved) return nullptr;
+  std::memcpy(moved, record, kStringTextOffset + size_t(record->length) + 4);
+  SmallBlockFree(record);
+  return moved;
 }
 
 StringRecord* AllocBlock(uint32_t n, size_t blockSize) {
@@ -37,23 +59,21 @@ StringRecord* StringRecordAlloc(uint32_t n) { return AllocBlock(n, size_t(n) + k
 StringRecord* StringRecordAllocRoomy(uint32_t n) {
   StringRecord* record = AllocBlock(n, RoomFor(n));
   if (!record) return nullptr;
-  gStringRoomyRecord = {record, RoomFor(n)};
-  record->reserved = StringRoomStamp(gStringRoomyRecord.blockSize);
+  MakeRoomy(record, RoomFor(n));
   return record;
 }
 
 StringRecord* StringRecordReserve(StringRecord* record, uint32_t extra) {
   if (StringRecordHasRoom(record, extra)) return record;
   if (!record || record != gStringRoomyRecord.record || record->usageCount != 1) return nullptr;
-  if (record->reserved != StringRoomStamp(gStringRoomyRecord.blockSize)) return nullptr;
+  if (record->reserved != gStringRoomyRecord.stamp) return nullptr;
   size_t needed = size_t(record->length) + extra + kStringRecordOverhead;
   if (extra > UINT32_MAX / 2 - record->length) return nullptr;
   size_t grown = RoomFor(needed);
-  auto* moved = static_cast<StringRecord*>(SmallBlockRealloc(record, grown));
+  StringRecord* moved = Regrown(record, grown);
   if (!moved) return nullptr;
   PlaceBuffer(moved);
-  gStringRoomyRecord = {moved, grown};
-  moved->reserved = StringRoomStamp(grown);
+  MakeRoomy(moved, grown);
   return moved;
 }
 

@@ -52,13 +52,17 @@ StringRecord* StringRecordAllocRoomy(uint32_t n);
 // cannot grow in place. The caller writes the bytes and sets the length.
 StringRecord* StringRecordReserve(StringRecord* record, uint32_t extra);
 
-// The one record allowed to grow in place and its block size. The record also
-// carries its block size, stamped in its reserved word, so that a block freed
-// by a second copy of this code (white-box tests link one) and reused at the
-// same address is never taken for it.
+// The one record allowed to grow in place, its block size, the stamp that
+// block size puts in the record's reserved word, and the most text bytes the
+// block holds. The stamp keeps a block freed by a second copy of this code
+// (white-box tests link one) and reused at the same address from being taken
+// for it. The stamp and the room are kept ready so that the inline append
+// compares them straight from memory.
 struct StringRoomyRecord {
   StringRecord* record;
   size_t blockSize;
+  uint32_t stamp;
+  uint32_t textRoom;
 };
 extern StringRoomyRecord gStringRoomyRecord;
 // Its own inverse: the stamp gives the block size back.
@@ -69,9 +73,8 @@ inline uint32_t StringRoomStamp(size_t blockSize) {
 inline bool StringRecordHasRoom(const StringRecord* record, uint32_t extra) {
   const StringRoomyRecord& roomy = gStringRoomyRecord;
   return record && record == roomy.record && record->usageCount == 1 &&
-         record->reserved == StringRoomStamp(roomy.blockSize) &&
-         extra <= UINT32_MAX / 2 - record->length &&
-         size_t(record->length) + extra + kStringRecordOverhead <= roomy.blockSize;
+         record->reserved == roomy.stamp && record->length <= roomy.textRoom &&
+         extra <= roomy.textRoom - record->length;
 }
 
 // Sets the length, the length byte and the four zero bytes after the text.
@@ -83,18 +86,19 @@ inline void StringRecordSetLength(StringRecord* record, uint32_t length) {
 }
 // Appends the piece's one byte to the roomy record in place, when the piece is
 // one byte of the record's encoding and the record has room; false (nothing
-// written) otherwise. Few enough values are live that a caller keeps its
-// registers; the length is stored before the bytes, since a byte store would
-// make every field read after it a reload. A length byte at its limit stays.
+// written) otherwise. A caller's loop keeps its registers only while few
+// values are live (the i686 has six), so the checks compare fields with the
+// kept stamp and room in memory; the length is stored before the bytes, since
+// a byte store would make every field read after it a reload. A length byte
+// at its limit stays.
 inline bool StringRecordAppendByte(StringRecord* record, const StringRecord* piece) {
-  if (record != gStringRoomyRecord.record || !record || !piece) return false;
-  if (piece->length != 1 || piece->mEncoding != record->mEncoding || record->usageCount != 1)
+  const StringRoomyRecord& roomy = gStringRoomyRecord;
+  if (record != roomy.record || !record || !piece) return false;
+  if (piece->length != 1 || piece->mEncoding != record->mEncoding || record->usageCount != 1 ||
+      record->reserved != roomy.stamp)
     return false;
-  // The stamp gives the block size back; it must be the roomy record's own.
-  const size_t blockSize = StringRoomStamp(record->reserved);
-  if (blockSize != gStringRoomyRecord.blockSize) return false;
   const uint32_t length = record->length;
-  if (length + 1 + kStringRecordOverhead > blockSize) return false;
+  if (length >= roomy.textRoom) return false;
   const uint8_t byte = piece->buffer[1];
   record->length = length + 1;
   uint8_t* buffer = record->buffer;

@@ -47,4 +47,30 @@ TEST(SmallBlocks, ReallocationKeepsTheBytesAcrossClassesAndTheHeap) {
   SmallBlockFree(block);
 }
 
+// Growing where the block lies is the heap's choice: either the block holds the
+// new size with its bytes, or it is left exactly as it was.
+TEST(SmallBlocks, GrowingInPlaceKeepsTheBytesOrLeavesTheBlock) {
+  auto* small = static_cast<uint8_t*>(SmallBlockAlloc(20));
+  ASSERT_NE(small, nullptr);
+  EXPECT_TRUE(SmallBlockGrowInPlace(small, 32));  // within its class
+  EXPECT_FALSE(SmallBlockGrowInPlace(small, 33));
+  EXPECT_EQ(SmallBlockCapacity(small), 32u);
+  SmallBlockFree(small);
+  EXPECT_FALSE(SmallBlockGrowInPlace(nullptr, 8));
+
+  size_t size = 600;
+  auto* block = static_cast<uint8_t*>(SmallBlockAlloc(size));
+  ASSERT_NE(block, nullptr);
+  for (size_t i = 0; i < size; ++i) block[i] = uint8_t(i * 7);
+  for (size_t wanted : {700u, 4000u, 70000u, 300000u, 900000u}) {
+    bool grown = SmallBlockGrowInPlace(block, wanted);
+    EXPECT_EQ(SmallBlockCapacity(block), grown ? wanted : size) << wanted;
+    for (size_t i = 0; i < size; ++i) ASSERT_EQ(block[i], uint8_t(i * 7)) << wanted;
+    if (!grown) continue;
+    for (size_t i = size; i < wanted; ++i) block[i] = uint8_t(i * 7);
+    size = wanted;
+  }
+  SmallBlockFree(block);
+}
+
 }  // namespace

@@ -154,6 +154,33 @@ TEST(StringDerivations, OneByteAppendsLeaveTheRecordAsAJoinedCopy) {
   EXPECT_EQ(Bytes(s), expected + "\xC3\xA9");
 }
 
+// A run of appends grows the block many times, in place where the heap allows
+// and by a move otherwise; after every growth the record must hold the whole
+// text, its zeros and its fields.
+TEST(StringDerivations, AppendsKeepTheTextAcrossEveryGrowth) {
+  MORVstring s = Str("a", kEncodingUTF8);
+  std::string expected = "a";
+  size_t growths = 0, room = gStringRoomyRecord.blockSize;
+  for (int i = 0; expected.size() < 300000; ++i) {
+    std::string piece(i % 3 == 0 ? 1 : i % 3 == 1 ? 3 : 11, char('c' + i % 17));
+    StringAppend(s, Str(piece, kEncodingUTF8));
+    expected += piece;
+    if (gStringRoomyRecord.blockSize == room) continue;
+    room = gStringRoomyRecord.blockSize, ++growths;
+    const StringRecord* record = s.Record();
+    ASSERT_EQ(gStringRoomyRecord.record, record);
+    ASSERT_EQ(Bytes(s), expected) << growths;
+    ASSERT_EQ(record->usageCount, 1u);
+    ASSERT_EQ(record->variantBox, nullptr);
+    ASSERT_EQ(record->buffer, reinterpret_cast<const uint8_t*>(record) + kStringTextOffset - 1);
+    for (size_t z = 0; z < 4; ++z) ASSERT_EQ(record->Text()[expected.size() + z], 0);
+  }
+  EXPECT_GT(growths, 20u);
+  EXPECT_EQ(Bytes(s), expected);
+  EXPECT_EQ(s.Record()->buffer[0], 255);
+  EXPECT_EQ(s.Encoding(), kEncodingUTF8);
+}
+
 TEST(StringDerivations, AppendNeverGrowsARecordItDidNotMake) {
   // Laid out as compiled code keeps a constant: outside the heap.
   alignas(4) static uint8_t constant[sizeof(StringRecord) + 8] = {};
