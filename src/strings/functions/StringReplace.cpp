@@ -33,10 +33,27 @@ uint32_t EachOccurrence(DelimiterScanner& scanner, bool all, Visit visit) {
   return count;
 }
 
-// Short pieces are copied inline: most are a few bytes long.
-uint8_t* CopyPiece(uint8_t* out, const uint8_t* bytes, size_t n) {
+// Short pieces, the usual ones, are copied inline without a byte loop: four
+// bytes at a time with the last four placed flush with the end (overlapping
+// what came before); one to three bytes as the first, middle and last byte,
+// which overlap as needed.
+inline uint8_t* CopyPiece(uint8_t* out, const uint8_t* bytes, size_t n) {
   if (n > 16) return static_cast<uint8_t*>(memcpy(out, bytes, n)) + n;
-  for (size_t i = 0; i < n; ++i) out[i] = bytes[i];
+  if (n < 4) {
+    if (n == 0) return out;
+    const uint8_t first = bytes[0], middle = bytes[n / 2], last = bytes[n - 1];
+    out[0] = first;
+    out[n / 2] = middle;
+    out[n - 1] = last;
+    return out + n;
+  }
+  uint32_t word;
+  for (size_t i = 0; i + 4 < n; i += 4) {
+    memcpy(&word, bytes + i, 4);
+    memcpy(out + i, &word, 4);
+  }
+  memcpy(&word, bytes + n - 4, 4);
+  memcpy(out + n - 4, &word, 4);
   return out + n;
 }
 
@@ -112,10 +129,12 @@ MORVstring Rebuilt(const MORVstring& s, const StringRecord* find, bool exact, bo
   if (result.IsEmpty()) return result;
   uint8_t* out = result.Record()->Text();
   const uint8_t* text = s.DataPtr();
+  const uint8_t* withBytes = replacement.DataPtr();
+  const size_t withLength = replacement.ByteLength();
   size_t from = 0;
   spans.Each([&](const Span& span) {
     out = CopyPiece(out, text + from, span.offset - from);
-    out = CopyPiece(out, replacement.DataPtr(), replacement.ByteLength());
+    out = CopyPiece(out, withBytes, withLength);
     from = span.offset + span.length;
   });
   CopyPiece(out, text + from, s.ByteLength() - from);

@@ -118,6 +118,31 @@ TEST(ReplaceExportTest, EveryOneOfManyOccurrences) {
   EXPECT_EQ(Replace("StringReplaceAll", Ascii(text.c_str()), Ascii("x"), Ascii(";;")).bytes, cased);
 }
 
+// Pieces and replacements of every short length (the copies take a different
+// form below four bytes, up to sixteen and beyond) come out as a plain
+// replacement loop gives them, ending in four zeros.
+TEST(ReplaceExportTest, PiecesOfEveryShortLength) {
+  auto replaceAll = Framework::Export<ReplaceFn>("StringReplaceAll");
+  for (size_t pieceLength = 0; pieceLength <= 20; ++pieceLength) {
+    for (size_t withLength = 0; withLength <= 20; ++withLength) {
+      std::string piece(pieceLength, 'p'), with(withLength, 'w'), text, expected;
+      for (size_t i = 0; i < pieceLength; ++i) piece[i] = char('a' + i);
+      for (size_t i = 0; i < withLength; ++i) with[i] = char('A' + i);
+      for (int i = 0; i < 3; ++i) {
+        text += piece + "|";
+        expected += piece + with;
+      }
+      text += piece;
+      expected += piece;
+      StringRecord* result = replaceAll(Ascii(text.c_str()).Record(), Ascii("|").Record(),
+                                        Ascii(with.c_str()).Record());
+      ASSERT_EQ(RecordLength(result), expected.size()) << pieceLength << "/" << withLength;
+      for (size_t z = 0; z < 4; ++z) ASSERT_EQ(RecordText(result)[expected.size() + z], 0);
+      EXPECT_EQ(Take(result).bytes, expected) << pieceLength << "/" << withLength;
+    }
+  }
+}
+
 TEST(TrimExportTest, EndsByEncoding) {
   auto trim = Framework::Export<StringRecord* (*)(StringRecord*)>("runTrim");
   auto ltrim = Framework::Export<StringRecord* (*)(StringRecord*)>("runLTrim");
