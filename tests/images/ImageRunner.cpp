@@ -119,6 +119,8 @@ std::vector<std::string> OutputLines(const std::string& output) {
   return lines;
 }
 
+uint32_t StartedImage::ProcessId() const { return state_->started ? state_->process.dwProcessId : 0; }
+
 ImageRun RunImage(const std::string& name, const std::string& arguments, const RunOptions& options) {
   return StartedImage(name, arguments, options).Finish();
 }

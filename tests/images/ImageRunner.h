@@ -42,6 +42,9 @@ class StartedImage {
 
   // Waits for the end and gives what RunImage gives.
   ImageRun Finish();
+  // The program's process (0 when it could not be started), to tell its
+  // windows from those of tests running beside it.
+  uint32_t ProcessId() const;
 
  private:
   struct State;

@@ -96,7 +96,10 @@ TEST(LibraryFolder, IsSearchedForTheImagesLibraries) {
 }
 
 // What a watcher saw of the sample's window "Hello" while the program ran.
+// Other tests run the sample beside this one, so only windows of its own
+// process count.
 struct SeenWindow {
+  uint32_t processId = 0;
   std::atomic<bool> stop{false};
   bool found = false;
   std::wstring button;  // the caption of the window's native button
@@ -111,9 +114,19 @@ BOOL CALLBACK FindButton(HWND child, LPARAM data) {
   return FALSE;
 }
 
+// The visible "Hello" window of the process, or null.
+HWND HelloWindowOf(uint32_t processId) {
+  for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, L"QVWindow", L"Hello"));) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == processId && IsWindowVisible(window)) return window;
+  }
+  return nullptr;
+}
+
 void WatchForHello(SeenWindow* seen) {
   while (!seen->stop && !seen->found) {
-    if (HWND window = FindWindowW(L"QVWindow", L"Hello"); window && IsWindowVisible(window)) {
+    if (HWND window = HelloWindowOf(seen->processId)) {
       seen->found = true;
       EnumChildWindows(window, FindButton, reinterpret_cast<LPARAM>(seen));
     }
@@ -121,19 +134,26 @@ void WatchForHello(SeenWindow* seen) {
   }
 }
 
-ImageRun RunSample(const char* quitMilliseconds) {
+RunOptions SampleOptions(const char* quitMilliseconds) {
   RunOptions options;
   options.environment = {{"QVSAMPLE_QUIT_MS", quitMilliseconds}};
-  return RunImage("sample_hello", "", options);
+  return options;
+}
+
+ImageRun RunSample(const char* quitMilliseconds) {
+  return RunImage("sample_hello", "", SampleOptions(quitMilliseconds));
 }
 
 // The README's sample: an application that opens its window, quits from a
 // timer and says goodbye; the window is gone when it ends.
 TEST(Sample, ShowsItsWindowQuitsFromTheTimerAndExitsWithZero) {
   if (std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "runs with the other entry";
+  StartedImage sample("sample_hello", "", SampleOptions("1500"));
   SeenWindow seen;
+  seen.processId = sample.ProcessId();
+  ASSERT_NE(seen.processId, 0u);
   std::thread watcher(WatchForHello, &seen);
-  ImageRun run = RunSample("1500");
+  ImageRun run = sample.Finish();
   seen.stop = true;
   watcher.join();
   EXPECT_EQ(run.exitCode, 0u) << run.output;
@@ -141,7 +161,7 @@ TEST(Sample, ShowsItsWindowQuitsFromTheTimerAndExitsWithZero) {
             "Open: Helloworld\nWindow: open\nTimer: quitting\nWindow: closed\nClose\nGoodbye\n");
   EXPECT_TRUE(seen.found);
   EXPECT_EQ(seen.button, L"Quit");
-  EXPECT_EQ(FindWindowW(L"QVWindow", L"Hello"), nullptr);
+  EXPECT_EQ(HelloWindowOf(seen.processId), nullptr);
 }
 
 // The system may refuse the first window of a process while the desktop is
