@@ -6,32 +6,72 @@
 // little-endian, so a big-endian block stores each value byte-reversed.
 namespace {
 
+inline uint8_t Swapped(uint8_t bits) { return bits; }
+inline uint16_t Swapped(uint16_t bits) { return __builtin_bswap16(bits); }
+inline uint32_t Swapped(uint32_t bits) { return __builtin_bswap32(bits); }
+inline uint64_t Swapped(uint64_t bits) { return __builtin_bswap64(bits); }
+
+template <size_t Size> struct BitsOfSize;
+template <> struct BitsOfSize<1> { using Type = uint8_t; };
+template <> struct BitsOfSize<2> { using Type = uint16_t; };
+template <> struct BitsOfSize<4> { using Type = uint32_t; };
+template <> struct BitsOfSize<8> { using Type = uint64_t; };
+
 template <typename T>
 T Reversed(T value) {
-  uint8_t bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  for (size_t i = 0; i < sizeof(T) / 2; ++i) {
-    uint8_t byte = bytes[i];
-    bytes[i] = bytes[sizeof(T) - 1 - i];
-    bytes[sizeof(T) - 1 - i] = byte;
-  }
-  std::memcpy(&value, bytes, sizeof(T));
+  typename BitsOfSize<sizeof(T)>::Type bits;
+  std::memcpy(&bits, &value, sizeof(T));
+  bits = Swapped(bits);
+  std::memcpy(&value, &bits, sizeof(T));
   return value;
+}
+
+// A value at any address, read as its own type.
+template <typename T>
+using Unaligned [[gnu::may_alias, gnu::aligned(1)]] = T;
+
+// The refusals of the typed accessors, kept out of their fast path so it
+// saves no registers and makes no call.
+template <typename T>
+[[gnu::noinline, gnu::cold]] T RefusedRead(RuntimeObject* block) {
+  RefuseMemoryBlockAccess(block);
+  return T{};
+}
+
+[[gnu::noinline, gnu::cold]] void RefusedWrite(RuntimeObject* block) {
+  RefuseMemoryBlockAccess(block);
+}
+
+// Where sizeof(T) bytes at offset lie, by the bounds rule of MemoryBlockAccess,
+// in 32-bit arithmetic: size is never negative, so size - width cannot
+// overflow, and a non-negative offset at most that leaves room for the value.
+template <typename T>
+uint8_t* TypedAccess(RuntimeObject* block, int32_t offset) {
+  if (__builtin_expect(!block, 0)) return nullptr;
+  MemoryBlockFields* fields = MemoryBlockFieldsOf(block);
+  uint8_t* data = fields->data;
+  if (__builtin_expect(!data, 0)) return nullptr;
+  // Owned storage is the common case; foreign memory is never checked.
+  if (__builtin_expect(fields->ownsData, 1) &&
+      __builtin_expect(offset < 0 || offset > fields->size - static_cast<int32_t>(sizeof(T)), 0))
+    return nullptr;
+  return data + offset;
 }
 
 template <typename T>
 T Read(RuntimeObject* block, int32_t offset) {
-  const uint8_t* at = MemoryBlockAccess(block, offset, sizeof(T));
-  if (!at) return T{};
-  T value;
-  std::memcpy(&value, at, sizeof(T));
+  const uint8_t* at = TypedAccess<T>(block, offset);
+  if (!at) return RefusedRead<T>(block);
+  // Read as its own type, so a floating-point value loads straight from the
+  // block, not from two halves just stored.
+  T value = *reinterpret_cast<const Unaligned<T>*>(at);
   return MemoryBlockFieldsOf(block)->littleEndian ? value : Reversed(value);
 }
 
 template <typename T>
 void Write(RuntimeObject* block, int32_t offset, T value) {
-  uint8_t* at = MemoryBlockAccess(block, offset, sizeof(T));
-  if (!at) return;
+  uint8_t* at = TypedAccess<T>(block, offset);
+  if (!at) return RefusedWrite(block);
   if (!MemoryBlockFieldsOf(block)->littleEndian) value = Reversed(value);
   std::memcpy(at, &value, sizeof(T));
 }
