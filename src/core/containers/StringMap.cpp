@@ -42,6 +42,23 @@ uint32_t SignedByte(uint32_t word, int k) {
   return static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(word >> (8 * k))));
 }
 
+// b0 31^3 + b1 31^2 + b2 31 + b3 over the four bytes as unsigned values, the
+// first byte lowest: two Horner steps run side by side in 16-bit lanes (a
+// lane holds at most 255 * 32), then the two lanes join.
+uint32_t WordPolynomial(uint32_t w) {
+  uint32_t pairs = (w & 0x00FF00FFu) * 31u + ((w >> 8) & 0x00FF00FFu);
+  return (pairs & 0xFFFFu) * 961u + (pairs >> 16);
+}
+
+// The same over the bytes as signed values: each byte from 0x80 up counts
+// 256 less.
+uint32_t SignedWordPolynomial(uint32_t w) {
+  uint32_t value = WordPolynomial(w);
+  uint32_t high = (w >> 7) & 0x01010101u;
+  if (high) value -= WordPolynomial(high) << 8;
+  return value;
+}
+
 bool SameIgnoringAsciiCase(const uint8_t* a, const uint8_t* b, size_t n) {
   size_t i = 0;
   for (; i + 4 <= n; i += 4) {
@@ -50,6 +67,18 @@ bool SameIgnoringAsciiCase(const uint8_t* a, const uint8_t* b, size_t n) {
   }
   for (; i < n; ++i)
     if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  return true;
+}
+
+// The same encoding, length and bytes: equal under any key comparison. Both
+// texts are followed by four zero bytes, so whole words cover a short tail.
+bool SameRecordText(const StringRecord* a, const StringRecord* b) {
+  if (a == b) return true;
+  if (!a || !b || a->length != b->length || a->mEncoding != b->mEncoding) return false;
+  const uint8_t* x = a->Text();
+  const uint8_t* y = b->Text();
+  for (uint32_t i = 0; i < a->length; i += 4)
+    if (WordAt(x + i) != WordAt(y + i)) return false;
   return true;
 }
 
@@ -63,14 +92,10 @@ uint32_t StringMap::Hash(const MORVstring& key) const {
   size_t n = key.ByteLength(), i = 0;
   uint32_t h = 0;
   for (; i + 4 <= n; i += 4) {
-    uint32_t w = UpperWord(WordAt(text + i));
-    h = h * 923521u + SignedByte(w, 0) * 29791u + SignedByte(w, 1) * 961u +
-        SignedByte(w, 2) * 31u + SignedByte(w, 3);
+    h = h * 923521u + SignedWordPolynomial(UpperWord(WordAt(text + i)));
   }
   for (; i < n; ++i) h = h * 31 + SignedByte(AsciiUpper(text[i]), 0);
-  // The doubled counts are powers of two, whose remainder is a mask.
-  uint32_t count = bucketCount_;
-  return (count & (count - 1)) == 0 ? h & (count - 1) : h % count;
+  return h;
 }
 
 // Keys of one encoding (or unlabelled) compare by their bytes; others through
@@ -89,14 +114,15 @@ void StringMap::Set(const MORVstring& key, uint32_t value) {
     buckets_ = new (std::nothrow) StringMapEntry*[bucketCount_]();
     if (!buckets_) return;
   }
-  StringMapEntry** bucket = BucketOf(key);
+  uint32_t hash = Hash(key);
+  StringMapEntry** bucket = BucketOf(hash);
   for (StringMapEntry* entry = *bucket; entry; entry = entry->nextInBucket) {
-    if (Equal(entry->key, key)) {
+    if (entry->hash == hash && Equal(entry->key, key)) {
       entry->value = value;
       return;
     }
   }
-  auto* entry = new (std::nothrow) StringMapEntry{*bucket, nullptr, key, value};
+  auto* entry = new (std::nothrow) StringMapEntry{*bucket, nullptr, key, value, hash};
   if (!entry) return;
   *bucket = entry;
   (tail_ ? tail_->nextInOrder : head_) = entry;
@@ -106,8 +132,10 @@ void StringMap::Set(const MORVstring& key, uint32_t value) {
 
 bool StringMap::Lookup(const MORVstring& key, uint32_t* value) const {
   if (!buckets_) return false;
-  for (StringMapEntry* entry = *BucketOf(key); entry; entry = entry->nextInBucket) {
-    if (Equal(entry->key, key)) {
+  uint32_t hash = Hash(key);
+  for (StringMapEntry* entry = *BucketOf(hash); entry; entry = entry->nextInBucket) {
+    if (entry->hash == hash &&
+        (SameRecordText(entry->key.Record(), key.Record()) || Equal(entry->key, key))) {
       if (value) *value = entry->value;
       return true;
     }
@@ -125,8 +153,9 @@ void StringMap::UnlinkFromOrder(StringMapEntry* entry) {
 void StringMap::Remove(const MORVstring& key) {
   if (!buckets_) return;
   StringMapEntry* found = nullptr;
-  for (StringMapEntry** link = BucketOf(key); *link; link = &(*link)->nextInBucket) {
-    if (Equal((*link)->key, key)) {
+  uint32_t hash = Hash(key);
+  for (StringMapEntry** link = BucketOf(hash); *link; link = &(*link)->nextInBucket) {
+    if ((*link)->hash == hash && Equal((*link)->key, key)) {
       found = *link;
       *link = found->nextInBucket;
       break;
@@ -160,7 +189,7 @@ void StringMap::Resize(uint32_t newSize) {
   bucketCount_ = newSize;
   if (!buckets_) return;
   for (StringMapEntry* entry = head_; entry; entry = entry->nextInOrder) {
-    StringMapEntry** bucket = BucketOf(entry->key);
+    StringMapEntry** bucket = BucketOf(entry->hash);
     entry->nextInBucket = *bucket;
     *bucket = entry;
   }

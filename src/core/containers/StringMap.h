@@ -10,6 +10,7 @@ struct StringMapEntry {
   StringMapEntry* nextInOrder;
   MORVstring key;  // the entry holds one count
   uint32_t value;  // not owned by the map
+  uint32_t hash;   // Hash(key), so a look-up reads only the keys whose hash matches
 };
 
 // A hash map from strings to 32-bit words that ignores ASCII case and keeps
@@ -22,6 +23,7 @@ class StringMap {
   StringMap(const StringMap&) = delete;
   StringMap& operator=(const StringMap&) = delete;
   virtual ~StringMap();
+  // Any 32-bit hash; the map takes the bucket from it.
   virtual uint32_t Hash(const MORVstring& key) const;
   virtual bool Equal(const MORVstring& entryKey, const MORVstring& key) const;
 
@@ -37,7 +39,11 @@ class StringMap {
 
  private:
   friend class StringMapIterator;
-  StringMapEntry** BucketOf(const MORVstring& key) const { return &buckets_[Hash(key)]; }
+  // The doubled counts are powers of two, whose remainder is a mask.
+  StringMapEntry** BucketOf(uint32_t hash) const {
+    uint32_t count = bucketCount_;
+    return &buckets_[(count & (count - 1)) == 0 ? hash & (count - 1) : hash % count];
+  }
   void UnlinkFromOrder(StringMapEntry* entry);
 
   uint32_t bucketCount_ = kInitialBuckets;

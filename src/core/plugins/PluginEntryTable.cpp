@@ -132,8 +132,11 @@ void EnterClassExtensionEntries(const PluginClassDefinition* definition) {
 }
 
 QV_EXPORT uint32_t RuntimeLookupPluginEntrypoint(StringRecord* name) {
+  // "_" as a C text: its bytes up to the first zero; a record always has
+  // zeros after its text.
+  const uint8_t* text = RecordText(name);
+  if (text[0] == '_' && text[1] == 0) return 0;
   MORVstring key(name);
-  if (key.EqualsCStringNoCase("_")) return 0;
   uint32_t function = 0;
   if (FindPluginEntry(key, &function)) return function;
   GrowableBytes message;

@@ -24,7 +24,7 @@ class CatalogCache : public StringMap {
     for (uint32_t i = 0; i < key.ByteLength(); ++i) {
       h = h * 31 + static_cast<uint32_t>(static_cast<int8_t>(key.DataPtr()[i]));
     }
-    return h % BucketCount();
+    return h;
   }
   bool Equal(const MORVstring& a, const MORVstring& b) const override {
     return a.ByteLength() == b.ByteLength() && a.Encoding() == b.Encoding() &&

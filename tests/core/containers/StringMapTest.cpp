@@ -49,7 +49,7 @@ TEST(StringMap, OnlyAsciiLettersFoldAtEveryPosition) {
   for (size_t length = 1; length <= base.size(); ++length) {
     std::string key = base.substr(0, length);
     map.Set(Key(key), uint32_t(length));
-    EXPECT_EQ(map.Hash(Key(key)), BytewiseHash(key) % map.BucketCount()) << key;
+    EXPECT_EQ(map.Hash(Key(key)), BytewiseHash(key)) << key;
   }
   auto swapCase = [](char c) {
     return char(c >= 'A' && c <= 'Z' ? c + 32 : c >= 'a' && c <= 'z' ? c - 32 : c);
@@ -64,6 +64,45 @@ TEST(StringMap, OnlyAsciiLettersFoldAtEveryPosition) {
   EXPECT_FALSE(map.Lookup(Key("Key@{"), &value));
   EXPECT_FALSE(map.Lookup(Key("Key@[z\xE9"), &value));
   EXPECT_EQ(StringMapValueOrZero(map, Key("KEY@[Z\xC9")), 7u);
+}
+
+// Bytes from 0x80 up count as negative in the hash, in every lane of a word;
+// keys that differ only in their last byte are told apart once their hashes
+// agree in the bucket, and a copy of a key in another record finds it.
+TEST(StringMap, HashAndLookUpOfArbitraryBytes) {
+  StringMap map;
+  uint32_t state = 12345;
+  auto nextByte = [&state] {
+    state = state * 1103515245u + 12345u;
+    return char(state >> 23);  // the top bits: often 0x80 and up
+  };
+  std::vector<std::string> keys;
+  for (int round = 0; round < 400; ++round) {
+    std::string key;
+    for (size_t n = round % 41; n > 0; --n) key += nextByte();
+    if (key.empty()) continue;
+    EXPECT_EQ(map.Hash(MORVstring::FromBytes(key.data(), uint32_t(key.size()), kEncodingUTF8)),
+              BytewiseHash(key));
+    keys.push_back(key);
+    keys.push_back(key.substr(0, key.size() - 1) + char(key.back() ^ 0x01));
+  }
+  for (size_t i = 0; i < keys.size(); ++i)
+    map.Set(MORVstring::FromBytes(keys[i].data(), uint32_t(keys[i].size()), kEncodingUTF8),
+            uint32_t(i + 1));
+  auto folded = [](std::string text) {
+    for (char& c : text) c = char(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return text;
+  };
+  for (size_t i = 0; i < keys.size(); ++i) {
+    // The last key equal ignoring ASCII case holds the value.
+    size_t last = i;
+    for (size_t j = i + 1; j < keys.size(); ++j)
+      if (folded(keys[j]) == folded(keys[i])) last = j;
+    uint32_t value = 0;
+    ASSERT_TRUE(map.Lookup(
+        MORVstring::FromBytes(keys[i].data(), uint32_t(keys[i].size()), kEncodingUTF8), &value));
+    EXPECT_EQ(value, last + 1);
+  }
 }
 
 TEST(StringMap, GrowthDoublesBucketsAndKeepsInsertionOrder) {
