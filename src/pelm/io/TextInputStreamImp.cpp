@@ -69,7 +69,7 @@ ErrorOr<bool> TextInputStreamImp::Close() {
 }
 
 bool TextInputStreamImp::IsAtEnd() {
-  if (Buffered() && consumed_ < ahead_.Size()) return false;
+  if (Buffered() && consumed_ < ahead_.Length()) return false;
   Rewind();
   return file_.IsAtEnd();
 }
@@ -113,16 +113,17 @@ TextInputStreamImp::More TextInputStreamImp::ReadMore() {
     aheadStart_ += int64_t(consumed_);
     consumed_ = 0;
   }
-  size_t had = ahead_.Size();
-  if (!ahead_.Extend(kReadAhead)) return More::kOutOfMemory;
-  size_t got = file_.ReadAhead(ahead_.Data() + had, kReadAhead);
-  ahead_.Shrink(had + got);
+  size_t had = ahead_.Length();
+  uint8_t* room = ahead_.Extend(kReadAhead);
+  if (!room) return More::kOutOfMemory;
+  size_t got = file_.ReadAhead(room, kReadAhead);
+  ahead_.Truncate(had + got);
   return got > 0 ? More::kRead : More::kAtEnd;
 }
 
 ErrorOr<Text> TextInputStreamImp::LineTooLong() {
   Rewind();
-  ahead_.Release();
+  ahead_.Reset();
   return ErrorOrOutOfMemory<Text>("The line is longer than memory can hold");
 }
 
@@ -138,7 +139,7 @@ ErrorOr<Text> TextInputStreamImp::ReadLine() {
     size_t scanned = 0;
     LineEnd end;
     for (;;) {
-      end = FindLineEnd(ahead_.Data() + consumed_, ahead_.Size() - consumed_, scanned, units_,
+      end = FindLineEnd(ahead_.Data() + consumed_, ahead_.Length() - consumed_, scanned, units_,
                         aheadAtEnd_);
       if (end.found) break;
       scanned = end.scanned;

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "pelm/io/FileIOStreamPOSIXImp.h"
-#include "pelm/io/ReadAheadBytes.h"
 #include "pelm/io/TextLines.h"
+#include "strings/classic/GrowableBytes.h"
 
 // A text file read through its own file stream and an encoding object,
 // which it holds with a reference. Lines are found in bytes read ahead;
@@ -32,7 +32,7 @@ class TextInputStreamImp {
  private:
   // Drops the bytes read ahead, putting the file back where reading stopped.
   void Rewind();
-  bool Buffered() const { return !ahead_.Empty(); }
+  bool Buffered() const { return ahead_.Length() != 0; }
   enum class More { kRead, kAtEnd, kOutOfMemory };
   // Reads more bytes ahead; a line longer than memory holds stops it.
   More ReadMore();
@@ -42,7 +42,7 @@ class TextInputStreamImp {
   FileIOStreamPOSIXImp file_;
   ObjectRef encoding_;
   LineUnits units_;
-  ReadAheadBytes ahead_;  // bytes from aheadStart_ on
+  GrowableBytes ahead_;  // bytes from aheadStart_ on
   int64_t aheadStart_ = 0;
   size_t consumed_ = 0;  // of ahead_, already given out
   bool aheadAtEnd_ = false;

@@ -11,6 +11,7 @@
 #include "pelm/json/JsonExports.h"
 #include "pelm/text/TextEncodingImp.h"
 #include "strings/classic/StringDerivations.h"
+#include "strings/encodings/UnicodeForms.h"
 #include "strings/text/TextConversion.h"
 #include "values/arrays/ArrayElementOps.h"
 #include "values/auto/AutoConversions.h"
@@ -120,33 +121,12 @@ bool JsonWriter::Double(double value, const JsonPathNode& node) {
 }
 
 // The UTF-8 of units whose surrogates all pair, written straight into the
-// block; false for any other units, which the encoding then refuses.
+// block (at most three bytes a unit); false for any other units, which the
+// encoding then refuses.
 bool EncodeWellFormedUtf16(const uint16_t* units, uint32_t length, ByteBlock* bytes) {
   if (length > INT32_MAX / 3 || !bytes->Resize(length * 3)) return false;
-  uint8_t* out = bytes->Data();
-  for (uint32_t i = 0; i < length; ++i) {
-    uint32_t c = units[i];
-    if (c < 0x80) {
-      *out++ = uint8_t(c);
-    } else if (c < 0x800) {
-      *out++ = uint8_t(0xC0 | c >> 6);
-      *out++ = uint8_t(0x80 | (c & 0x3F));
-    } else if (c < 0xD800 || c > 0xDFFF) {
-      *out++ = uint8_t(0xE0 | c >> 12);
-      *out++ = uint8_t(0x80 | (c >> 6 & 0x3F));
-      *out++ = uint8_t(0x80 | (c & 0x3F));
-    } else {
-      uint32_t low = i + 1 < length ? units[i + 1] : 0;
-      if (c > 0xDBFF || low < 0xDC00 || low > 0xDFFF) return false;
-      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-      ++i;
-      *out++ = uint8_t(0xF0 | c >> 18);
-      *out++ = uint8_t(0x80 | (c >> 12 & 0x3F));
-      *out++ = uint8_t(0x80 | (c >> 6 & 0x3F));
-      *out++ = uint8_t(0x80 | (c & 0x3F));
-    }
-  }
-  return bytes->Resize(uint32_t(out - bytes->Data()));
+  size_t written = Utf16ToUtf8Bytes(units, length, bytes->Data());
+  return written != kUnpairedSurrogate && bytes->Resize(uint32_t(written));
 }
 
 bool JsonWriter::WriteText(const Text& text, const JsonPathNode& node) {

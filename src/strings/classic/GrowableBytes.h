@@ -80,6 +80,23 @@ class GrowableBytes {
     SetLength(length_ - 1);
   }
   void Clear() { SetLength(0); }
+  // Removes the first n bytes.
+  void DropFront(size_t n) {
+    memmove(data_, data_ + n, length_ - n);
+    SetLength(length_ - n);
+  }
+  // Empty again, with the heap block given back and a failed growth forgotten,
+  // for a buffer that outgrew what memory holds and serves on.
+  void Reset() {
+    if (OnHeap()) {
+      QV_MARK_CONTAINER(data_, capacity_, length_, capacity_);
+      free(data_);
+    }
+    data_ = inline_;
+    length_ = 0;
+    capacity_ = kInlineBytes;
+    failed_ = false;
+  }
 
   const uint8_t* Data() const { return data_; }
   uint8_t* Data() { return data_; }

@@ -76,13 +76,7 @@ void NumberText(GrowableBytes& out, bool fixed, int32_t digits, double value) {
   GrowableBytes wide;
   char* first = room <= sizeof local ? local : reinterpret_cast<char*>(wide.Extend(room));
   if (!first) return;
-  if (size_t quick = ScaledNumberText(first, room, fixed, precision, value)) {
-    out.Append(first, quick);
-  } else {
-    auto format = fixed ? std::chars_format::fixed : std::chars_format::scientific;
-    auto result = std::to_chars(first, first + room, value, format, precision);
-    if (result.ec == std::errc()) out.Append(first, static_cast<size_t>(result.ptr - first));
-  }
+  out.Append(first, NumberCharsText(first, room, fixed, precision, value));
   if (!fixed) DropExponentZeros(out);
   if (EndsWithNaN(out)) {
     out.Clear();

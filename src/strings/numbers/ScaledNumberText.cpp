@@ -1,5 +1,6 @@
 #include "strings/numbers/ScaledNumberText.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "strings/numbertext/IntegerDigits.h"
@@ -226,4 +227,11 @@ size_t ScaledNumberText(char* out, size_t room, bool fixed, int32_t precision, d
   bool negative = bits >> 63;
   return fixed ? FixedText(out, room, negative, precision, magnitude)
                : ScientificText(out, room, negative, precision, magnitude);
+}
+
+size_t NumberCharsText(char* out, size_t room, bool fixed, int32_t precision, double value) {
+  if (size_t quick = ScaledNumberText(out, room, fixed, precision, value)) return quick;
+  auto format = fixed ? std::chars_format::fixed : std::chars_format::scientific;
+  auto result = std::to_chars(out, out + room, value, format, precision);
+  return result.ec == std::errc() ? static_cast<size_t>(result.ptr - out) : 0;
 }

@@ -1,5 +1,3 @@
-#include <charconv>
-
 #include "core/exceptions/RuntimeException.h"
 #include "pelm/core/PelmFrame.h"
 #include "pelm/locale/LocaleObject.h"
@@ -43,18 +41,13 @@ TextBuffer* PatternText(double value, RuntimeObject* locale, TextBuffer* format)
 }
 
 // Fixed notation with six decimals, as "%f" writes it in the "C" locale,
-// or the locale's own form. The integer conversion gives the same text where
-// the digits fit in 64 bits, at a fraction of the general one's cost.
+// or the locale's own form.
 TextBuffer* FixedText(double value, RuntimeObject* locale) {
   if (SharedRef<NumberFormatter> formatter = NumberFormatterOf(locale))
     return formatter->FormatDouble(value).Detach();
   constexpr int32_t kDecimals = 6;
   char digits[320];
-  size_t length = ScaledNumberText(digits, sizeof digits, true, kDecimals, value);
-  if (length == 0) {
-    auto fixed = std::chars_format::fixed;
-    length = size_t(std::to_chars(digits, digits + sizeof digits, value, fixed, kDecimals).ptr - digits);
-  }
+  size_t length = NumberCharsText(digits, sizeof digits, true, kDecimals, value);
   return AsciiText(digits, length).Detach();
 }
 
