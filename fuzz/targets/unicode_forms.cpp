@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!utf32.empty() && utf32[0] == 0xFEFF) utf32.erase(utf32.begin());
   FUZZ_EXPECT(back == utf32);
 
-  // Straight to UTF-8: the code points' own encodings, or a refusal exactly
-  // when a surrogate is unpaired.
+  // Straight to UTF-8, by blocks and one code point at a time alike: the code
+  // points' own encodings, or a refusal exactly when a surrogate is unpaired.
   ExactCopy raw(data, size - size % 2);
   const uint16_t* units = reinterpret_cast<const uint16_t*>(raw.Data());
   size_t count = raw.Size() / 2;
@@ -43,9 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   size_t bytes8 = Utf16ToUtf8Bytes(units, count, nullptr);
   FUZZ_EXPECT((bytes8 == kUnpairedSurrogate) == unpaired);
+  FUZZ_EXPECT(Utf16ToUtf8BytesPlain(units, count, nullptr) == bytes8);
   if (!unpaired) {
-    std::vector<uint8_t> utf8(bytes8 + 1), expected;
+    std::vector<uint8_t> utf8(bytes8 + 1), expected, plain(bytes8 + 1);
     FUZZ_EXPECT(Utf16ToUtf8Bytes(units, count, utf8.data()) == bytes8);
+    FUZZ_EXPECT(Utf16ToUtf8BytesPlain(units, count, plain.data()) == bytes8);
+    FUZZ_EXPECT(plain == utf8);
     std::vector<uint32_t> codes(Utf16ToUtf32Units(raw.Data(), raw.Size(), nullptr));
     Utf16ToUtf32Units(raw.Data(), raw.Size(), codes.data());
     for (uint32_t code : codes) {

@@ -24,6 +24,8 @@ constexpr size_t kUnpairedSurrogate = SIZE_MAX;
 // unpaired surrogate give kUnpairedSurrogate (and out may be partly written):
 // the caller converts those by the system's rules.
 size_t Utf16ToUtf8Bytes(const uint16_t* units, size_t count, uint8_t* out);
+// The same, one code point at a time: what processors without SSE2 run.
+size_t Utf16ToUtf8BytesPlain(const uint16_t* units, size_t count, uint8_t* out);
 // UTF-16 to UTF-32 code points; out may be null to measure. Valid pairs are
 // combined, unpaired surrogates become U+FFFD.
 size_t Utf16ToUtf32Units(const uint8_t* bytes, size_t length, uint32_t* out);
