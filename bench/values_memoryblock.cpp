@@ -8,7 +8,8 @@
 
 // Typed MemoryBlock reads and writes, with their bounds check and byte-order
 // choice, against memcpy of the same 4 bytes, the same reads and writes
-// bounds-checked inline, and as a pair of calls into out-of-line code.
+// bounds-checked inline, a bare pair of calls, and the checked reads and
+// writes as a pair of calls into out-of-line code.
 namespace {
 
 constexpr int32_t kSize = 4096;
@@ -66,6 +67,29 @@ void BM_CheckedInlineBaseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CheckedInlineBaseline);
+
+// The floor of any pair of calls on this machine: two direct calls into
+// out-of-line code that neither checks nor reorders anything.
+__attribute__((noipa)) uint32_t BareGet(const uint8_t* data, int32_t offset) {
+  uint32_t value;
+  std::memcpy(&value, data + offset, 4);
+  return value;
+}
+
+__attribute__((noipa)) void BareSet(uint8_t* data, int32_t offset, uint32_t value) {
+  std::memcpy(data + offset, &value, 4);
+}
+
+void BM_BareCallPairBaseline(benchmark::State& state) {
+  static uint8_t buffer[kSize];
+  int32_t offset = 0;
+  for (auto _ : state) {
+    BareSet(buffer, offset, BareGet(buffer, offset) + 1);
+    benchmark::ClobberMemory();
+    offset = (offset + 8) % kSize;
+  }
+}
+BENCHMARK(BM_BareCallPairBaseline);
 
 // The same reads and writes as a pair of calls through function pointers into
 // out-of-line code: an export call pair with its checks.
