@@ -24,17 +24,25 @@ RuntimeObject* NewBlock(bool littleEndian) {
   return block;
 }
 
-void BM_MemcpyBaseline(benchmark::State& state) {
-  static uint8_t buffer[kSize];
+// Runs step at offsets walking through the block, eight bytes apart.
+template <typename Step>
+void AtEachOffset(benchmark::State& state, Step step) {
   int32_t offset = 0;
   for (auto _ : state) {
+    step(offset);
+    benchmark::ClobberMemory();
+    offset = (offset + 8) % kSize;
+  }
+}
+
+void BM_MemcpyBaseline(benchmark::State& state) {
+  static uint8_t buffer[kSize];
+  AtEachOffset(state, [](int32_t offset) {
     uint32_t value;
     std::memcpy(&value, buffer + offset, 4);
     ++value;
     std::memcpy(buffer + offset, &value, 4);
-    benchmark::ClobberMemory();
-    offset = (offset + 8) % kSize;
-  }
+  });
 }
 BENCHMARK(BM_MemcpyBaseline);
 
@@ -53,8 +61,7 @@ void BM_CheckedInlineBaseline(benchmark::State& state) {
   static uint8_t buffer[kSize];
   CheckedBytes bytes{buffer, kSize};
   CheckedBytes* volatile held = &bytes;
-  int32_t offset = 0;
-  for (auto _ : state) {
+  AtEachOffset(state, [&](int32_t offset) {
     CheckedBytes* b = held;
     if (InBounds(b, offset)) {
       uint32_t value;
@@ -62,9 +69,7 @@ void BM_CheckedInlineBaseline(benchmark::State& state) {
       ++value;
       if (InBounds(b, offset)) std::memcpy(b->data + offset, &value, 4);
     }
-    benchmark::ClobberMemory();
-    offset = (offset + 8) % kSize;
-  }
+  });
 }
 BENCHMARK(BM_CheckedInlineBaseline);
 
@@ -82,12 +87,8 @@ __attribute__((noipa)) void BareSet(uint8_t* data, int32_t offset, uint32_t valu
 
 void BM_BareCallPairBaseline(benchmark::State& state) {
   static uint8_t buffer[kSize];
-  int32_t offset = 0;
-  for (auto _ : state) {
-    BareSet(buffer, offset, BareGet(buffer, offset) + 1);
-    benchmark::ClobberMemory();
-    offset = (offset + 8) % kSize;
-  }
+  AtEachOffset(state,
+               [](int32_t offset) { BareSet(buffer, offset, BareGet(buffer, offset) + 1); });
 }
 BENCHMARK(BM_BareCallPairBaseline);
 
@@ -108,24 +109,14 @@ void BM_CallPairBaseline(benchmark::State& state) {
   CheckedBytes bytes{buffer, kSize};
   uint32_t (*volatile get)(CheckedBytes*, int32_t) = CheckedGet;
   void (*volatile set)(CheckedBytes*, int32_t, uint32_t) = CheckedSet;
-  int32_t offset = 0;
-  for (auto _ : state) {
-    set(&bytes, offset, get(&bytes, offset) + 1);
-    benchmark::ClobberMemory();
-    offset = (offset + 8) % kSize;
-  }
+  AtEachOffset(state, [&](int32_t offset) { set(&bytes, offset, get(&bytes, offset) + 1); });
 }
 BENCHMARK(BM_CallPairBaseline);
 
 template <typename T, T (*Get)(RuntimeObject*, int32_t), void (*Set)(RuntimeObject*, int32_t, T)>
 void GetSet(benchmark::State& state, bool littleEndian) {
   RuntimeObject* block = NewBlock(littleEndian);
-  int32_t offset = 0;
-  for (auto _ : state) {
-    Set(block, offset, Get(block, offset) + 1);
-    benchmark::ClobberMemory();
-    offset = (offset + 8) % kSize;
-  }
+  AtEachOffset(state, [block](int32_t offset) { Set(block, offset, Get(block, offset) + 1); });
   RuntimeUnlockObject(block);
 }
 
