@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <cstdint>
 #include <cstring>
+#include <set>
+#include <vector>
 
 #include "core/memory/SmallBlocks.h"
 
@@ -71,6 +76,60 @@ TEST(SmallBlocks, GrowingInPlaceKeepsTheBytesOrLeavesTheBlock) {
     size = wanted;
   }
   SmallBlockFree(block);
+}
+
+// Thousands of blocks of one class span many chunks; none overlaps another,
+// and blocks freed in between serve the next ones without disturbing the rest.
+TEST(SmallBlocks, BlocksOfManyChunksStayApart) {
+  auto fill = [](uint8_t* block, size_t size, size_t index) {
+    for (size_t i = 0; i < size; ++i) block[i] = uint8_t(index * 31 + i);
+  };
+  auto intact = [](const uint8_t* block, size_t size, size_t index) {
+    for (size_t i = 0; i < size; ++i)
+      if (block[i] != uint8_t(index * 31 + i)) return false;
+    return true;
+  };
+  for (size_t size : {1u, 16u, 17u, 48u, 256u, 512u}) {
+    std::vector<uint8_t*> blocks(3000);
+    for (size_t n = 0; n < blocks.size(); ++n) {
+      blocks[n] = static_cast<uint8_t*>(SmallBlockAlloc(size));
+      ASSERT_NE(blocks[n], nullptr) << size;
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(blocks[n]) % 8, 0u) << size;
+      fill(blocks[n], size, n);
+    }
+    for (size_t n = 0; n < blocks.size(); n += 2) SmallBlockFree(blocks[n]);
+    for (size_t n = 0; n < blocks.size(); n += 2) {
+      blocks[n] = static_cast<uint8_t*>(SmallBlockAlloc(size));
+      ASSERT_NE(blocks[n], nullptr) << size;
+      fill(blocks[n], size, n);
+    }
+    for (size_t n = 0; n < blocks.size(); ++n) {
+      ASSERT_TRUE(intact(blocks[n], size, n)) << size << ":" << n;
+      EXPECT_EQ(SmallBlockCapacity(blocks[n]), (size + 15) / 16 * 16);
+    }
+    for (uint8_t* block : blocks) SmallBlockFree(block);
+  }
+}
+
+// Once a burst of blocks is freed, its chunks go back to the system but for a
+// few spares and the last one of the class.
+TEST(SmallBlocks, AFreedBurstGoesBackToTheSystem) {
+  std::vector<void*> blocks(40000);
+  std::set<uintptr_t> chunks;
+  for (void*& block : blocks) {
+    block = SmallBlockAlloc(200);
+    ASSERT_NE(block, nullptr);
+    chunks.insert(reinterpret_cast<uintptr_t>(block) & ~uintptr_t(0xFFFF));
+  }
+  ASSERT_GT(chunks.size(), 100u);
+  for (void* block : blocks) SmallBlockFree(block);
+  size_t held = 0;
+  for (uintptr_t chunk : chunks) {
+    MEMORY_BASIC_INFORMATION info{};
+    ASSERT_NE(VirtualQuery(reinterpret_cast<void*>(chunk), &info, sizeof info), 0u);
+    if (info.State == MEM_COMMIT) ++held;
+  }
+  EXPECT_LE(held, 17u) << "of " << chunks.size();
 }
 
 }  // namespace
