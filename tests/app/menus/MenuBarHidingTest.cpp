@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "app/menus/MenuBarHiding.h"
 #include "app/menus/Win32MenuItemImp.h"
 #include "app/views/RunViewWindowPane.h"
@@ -25,6 +27,9 @@ RECT ClientOnScreen(HWND window) {
 class MenuBarHidingTest : public testing::Test {
  protected:
   void SetUp() override {
+    if (!std::getenv("QV_TEST_DESKTOP_INPUT"))
+      GTEST_SKIP() << "hides the session's taskbar and needs the front window: runs alone, as "
+                      "its own test entry";
     app_ = RegisterTestApplication();
     bar_ = RuntimeNewObject(TheViewClasses().menuBar);
     file_ = NewTestItem(TheViewClasses().menuItem, "File", "FileMenu", bar_);
@@ -36,6 +41,7 @@ class MenuBarHidingTest : public testing::Test {
     SetActiveWindow(hwnd_);
   }
   void TearDown() override {
+    if (!window_) return;
     ShowMenuBar();
     RuntimeCloseWindow(window_);
     RuntimeUnlockObject(window_);
@@ -45,11 +51,11 @@ class MenuBarHidingTest : public testing::Test {
     UnregisterTestApplication(app_);
   }
   Watchdog watchdog_;
-  RuntimeObject* app_;
-  RuntimeObject* bar_;
-  RuntimeObject* file_;
-  RuntimeObject* window_;
-  HWND hwnd_;
+  RuntimeObject* app_ = nullptr;
+  RuntimeObject* bar_ = nullptr;
+  RuntimeObject* file_ = nullptr;
+  RuntimeObject* window_ = nullptr;
+  HWND hwnd_ = nullptr;
 };
 
 // The client area stays where it was while the bar comes and goes.
