@@ -59,6 +59,8 @@ void* FromHeap(size_t size, uint32_t tag) {
   return BlockAfter(prefix);
 }
 
+bool OnHeap(const Prefix* prefix) { return (prefix->tag & ~kMarkMask) == kHeap; }
+
 bool IsOurs(const Prefix* prefix) {
   return QV_CHECK_TEXT((prefix->tag & kMarkMask) == kMark, "block made by SmallBlockAlloc");
 }
@@ -218,7 +220,7 @@ void SmallBlockFree(void* block) {
   if (!block) return;
   Prefix* prefix = PrefixOf(block);
   if (!IsOurs(prefix)) return;
-  if ((prefix->tag & ~kMarkMask) == kHeap) return std::free(prefix);
+  if (OnHeap(prefix)) return std::free(prefix);
   ToChunk(block, prefix);
 }
 
@@ -227,7 +229,7 @@ bool SmallBlockGrowInPlace(void* block, size_t size) {
   Prefix* prefix = PrefixOf(block);
   if (!IsOurs(prefix)) return false;
   if (size <= prefix->size) return true;
-  if ((prefix->tag & ~kMarkMask) != kHeap || size > SIZE_MAX - sizeof(Prefix)) return false;
+  if (!OnHeap(prefix) || size > SIZE_MAX - sizeof(Prefix)) return false;
 #ifdef _WIN32
   if (!_expand(prefix, sizeof(Prefix) + size)) return false;
   prefix->size = static_cast<uint32_t>(size);
@@ -241,7 +243,7 @@ void* SmallBlockRealloc(void* block, size_t size) {
   if (!block) return SmallBlockAlloc(size);
   Prefix* prefix = PrefixOf(block);
   if (!IsOurs(prefix)) return nullptr;
-  bool onHeap = (prefix->tag & ~kMarkMask) == kHeap;
+  bool onHeap = OnHeap(prefix);
   if (onHeap && size > kSmallBlockLargest) {
     if (size > SIZE_MAX - sizeof(Prefix)) return nullptr;
     auto* moved = static_cast<Prefix*>(std::realloc(prefix, sizeof(Prefix) + size));

@@ -16,11 +16,8 @@ constexpr int32_t kStrDigits = 7;
 void FormatPicture(GrowableBytes& out, const FormatSeparators& separators, const MORVstring& spec,
                    double value) {
   TextEncodingCode e = spec.Encoding();
-  if (e == kEncodingASCII || e == kEncodingUTF8 || e == kEncodingUndetermined) {
-    FormatNumber(out, separators, SpanOfString(spec), value);
-    return;
-  }
-  MORVstring picture = Utf8Of(spec.Record());
+  bool asItIs = e == kEncodingASCII || e == kEncodingUTF8 || e == kEncodingUndetermined;
+  MORVstring picture = asItIs ? spec : Utf8Of(spec.Record());
   FormatNumber(out, separators, SpanOfString(picture), value);
 }
 

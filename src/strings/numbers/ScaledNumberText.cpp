@@ -211,14 +211,6 @@ size_t ScientificText(char* out, size_t room, bool negative, int32_t decimals,
 
 }  // namespace
 
-bool ScaledWhole(double magnitude, int32_t scale, uint64_t& whole) {
-  if (magnitude == 0) {
-    whole = 0;
-    return true;
-  }
-  return WholeOfBits(BitsOf(magnitude), scale, whole);
-}
-
 // The sign, finiteness and magnitude come from the bits, which the x87 unit
 // would otherwise examine one question at a time.
 size_t ScaledNumberText(char* out, size_t room, bool fixed, int32_t precision, double value) {

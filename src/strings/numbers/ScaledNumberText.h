@@ -14,7 +14,3 @@ size_t ScaledNumberText(char* out, size_t room, bool fixed, int32_t precision, d
 // integer conversion where it answers, else to_chars itself; 0 when the room
 // is short.
 size_t NumberCharsText(char* out, size_t room, bool fixed, int32_t precision, double value);
-
-// round(magnitude × 10^scale), half to even, for a finite, non-negative,
-// normal or zero magnitude; false where it does not fit in 63 bits.
-bool ScaledWhole(double magnitude, int32_t scale, uint64_t& whole);
