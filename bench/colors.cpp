@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "graphics/Color.h"
+#include "graphics/colors/Color.h"
 
 // HSV construction against packing the same components directly, and against
 // a plain HSV-to-RGB conversion that does the same arithmetic.

@@ -3,8 +3,8 @@
 
 #include "app/MessageDialog.h"
 #include "app/dialogs/MessageDialogPane.h"
-#include "graphics/Drawable.h"
-#include "graphics/GraphicsPort.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/surfaces/Drawable.h"
 
 // Laying out a message dialog with a long message and explanation, wrapped,
 // through a port, against measuring the same texts with DrawTextW directly

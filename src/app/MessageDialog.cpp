@@ -7,7 +7,7 @@
 #include "app/dialogs/MessageDialogObject.h"
 #include "app/windows/WindowList.h"
 #include "core/exceptions/Assert.h"
-#include "graphics/ActivePort.h"
+#include "graphics/port/ActivePort.h"
 #include "strings/classic/StringDerivations.h"
 
 namespace {

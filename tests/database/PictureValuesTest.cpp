@@ -5,9 +5,9 @@
 #include "FakeEngine.h"
 #include "core/loader/ShutdownHook.h"
 #include "database/recordsets/RecordSet.h"
-#include "graphics/Drawable.h"
 #include "graphics/GraphicsTestClasses.h"
 #include "graphics/media/PictureCoding.h"
+#include "graphics/surfaces/Drawable.h"
 
 extern "C" {
 DatabaseField* cursorGetFieldByIndex(RecordSet*, int32_t);

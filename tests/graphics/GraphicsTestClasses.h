@@ -1,7 +1,7 @@
 #pragma once
 #include "core/TestClasses.h"
-#include "graphics/GraphicsObject.h"
-#include "graphics/Picture.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "graphics/pictures/Picture.h"
 
 // The program's Picture and Graphics classes, made once for the process as a
 // compiled program makes them: their fields after the header and their

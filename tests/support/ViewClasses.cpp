@@ -17,9 +17,9 @@
 #include "controls/canvas/Canvas.h"
 #include "controls/control/Control.h"
 #include "controls/pushbutton/PushButton.h"
-#include "graphics/GraphicsObject.h"
 #include "graphics/GraphicsTestClasses.h"
-#include "graphics/Picture.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "graphics/pictures/Picture.h"
 
 namespace {
 

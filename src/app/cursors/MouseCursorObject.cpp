@@ -6,7 +6,7 @@
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Raise.h"
 #include "core/resources/ResourceManager.h"
-#include "graphics/PictureIcons.h"
+#include "graphics/pictures/PictureIcons.h"
 
 namespace {
 

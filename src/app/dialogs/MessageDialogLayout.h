@@ -3,7 +3,7 @@
 // Plain C++: the sizes come in, the rectangles go out.
 #include <cstdint>
 
-#include "graphics/Rect16.h"
+#include "graphics/port/Rect16.h"
 
 enum DialogButton : int32_t { kActionButton = 0, kCancelButton = 1, kAlternateButton = 2 };
 

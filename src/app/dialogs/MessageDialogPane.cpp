@@ -6,7 +6,7 @@
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowPlacement.h"
 #include "core/exceptions/Assert.h"
-#include "graphics/GDIGraphicsPort.h"
+#include "graphics/port/GDIGraphicsPort.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/functions/ClassicNativeFunctions.h"
 

@@ -8,8 +8,8 @@
 #include "app/startup/Com.h"
 #include "app/timers/WinTimer.h"
 #include "core/events/SharedAccessors.h"
-#include "graphics/PackedDib.h"
-#include "graphics/Picture.h"
+#include "graphics/pictures/Picture.h"
+#include "graphics/surfaces/PackedDib.h"
 #include "strings/encodings/EncodingConversion.h"
 
 namespace {

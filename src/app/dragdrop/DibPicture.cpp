@@ -2,9 +2,9 @@
 
 #include "app/dragdrop/ForeignData.h"
 #include "app/dragdrop/GlobalBlock.h"
-#include "graphics/Drawable.h"
-#include "graphics/PackedDib.h"
-#include "graphics/Picture.h"
+#include "graphics/pictures/Picture.h"
+#include "graphics/surfaces/Drawable.h"
+#include "graphics/surfaces/PackedDib.h"
 
 RuntimeObject* PictureFromGlobalDib(HANDLE dib) {
   {

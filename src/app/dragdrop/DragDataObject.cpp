@@ -15,8 +15,8 @@
 #include "app/dragdrop/GlobalBlock.h"
 #include "app/dragdrop/OwnDrag.h"
 #include "files/objects/FolderItem.h"
-#include "graphics/PackedDib.h"
-#include "graphics/Picture.h"
+#include "graphics/pictures/Picture.h"
+#include "graphics/surfaces/PackedDib.h"
 #include "strings/encodings/EncodingConversion.h"
 
 namespace {

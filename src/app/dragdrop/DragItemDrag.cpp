@@ -13,7 +13,7 @@
 #include "app/startup/Com.h"
 #include "app/windows/WindowPane.h"
 #include "core/exceptions/Raise.h"
-#include "graphics/PictureIcons.h"
+#include "graphics/pictures/PictureIcons.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "graphics/Rect16.h"
+#include "graphics/port/Rect16.h"
 #include "strings/classic/StringRecord.h"
 
 struct RuntimeObject;

@@ -5,7 +5,7 @@
 #include "app/loop/Focus.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
-#include "graphics/ActivePort.h"
+#include "graphics/port/ActivePort.h"
 
 namespace {
 

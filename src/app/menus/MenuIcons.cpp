@@ -4,10 +4,10 @@
 #include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
-#include "graphics/Drawable.h"
-#include "graphics/GDIGraphicsPort.h"
-#include "graphics/GraphicsObject.h"
-#include "graphics/Picture.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "graphics/pictures/Picture.h"
+#include "graphics/port/GDIGraphicsPort.h"
+#include "graphics/surfaces/Drawable.h"
 
 namespace {
 

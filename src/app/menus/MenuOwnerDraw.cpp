@@ -4,9 +4,9 @@
 #include "app/win32/Win32Utilities.h"
 #include "app/windows/WindowClasses.h"
 #include "core/exceptions/Assert.h"
-#include "graphics/Drawable.h"
-#include "graphics/GDIGraphicsPort.h"
-#include "graphics/Picture.h"
+#include "graphics/pictures/Picture.h"
+#include "graphics/port/GDIGraphicsPort.h"
+#include "graphics/surfaces/Drawable.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "core/exceptions/RuntimeException.h"
 #include "core/loader/ImageLoaderWindows.h"
 #include "core/loader/ShutdownHook.h"
-#include "graphics/TextStyle.h"
+#include "graphics/text/TextStyle.h"
 #include "net/WinSock.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/tray/TrayItem.h"
 #include "app/windows/WindowClasses.h"
-#include "graphics/PictureIcons.h"
+#include "graphics/pictures/PictureIcons.h"
 #include "strings/classic/StringDerivations.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
-#include "graphics/GraphicsObject.h"
+#include "graphics/drawing/GraphicsObject.h"
 
 // Properties of Window objects. Fields that are only stored are plain
 // accessors; the others act on the open window's pane, or on the host of a

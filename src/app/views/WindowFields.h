@@ -5,7 +5,7 @@
 
 #include "core/objects/ClassRef.h"
 #include "core/objects/RuntimeObject.h"
-#include "graphics/Rect16.h"
+#include "graphics/port/Rect16.h"
 #include "strings/classic/StringRecord.h"
 
 class RunViewWindowPane;

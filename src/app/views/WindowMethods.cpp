@@ -7,8 +7,8 @@
 #include "app/views/WindowObject.h"
 #include "controls/control/Control.h"
 #include "core/exceptions/Raise.h"
-#include "graphics/GraphicsObject.h"
-#include "graphics/GraphicsPort.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "graphics/port/GraphicsPort.h"
 
 // Methods of Window objects: showing, hiding, the modal loops, closing and
 // the repaint family.

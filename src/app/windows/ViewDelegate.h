@@ -2,7 +2,7 @@
 // Panes report to their owning object through this header.
 #include <cstdint>
 
-#include "graphics/Rect16.h"
+#include "graphics/port/Rect16.h"
 #include "strings/classic/StringRecord.h"
 
 struct RuntimeObject;

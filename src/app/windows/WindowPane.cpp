@@ -8,7 +8,7 @@
 #include "app/windows/WindowFrames.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowSeams.h"
-#include "graphics/ActivePort.h"
+#include "graphics/port/ActivePort.h"
 
 // Last: the COM headers define "interface" as a keyword of their own.
 #include <ole2.h>

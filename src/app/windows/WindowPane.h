@@ -6,7 +6,7 @@
 
 #include "controls/panes/SubPane.h"
 #include "core/containers/SimpleVector.h"
-#include "graphics/Rect16.h"
+#include "graphics/port/Rect16.h"
 
 // The flags that shape a window's frame besides its frame type.
 struct WindowFrameFlags {

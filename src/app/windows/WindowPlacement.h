@@ -2,7 +2,7 @@
 // New windows and dialogs are placed on the right screen through this header.
 #include <cstdint>
 
-#include "graphics/Rect16.h"
+#include "graphics/port/Rect16.h"
 
 // The screen that overlaps the rectangle most; with no overlap, the screen
 // whose top-left corner is nearest to the rectangle's.

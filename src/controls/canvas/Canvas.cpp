@@ -11,10 +11,10 @@
 #include "controls/canvas/RectList.h"
 #include "core/events/Events.h"
 #include "core/exceptions/Assert.h"
-#include "graphics/Drawable.h"
-#include "graphics/GraphicsObject.h"
-#include "graphics/GraphicsPort.h"
-#include "graphics/Picture.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "graphics/pictures/Picture.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/surfaces/Drawable.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Paint events hand their areas to compiled code through this header.
 #include <cstdint>
 
-#include "graphics/Rect16.h"
+#include "graphics/port/Rect16.h"
 
 struct RuntimeObject;
 

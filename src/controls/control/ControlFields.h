@@ -6,7 +6,7 @@
 #include "core/events/SharedAccessors.h"
 #include "core/objects/ClassRef.h"
 #include "core/objects/RuntimeObject.h"
-#include "graphics/Rect16.h"
+#include "graphics/port/Rect16.h"
 #include "strings/classic/StringRecord.h"
 
 class SubPane;

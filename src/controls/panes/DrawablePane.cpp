@@ -1,8 +1,8 @@
 #include "controls/panes/DrawablePane.h"
 
 #include "core/exceptions/Assert.h"
-#include "graphics/ActivePort.h"
-#include "graphics/GraphicsPort.h"
+#include "graphics/port/ActivePort.h"
+#include "graphics/port/GraphicsPort.h"
 
 DrawablePane::DrawablePane(PackedPoint topLeft, PackedPoint bottomRight) {
   StoreBounds({PointVertical(topLeft), PointHorizontal(topLeft), PointVertical(bottomRight),

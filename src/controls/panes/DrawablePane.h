@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "graphics/Rect16.h"
+#include "graphics/port/Rect16.h"
 #include "strings/classic/StringRecord.h"
 
 class GraphicsPort;

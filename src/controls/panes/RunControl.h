@@ -2,7 +2,7 @@
 // Panes reach the control object bound to them through this header.
 #include <cstdint>
 
-#include "graphics/Rect16.h"
+#include "graphics/port/Rect16.h"
 
 struct RuntimeObject;
 

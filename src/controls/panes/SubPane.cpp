@@ -12,7 +12,7 @@
 #include "controls/panes/RunControl.h"
 #include "core/AsciiCase.h"
 #include "core/exceptions/Assert.h"
-#include "graphics/ActivePort.h"
+#include "graphics/port/ActivePort.h"
 #include "strings/classic/StringDerivations.h"
 
 #include <commctrl.h>

@@ -4,8 +4,8 @@
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/panes/SubPane.h"
-#include "graphics/ActivePort.h"
-#include "graphics/GraphicsPort.h"
+#include "graphics/port/ActivePort.h"
+#include "graphics/port/GraphicsPort.h"
 
 namespace {
 

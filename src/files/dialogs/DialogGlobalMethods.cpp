@@ -1,6 +1,6 @@
 // The global methods that ask the user for one file.
 #include "files/dialogs/FolderItemDialog.h"
-#include "graphics/ActivePort.h"
+#include "graphics/port/ActivePort.h"
 
 RuntimeObject* ShowNewDialog(ClassRef* ref, StringRecord* filter, StringRecord* suggestedName) {
   // The dialog's messages may draw any window: nothing may stay mid-drawing.

@@ -4,8 +4,8 @@
 #include <wincodec.h>
 
 #include "app/startup/Com.h"
-#include "graphics/Drawable.h"
-#include "graphics/Picture.h"
+#include "graphics/pictures/Picture.h"
+#include "graphics/surfaces/Drawable.h"
 
 namespace {
 

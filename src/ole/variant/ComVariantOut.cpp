@@ -1,12 +1,12 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "graphics/pictures/Picture.h"
 #include "ole/OLEClassRefs.h"
 #include "ole/automation/OLEObject.h"
 #include "ole/variant/ComVariantConversion.h"
 #include "ole/variant/OutgoingVariants.h"
 #include "ole/variant/PictureVariants.h"
-#include "graphics/Picture.h"
 #include "strings/classic/StringDerivations.h"
 #include "values/date/ClassicDate.h"
 #include "values/memoryblock/MemoryBlock.h"

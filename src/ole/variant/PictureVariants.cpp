@@ -1,8 +1,8 @@
 #include "ole/variant/PictureVariants.h"
 
-#include "graphics/Drawable.h"
-#include "graphics/PackedDib.h"
-#include "graphics/Picture.h"
+#include "graphics/pictures/Picture.h"
+#include "graphics/surfaces/Drawable.h"
+#include "graphics/surfaces/PackedDib.h"
 
 void PictureToComVariant(RuntimeObject* picture, VARIANT* out) {
   PictureFields* fields = PictureFieldsOf(picture);

@@ -9,8 +9,8 @@
 #include "app/cursors/MouseCursorHandle.h"
 #include "core/TestClasses.h"
 #include "core/resources/ResourceManager.h"
-#include "graphics/Drawable.h"
 #include "graphics/GraphicsTestClasses.h"
+#include "graphics/surfaces/Drawable.h"
 
 // The standard getters the library exports besides the MouseCursor ones.
 QV_EXPORT RuntimeObject* GetHandOpenCursor();

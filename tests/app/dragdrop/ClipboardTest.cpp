@@ -9,8 +9,8 @@
 
 #include "app/dragdrop/ClipboardPeer.h"
 #include "core/TestClasses.h"
-#include "graphics/Drawable.h"
 #include "graphics/GraphicsTestClasses.h"
+#include "graphics/surfaces/Drawable.h"
 #include "support/CaseName.h"
 #include "support/TestFolder.h"
 

@@ -12,7 +12,7 @@
 #include "app/dragdrop/OwnDrag.h"
 #include "app/startup/Com.h"
 #include "app/windows/WindowTestSupport.h"
-#include "graphics/Picture.h"
+#include "graphics/pictures/Picture.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "support/TestFolder.h"
 #include "support/ViewClasses.h"

@@ -19,10 +19,10 @@
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowFields.h"
 #include "app/views/WindowObject.h"
-#include "graphics/Picture.h"
 #include "app/windows/WindowTestSupport.h"
 #include "app/AppTestSupport.h"
 #include "controls/control/Control.h"
+#include "graphics/pictures/Picture.h"
 #include "support/ViewClasses.h"
 
 namespace {

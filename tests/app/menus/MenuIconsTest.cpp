@@ -6,8 +6,8 @@
 #include "app/menus/MenuItemExports.h"
 #include "app/menus/MenuOwnerDraw.h"
 #include "app/menus/Win32MenuItemImp.h"
-#include "graphics/GraphicsObject.h"
-#include "graphics/Picture.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "graphics/pictures/Picture.h"
 #include "support/ViewClasses.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "controls/canvas/Canvas.h"
 #include "controls/control/Control.h"
 #include "core/exceptions/Raise.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "graphics/pictures/Picture.h"
 #include "strings/encodings/EncodingConversion.h"
-#include "graphics/GraphicsObject.h"
-#include "graphics/Picture.h"
 #include "support/AssertionWatcher.h"
 #include "support/ViewClasses.h"
 

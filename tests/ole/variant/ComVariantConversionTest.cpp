@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "graphics/GraphicsObject.h"
-#include "graphics/Picture.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "graphics/pictures/Picture.h"
 #include "ole/OleTestSupport.h"
 #include "ole/server/TestServer.h"
 #include "values/date/ClassicDate.h"

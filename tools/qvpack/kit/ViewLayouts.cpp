@@ -6,8 +6,8 @@
 #include "app/screens/Screens.h"
 #include "app/views/WindowFields.h"
 #include "controls/control/ControlFields.h"
-#include "graphics/GraphicsObject.h"
-#include "graphics/Picture.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "graphics/pictures/Picture.h"
 
 namespace qvkit {
 

@@ -1,11 +1,11 @@
-#include "graphics/PackedDib.h"
+#include "graphics/surfaces/PackedDib.h"
 
 #include <cstdint>
 #include <cstring>
 #include <new>
 
 #include "app/win32/Win32Utilities.h"
-#include "graphics/Drawable.h"
+#include "graphics/surfaces/Drawable.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "graphics/FontSpec.h"
-#include "graphics/Rect16.h"
+#include "graphics/port/Rect16.h"
+#include "graphics/text/FontSpec.h"
 
 class Drawable;
 class DrawablePane;

@@ -1,9 +1,9 @@
-#include "graphics/Drawable.h"
+#include "graphics/surfaces/Drawable.h"
 
 #include <new>
 
-#include "graphics/ActivePort.h"
-#include "graphics/GraphicsPort.h"
+#include "graphics/port/ActivePort.h"
+#include "graphics/port/GraphicsPort.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "graphics/GraphicsObject.h"
+#include "graphics/drawing/GraphicsObject.h"
 
 #include "controls/panes/DrawablePane.h"
 #include "core/events/SharedAccessors.h"
-#include "graphics/Drawable.h"
-#include "graphics/GraphicsPort.h"
-#include "graphics/Picture.h"
+#include "graphics/pictures/Picture.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/surfaces/Drawable.h"
 
 namespace {
 

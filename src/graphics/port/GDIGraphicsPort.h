@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "graphics/GraphicsPort.h"
+#include "graphics/port/GraphicsPort.h"
 
 // A port that draws with GDI on a device context: one given by its maker, or
 // one it takes from its surface while it draws.

@@ -1,6 +1,6 @@
-#include "graphics/ActivePort.h"
+#include "graphics/port/ActivePort.h"
 
-#include "graphics/GraphicsPort.h"
+#include "graphics/port/GraphicsPort.h"
 
 namespace {
 GraphicsPort* gActivePort = nullptr;

@@ -1,4 +1,4 @@
-#include "graphics/TextStyle.h"
+#include "graphics/text/TextStyle.h"
 
 // Nothing draws text yet: the defaults come with the graphics ports.
 void InitDefaultTextStyle() {}

@@ -1,9 +1,9 @@
-#include "graphics/Picture.h"
+#include "graphics/pictures/Picture.h"
 
 #include <gtest/gtest.h>
 
-#include "graphics/GraphicsObject.h"
 #include "graphics/GraphicsTestClasses.h"
+#include "graphics/drawing/GraphicsObject.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "graphics/GDIGraphicsPort.h"
+#include "graphics/port/GDIGraphicsPort.h"
 
 #include <algorithm>
 
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/panes/DrawablePane.h"
-#include "graphics/ActivePort.h"
+#include "graphics/port/ActivePort.h"
 #include "strings/classic/StringDerivations.h"
 
 namespace {

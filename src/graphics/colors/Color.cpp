@@ -1,4 +1,4 @@
-#include "graphics/Color.h"
+#include "graphics/colors/Color.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "graphics/PictureIcons.h"
+#include "graphics/pictures/PictureIcons.h"
 
-#include "graphics/Drawable.h"
-#include "graphics/Picture.h"
+#include "graphics/pictures/Picture.h"
+#include "graphics/surfaces/Drawable.h"
 
 namespace {
 

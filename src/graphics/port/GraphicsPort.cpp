@@ -1,10 +1,10 @@
-#include "graphics/GraphicsPort.h"
+#include "graphics/port/GraphicsPort.h"
 
 #include <new>
 
-#include "graphics/ActivePort.h"
-#include "graphics/Drawable.h"
-#include "graphics/GDIGraphicsPort.h"
+#include "graphics/port/ActivePort.h"
+#include "graphics/port/GDIGraphicsPort.h"
+#include "graphics/surfaces/Drawable.h"
 
 GraphicsPort::~GraphicsPort() {
   if (ActiveGraphicsPort() == this) SetActiveGraphicsPort(nullptr);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "graphics/Color.h"
+#include "graphics/colors/Color.h"
 #include "support/CaseName.h"
 
 namespace {

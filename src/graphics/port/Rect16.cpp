@@ -1,4 +1,4 @@
-#include "graphics/Rect16.h"
+#include "graphics/port/Rect16.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#include "graphics/Picture.h"
+#include "graphics/pictures/Picture.h"
 
 #include <new>
 
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Raise.h"
-#include "graphics/ActivePort.h"
-#include "graphics/Drawable.h"
-#include "graphics/GraphicsObject.h"
-#include "graphics/GraphicsPort.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "graphics/port/ActivePort.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/surfaces/Drawable.h"
 
 ClassRef* PictureClassRef() {
   static ClassRef ref = {MORVstring("Picture", kEncodingASCII), nullptr};
