@@ -20,6 +20,8 @@
 #include "graphics/GraphicsTestClasses.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
+#include "textedit/styled/StyledTextExports.h"
+#include "textedit/styled/StyledTextFields.h"
 
 namespace {
 
@@ -132,6 +134,12 @@ uint8_t OnItemAction(RuntimeObject* item) {
 
 void CallStraightThrough(RuntimeObject*, void (*function)()) { function(); }
 
+// What the program's StyleRun constructor and StyledTextPrinter destructor do.
+void StyleRunConstructor(RuntimeObject* run) { StyleRunQVConstructor(run, nullptr); }
+void StyledTextPrinterDestructor(RuntimeObject* printer) {
+  RuntimeUnlockObject(StyledFieldsOf<StyledTextPrinterFields>(printer)->dest);
+}
+
 constexpr char kSetupBindings[] = "SetupBindings", kClose[] = "Close", kMoved[] = "Moved",
                kResized[] = "Resized", kActivate[] = "Activate", kDeactivate[] = "Deactivate",
                kMinimize[] = "Minimize", kMaximize[] = "Maximize", kRestore[] = "Restore",
@@ -234,6 +242,16 @@ ViewClasses MakeViewClasses() {
   const char* appEvents[] = {"Open", "Close", "EnableMenuItems", "NewDocument", "OpenDocument",
                              "HandleAppleEvent", "Activate", "Deactivate", "UnhandledException", "CancelClose"};
   for (uint32_t i = 0; i < 10; ++i) c.application->events.items[i].member.name = appEvents[i];
+  c.styledText = MakeClass("StyledText", nullptr, {}, kHeader + sizeof(StyledTextFields));
+  c.styledText->initializer = StyledTextClassInitializer;
+  c.styledText->finalizer = StyledTextClassFinalizer;
+  c.styleRun = MakeClass("StyleRun", nullptr, {}, kHeader + sizeof(StyleRunFields));
+  c.styleRun->initializer = StyleRunConstructor;
+  c.styleRun->destructor = StyleRunQVDestructor;
+  c.range = MakeClass("Range", nullptr, {}, kHeader + sizeof(RangeFields));
+  c.paragraph = MakeClass("Paragraph", c.range, {}, kHeader + sizeof(ParagraphFields));
+  c.styledTextPrinter = MakeClass("StyledTextPrinter", nullptr, {}, kHeader + sizeof(StyledTextPrinterFields));
+  c.styledTextPrinter->destructor = StyledTextPrinterDestructor;
   RuntimeMethodEntry& guard = c.application->methods.items[0];
   guard.member.name = "_CallFunctionWithExceptionHandling";
   guard.signature = "%%p";

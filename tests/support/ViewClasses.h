@@ -29,6 +29,11 @@ struct ViewClasses {
   RuntimeClass* prefsMenuItem;
   RuntimeClass* testItem;       // MenuItem whose Action follows the script
   RuntimeClass* application;    // with the exception guard that calls straight through
+  RuntimeClass* styledText;
+  RuntimeClass* styleRun;       // its constructor makes the run data
+  RuntimeClass* range;
+  RuntimeClass* paragraph;
+  RuntimeClass* styledTextPrinter;  // its destructor drops the Graphics
 };
 const ViewClasses& TheViewClasses();
 

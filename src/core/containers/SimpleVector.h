@@ -86,6 +86,14 @@ class SimpleVector {
     Shrink();
   }
 
+  // Keeps the first `count` elements and gives storage back as RemoveAt does.
+  void Truncate(uint32_t count) {
+    if (count >= mCount) return;
+    for (uint32_t i = count; i < mCount; ++i) mBuf[i] = T();
+    mCount = count;
+    Shrink();
+  }
+
   T PopBack() {
     if (!QV_CHECK_TEXT(mCount > 0 && mCount <= mCapacity, "0")) return T();
     T last = mBuf[--mCount];

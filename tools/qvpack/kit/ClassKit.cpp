@@ -58,6 +58,9 @@ void ClipboardInitializer(RuntimeObject* clip);
 void ClipboardFinalizer(RuntimeObject* clip);
 void DragItemInitializer(RuntimeObject* item);
 void DragItemFinalizer(RuntimeObject* item);
+void StyledTextClassInitializer(RuntimeObject* text);
+void StyledTextClassFinalizer(RuntimeObject* text);
+void StyleRunQVDestructor(RuntimeObject* run);
 }
 
 namespace qvkit {
@@ -67,6 +70,10 @@ extern const uint32_t kWindowSize, kControlSize, kCanvasSize, kPushButtonSize, k
     kGraphicsSize, kScreenSize, kMenuItemSize, kMdiWindowSize;
 // Those of the text streams and TextEncoding (StreamLayouts.cpp, likewise).
 extern const uint32_t kTextInputStreamSize, kTextOutputStreamSize, kTextEncodingSize;
+// The styled-text classes' sizes and hooks (StyledTextClasses.cpp).
+extern const uint32_t kStyledTextSize, kStyleRunSize, kRangeSize, kParagraphSize, kStyledTextPrinterSize;
+void StyleRunConstructor(RuntimeObject* run);
+void StyledTextPrinterDestructor(RuntimeObject* printer);
 
 namespace {
 
@@ -219,6 +226,13 @@ const FrameworkRow kFrameworkRows[] = {
      nullptr, 0, &kClipboardMembers},
     {"DragItem", nullptr, &kDragItemSize, nullptr, 0, DragItemInitializer, nullptr, DragItemFinalizer, 0,
      nullptr, 0, &kDragItemMembers},
+    {"StyledText", nullptr, &kStyledTextSize, nullptr, 0, StyledTextClassInitializer, nullptr,
+     StyledTextClassFinalizer, 0},
+    {"StyleRun", nullptr, &kStyleRunSize, nullptr, 0, StyleRunConstructor, StyleRunQVDestructor, nullptr, 0},
+    {"Range", nullptr, &kRangeSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"Paragraph", "Range", &kParagraphSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"StyledTextPrinter", nullptr, &kStyledTextPrinterSize, nullptr, 0, nullptr, StyledTextPrinterDestructor,
+     nullptr, 0},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 

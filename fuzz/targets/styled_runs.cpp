@@ -1,0 +1,139 @@
+// The in-memory styled text over any run texts: bytes drive attribute
+// changes, inserts, appends, removals and reads of runs and paragraphs over
+// texts in several encodings with every kind of line end. After each step the
+// records start at 0 and follow each other without gaps, every text read is
+// touched to its last byte, and every paragraph lies in the whole text.
+#include <vector>
+
+#include "FuzzInput.h"
+#include "textedit/styled/Paragraphs.h"
+#include "textedit/styled/RunText.h"
+#include "textedit/styled/StyleRunRecords.h"
+
+namespace {
+
+constexpr TextEncodingCode kEncodings[] = {kEncodingUTF8,    kEncodingUTF16,   kEncodingUTF16BE,
+                                           kEncodingUTF32,   kEncodingASCII,   kEncodingShiftJIS,
+                                           kEncodingUndetermined, kEncodingUTF32BE};
+
+volatile uint32_t gTouched;
+
+void Touch(const MORVstring& s) {
+  uint32_t sum = 0;
+  for (uint32_t i = 0; i < s.ByteLength(); ++i) sum += s.DataPtr()[i];
+  gTouched = gTouched + sum;
+}
+
+// Small positions mostly, any 32-bit value now and then.
+int32_t Position(FuzzInput& input) {
+  uint8_t b = input.Byte();
+  return b == 0xFF ? static_cast<int32_t>(input.Word()) : b % 24;
+}
+
+StyleRunValue TakeRun(FuzzInput& input) {
+  StyleRunValue run;
+  uint8_t flags = input.Byte();
+  run.bold = flags & 1;
+  run.italic = (flags >> 1) & 1;
+  run.underline = (flags >> 2) & 1;
+  run.color = (flags >> 3) & 3;
+  run.size = static_cast<float>(flags >> 5);
+  uint8_t bytes = input.Byte() % 16;
+  TextEncodingCode encoding = kEncodings[input.Byte() % (sizeof kEncodings / sizeof kEncodings[0])];
+  std::vector<uint8_t> text;
+  for (uint8_t i = 0; i < bytes; ++i) {
+    uint8_t b = input.Byte();
+    // Line ends and plain letters often, any byte otherwise.
+    text.push_back(b < 0x40 ? "\r\n\r\nab"[b % 6] : b);
+  }
+  run.text = MORVstring::FromBytes(text.data(), static_cast<uint32_t>(text.size()), encoding);
+  if (flags & 0x80) run.font = MORVstring(flags & 0x40 ? "Arial" : "ARIAL", kEncodingASCII);
+  return run;
+}
+
+StyleChange TakeChange(FuzzInput& input) {
+  StyleChange change(input.Byte() % 7);  // 6 is no attribute
+  uint8_t value = input.Byte();
+  change.flag = value & 1;
+  change.color = value % 3;
+  change.size = static_cast<float>(value % 4);
+  if (value & 0x80) change.font = MORVstring(value & 0x40 ? "Arial" : "Times", kEncodingUTF8);
+  return change;
+}
+
+void CheckRecords(const StyleRunRecords& records) {
+  int64_t expected = 0;
+  for (int32_t i = 0; i < records.RecordCount(); ++i) {
+    const StyleRunRecord& r = records.Record(i);
+    FUZZ_EXPECT(r.start == expected && r.length >= 0);
+    expected += r.length;
+    Touch(r.run.text);
+    Touch(r.run.font);
+  }
+}
+
+void CheckParagraphs(StyleRunRecords& records, FuzzInput& input) {
+  MORVstring whole = records.WholeText();
+  Touch(whole);
+  const int32_t chars = RunTextChars(whole), count = CountParagraphs(whole);
+  FUZZ_EXPECT(count >= 0 && count <= chars);
+  for (int32_t index : {0, count - 1, count, Position(input)}) {
+    ParagraphSpan span{0, 0};
+    bool found = FindParagraph(whole, index, &span);
+    FUZZ_EXPECT(found == (count > 0));
+    if (found) FUZZ_EXPECT(span.start >= 0 && span.start <= span.end && span.end <= chars);
+    if (found) records.GetAlignment(span.start, span.end - span.start);
+  }
+}
+
+void Step(StyleRunRecords& records, FuzzInput& input) {
+  uint8_t op = input.Byte() % 10;
+  int32_t start = Position(input), length = Position(input);
+  bool mixed = false;
+  switch (op) {
+    case 0: case 1: {
+      StyleChange change = TakeChange(input);
+      records.SetAttribute(start, length, change);
+      break;
+    }
+    case 2:
+      records.GetFlag(start, length, input.Byte() % 4, &mixed);
+      records.GetSize(start, length, &mixed);
+      records.GetColor(start, length, nullptr);
+      Touch(records.GetFont(start, length, &mixed));
+      break;
+    case 3: {
+      const int32_t before = records.RunCount();
+      bool inserted = records.InsertRun(start, TakeRun(input));
+      FUZZ_EXPECT(inserted == (start >= 0 && start <= before));
+      break;
+    }
+    case 4: records.AppendRun(TakeRun(input)); break;
+    case 5: {
+      const int32_t before = records.RunCount();
+      FUZZ_EXPECT(records.RemoveRun(start) == (start >= 0 && start < before));
+      break;
+    }
+    case 6: {
+      const StyleRunValue* run = records.Run(start);
+      int32_t at = 0, n = 0;
+      FUZZ_EXPECT((run != nullptr) == records.RangeOfRun(start, &at, &n));
+      if (run) Touch(run->text);
+      break;
+    }
+    case 7: records.SetAlignment(start, length, input.Byte() % 4); break;
+    case 8: CheckParagraphs(records, input); break;
+    default: records.Normalize(); break;
+  }
+  CheckRecords(records);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  StyleRunRecords records;
+  for (int steps = 0; input.RestSize() > 0 && steps < 200; ++steps) Step(records, input);
+  CheckParagraphs(records, input);
+  return 0;
+}
