@@ -102,3 +102,7 @@ ClassRef* FrameworkClassRefNamed(const char* name) {
     if (AsciiEqualIgnoringCase(kRows[i].name, name ? name : "")) return RowClassRef(i);
   return nullptr;
 }
+
+void ForEachFrameworkClassName(void (*visit)(const char* name, void* context), void* context) {
+  for (int32_t i = 0; i < kRowCount; ++i) visit(kRows[i].name, context);
+}

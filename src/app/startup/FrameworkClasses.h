@@ -19,3 +19,5 @@ ClassRef* BindFrameworkClassRef(ClassRef* ref, const char* name, EventNameBindin
 void BindFrameworkClasses();
 // The reference of one of those classes by name (ASCII case ignored), or nil.
 ClassRef* FrameworkClassRefNamed(const char* name);
+// Calls visit with the name of each of them.
+void ForEachFrameworkClassName(void (*visit)(const char* name, void* context), void* context);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/TestClasses.h"
+#include "core/events/EventBinding.h"
 #include "core/objects/ClassRef.h"
 #include "core/objects/ObjectGlue.h"
 #include "core/exceptions/Raise.h"
@@ -174,17 +175,82 @@ TEST(ObjectGlue, DataOfAnObjectOfAnotherClassIsReported) {
   RuntimeUnlockObject(stranger);
 }
 
+// A descriptor as the process list holds it: its name, its super's name after
+// a colon, the event names it binds in brackets.
+std::string Listed(const GlueDecl* decl) {
+  std::string text = decl->name;
+  if (decl->super) text += std::string(" : ") + decl->super->name;
+  for (uint32_t i = 0; i < decl->eventCount; ++i)
+    text += std::string(i ? ", " : " [") + decl->events[i].name;
+  return decl->eventCount ? text + "]" : text;
+}
+
 TEST(ObjectGlue, ProcessListRunsFromTheLastStaticDescriptorToRuntimeException) {
-  std::vector<std::string> names;
-  for (GlueDecl* decl = GlueDeclListHead(); decl; decl = decl->next) names.push_back(decl->name);
-  ASSERT_EQ(names.size(), 60u);
-  EXPECT_EQ(names.front(), "Pelm.Threading.IllegalLockingException");
-  EXPECT_EQ(names[52], "pelm.File.FolderItem");
-  EXPECT_EQ(names[53], "FolderItem");
-  std::vector<std::string> tail(names.end() - 6, names.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"ObjCException", "FunctionNotFoundException",
-                                            "OutOfBoundsException", "IllegalCastException",
-                                            "NilObjectException", "RuntimeException"}));
+  std::vector<std::string> listed;
+  for (GlueDecl* decl = GlueDeclListHead(); decl; decl = decl->next) listed.push_back(Listed(decl));
+  const std::vector<std::string> expected = {
+      "Pelm.Threading.IllegalLockingException : Pelm.Core.LogicException",
+      "Pelm.Core.StackFrame",
+      "Pelm.Net.NetException : pelm.Core.ErrorException",
+      "Pelm.IO.IOException : pelm.Core.ErrorException",
+      "Pelm.Core.BadDataException : Pelm.Core.LogicException",
+      "Pelm.Core.InvalidArgumentException : Pelm.Core.LogicException",
+      "Pelm.Core.UnsupportedOperationException : Pelm.Core.LogicException",
+      "Pelm.Core.IteratorException : Pelm.Core.LogicException",
+      "Pelm.Core.LogicException",
+      "Pelm.Net.TCPSocket [ConfigureSocket, Connected, Disconnected, DataAvailable, Error]",
+      "Pelm.Net.SSLSettings",
+      "Pelm.IO.TextOutputStream",
+      "Pelm.IO.TextInputStream",
+      "Pelm.IO._FolderItemIterator",
+      "pelm.IO.FolderItem",
+      "Pelm.IO.BinaryStream",
+      "JSONParseException",
+      "pelm.Core.WeakRef",
+      "pelm.Core.Timer [Action]",
+      "Pelm.Core.TextEncoding",
+      "pelm.Core.MemoryBlock",
+      "pelm.Core.ErrorException",
+      "Pelm.Core.DictionaryEntry",
+      "Pelm.Core._DictionaryIterator",
+      "Pelm.Core.Dictionary [CompareKeys]",
+      "pelm.Core.Locale",
+      "pelm.Core.TimeZone",
+      "pelm.Core.DateInterval",
+      "pelm.Core.Date",
+      "CriticalSection",
+      "Mutex",
+      "Semaphore",
+      "Thread [Run]",
+      "UnsupportedOperationException",
+      "PlatformNotSupportedException",
+      "ThreadEndException",
+      "IllegalLockingException",
+      "OutOfMemoryException",
+      "OLEException",
+      "KeychainException",
+      "UnsupportedFormatException",
+      "ThreadAlreadyRunningException",
+      "EndException",
+      "KeyNotFoundException",
+      "TypeMismatchException",
+      "StackOverflowException",
+      "InvalidParentException",
+      "RegistryAccessErrorException",
+      "ServiceNotAvailableException",
+      "Text._CodepointIterator",
+      "Text._CharacterIterator",
+      "pelm.File.FolderItemIterator",
+      "pelm.File.FolderItem",
+      "FolderItem",
+      "ObjCException : RuntimeException",
+      "FunctionNotFoundException : RuntimeException",
+      "OutOfBoundsException : RuntimeException",
+      "IllegalCastException : RuntimeException",
+      "NilObjectException : RuntimeException",
+      "RuntimeException",
+  };
+  EXPECT_EQ(listed, expected);
   EXPECT_EQ(FindGlueDeclNamed("pelm.core.badDataException")->super,
             FindGlueDeclNamed("Pelm.Core.LogicException"));
 }

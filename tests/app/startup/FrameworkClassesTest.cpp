@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/application/ApplicationClass.h"
+#include "app/mdi/MdiWindowObject.h"
+#include "app/menus/MenuItemClass.h"
+#include "app/standard/StandardMenuItems.h"
+#include "app/startup/FrameworkClasses.h"
+#include "app/timers/TimerObject.h"
+#include "app/tray/TrayItem.h"
+#include "app/views/WindowFields.h"
+#include "controls/canvas/Canvas.h"
+#include "controls/control/ControlFields.h"
+#include "controls/pushbutton/PushButton.h"
+#include "core/events/ObjectCursor.h"
+#include "database/query/DatabaseQuery.h"
+#include "net/NetClassRefs.h"
+#include "ole/OLEClassRefs.h"
+
+namespace {
+
+struct BoundRow {
+  const char* name;
+  ClassRef* (*getter)();  // nil: the class binds by name only
+};
+
+// Every class that start-up binds by name, with the reference each name gives.
+const BoundRow kBoundRows[] = {
+    {"Application", ApplicationClassRef},
+    {"DatabaseQuery", DatabaseQueryClassRef},
+    {"IPCSocket", IPCSocketClassRef},
+    {"ObjectCursor", ObjectCursorClassRef},
+    {"OLEObject", OLEObjectClassRef},
+    {"Serial", SerialClassRef},
+    {"ServerSocket", ServerSocketClassRef},
+    {"SocketCore", SocketCoreClassRef},
+    {"TCPSocket", TCPSocketClassRef},
+    {"Timer", TimerClassRef},
+    {"UDPSocket", UDPSocketClassRef},
+    {"Canvas", CanvasClassRef},
+    {"CheckBox", nullptr},
+    {"ComboBox", nullptr},
+    {"ContainerControl", ContainerControlClassRef},
+    {"Control", ControlClassRef},
+    {"DataControl", nullptr},
+    {"EditField", nullptr},
+    {"EmbeddedWindowControl", EmbeddedWindowControlClassRef},
+    {"GroupBox", nullptr},
+    {"Line", nullptr},
+    {"Listbox", nullptr},
+    {"MenuItem", MenuItemClassRef},
+    {"MoviePlayer", nullptr},
+    {"OLEContainer", nullptr},
+    {"Oval", nullptr},
+    {"PagePanel", nullptr},
+    {"PopupMenu", nullptr},
+    {"PrefsMenuItem", PrefsMenuItemClassRef},
+    {"ProgressBar", nullptr},
+    {"PushButton", PushButtonClassRef},
+    {"QuitMenuItem", QuitMenuItemClassRef},
+    {"RadioButton", nullptr},
+    {"Rectangle", nullptr},
+    {"RectControl", RectControlClassRef},
+    {"RoundRectangle", nullptr},
+    {"ScrollBar", nullptr},
+    {"Slider", nullptr},
+    {"Label", nullptr},
+    {"TabPanel", nullptr},
+    {"Toolbar", nullptr},
+    {"TrayItem", TrayItemClassRef},
+    {"Window", WindowClassRef},
+    {"MDIWindow", MDIWindowClassRef},
+};
+
+void Collect(const char* name, void* names) { static_cast<std::vector<std::string>*>(names)->push_back(name); }
+
+TEST(FrameworkClasses, EveryBoundNameGivesItsOwnReference) {
+  std::vector<std::string> listed;
+  ForEachFrameworkClassName(Collect, &listed);
+  std::vector<std::string> expected;
+  for (const BoundRow& row : kBoundRows) expected.push_back(row.name);
+  std::sort(listed.begin(), listed.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);
+  for (const BoundRow& row : kBoundRows) {
+    SCOPED_TRACE(row.name);
+    ClassRef* ref = FrameworkClassRefNamed(row.name);
+    ASSERT_NE(ref, nullptr);
+    EXPECT_TRUE(ref->name.EqualsCStringNoCase(row.name));
+    if (row.getter) EXPECT_EQ(ref, row.getter());
+  }
+}
+
+TEST(FrameworkClasses, NamesMatchWithoutCaseAndAnUnknownOneGivesNil) {
+  EXPECT_EQ(FrameworkClassRefNamed("mdiwindow"), MDIWindowClassRef());
+  EXPECT_EQ(FrameworkClassRefNamed("CHECKBOX"), FrameworkClassRefNamed("CheckBox"));
+  EXPECT_EQ(FrameworkClassRefNamed("NoSuchFrameworkClass"), nullptr);
+  EXPECT_EQ(FrameworkClassRefNamed(nullptr), nullptr);
+}
+
+}  // namespace
