@@ -42,8 +42,12 @@ target_link_libraries(qvobjects PUBLIC qv_icu qv_yajl
   user32 gdi32 msimg32 comctl32 comdlg32 shell32 ole32 oleaut32 uuid
   advapi32 version winmm shlwapi secur32 crypt32 windowscodecs urlmon)
 
-add_library(qvcore STATIC $<TARGET_OBJECTS:qvobjects>)
-target_link_libraries(qvcore PUBLIC qvobjects)
+add_library(qvcore_archive STATIC $<TARGET_OBJECTS:qvobjects>)
+target_link_libraries(qvcore_archive PUBLIC qvobjects)
+# Tests and benchmarks take every object, as the DLL does: classes register
+# their rows from files that nothing else may reference.
+add_library(qvcore INTERFACE)
+target_link_libraries(qvcore INTERFACE $<LINK_LIBRARY:WHOLE_ARCHIVE,qvcore_archive>)
 
 set(QV_DEF ${CMAKE_BINARY_DIR}/QVGUIFrameworkWin32.def)
 string(REPLACE ";" "|" fragment_list "${QV_EXPORT_FRAGMENTS}")

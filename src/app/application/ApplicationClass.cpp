@@ -44,3 +44,10 @@ void FireAppDeactivate() {
   gApplicationActive = false;
   FireAppEvent(app, AppEvent::Deactivate);
 }
+
+namespace {
+
+// Start-up binds this class by name.
+FrameworkClassRow gApplicationRow{"Application", ApplicationClassRef};
+
+}  // namespace

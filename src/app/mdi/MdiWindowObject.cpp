@@ -155,3 +155,10 @@ QV_EXPORT void MDIWindowVisibleSetter(RuntimeObject* object, int32_t, uint8_t vi
   fields->visible = visible;
   if (fields->frame) ShowWindow(FrameOf(*fields), visible ? SW_SHOW : SW_HIDE);
 }
+
+namespace {
+
+// Start-up binds this class by name.
+FrameworkClassRow gMDIWindowRow{"MDIWindow", MDIWindowClassRef};
+
+}  // namespace

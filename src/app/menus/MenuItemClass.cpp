@@ -6,13 +6,13 @@
 #include "app/AppState.h"
 #include "app/application/ApplicationFields.h"
 #include "app/loop/Focus.h"
-#include "app/windows/WindowSeams.h"
 #include "app/menus/MenuItemExports.h"
 #include "app/menus/Win32MenuItemImp.h"
 #include "app/startup/FrameworkClasses.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowList.h"
+#include "app/windows/WindowSeams.h"
 #include "controls/control/ControlFields.h"
 #include "core/containers/StringMap.h"
 #include "core/events/Events.h"
@@ -126,3 +126,10 @@ QV_EXPORT void MenuItemConstructor(RuntimeObject* self, StringRecord* text, Runt
   RuntimeMenuItemTextSetter(self, 0, text);
   RuntimeMenuItemTagSetter(self, 0, tag);
 }
+
+namespace {
+
+// Start-up binds this class by name.
+FrameworkClassRow gMenuItemRow{"MenuItem", MenuItemClassRef};
+
+}  // namespace

@@ -39,3 +39,11 @@ QV_EXPORT bool PrefsMenuAction(RuntimeObject* item) {
   if (ActionHandler action = ActionOf(item, PrefsMenuItemClassRef, gPrefsItemEvents[0])) action(item);
   return true;
 }
+
+namespace {
+
+// Start-up binds these classes by name.
+FrameworkClassRow gQuitMenuItemRow{"QuitMenuItem", QuitMenuItemClassRef};
+FrameworkClassRow gPrefsMenuItemRow{"PrefsMenuItem", PrefsMenuItemClassRef};
+
+}  // namespace

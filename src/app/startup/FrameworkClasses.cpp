@@ -1,89 +1,48 @@
 #include "app/startup/FrameworkClasses.h"
 
-#include "app/application/ApplicationClass.h"
-#include "app/mdi/MdiWindowObject.h"
-#include "app/menus/MenuItemClass.h"
-#include "app/standard/StandardMenuItems.h"
-#include "app/timers/TimerObject.h"
-#include "app/tray/TrayItem.h"
-#include "app/views/WindowFields.h"
-#include "controls/canvas/Canvas.h"
-#include "controls/control/ControlFields.h"
-#include "controls/pushbutton/PushButton.h"
 #include "core/AsciiCase.h"
 #include "core/events/ObjectCursor.h"
-#include "database/query/DatabaseQuery.h"
-#include "net/NetClassRefs.h"
-#include "ole/OLEClassRefs.h"
 
 namespace {
 
-// A class whose subsystem binds its events has a getter; the others are
-// resolved by name only until their subsystems land.
-struct FrameworkClassRow {
-  const char* name;
-  ClassRef* (*getter)();
+FrameworkClassRow* gFirstRow = nullptr;  // constant-initialised, so any row may register
+
+// Classes whose subsystems have not built them yet are resolved by name only;
+// a subsystem that builds one registers its own row and takes its name out of
+// this list.
+const char* const kNameOnly[] = {
+    "CheckBox",    "ComboBox",   "DataControl",    "EditField", "GroupBox",  "Line",
+    "Listbox",     "MoviePlayer", "OLEContainer",  "Oval",      "PagePanel", "PopupMenu",
+    "ProgressBar", "RadioButton", "Rectangle",     "RoundRectangle", "ScrollBar", "Slider",
+    "Label",       "TabPanel",    "Toolbar",
 };
+constexpr int32_t kNameOnlyCount = sizeof kNameOnly / sizeof kNameOnly[0];
 
-constexpr FrameworkClassRow kRows[] = {
-    {"Application", ApplicationClassRef},
-    {"DatabaseQuery", DatabaseQueryClassRef},
-    {"IPCSocket", IPCSocketClassRef},
-    {"ObjectCursor", ObjectCursorClassRef},
-    {"OLEObject", OLEObjectClassRef},
-    {"Serial", SerialClassRef},
-    {"ServerSocket", ServerSocketClassRef},
-    {"SocketCore", SocketCoreClassRef},
-    {"TCPSocket", TCPSocketClassRef},
-    {"Timer", TimerClassRef},
-    {"UDPSocket", UDPSocketClassRef},
-    {"Canvas", CanvasClassRef},
-    {"CheckBox", nullptr},
-    {"ComboBox", nullptr},
-    {"ContainerControl", ContainerControlClassRef},
-    {"Control", ControlClassRef},
-    {"DataControl", nullptr},
-    {"EditField", nullptr},
-    {"EmbeddedWindowControl", EmbeddedWindowControlClassRef},
-    {"GroupBox", nullptr},
-    {"Line", nullptr},
-    {"Listbox", nullptr},
-    {"MenuItem", MenuItemClassRef},
-    {"MoviePlayer", nullptr},
-    {"OLEContainer", nullptr},
-    {"Oval", nullptr},
-    {"PagePanel", nullptr},
-    {"PopupMenu", nullptr},
-    {"PrefsMenuItem", PrefsMenuItemClassRef},
-    {"ProgressBar", nullptr},
-    {"PushButton", PushButtonClassRef},
-    {"QuitMenuItem", QuitMenuItemClassRef},
-    {"RadioButton", nullptr},
-    {"Rectangle", nullptr},
-    {"RectControl", RectControlClassRef},
-    {"RoundRectangle", nullptr},
-    {"ScrollBar", nullptr},
-    {"Slider", nullptr},
-    {"Label", nullptr},
-    {"TabPanel", nullptr},
-    {"Toolbar", nullptr},
-    {"TrayItem", TrayItemClassRef},
-    {"Window", WindowClassRef},
-    {"MDIWindow", MDIWindowClassRef},
-};
-constexpr int32_t kRowCount = sizeof kRows / sizeof kRows[0];
-static_assert(kRowCount == 44);
+ClassRef gNameOnly[kNameOnlyCount];
 
-ClassRef gNameOnly[kRowCount];
+// The object cursor belongs to core, which cannot reach this table from below.
+FrameworkClassRow gObjectCursorRow{"ObjectCursor", ObjectCursorClassRef};
 
-ClassRef* RowClassRef(int32_t i) {
-  if (kRows[i].getter) return kRows[i].getter();
-  if (gNameOnly[i].name.IsEmpty()) gNameOnly[i].name = MORVstring(kRows[i].name, kEncodingASCII);
+bool Named(const char* rowName, const char* name) { return AsciiEqualIgnoringCase(rowName, name); }
+
+FrameworkClassRow* RegisteredRow(const char* name) {
+  for (FrameworkClassRow* row = gFirstRow; row; row = row->next)
+    if (Named(row->name, name)) return row;
+  return nullptr;
+}
+
+ClassRef* NameOnlyRef(int32_t i) {
+  if (gNameOnly[i].name.IsEmpty()) gNameOnly[i].name = MORVstring(kNameOnly[i], kEncodingASCII);
   ResolveClassRef(&gNameOnly[i]);
   return &gNameOnly[i];
 }
 
 }  // namespace
+
+FrameworkClassRow::FrameworkClassRow(const char* name, ClassRef* (*getter)())
+    : name(name), getter(getter), next(gFirstRow) {
+  gFirstRow = this;
+}
 
 ClassRef* BindFrameworkClassRef(ClassRef* ref, const char* name, EventNameBinding* events,
                                 int32_t count) {
@@ -94,15 +53,21 @@ ClassRef* BindFrameworkClassRef(ClassRef* ref, const char* name, EventNameBindin
 }
 
 void BindFrameworkClasses() {
-  for (int32_t i = 0; i < kRowCount; ++i) RowClassRef(i);
+  for (FrameworkClassRow* row = gFirstRow; row; row = row->next) row->getter();
+  for (int32_t i = 0; i < kNameOnlyCount; ++i)
+    if (!RegisteredRow(kNameOnly[i])) NameOnlyRef(i);
 }
 
 ClassRef* FrameworkClassRefNamed(const char* name) {
-  for (int32_t i = 0; i < kRowCount; ++i)
-    if (AsciiEqualIgnoringCase(kRows[i].name, name ? name : "")) return RowClassRef(i);
+  if (!name) return nullptr;
+  if (FrameworkClassRow* row = RegisteredRow(name)) return row->getter();
+  for (int32_t i = 0; i < kNameOnlyCount; ++i)
+    if (Named(kNameOnly[i], name)) return NameOnlyRef(i);
   return nullptr;
 }
 
 void ForEachFrameworkClassName(void (*visit)(const char* name, void* context), void* context) {
-  for (int32_t i = 0; i < kRowCount; ++i) visit(kRows[i].name, context);
+  for (FrameworkClassRow* row = gFirstRow; row; row = row->next) visit(row->name, context);
+  for (int32_t i = 0; i < kNameOnlyCount; ++i)
+    if (!RegisteredRow(kNameOnly[i])) visit(kNameOnly[i], context);
 }

@@ -14,8 +14,23 @@ ClassRef* BindFrameworkClassRef(ClassRef* ref, const char* name, EventNameBindin
   return BindFrameworkClassRef(ref, name, events, N);
 }
 
-// Binds the framework's 44 classes in their fixed order, so every event
-// index is known before any event fires.
+// A framework class that start-up binds by name, registered from the folder
+// that builds it, beside its getter:
+//   FrameworkClassRow gCanvasRow{"Canvas", CanvasClassRef};
+// Rows live for the whole process, and no two name the same class.
+class FrameworkClassRow {
+ public:
+  FrameworkClassRow(const char* name, ClassRef* (*getter)());
+  FrameworkClassRow(const FrameworkClassRow&) = delete;
+  FrameworkClassRow& operator=(const FrameworkClassRow&) = delete;
+
+  const char* const name;
+  ClassRef* (*const getter)();
+  FrameworkClassRow* const next;
+};
+
+// Binds every framework class, so each event index is known before any event
+// fires.
 void BindFrameworkClasses();
 // The reference of one of those classes by name (ASCII case ignored), or nil.
 ClassRef* FrameworkClassRefNamed(const char* name);

@@ -2,6 +2,7 @@
 #include "app/threads/LockObjects.h"
 #include "app/threads/Scheduler.h"
 #include "core/exceptions/Assert.h"
+#include "core/objects/StaticDescriptors.h"
 
 namespace {
 
@@ -83,3 +84,12 @@ QV_EXPORT void CriticalSectionFinalizer(RuntimeObject* section) {
   HeldSection data(section, CriticalSectionDecl());
   if (data) Finalize(data.get());
 }
+
+namespace {
+
+const StaticDescriptorRow kCriticalSectionRows[] = {
+    {24, "CriticalSection", nullptr, sizeof(CriticalSectionData), &kCriticalSectionOperations},
+};
+QV_STATIC_DESCRIPTORS(gCriticalSectionDescriptors, kCriticalSectionRows);
+
+}  // namespace

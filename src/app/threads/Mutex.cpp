@@ -5,6 +5,7 @@
 #include "app/threads/Scheduler.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
+#include "core/objects/StaticDescriptors.h"
 #include "files/items/TemporaryItems.h"
 #include "strings/classic/StringDerivations.h"
 
@@ -165,3 +166,12 @@ QV_EXPORT void MutexFinalizer(RuntimeObject* mutex) {
   HeldMutex data(mutex, MutexDecl());
   if (data) Finalize(data.get());
 }
+
+namespace {
+
+const StaticDescriptorRow kMutexRows[] = {
+    {23, "Mutex", nullptr, sizeof(MutexData), &kMutexOperations},
+};
+QV_STATIC_DESCRIPTORS(gMutexDescriptors, kMutexRows);
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "app/threads/HeldLock.h"
 #include "app/threads/LockObjects.h"
+#include "core/objects/StaticDescriptors.h"
 
 namespace {
 
@@ -74,3 +75,12 @@ QV_EXPORT void SemaphoreFinalizer(RuntimeObject* semaphore) {
   HeldSemaphore data(semaphore, SemaphoreDecl());
   if (data) Finalize(data.get());
 }
+
+namespace {
+
+const StaticDescriptorRow kSemaphoreRows[] = {
+    {22, "Semaphore", nullptr, sizeof(SemaphoreData), &kSemaphoreOperations},
+};
+QV_STATIC_DESCRIPTORS(gSemaphoreDescriptors, kSemaphoreRows);
+
+}  // namespace

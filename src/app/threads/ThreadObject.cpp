@@ -7,6 +7,7 @@
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
 #include "core/objects/ObjectGlue.h"
+#include "core/objects/StaticDescriptors.h"
 
 namespace {
 
@@ -130,3 +131,15 @@ QV_EXPORT void ThreadSetDebugIdentifier(RuntimeObject* thread, StringRecord* ide
 }
 
 QV_EXPORT void YieldToNextThread() { SwitchToThread(true); }
+
+namespace {
+
+// The events native code fires on this class; hooks are set at binding.
+EventNameBinding gThreadEvents[] = {{"Run", 0}};
+const StaticDescriptorRow kThreadRows[] = {
+    {21, "Thread", nullptr, sizeof(ThreadData), &kThreadOperations,
+     gThreadEvents, std::size(gThreadEvents)},
+};
+QV_STATIC_DESCRIPTORS(gThreadDescriptors, kThreadRows);
+
+}  // namespace

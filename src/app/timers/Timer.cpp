@@ -5,10 +5,10 @@
 #include "app/threads/Scheduler.h"
 #include "app/timers/TimerObject.h"
 #include "app/timers/WinTimer.h"
-#include "database/ActionReceivers.h"
 #include "core/events/Events.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
+#include "database/ActionReceivers.h"
 
 namespace {
 
@@ -128,3 +128,10 @@ QV_EXPORT void TimerAddActionNotificationReceiver(RuntimeObject* object, Runtime
 QV_EXPORT void TimerRemoveActionNotificationReceiver(RuntimeObject* object, RuntimeObject* receiver) {
   if (object) NotificationReceiverListRemove(&AsTimer(object)->receivers, receiver);
 }
+
+namespace {
+
+// Start-up binds this class by name.
+FrameworkClassRow gTimerRow{"Timer", TimerClassRef};
+
+}  // namespace

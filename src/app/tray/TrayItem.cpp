@@ -144,3 +144,10 @@ void ReaddAllTrayItems() {
 void RemoveInstalledTrayItems() {
   while (gTrayItems.Count()) RemoveTrayItem(nullptr, gTrayItems[gTrayItems.Count() - 1]);
 }
+
+namespace {
+
+// Start-up binds this class by name.
+FrameworkClassRow gTrayItemRow{"TrayItem", TrayItemClassRef};
+
+}  // namespace

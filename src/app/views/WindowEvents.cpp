@@ -42,3 +42,11 @@ void* WindowEventHandler(RuntimeObject* window, WindowEvent event) {
 bool IsContainerControl(RuntimeObject* window) {
   return window && ClassRefIsa(window, ContainerControlClassRef());
 }
+
+namespace {
+
+// Start-up binds these classes by name.
+FrameworkClassRow gWindowRow{"Window", WindowClassRef};
+FrameworkClassRow gContainerControlRow{"ContainerControl", ContainerControlClassRef};
+
+}  // namespace

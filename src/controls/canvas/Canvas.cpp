@@ -385,3 +385,10 @@ QV_EXPORT uint8_t CanvasDoubleBufferGetter(RuntimeObject* canvas) {
 QV_EXPORT void CanvasDoubleBufferSetter(RuntimeObject* canvas, int32_t, uint8_t value) {
   if (CanvasFields* fields = CanvasFieldsOf(canvas)) fields->doubleBuffer = value ? 1 : 0;
 }
+
+namespace {
+
+// Start-up binds this class by name.
+FrameworkClassRow gCanvasRow{"Canvas", CanvasClassRef};
+
+}  // namespace

@@ -47,3 +47,12 @@ bool IsControl(RuntimeObject* object) { return object && ClassRefIsa(object, Con
 bool IsEmbeddedWindowControl(RuntimeObject* object) {
   return object && ClassRefIsa(object, EmbeddedWindowControlClassRef());
 }
+
+namespace {
+
+// Start-up binds these classes by name.
+FrameworkClassRow gControlRow{"Control", ControlClassRef};
+FrameworkClassRow gRectControlRow{"RectControl", RectControlClassRef};
+FrameworkClassRow gEmbeddedWindowControlRow{"EmbeddedWindowControl", EmbeddedWindowControlClassRef};
+
+}  // namespace

@@ -273,3 +273,10 @@ QV_EXPORT void pushButtonCancelSetter(RuntimeObject* button, int32_t, uint8_t va
 QV_EXPORT void pushButtonPush(RuntimeObject* button) {
   if (PushButtonPane* pane = PaneOf(button)) pane->Push();
 }
+
+namespace {
+
+// Start-up binds this class by name.
+FrameworkClassRow gPushButtonRow{"PushButton", PushButtonClassRef};
+
+}  // namespace

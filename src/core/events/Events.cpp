@@ -8,9 +8,9 @@
 #include "core/exceptions/ExceptionData.h"
 #include "core/containers/IntHashMap.h"
 #include "core/exceptions/Raise.h"
+#include "core/exceptions/RuntimeException.h"
 #include "core/objects/RuntimeDelegate.h"
 #include "core/loader/StartupRegistration.h"
-#include "pelm/core/PelmExceptions.h"
 
 namespace {
 

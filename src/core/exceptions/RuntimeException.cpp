@@ -155,6 +155,25 @@ void RaiseExceptionWithMessage(GlueDecl* decl, int32_t errorNumber, const MORVst
   RuntimeUnlockObject(exception);
 }
 
+RuntimeObject* NewFrameworkException(GlueDecl* decl, int32_t errorNumber, const Text& reason) {
+  RuntimeObject* exception = NewExceptionObject(decl);
+  ExceptionData* data = exception ? ExceptionDataOf(exception) : nullptr;
+  if (!data) return exception;
+  if (data->reason != reason.Buffer()) {
+    TextBuffer* old = data->reason;
+    data->reason = reason.RetainGet();
+    TextRelease(old);
+  }
+  data->errorNumber = errorNumber;
+  return exception;
+}
+
+void RaiseFrameworkException(GlueDecl* decl, int32_t errorNumber, Text reason) {
+  RuntimeObject* exception = NewFrameworkException(decl, errorNumber, reason);
+  RuntimeRaiseException(exception);
+  RuntimeUnlockObject(exception);
+}
+
 void SetExceptionRaisedHook(ExceptionHook hook) { gRaisedHook = hook; }
 
 void SetUnhandledExceptionHook(ExceptionHook hook) { gUnhandledHook = hook; }

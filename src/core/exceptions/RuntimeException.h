@@ -6,6 +6,7 @@
 #include "core/objects/RuntimeObject.h"
 #include "strings/classic/StringRecord.h"
 #include "strings/text/TextBuffer.h"
+#include "strings/text/TextValue.h"
 
 // Raising does not jump: the raise records the stack, tells the raised hook,
 // asks the dispatcher for a handler in compiled code and returns to its
@@ -33,6 +34,11 @@ QV_EXPORT void ObjCExceptionFinalizer(RuntimeObject* exception);
 // A new object of the descriptor's class with the message (borrowed) and
 // number, raised; the local reference is dropped afterwards.
 void RaiseExceptionWithMessage(GlueDecl* decl, int32_t errorNumber, const MORVstring& message);
+// A new, unraised exception of the descriptor's class with the number and
+// reason, holding one reference for the caller; nil when none can be made.
+RuntimeObject* NewFrameworkException(GlueDecl* decl, int32_t errorNumber, const Text& reason);
+// Raises an exception whose reason is a Text; the message stays empty.
+void RaiseFrameworkException(GlueDecl* decl, int32_t errorNumber, Text reason);
 
 using ExceptionHook = void (*)(RuntimeObject* exception);
 // Store the hook, replacing any earlier one; null removes it. Until start-up

@@ -27,6 +27,7 @@ enum class StartupRow : int {
   DateFormatTexts,
   ErrorDomainText,
   FileDescriptors,  // FolderItem, linked before the static rows
+  DescriptorRows,   // each subsystem registers its static rows
   NativeDescriptors,
 };
 

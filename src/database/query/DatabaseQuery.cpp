@@ -2,6 +2,7 @@
 
 #include "database/query/DatabaseQuery.h"
 
+#include "app/startup/FrameworkClasses.h"
 #include "core/Export.h"
 #include "core/events/EventBinding.h"
 #include "core/events/Events.h"
@@ -116,3 +117,10 @@ QV_EXPORT StringRecord* DatabaseQuerySQLQueryGetter(RuntimeObject* query) {
 QV_EXPORT void DatabaseQuerySQLQuerySetter(RuntimeObject* query, int32_t unread, StringRecord* text) {
   StringSetter<FieldsAfterHeader, 4>(query, unread, text);
 }
+
+namespace {
+
+// Start-up binds this class by name.
+FrameworkClassRow gDatabaseQueryRow{"DatabaseQuery", DatabaseQueryClassRef};
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "files/objects/FileFolderItem.h"
 
 #include "core/objects/ObjectGlue.h"
+#include "core/objects/StaticDescriptors.h"
 
 namespace {
 
@@ -85,3 +86,13 @@ RuntimeObject* NewFileFolderIterator(FolderItemImp* folder) {
   if (data) data->iterator = folder->NewIterator(1);
   return iterator;
 }
+
+namespace {
+
+const StaticDescriptorRow kFileFolderItemRows[] = {
+    {1, "pelm.File.FolderItem", nullptr, sizeof(FileFolderItemData), &kFileFolderItemOperations},
+    {2, "pelm.File.FolderItemIterator", nullptr, sizeof(FileFolderIteratorData), &kFileFolderIteratorOperations},
+};
+QV_STATIC_DESCRIPTORS(gFileFolderItemDescriptors, kFileFolderItemRows);
+
+}  // namespace

@@ -38,3 +38,10 @@ void FireSerialLineStateChanged(RuntimeObject* serial, ArrayObject* lines) {
   using Handler = void (*)(RuntimeObject*, ArrayObject*);
   if (auto handler = HandlerOf<Handler>(serial, kLineStateChanged)) handler(serial, lines);
 }
+
+namespace {
+
+// Start-up binds this class by name.
+FrameworkClassRow gSerialRow{"Serial", SerialClassRef};
+
+}  // namespace

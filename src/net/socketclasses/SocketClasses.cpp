@@ -104,3 +104,14 @@ void FireIPCDataAvailable(RuntimeObject* socket) {
 void FireIPCError(RuntimeObject* socket) {
   FirePlain(socket, IPCSocketClassRef, gIPCEvents, kIPCError);
 }
+
+namespace {
+
+// Start-up binds these classes by name.
+FrameworkClassRow gSocketCoreRow{"SocketCore", SocketCoreClassRef};
+FrameworkClassRow gTCPSocketRow{"TCPSocket", TCPSocketClassRef};
+FrameworkClassRow gUDPSocketRow{"UDPSocket", UDPSocketClassRef};
+FrameworkClassRow gServerSocketRow{"ServerSocket", ServerSocketClassRef};
+FrameworkClassRow gIPCSocketRow{"IPCSocket", IPCSocketClassRef};
+
+}  // namespace

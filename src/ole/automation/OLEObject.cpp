@@ -133,3 +133,10 @@ StringRecord* OLEObjectTypeName(RuntimeObject* object) {
   info->Release();
   return result.Detach();
 }
+
+namespace {
+
+// Start-up binds this class by name.
+FrameworkClassRow gOLEObjectRow{"OLEObject", OLEObjectClassRef};
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/core/PelmFrame.h"
 
 namespace {
@@ -50,3 +51,12 @@ QV_EXPORT RuntimeObject* ErrorException_UnderlyingError(RuntimeObject* self) {
 
 // No platform error handle exists on Windows.
 QV_EXPORT uint32_t ErrorException_Handle(RuntimeObject* self) { return 0; }
+
+namespace {
+
+const StaticDescriptorRow kErrorExceptionRows[] = {
+    {32, "pelm.Core.ErrorException", nullptr, sizeof(ErrorExceptionData), &kErrorExceptionOperations},
+};
+QV_STATIC_DESCRIPTORS(gErrorExceptionDescriptors, kErrorExceptionRows);
+
+}  // namespace

@@ -2,8 +2,10 @@
 
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/ExceptionData.h"
-#include "core/objects/ObjectGlue.h"
 #include "core/exceptions/RuntimeException.h"
+#include "core/objects/ObjectGlue.h"
+#include "core/objects/StaticDescriptors.h"
+#include "pelm/core/ErrorException.h"
 #include "pelm/core/ErrorOr.h"
 
 namespace {
@@ -31,31 +33,12 @@ GlueDecl* LayerUnsupportedOperationDecl() {
 GlueDecl* IOExceptionDecl() { return DeclNamed("Pelm.IO.IOException"); }
 GlueDecl* NetExceptionDecl() { return DeclNamed("Pelm.Net.NetException"); }
 
-RuntimeObject* NewFrameworkException(GlueDecl* decl, int32_t errorNumber, const Text& reason) {
-  RuntimeObject* exception = NewExceptionObject(decl);
-  ExceptionData* data = exception ? ExceptionDataOf(exception) : nullptr;
-  if (!data) return exception;
-  if (data->reason != reason.Buffer()) {
-    TextBuffer* old = data->reason;
-    data->reason = reason.RetainGet();
-    TextRelease(old);
-  }
-  data->errorNumber = errorNumber;
-  return exception;
-}
-
 RuntimeObject* NewReasonException(GlueDecl* decl, const char* reason) {
   return reason ? NewFrameworkException(decl, 0, Text::FromUtf8(reason)) : NewExceptionObject(decl);
 }
 
 RuntimeObject* NewMessageException(const char* message) {
   return NewReasonException(&gRuntimeExceptionDecl, message ? message : "");
-}
-
-void RaiseFrameworkException(GlueDecl* decl, int32_t errorNumber, Text reason) {
-  RuntimeObject* exception = NewFrameworkException(decl, errorNumber, reason);
-  RuntimeRaiseException(exception);
-  RuntimeUnlockObject(exception);
 }
 
 void RaiseNewExceptionOfClass(GlueDecl* decl) {
@@ -78,3 +61,26 @@ void CallThroughExceptionHelper(RuntimeObject** caught, const NativeCallable& ca
   }
   *caught = gExceptionHelper(InvokeCallable, const_cast<NativeCallable*>(&callable));
 }
+
+namespace {
+
+constexpr uint32_t kExceptionSize = sizeof(ExceptionData);
+constexpr uint32_t kErrorExceptionSize = sizeof(ErrorExceptionData);
+const GlueOperations* const kException = &kExceptionDataOperations;
+const GlueOperations* const kErrorException = &kErrorExceptionOperations;
+const char* const kLogic = "Pelm.Core.LogicException";
+const char* const kError = "pelm.Core.ErrorException";
+
+const StaticDescriptorRow kLayerExceptionRows[] = {
+    {45, kLogic, nullptr, kExceptionSize, kException},
+    {46, "Pelm.Core.IteratorException", kLogic, kExceptionSize, kException},
+    {47, "Pelm.Core.UnsupportedOperationException", kLogic, kExceptionSize, kException},
+    {48, "Pelm.Core.InvalidArgumentException", kLogic, kExceptionSize, kException},
+    {49, "Pelm.Core.BadDataException", kLogic, kExceptionSize, kException},
+    {50, "Pelm.IO.IOException", kError, kErrorExceptionSize, kErrorException},
+    {51, "Pelm.Net.NetException", kError, kErrorExceptionSize, kErrorException},
+    {53, "Pelm.Threading.IllegalLockingException", kLogic, kExceptionSize, kException},
+};
+QV_STATIC_DESCRIPTORS(gLayerExceptionDescriptors, kLayerExceptionRows);
+
+}  // namespace

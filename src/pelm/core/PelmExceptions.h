@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/Export.h"
+#include "core/exceptions/RuntimeException.h"
 #include "core/objects/GlueDecl.h"
 #include "core/objects/RuntimeObject.h"
 #include "strings/text/TextValue.h"
@@ -15,11 +16,6 @@ GlueDecl* LayerUnsupportedOperationDecl();
 GlueDecl* IOExceptionDecl();
 GlueDecl* NetExceptionDecl();
 
-// A new, unraised exception of the descriptor's class with the number and
-// reason, holding one reference for the caller; nil when none can be made.
-RuntimeObject* NewFrameworkException(GlueDecl* decl, int32_t errorNumber, const Text& reason);
-// Raises an exception whose reason is a Text; the message stays empty.
-void RaiseFrameworkException(GlueDecl* decl, int32_t errorNumber, Text reason);
 // Raises a new exception of the class with number 0 and no message or reason.
 void RaiseNewExceptionOfClass(GlueDecl* decl);
 

@@ -1,6 +1,7 @@
 #include "pelm/core/PelmWeakRef.h"
 
 #include "core/exceptions/Raise.h"
+#include "core/objects/StaticDescriptors.h"
 #include "core/objects/WeakRefRegistry.h"
 #include "pelm/core/PelmFrame.h"
 
@@ -43,3 +44,12 @@ QV_EXPORT void WeakRef_Destructor(RuntimeObject* self) {
   if (!self) return;  // only the compiled destructor calls it, on a live object
   if (auto* data = FrameData<WeakRefData>(kWeakRefClass, self)) Unregister(data);
 }
+
+namespace {
+
+const StaticDescriptorRow kWeakRefRows[] = {
+    {36, "pelm.Core.WeakRef", nullptr, sizeof(WeakRefData), &kWeakRefOperations},
+};
+QV_STATIC_DESCRIPTORS(gWeakRefDescriptors, kWeakRefRows);
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/core/PelmExceptions.h"
 
 namespace {
@@ -110,3 +111,13 @@ QV_EXPORT AutoWord Pelm_DictionaryEntryKey(RuntimeObject* entry) {
 QV_EXPORT AutoWord Pelm_DictionaryEntryValue(RuntimeObject* entry) {
   return EntryField(entry, &DictionaryEntryData::value);
 }
+
+namespace {
+
+const StaticDescriptorRow kDictionaryIteratorRows[] = {
+    {30, "Pelm.Core._DictionaryIterator", nullptr, sizeof(DictionaryIteratorData), &kDictionaryIteratorOperations},
+    {31, "Pelm.Core.DictionaryEntry", nullptr, sizeof(DictionaryEntryData), &kDictionaryEntryOperations},
+};
+QV_STATIC_DESCRIPTORS(gDictionaryIteratorDescriptors, kDictionaryIteratorRows);
+
+}  // namespace

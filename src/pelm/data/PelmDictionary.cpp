@@ -2,6 +2,7 @@
 
 #include "core/events/Events.h"
 #include "core/exceptions/ExceptionData.h"
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/core/EscapeWatch.h"
 #include "values/auto/AutoConversions.h"
 
@@ -214,3 +215,15 @@ QV_EXPORT AutoWord Debugger_DictionaryValueByIndex(RuntimeObject* dict, int32_t 
   DictionaryNode* node = NodeAt(DebuggerDataOf(dict), index);
   return node ? Locked(node->value) : 0;
 }
+
+namespace {
+
+// The events native code fires on this class; hooks are set at binding.
+EventNameBinding gDictionaryEvents[] = {{"CompareKeys", 0}};
+const StaticDescriptorRow kDictionaryRows[] = {
+    {29, "Pelm.Core.Dictionary", nullptr, sizeof(DictionaryData), &kDictionaryOperations,
+     gDictionaryEvents, std::size(gDictionaryEvents)},
+};
+QV_STATIC_DESCRIPTORS(gDictionaryDescriptors, kDictionaryRows);
+
+}  // namespace

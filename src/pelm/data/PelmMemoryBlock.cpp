@@ -5,6 +5,7 @@
 
 #include "core/exceptions/ExceptionData.h"
 #include "core/exceptions/Raise.h"
+#include "core/objects/StaticDescriptors.h"
 #include "values/arrays/ArrayElementOps.h"
 
 namespace {
@@ -89,3 +90,12 @@ bool CheckByteArray(ArrayObject* bytes) {
 uint32_t ByteArrayCount(ArrayObject* bytes) { return uint32_t(RuntimeUBound(bytes) + 1); }
 
 const uint8_t* ByteArrayBytes(ArrayObject* bytes) { return static_cast<const uint8_t*>(bytes->data); }
+
+namespace {
+
+const StaticDescriptorRow kMemoryBlockRows[] = {
+    {33, "pelm.Core.MemoryBlock", nullptr, sizeof(MemoryBlockData), &kMemoryBlockOperations},
+};
+QV_STATIC_DESCRIPTORS(gMemoryBlockDescriptors, kMemoryBlockRows);
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "pelm/dates/DateObjects.h"
+#include "core/objects/StaticDescriptors.h"
 
 #include <new>
 
@@ -71,3 +72,14 @@ RuntimeObject* NewDateIntervalObject(const DateComponents& counts) {
   if (object) *data = counts;
   return object;
 }
+
+namespace {
+
+const StaticDescriptorRow kDateRows[] = {
+    {25, "pelm.Core.Date", nullptr, sizeof(DateData), &kDateOperations},
+    {26, "pelm.Core.DateInterval", nullptr, sizeof(DateIntervalData), &kDateIntervalOperations},
+    {27, "pelm.Core.TimeZone", nullptr, sizeof(TimeZoneData), &kTimeZoneOperations},
+};
+QV_STATIC_DESCRIPTORS(gDateDescriptors, kDateRows);
+
+}  // namespace

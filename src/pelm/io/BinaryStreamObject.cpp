@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/objects/ObjectGlue.h"
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/data/PelmMemoryBlock.h"
 #include "pelm/io/FileIOStreamPOSIXImp.h"
 #include "pelm/io/FolderItemObject.h"
@@ -156,3 +157,12 @@ QV_EXPORT void BinaryStream_WriteUInt32(RuntimeObject* self, uint32_t value) { W
 QV_EXPORT void BinaryStream_WriteUInt64(RuntimeObject* self, uint64_t value) { WriteValue(self, value); }
 QV_EXPORT void BinaryStream_WriteDouble(RuntimeObject* self, double value) { WriteValue(self, value); }
 QV_EXPORT void BinaryStream_WriteSingle(RuntimeObject* self, float value) { WriteValue(self, value); }
+
+namespace {
+
+const StaticDescriptorRow kBinaryStreamRows[] = {
+    {38, "Pelm.IO.BinaryStream", nullptr, sizeof(BinaryStreamData), &kBinaryStreamOperations},
+};
+QV_STATIC_DESCRIPTORS(gBinaryStreamDescriptors, kBinaryStreamRows);
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/objects/ObjectGlue.h"
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/io/FolderItemObject.h"
 
 namespace {
@@ -64,3 +65,12 @@ QV_EXPORT RuntimeObject* FolderItemIterator_Value(RuntimeObject* self) {
   FolderItemIteratorImp* imp = ImpOf(self);
   return imp ? NewFolderItemObjectFor(imp->Value()) : nullptr;
 }
+
+namespace {
+
+const StaticDescriptorRow kFolderItemIteratorRows[] = {
+    {40, "Pelm.IO._FolderItemIterator", nullptr, sizeof(FolderItemIteratorData), &kFolderItemIteratorOperations},
+};
+QV_STATIC_DESCRIPTORS(gFolderItemIteratorDescriptors, kFolderItemIteratorRows);
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/exceptions/ExceptionData.h"
 #include "core/objects/ObjectGlue.h"
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/core/PelmExceptions.h"
 #include "pelm/io/OwnedImp.h"
 
@@ -177,3 +178,12 @@ QV_EXPORT void FolderItem_CreateAsFolder(RuntimeObject* self) {
 QV_EXPORT void FolderItem_Delete(RuntimeObject* self) {
   ErrorWordCall(self, [](PelmFolderItemImp& imp) { return imp.Delete(); });
 }
+
+namespace {
+
+const StaticDescriptorRow kFolderItemRows[] = {
+    {39, "pelm.IO.FolderItem", nullptr, sizeof(PelmFolderItemData), &kPelmFolderItemOperations},
+};
+QV_STATIC_DESCRIPTORS(gFolderItemDescriptors, kFolderItemRows);
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "pelm/io/TextStreamObjects.h"
 
 #include "core/objects/ObjectGlue.h"
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/io/FolderItemObject.h"
 #include "pelm/io/OwnedImp.h"
 #include "pelm/text/TextEncodingObject.h"
@@ -142,3 +143,13 @@ QV_EXPORT void TextOutputStream_Write(RuntimeObject* self, TextBuffer* text) {
 QV_EXPORT void TextOutputStream_WriteLine(RuntimeObject* self, TextBuffer* text) {
   OutputCall(self, [=](TextOutputStreamImp& imp) { return imp.WriteLine(Text(text)); });
 }
+
+namespace {
+
+const StaticDescriptorRow kTextStreamRows[] = {
+    {41, "Pelm.IO.TextInputStream", nullptr, sizeof(TextInputStreamData), &kTextInputStreamOperations},
+    {42, "Pelm.IO.TextOutputStream", nullptr, sizeof(TextOutputStreamData), &kTextOutputStreamOperations},
+};
+QV_STATIC_DESCRIPTORS(gTextStreamDescriptors, kTextStreamRows);
+
+}  // namespace

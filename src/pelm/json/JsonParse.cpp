@@ -8,6 +8,7 @@
 
 #include "core/events/Events.h"
 #include "core/exceptions/Raise.h"
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/core/AutoRef.h"
 #include "pelm/core/PelmExceptions.h"
 #include "pelm/data/PelmDictionary.h"
@@ -168,3 +169,12 @@ QV_EXPORT int32_t CompareJsonKeys(RuntimeObject* dictionary, AutoWord a, AutoWor
     if (x->data[i] != y->data[i]) return x->data[i] < y->data[i] ? -1 : 1;
   return m == n ? 0 : m < n ? -1 : 1;
 }
+
+namespace {
+
+const StaticDescriptorRow kJsonParseExceptionRows[] = {
+    {37, "JSONParseException", nullptr, sizeof(JsonParseExceptionData), &kExceptionDataOperations},
+};
+QV_STATIC_DESCRIPTORS(gJsonParseExceptionDescriptors, kJsonParseExceptionRows);
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "pelm/locale/LocaleObject.h"
 
 #include "core/objects/ObjectGlue.h"
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/core/PelmFrame.h"
 
 namespace {
@@ -85,3 +86,12 @@ QV_EXPORT TextBuffer* PelmLocaleGetGroupingSeparator(RuntimeObject* self) {
 QV_EXPORT TextBuffer* PelmLocaleGetDecimalSeparator(RuntimeObject* self) {
   return Answer(self, &LocaleImp::DecimalSeparator);
 }
+
+namespace {
+
+const StaticDescriptorRow kLocaleRows[] = {
+    {28, "pelm.Core.Locale", nullptr, sizeof(LocaleData), &kLocaleOperations},
+};
+QV_STATIC_DESCRIPTORS(gLocaleDescriptors, kLocaleRows);
+
+}  // namespace

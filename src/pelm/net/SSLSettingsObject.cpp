@@ -2,6 +2,7 @@
 
 #include "core/events/SharedAccessors.h"
 #include "core/objects/ObjectGlue.h"
+#include "core/objects/StaticDescriptors.h"
 
 namespace {
 
@@ -33,3 +34,12 @@ QV_EXPORT uint8_t SSLSettings_ValidateCertificates(RuntimeObject* self) {
 QV_EXPORT void SSLSettings_SetValidateCertificates(RuntimeObject* self, uint8_t value) {
   BooleanValueSetter<NativeDataFields, kValidate>(self, value != 0);
 }
+
+namespace {
+
+const StaticDescriptorRow kSSLSettingsRows[] = {
+    {43, "Pelm.Net.SSLSettings", nullptr, sizeof(SSLSettingsData), &kSSLSettingsOperations},
+};
+QV_STATIC_DESCRIPTORS(gSSLSettingsDescriptors, kSSLSettingsRows);
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "core/events/Events.h"
 #include "core/exceptions/RuntimeException.h"
 #include "core/objects/ObjectGlue.h"
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/core/PelmExceptions.h"
 #include "pelm/core/PelmFrame.h"
 
@@ -193,3 +194,16 @@ QV_EXPORT void TCPSocket_WriteData(RuntimeObject* self, RuntimeObject* block) {
           ConnectedImp(self, "Sockets must be connected before calling WriteData"))
     imp->WriteData(ObjectRef(block));
 }
+
+namespace {
+
+// The events native code fires on this class; hooks are set at binding.
+EventNameBinding gSocketEvents[] = {{"ConfigureSocket", 0}, {"Connected", 0}, {"Disconnected", 0},
+                                    {"DataAvailable", 0},   {"Error", 0}};
+const StaticDescriptorRow kTCPSocketRows[] = {
+    {44, "Pelm.Net.TCPSocket", nullptr, sizeof(TCPSocketObjectSink), &kTCPSocketOperations,
+     gSocketEvents, std::size(gSocketEvents)},
+};
+QV_STATIC_DESCRIPTORS(gTCPSocketDescriptors, kTCPSocketRows);
+
+}  // namespace

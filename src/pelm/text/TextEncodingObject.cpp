@@ -1,5 +1,6 @@
 #include "pelm/text/TextEncodingObject.h"
 
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/data/PelmMemoryBlock.h"
 
 namespace {
@@ -65,3 +66,12 @@ QV_EXPORT TextBuffer* TextEncoding_ConvertDataToText(RuntimeObject* self, Runtim
     return imp.ConvertDataToText(block->bytes, int32_t(block->size), allowLossy);
   });
 }
+
+namespace {
+
+const StaticDescriptorRow kTextEncodingRows[] = {
+    {34, "Pelm.Core.TextEncoding", nullptr, sizeof(TextEncodingData), &kTextEncodingOperations},
+};
+QV_STATIC_DESCRIPTORS(gTextEncodingDescriptors, kTextEncodingRows);
+
+}  // namespace

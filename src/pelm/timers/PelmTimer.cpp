@@ -5,6 +5,7 @@
 #include "app/PeriodicTask.h"
 #include "core/events/Events.h"
 #include "core/exceptions/RuntimeException.h"
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/core/PelmExceptions.h"
 #include "pelm/core/PelmFrame.h"
 
@@ -140,3 +141,15 @@ QV_EXPORT int32_t PelmTimer_Tolerance(RuntimeObject* self) {
 QV_EXPORT void PelmTimer_SetTolerance(RuntimeObject* self, int32_t tolerance) {
   CallTimer(self, [=](TimerImp& imp) { return imp.SetTolerance(tolerance), true; });
 }
+
+namespace {
+
+// The events native code fires on this class; hooks are set at binding.
+EventNameBinding gTimerEvents[] = {{"Action", 0}};
+const StaticDescriptorRow kTimerRows[] = {
+    {35, "pelm.Core.Timer", nullptr, sizeof(TimerData), &kTimerOperations,
+     gTimerEvents, std::size(gTimerEvents)},
+};
+QV_STATIC_DESCRIPTORS(gTimerDescriptors, kTimerRows);
+
+}  // namespace

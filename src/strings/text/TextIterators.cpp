@@ -2,8 +2,9 @@
 
 #include <unicode/ubrk.h>
 
-#include "core/objects/ObjectGlue.h"
 #include "core/exceptions/Raise.h"
+#include "core/objects/ObjectGlue.h"
+#include "core/objects/StaticDescriptors.h"
 #include "pelm/core/PelmExceptions.h"
 #include "strings/numbertext/IntegerDigits.h"
 #include "strings/text/TextConversion.h"
@@ -146,3 +147,13 @@ QV_EXPORT AutoWord TextCodepointIteratorValue(RuntimeObject* iterator) {
   size_t at = data->offset;
   return RuntimeCreateAutoFromUInt32(NextCodePoint(data->source->data, Length(data->source), at));
 }
+
+namespace {
+
+const StaticDescriptorRow kTextIteratorRows[] = {
+    {3, "Text._CharacterIterator", nullptr, sizeof(CharacterIteratorData), &kCharacterIteratorOperations},
+    {4, "Text._CodepointIterator", nullptr, sizeof(CodepointIteratorData), &kCodepointIteratorOperations},
+};
+QV_STATIC_DESCRIPTORS(gTextIteratorDescriptors, kTextIteratorRows);
+
+}  // namespace

@@ -186,9 +186,10 @@ std::string Listed(const GlueDecl* decl) {
 }
 
 TEST(ObjectGlue, ProcessListRunsFromTheLastStaticDescriptorToRuntimeException) {
-  std::vector<std::string> listed;
-  for (GlueDecl* decl = GlueDeclListHead(); decl; decl = decl->next) listed.push_back(Listed(decl));
-  const std::vector<std::string> expected = {
+  std::string listed;
+  for (GlueDecl* decl = GlueDeclListHead(); decl; decl = decl->next) listed += Listed(decl) + "\n";
+  std::string expected;
+  for (const char* row : {
       "Pelm.Threading.IllegalLockingException : Pelm.Core.LogicException",
       "Pelm.Core.StackFrame",
       "Pelm.Net.NetException : pelm.Core.ErrorException",
@@ -243,13 +244,16 @@ TEST(ObjectGlue, ProcessListRunsFromTheLastStaticDescriptorToRuntimeException) {
       "pelm.File.FolderItemIterator",
       "pelm.File.FolderItem",
       "FolderItem",
+      "Permissions",
+      "VirtualVolume",
       "ObjCException : RuntimeException",
       "FunctionNotFoundException : RuntimeException",
       "OutOfBoundsException : RuntimeException",
       "IllegalCastException : RuntimeException",
       "NilObjectException : RuntimeException",
       "RuntimeException",
-  };
+       })
+    expected += std::string(row) + "\n";
   EXPECT_EQ(listed, expected);
   EXPECT_EQ(FindGlueDeclNamed("pelm.core.badDataException")->super,
             FindGlueDeclNamed("Pelm.Core.LogicException"));
