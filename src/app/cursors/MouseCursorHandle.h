@@ -4,6 +4,10 @@
 
 #include "core/objects/RuntimeObject.h"
 
+class CursorHandle;
+
+// The cursor object's native part, or null.
+CursorHandle* MouseCursorNative(RuntimeObject* cursor);
 // The cursor object's native cursor, or null.
 HCURSOR MouseCursorHandle(RuntimeObject* cursor);
 // The cursor set for the whole application over every pane, or null.

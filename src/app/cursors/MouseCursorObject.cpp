@@ -54,6 +54,11 @@ RuntimeObject* NewMouseCursor(CursorHandle* handle) {
   return cursor;
 }
 
+CursorHandle* MouseCursorNative(RuntimeObject* cursor) {
+  MouseCursorFields* fields = CursorFieldsOf(cursor);
+  return fields ? fields->handle : nullptr;
+}
+
 HCURSOR MouseCursorHandle(RuntimeObject* cursor) {
   MouseCursorFields* fields = CursorFieldsOf(cursor);
   return fields && fields->handle ? fields->handle->Handle() : nullptr;

@@ -19,6 +19,18 @@ uint32_t WheelAmountPerNotch(bool vertical) {
 
 }  // namespace
 
+int32_t TakeWheelAmount(UINT message, WPARAM wParam) {
+  bool vertical = message == WM_MOUSEWHEEL;
+  uint32_t perNotch = WheelAmountPerNotch(vertical);
+  if (!perNotch) return 0;
+  WindowMessageState& state = MessageState();
+  int32_t& remainder = vertical ? state.verticalWheelRemainder : state.horizontalWheelRemainder;
+  remainder -= static_cast<int16_t>(HIWORD(wParam));
+  int32_t notches = remainder / kWheelNotch;
+  remainder -= notches * kWheelNotch;
+  return notches * static_cast<int32_t>(perNotch);
+}
+
 bool OnKeyUp(const WindowMessage& m) {
   bool shifted = (ModifierState() & kModifierShift) != 0;
   int32_t key = VirtualKeyToKeyCode(static_cast<uint32_t>(m.wParam), shifted);
@@ -85,15 +97,8 @@ bool OnButtonUp(const WindowMessage& m) {
 bool OnWheel(const WindowMessage& m) {
   if (Mouse().nativeWheel == m.message || !m.pane) return false;
   bool vertical = m.message == WM_MOUSEWHEEL;
-  uint32_t perNotch = WheelAmountPerNotch(vertical);
-  if (!perNotch) return false;
-  WindowMessageState& state = MessageState();
-  int32_t& remainder = vertical ? state.verticalWheelRemainder : state.horizontalWheelRemainder;
-  remainder -= static_cast<int16_t>(HIWORD(m.wParam));
-  int32_t notches = remainder / kWheelNotch;
-  if (!notches) return false;
-  remainder -= notches * kWheelNotch;
-  int32_t amount = notches * static_cast<int32_t>(perNotch);
+  int32_t amount = TakeWheelAmount(m.message, m.wParam);
+  if (!amount) return false;
   POINT point = {m.screen.x, m.screen.y - m.pane->BandHeight()};
   ScreenToClient(m.pane->Window(), &point);
   if (point.x < 0 || point.y < 0 || point.x > m.pane->Width() || point.y > m.pane->Height())

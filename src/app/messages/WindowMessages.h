@@ -34,6 +34,10 @@ struct WindowMessageState {
   HWND leaveTracked = nullptr;  // the window that will hear WM_MOUSELEAVE
 };
 WindowMessageState& MessageState();
+// The wheel message's delta added to its direction's remainder: the lines
+// (vertical) or characters (horizontal) of the whole notches it now holds,
+// which leave the remainder; 0 when the user's setting is 0.
+int32_t TakeWheelAmount(UINT message, WPARAM wParam);
 
 // Sizing.
 bool OnMove(const WindowMessage& m);

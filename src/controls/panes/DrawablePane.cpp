@@ -1,5 +1,6 @@
 #include "controls/panes/DrawablePane.h"
 
+#include "controls/panes/PaneObservers.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"
@@ -12,6 +13,7 @@ DrawablePane::DrawablePane(PackedPoint topLeft, PackedPoint bottomRight) {
 
 DrawablePane::~DrawablePane() {
   if (CurrentPane() == this) EndCurrentGraphicsPort();
+  TellPaneObservers(this);
   StringRelease(textFont_);
 }
 

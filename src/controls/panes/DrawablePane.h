@@ -22,6 +22,8 @@ class DrawablePane {
   virtual bool IsDrawable() { return false; }
   virtual bool MouseDown(int32_t x, int32_t y, uint16_t modifiers) { return false; }
   virtual bool DispatchMouseDown(int32_t x, int32_t y, uint16_t modifiers) { return false; }
+  // A query that no pane or surface of the library answers.
+  virtual bool ReservedMouseQuery(int32_t x, int32_t y, uint16_t modifiers) { return false; }
   virtual void MouseDrag(int32_t x, int32_t y) {}
   virtual void MouseMove(int32_t x, int32_t y) {}
   virtual void MouseUp(int32_t x, int32_t y) {}
@@ -32,6 +34,8 @@ class DrawablePane {
   // A new port for the pane, owned by the caller; nil when none can be made.
   virtual GraphicsPort* NewGraphicsPort();
   virtual void EraseAll() {}
+  // A query that every pane and surface of the library answers true.
+  virtual bool ReservedFlagQuery() { return true; }
   // False: the pane has no background of its own.
   virtual bool GetBackgroundColor(uint32_t* colorRef) { return false; }
   virtual void Validate() {}

@@ -9,6 +9,7 @@
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
+#include "controls/panes/PaneObservers.h"
 #include "controls/panes/RunControl.h"
 #include "core/AsciiCase.h"
 #include "core/exceptions/Assert.h"
@@ -206,6 +207,7 @@ void SubPane::DropFocusIfHeld() {
 
 void SubPane::Close() {
   closing_ = true;
+  TellPaneObservers(this);
   if (CapturePane() == this) ReleaseMouseCapture();
   DropFocusIfHeld();
   if (CurrentPane() == this) EndCurrentGraphicsPort();
@@ -260,6 +262,11 @@ bool SubPane::ContainsFocusable(SubPane* except) {
 
 void SubPane::EnableMenuItems() {
   if (SubPane* parent = GetParent()) parent->EnableMenuItems();
+}
+
+bool SubPane::MenuQuery(RuntimeObject* item) {
+  SubPane* parent = GetParent();
+  return parent && parent->MenuQuery(item);
 }
 
 bool SubPane::MenuItemAction(RuntimeObject* item) {

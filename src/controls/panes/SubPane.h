@@ -70,6 +70,8 @@ class SubPane : public DrawablePane {
   HDC AcquireDC(bool* mustRelease) override;
   void ReleaseDC(bool mustRelease) override;
 
+  // A slot that no pane of the library fills.
+  virtual void ReservedSlot() {}
   // Tree and lifetime.
   // False, locking nothing, when the pane is closing.
   virtual bool LockChain();
@@ -88,6 +90,8 @@ class SubPane : public DrawablePane {
   virtual void SetDefaultButton(SubPane* button);
   virtual void LostFocus() {}
   virtual void GotFocus() {}
+  // A query that every pane of the library answers with itself.
+  virtual SubPane* ReservedPaneQuery() { return this; }
   virtual bool AcceptsFocus() { return false; }
   virtual void SetBounds(const Rect16& rect, bool repaint);
   // Keys: true when handled.
@@ -108,6 +112,8 @@ class SubPane : public DrawablePane {
   virtual void Invalidate(bool erase);
   virtual void InvalidateRect(const Rect16* rect, bool erase);
   virtual void EnableMenuItems();
+  // The parent's answer; false without parent.
+  virtual bool MenuQuery(RuntimeObject* item);
   virtual bool MenuItemAction(RuntimeObject* item);
   virtual void Close();
   virtual bool GetTextBaseline(int32_t* y) { return false; }
@@ -125,6 +131,8 @@ class SubPane : public DrawablePane {
   virtual bool IsDragAccepted() { return dragAccepted_; }
   virtual void SetDragAccepted(bool accepted) { dragAccepted_ = accepted; }
   virtual bool GetInvalidateRect(Rect16* rect) { return false; }
+  // Plugin controls answer it with their bounds; no caller in the library.
+  virtual bool QueryRect(Rect16* rect) { return false; }
   virtual void GetBounds(Rect16* rect) { *rect = Bounds(); }
   virtual void DrawInto(GraphicsPort* port, int32_t x, int32_t y);
   virtual void PaintInto(GraphicsPort* port);
@@ -267,6 +275,11 @@ void PaneWatchUnlink(PaneWatch* watch);
 // The screen point (vertical first) in the content coordinates of the pane's
 // window.
 void ScreenToWindowContentPoint(SubPane* pane, int32_t* vertical, int32_t* horizontal);
+// Stores the pane's cursor and shows the cursor of the pane now under the
+// pointer, unless the application has a cursor of its own.
+void SubPaneSetMouseCursor(SubPane* pane, NativeCursor* cursor);
+// What the last SubPaneSetMouseCursor showed; nil for the arrow.
+HCURSOR CurrentPaneCursor();
 // Makes the pane its window's focus pane when it accepts focus, and gives it
 // the keyboard focus at once when that window is active.
 void SetWindowFocusPane(SubPane* pane);

@@ -1,3 +1,5 @@
+#include "app/AppState.h"
+#include "app/application/ApplicationFields.h"
 #include "app/dragdrop/DragItem.h"
 #include "app/loop/Focus.h"
 #include "app/messages/ModifierState.h"
@@ -193,12 +195,50 @@ bool SubPane::AdjustCursor(int32_t x, int32_t y) {
     SubPane* child = Children().At(i);
     if (child->IsVisible() && child->HitBounds().Contains(x, y)) {
       if (child->AdjustCursor(x, y)) return true;
-      break;
     }
   }
   if (!MouseCursor()) return false;
   SetCursor(MouseCursor()->Handle());
   return true;
+}
+
+namespace {
+
+HCURSOR gPaneCursor = nullptr;
+
+// The topmost visible pane of the window's list under the content point.
+SubPane* PaneUnderPoint(WindowPane* window, int32_t x, int32_t y) {
+  PaneArray& panes = window->ZOrder();
+  for (int32_t i = panes.Count() - 1; i >= 0; --i) {
+    SubPane* pane = panes.At(i);
+    if (pane->IsVisible() && pane->Bounds().Contains(x, y)) return pane;
+  }
+  return nullptr;
+}
+
+bool ApplicationHasCursor() {
+  RuntimeObject* app = ApplicationObject();
+  return app && AsApplication(app)->mouseCursor;
+}
+
+}  // namespace
+
+HCURSOR CurrentPaneCursor() { return gPaneCursor; }
+
+void SubPaneSetMouseCursor(SubPane* pane, NativeCursor* cursor) {
+  if (!pane) return;
+  pane->SetMouseCursorField(cursor);
+  WindowPane* window = RootWindowPane(pane);
+  if (ApplicationHasCursor() || !window) return;
+  POINT point = {};
+  GetCursorPos(&point);
+  int32_t y = point.y, x = point.x;
+  ScreenToWindowContentPoint(window, &y, &x);
+  SubPane* under = PaneUnderPoint(window, x, y);
+  if (!under) return;
+  NativeCursor* shown = under == pane ? cursor : under->MouseCursor();
+  gPaneCursor = shown ? shown->Handle() : nullptr;
+  SetCursor(gPaneCursor ? gPaneCursor : LoadCursorA(nullptr, IDC_ARROW));
 }
 
 // Drag and drop.

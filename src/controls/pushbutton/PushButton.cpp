@@ -63,7 +63,7 @@ ClassRef* PushButtonClassRef() {
 
 PushButtonNative::PushButtonNative(ControlListener* listener, SubPane* wrapper, int32_t panelIndex,
                                    const MORVstring& caption, PackedPoint topLeft, PackedPoint bottomRight)
-    : Win32Control(wrapper, false, panelIndex, caption, "Button", BS_PUSHBUTTON, 0, topLeft, bottomRight),
+    : Win32Control(wrapper, false, panelIndex, caption, "Button", BS_PUSHBUTTON, 0, false, topLeft, bottomRight),
       owner_(wrapper),
       listener_(listener) {
   SetMnemonic(caption);

@@ -206,9 +206,9 @@ TEST_F(WindowPaneTest, FocusOrderWrapsBothWays) {
 TEST_F(WindowPaneTest, DefaultButtonFollowsAFocusedPushButton) {
   Open<RecordingWindowPane> pane(0, ContentRect(50, 60, 200, 120));
   auto* button = new Win32Control(pane.get(), false, 0, MORVstring("OK", kEncodingASCII), "BUTTON",
-                                  BS_PUSHBUTTON, 0, Point(10, 10), Point(30, 80));
+                                  BS_PUSHBUTTON, 0, false, Point(10, 10), Point(30, 80));
   auto* check = new Win32Control(pane.get(), false, 0, MORVstring("Box", kEncodingASCII), "BUTTON",
-                                 BS_CHECKBOX, 0, Point(40, 10), Point(60, 80));
+                                 BS_CHECKBOX, 0, false, Point(40, 10), Point(60, 80));
   FocusPane(check);
   pane->UpdateDefaultButton();
   EXPECT_EQ(pane->DefaultButton(), nullptr);

@@ -1,5 +1,7 @@
 #include "controls/native/Win32Control.h"
 
+#include "app/dragdrop/OwnDrag.h"
+#include "app/messages/ModifierState.h"
 #include "app/windows/WindowTestSupport.h"
 
 #include <commctrl.h>
@@ -9,8 +11,8 @@ namespace {
 // A native control that records the notifications reflected to it.
 class RecordingControl : public Win32Control {
  public:
-  RecordingControl(SubPane* parent, const char* windowClass, uint32_t style)
-      : Win32Control(parent, false, 0, MORVstring("x", kEncodingASCII), windowClass, style, 0,
+  RecordingControl(SubPane* parent, const char* windowClass, uint32_t style, bool subclass = false)
+      : Win32Control(parent, false, 0, MORVstring("x", kEncodingASCII), windowClass, style, 0, subclass,
                      Point(10, 10), Point(30, 100)) {}
   std::vector<std::string> log;
   bool OnCommand(uint16_t code, uint16_t id, LPARAM) override {
@@ -67,6 +69,102 @@ TEST_F(Win32ControlTest, ParentNotificationsAreReflected) {
 TEST_F(Win32ControlTest, MenuCommandsWithoutAMenuAreNotTaken) {
   Open<RecordingWindowPane> window(0, ContentRect(50, 60, 200, 120));
   EXPECT_EQ(SendMessageW(window->Window(), WM_COMMAND, MAKEWPARAM(100, 0), 0), 0);
+}
+
+// A native window class of the test's own whose procedure records what
+// reaches it, so the subclassing shows what the native side is asked.
+std::vector<std::string> gNativeLog;
+
+LRESULT CALLBACK RecordingNativeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETCURSOR: gNativeLog.push_back("native setcursor"); break;
+    case WM_LBUTTONDOWN:
+      gNativeLog.push_back("native press " + std::to_string(LOWORD(lParam)) + "," + std::to_string(HIWORD(lParam)));
+      break;
+    case WM_MOUSEWHEEL: gNativeLog.push_back("native wheel"); break;
+    case WM_DESTROY: gNativeLog.push_back("native destroy"); break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+const char* RecordingNativeClass() {
+  static const bool registered = [] {
+    WNDCLASSW cls = {};
+    cls.style = CS_GLOBALCLASS;
+    cls.lpfnWndProc = RecordingNativeProcedure;
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.lpszClassName = L"QVT_RecordingNative";
+    return RegisterClassW(&cls) != 0;
+  }();
+  return registered ? "QVT_RecordingNative" : "";
+}
+
+// A pane over the native control that ends the press in a drop.
+class DroppingPane : public TestPane {
+ public:
+  using TestPane::TestPane;
+  bool MouseDown(int32_t, int32_t, uint16_t) override {
+    SetDropReleased();
+    return false;
+  }
+};
+
+LPARAM ScreenPointOf(HWND window, int32_t x, int32_t y) {
+  POINT point = {x, y};
+  ClientToScreen(window, &point);
+  return MAKELPARAM(point.x, point.y);
+}
+
+// What the subclassed native window answers and what reaches its own
+// procedure, one row per case.
+TEST_F(Win32ControlTest, SubclassedMessagesPassTheFrameworkFirst) {
+  UINT lines = 0;
+  SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  Open<RecordingWindowPane> window(0, ContentRect(50, 60, 200, 120));
+  auto* control = new RecordingControl(window.get(), RecordingNativeClass(), 0, true);
+  HWND native = control->Window();
+  ASSERT_TRUE(control->Subclassed());
+  LPARAM inside = ScreenPointOf(native, 5, 5);
+
+  // Half a notch twice makes one notch.
+  window->Clear();
+  SendMessageW(native, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-60)), inside);
+  EXPECT_TRUE(window->events.empty());
+  EXPECT_EQ(SendMessageW(native, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-60)), inside), 0);
+  EXPECT_EQ(window->events, std::vector<std::string>{"MouseWheel 0 " + std::to_string(lines)});
+  window->Clear();
+  SendMessageW(native, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-240)), inside);
+  EXPECT_EQ(window->events, std::vector<std::string>{"MouseWheel 0 " + std::to_string(2 * lines)});
+
+  // Over the border, the cursor message is answered without the native side.
+  gNativeLog.clear();
+  EXPECT_EQ(SendMessageW(native, WM_SETCURSOR, reinterpret_cast<WPARAM>(native), MAKELPARAM(HTBORDER, WM_MOUSEMOVE)), 0);
+  EXPECT_TRUE(gNativeLog.empty());
+
+  // A press the framework dispatched is replayed at the control's own point.
+  gNativeLog.clear();
+  RecordMouseDown(native, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 4));
+  EXPECT_TRUE(control->MouseDown(10 + 3, 10 + 4, 0));
+  EXPECT_EQ(gNativeLog, std::vector<std::string>{"native press 3,4"});
+  // A disabled control gets no replay.
+  gNativeLog.clear();
+  control->SetEnabled(false, false);
+  EXPECT_FALSE(control->MouseDown(13, 14, 0));
+  EXPECT_TRUE(gNativeLog.empty());
+  EXPECT_FALSE(IsWindowEnabled(native));
+  control->SetEnabled(true, false);
+
+  // A press that ends in a drop is answered at once.
+  auto* above = new DroppingPane(window.get(), ContentRect(0, 0, 200, 120));
+  above->fallsThrough = false;
+  gNativeLog.clear();
+  EXPECT_EQ(SendMessageW(native, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2)), 0);
+  EXPECT_TRUE(gNativeLog.empty());
+
+  // Destruction gives the window its own procedure back before it goes.
+  gNativeLog.clear();
+  control->Close();
+  EXPECT_EQ(gNativeLog, std::vector<std::string>{"native destroy"});
 }
 
 }  // namespace

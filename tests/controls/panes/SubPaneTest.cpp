@@ -1,5 +1,7 @@
 #include "controls/panes/SubPane.h"
 
+#include "controls/panes/PaneObservers.h"
+
 #include "app/loop/Focus.h"
 #include "app/messages/ModifierState.h"
 #include "app/windows/ViewDelegate.h"
@@ -231,6 +233,32 @@ TEST_F(SubPaneTest, MouseKeyFlagsBecomeModifierBits) {
   EXPECT_EQ(MouseKeyModifiers(MK_CONTROL | MK_SHIFT | MK_LBUTTON),
             kModifierControl | kModifierShift | (alt ? kModifierAlt : 0));
   EXPECT_EQ(MouseKeyModifiers(MK_LBUTTON), alt ? kModifierAlt : 0);
+}
+
+// Observers hear of a pane when it closes and again when it is destroyed,
+// in the order they were added.
+TEST_F(SubPaneTest, ObserversHearOfClosingAndDestructionInOrder) {
+  struct Listener : PaneObserver {
+    Listener(Log* log, std::string name) : log(log), name(std::move(name)) {}
+    void PaneGoingAway(DrawablePane*) override { log->push_back(name); }
+    Log* log;
+    std::string name;
+  };
+  Log heard, deaths;
+  Listener first(&heard, "first"), second(&heard, "second");
+  AddPaneObserver(&first);
+  AddPaneObserver(&second);
+  AddPaneObserver(&first);
+  auto* pane = new MortalPane(nullptr, ContentRect(0, 0, 10, 10), &deaths, "pane");
+  pane->Lock();
+  pane->Close();
+  EXPECT_EQ(heard, (Log{"first", "second"}));
+  EXPECT_TRUE(deaths.empty());
+  RemovePaneObserver(&second);
+  pane->Release();
+  RemovePaneObserver(&first);
+  EXPECT_EQ(heard, (Log{"first", "second", "first"}));
+  EXPECT_EQ(deaths, Log{"pane"});
 }
 
 }  // namespace
