@@ -1,5 +1,7 @@
 #pragma once
 
+inline char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
 // Equality of zero-terminated 8-bit texts without regard to ASCII letter case
 // (other bytes compare exactly), as names of resources and libraries compare.
 inline bool AsciiEqualIgnoringCase(const char* a, const char* b) {

@@ -15,6 +15,7 @@
 #include "app/views/WindowFields.h"
 #include "app/windows/WindowClasses.h"
 #include "controls/canvas/Canvas.h"
+#include "controls/container/ContainerHost.h"
 #include "controls/control/Control.h"
 #include "controls/pushbutton/PushButton.h"
 #include "graphics/GraphicsTestClasses.h"
@@ -140,11 +141,16 @@ void StyledTextPrinterDestructor(RuntimeObject* printer) {
   RuntimeUnlockObject(StyledFieldsOf<StyledTextPrinterFields>(printer)->dest);
 }
 
+void ConstructRect(RuntimeObject* rect, int32_t left, int32_t top, int32_t width, int32_t height) {
+  *TestRectOf(rect) = TestRect{left, top, width, height};
+}
+
 constexpr char kSetupBindings[] = "SetupBindings", kClose[] = "Close", kMoved[] = "Moved",
                kResized[] = "Resized", kActivate[] = "Activate", kDeactivate[] = "Deactivate",
                kMinimize[] = "Minimize", kMaximize[] = "Maximize", kRestore[] = "Restore",
                kContentsChanged[] = "ContentsChanged", kMouseEnter[] = "MouseEnter",
-               kMouseExit[] = "MouseExit";
+               kMouseExit[] = "MouseExit", kResizing[] = "Resizing", kGotFocus[] = "GotFocus",
+               kLostFocus[] = "LostFocus", kEnableMenuItems[] = "EnableMenuItems";
 
 void ScriptWindowEvents(RuntimeClass* cls) {
   SetHandler(cls, "Layout", reinterpret_cast<void*>(OnLayout));
@@ -208,6 +214,8 @@ ViewClasses MakeViewClasses() {
   c.canvas->destructor = RuntimeCanvasDestructor;
   SetHandler(c.canvas, "CreatePane", reinterpret_cast<void*>(CanvasCreatePane));
   c.embeddedWindowControl = MakeClass("EmbeddedWindowControl", c.canvas, {}, c.canvas->size);
+  c.embeddedWindowControl->initializer = EmbeddedWindowControlInitializer;
+  c.embeddedWindowControl->finalizer = EmbeddedWindowControlFinalizer;
   c.pushButton = MakeClass("PushButton", c.rectControl, {"Action", "MouseDown", "MouseUp", "GotFocus", "LostFocus"},
                            c.control->size + sizeof(PushButtonFields));
   c.pushButton->destructor = PushButtonDestructor;
@@ -216,6 +224,12 @@ ViewClasses MakeViewClasses() {
   ScriptWindowEvents(c.testWindow);
   c.testContainer = MakeClass("TestContainer", c.container, {}, c.container->size);
   ScriptWindowEvents(c.testContainer);
+  SetHandler(c.testContainer, "MouseEnter", reinterpret_cast<void*>(OnPlain<kMouseEnter>));
+  SetHandler(c.testContainer, "MouseExit", reinterpret_cast<void*>(OnPlain<kMouseExit>));
+  SetHandler(c.testContainer, "Resizing", reinterpret_cast<void*>(OnPlain<kResizing>));
+  SetHandler(c.testContainer, "GotFocus", reinterpret_cast<void*>(OnPlain<kGotFocus>));
+  SetHandler(c.testContainer, "LostFocus", reinterpret_cast<void*>(OnPlain<kLostFocus>));
+  SetHandler(c.testContainer, "EnableMenuItems", reinterpret_cast<void*>(OnPlain<kEnableMenuItems>));
   c.testCanvas = MakeClass("TestCanvas", c.canvas, {}, c.canvas->size);
   ScriptControlEvents(c.testCanvas);
   SetHandler(c.testCanvas, "Paint", reinterpret_cast<void*>(OnPaint));
@@ -256,6 +270,14 @@ ViewClasses MakeViewClasses() {
   guard.member.name = "_CallFunctionWithExceptionHandling";
   guard.signature = "%%p";
   guard.function = reinterpret_cast<void*>(CallStraightThrough);
+  c.rect = RuntimeNewClass(nullptr, 1, 0, 0, 0, 0, 0);
+  c.rect->name = "Morvane.Rect";
+  c.rect->size = kHeader + sizeof(TestRect);
+  RuntimeMethodEntry& constructor = c.rect->methods.items[0];
+  constructor.member.name = "Constructor";
+  constructor.member.attributes = RuntimeClassMember::kPublic;
+  constructor.signature = "%%i4i4i4i4";
+  constructor.function = reinterpret_cast<void*>(ConstructRect);
   return c;
 }
 

@@ -34,7 +34,14 @@ struct ViewClasses {
   RuntimeClass* range;
   RuntimeClass* paragraph;
   RuntimeClass* styledTextPrinter;  // its destructor drops the Graphics
+  RuntimeClass* rect;           // "Morvane.Rect" of Paint areas
 };
+
+// A "Morvane.Rect": left, top, width and height after the header.
+struct TestRect {
+  int32_t left, top, width, height;
+};
+inline TestRect* TestRectOf(RuntimeObject* rect) { return reinterpret_cast<TestRect*>(rect + 1); }
 const ViewClasses& TheViewClasses();
 
 // What the scripted windows and controls do when their events fire; every

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/views/EmbeddedWindowAccessors.h"
 #include "app/views/EventCalls.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowControls.h"
@@ -143,11 +144,11 @@ void EmbedWithinInternal(RuntimeObject* container, RuntimeObject* parent, int32_
     return;
   }
   FireWindowOpenEvents(container);
-  if (pane) {
-    pane->Activate();
-    pane->SetBoundsAndLayout(hostFields->bounds, false);
-    if (pane->IsVisible()) pane->Invalidate(true);
-  }
+  if (pane) pane->Activate();
+  FireEWindowInitialResizeEvent(container);
+  // As a stand-alone window binds its data once its controls stand.
+  FireWindowEvent(container, WindowEvent::SetupBindings);
+  if (pane && pane->IsVisible()) pane->Invalidate(true);
 }
 
 QV_EXPORT void EmbedWithin(RuntimeObject* container, RuntimeObject* parent, int32_t left, int32_t top,

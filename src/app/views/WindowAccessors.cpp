@@ -1,6 +1,8 @@
 #include <cstddef>
 
 #include "app/AppState.h"
+#include "app/cursors/CursorHandle.h"
+#include "app/cursors/MouseCursorHandle.h"
 #include "app/loop/Focus.h"
 #include "app/menus/MenuBarHiding.h"
 #include "app/menus/WindowMenuBar.h"
@@ -11,6 +13,7 @@
 #include "app/windows/WindowList.h"
 #include "controls/canvas/Canvas.h"
 #include "controls/control/Control.h"
+#include "controls/control/ControlProperties.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
@@ -294,8 +297,16 @@ QV_EXPORT void windowBackColorSetter(RuntimeObject* window, int32_t, uint32_t co
   if (fields->pane && fields->hasBackColor) fields->pane->SetBackColor(color);
 }
 
+// An open window's pane shows the cursor; a ContainerControl's host does.
 QV_EXPORT void formMouseCursorSetter(RuntimeObject* window, int32_t, RuntimeObject* cursor) {
-  if (WindowFields* fields = WindowFieldsOf(window)) ReplaceCountedObject(&fields->mouseCursor, cursor);
+  WindowFields* fields = WindowFieldsOf(window);
+  if (!fields) return;
+  ReplaceCountedObject(&fields->mouseCursor, cursor);
+  if (IsContainerControl(window)) {
+    if (fields->hostControl) controlMouseCursorSetter(fields->hostControl, 0, cursor);
+  } else if (fields->pane) {
+    SubPaneSetMouseCursor(fields->pane, MouseCursorNative(cursor));
+  }
 }
 
 QV_EXPORT void windowFullScreenSetter(RuntimeObject* window, int32_t, uint8_t value) {

@@ -39,6 +39,11 @@ void* WindowEventHandler(RuntimeObject* window, WindowEvent event) {
   return HandlerOfBinding(window, gWindowEvents[static_cast<int32_t>(event)]);
 }
 
+void* ContainerEventHandler(RuntimeObject* container, ContainerEvent event) {
+  ContainerControlClassRef();
+  return HandlerOfBinding(container, gContainerEvents[static_cast<int32_t>(event)]);
+}
+
 bool IsContainerControl(RuntimeObject* window) {
   return window && ClassRefIsa(window, ContainerControlClassRef());
 }

@@ -142,4 +142,6 @@ ClassRef* WindowClassRef();
 ClassRef* ContainerControlClassRef();
 // The compiled handler of the event on that window, or nil.
 void* WindowEventHandler(RuntimeObject* window, WindowEvent event);
+enum class ContainerEvent : int32_t { GotFocus, LostFocus };
+void* ContainerEventHandler(RuntimeObject* container, ContainerEvent event);
 bool IsContainerControl(RuntimeObject* window);

@@ -46,20 +46,6 @@ void FireWindowOpen(RuntimeObject* window) {
   gOpeningWindow = outer;
 }
 
-// The host's state again, for a container whose host has a pane.
-void ReapplyHostState(RuntimeObject* container) {
-  RuntimeObject* host = WindowFieldsOf(container)->hostControl;
-  SubPane* pane = ControlPane(host);
-  if (!pane) return;
-  ControlFields* fields = ControlFieldsOf(host);
-  int32_t enable = fields->enabled ? kNoticeEnable : kNoticeDisable;
-  int32_t show = fields->visible ? kNoticeShow : kNoticeHide;
-  pane->Notify(enable);
-  NotifyChildControls(host, enable);
-  pane->Notify(show);
-  NotifyChildControls(host, show);
-  pane->SetBoundsAndLayout(fields->bounds, false);
-}
 
 void AppendMapObjects(RuntimeObject* window, std::vector<RuntimeObject*>* objects) {
   StringMap* map = WindowFieldsOf(window)->controls;
@@ -84,6 +70,20 @@ bool WindowIsVisible(RuntimeObject* window) {
 }
 
 }  // namespace
+
+void ReapplyHostState(RuntimeObject* container) {
+  RuntimeObject* host = WindowFieldsOf(container)->hostControl;
+  SubPane* pane = ControlPane(host);
+  if (!pane) return;
+  ControlFields* fields = ControlFieldsOf(host);
+  int32_t enable = fields->enabled ? kNoticeEnable : kNoticeDisable;
+  int32_t show = fields->visible ? kNoticeShow : kNoticeHide;
+  pane->Notify(enable);
+  NotifyChildControls(host, enable);
+  pane->Notify(show);
+  NotifyChildControls(host, show);
+  pane->SetBoundsAndLayout(fields->bounds, false);
+}
 
 std::vector<RuntimeObject*> MapObjects(RuntimeObject* window) {
   std::vector<RuntimeObject*> objects;

@@ -44,6 +44,9 @@ void ForgetImplicitInstance(RuntimeObject* window);
 void RecordImplicitInstance(RuntimeObject* window);
 
 bool HostPaneIsVisible(RuntimeObject* container);
+// The host's enabled and visible state passed to its pane and the controls
+// inside, and its pane laid out on its bounds; nothing without a host pane.
+void ReapplyHostState(RuntimeObject* container);
 
 // Embeds a container into a parent window; nested embeddings lay out only.
 void EmbedWithinInternal(RuntimeObject* container, RuntimeObject* parent, int32_t left, int32_t top,

@@ -1,6 +1,7 @@
 #include "controls/canvas/Canvas.h"
 
 #include <new>
+#include <vector>
 
 #include "app/loop/Focus.h"
 #include "app/startup/FrameworkClasses.h"
@@ -9,6 +10,7 @@
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/canvas/RectList.h"
+#include "controls/control/Control.h"
 #include "core/events/Events.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/drawing/GraphicsObject.h"
@@ -25,6 +27,9 @@ EventNameBinding gCanvasEvents[] = {
 };
 static_assert(sizeof gCanvasEvents / sizeof gCanvasEvents[0] == static_cast<size_t>(CanvasEvent::Count));
 ClassRef gCanvasClass;
+
+// A width or height of the scrolled area that stands for the canvas's own.
+constexpr int32_t kWholeExtent = -10000;
 
 // A margin around a canvas that an invalidation covers.
 constexpr int32_t kInvalidateMargin = 3;
@@ -377,13 +382,65 @@ QV_EXPORT void CanvasTransparentSetter(RuntimeObject* canvas, int32_t, uint8_t v
   if (SubPane* pane = ControlFieldsOf(canvas)->pane) pane->SetTransparent(value != 0);
 }
 
-QV_EXPORT uint8_t CanvasDoubleBufferGetter(RuntimeObject* canvas) {
+namespace {
+
+// The flags that the pane reads whenever it needs them.
+template <uint8_t CanvasFields::*Flag>
+uint8_t CanvasFlag(RuntimeObject* canvas) {
   CanvasFields* fields = CanvasFieldsOf(canvas);
-  return fields ? fields->doubleBuffer : 0;
+  return fields ? fields->*Flag : 0;
 }
 
+template <uint8_t CanvasFields::*Flag>
+void StoreCanvasFlag(RuntimeObject* canvas, uint8_t value) {
+  if (CanvasFields* fields = CanvasFieldsOf(canvas)) fields->*Flag = value ? 1 : 0;
+}
+
+}  // namespace
+
+QV_EXPORT uint8_t CanvasDoubleBufferGetter(RuntimeObject* canvas) { return CanvasFlag<&CanvasFields::doubleBuffer>(canvas); }
 QV_EXPORT void CanvasDoubleBufferSetter(RuntimeObject* canvas, int32_t, uint8_t value) {
-  if (CanvasFields* fields = CanvasFieldsOf(canvas)) fields->doubleBuffer = value ? 1 : 0;
+  StoreCanvasFlag<&CanvasFields::doubleBuffer>(canvas, value);
+}
+QV_EXPORT uint8_t CanvasAcceptFocusGetter(RuntimeObject* canvas) { return CanvasFlag<&CanvasFields::acceptFocus>(canvas); }
+QV_EXPORT void CanvasAcceptFocusSetter(RuntimeObject* canvas, int32_t, uint8_t value) {
+  StoreCanvasFlag<&CanvasFields::acceptFocus>(canvas, value);
+}
+QV_EXPORT uint8_t CanvasAcceptTabsGetter(RuntimeObject* canvas) { return CanvasFlag<&CanvasFields::acceptTabs>(canvas); }
+QV_EXPORT void CanvasAcceptTabsSetter(RuntimeObject* canvas, int32_t, uint8_t value) {
+  StoreCanvasFlag<&CanvasFields::acceptTabs>(canvas, value);
+}
+QV_EXPORT uint8_t CanvasEraseBackgroundGetter(RuntimeObject* canvas) {
+  return CanvasFlag<&CanvasFields::eraseBackground>(canvas);
+}
+QV_EXPORT void CanvasEraseBackgroundSetter(RuntimeObject* canvas, int32_t, uint8_t value) {
+  StoreCanvasFlag<&CanvasFields::eraseBackground>(canvas, value);
+}
+QV_EXPORT uint8_t CanvasUseFocusRingGetter(RuntimeObject* canvas) { return CanvasFlag<&CanvasFields::useFocusRing>(canvas); }
+// The pane is told, though it draws no ring.
+QV_EXPORT void CanvasUseFocusRingSetter(RuntimeObject* canvas, int32_t, uint8_t value) {
+  StoreCanvasFlag<&CanvasFields::useFocusRing>(canvas, value);
+  if (auto* pane = static_cast<CanvasPane*>(ControlPane(canvas))) pane->SetUseFocusRing(value != 0);
+}
+
+// Moves an area of the canvas, and with scrollControls the controls on it.
+QV_EXPORT void canvasScroll(RuntimeObject* canvas, int32_t dx, int32_t dy, int32_t left, int32_t top,
+                            int32_t width, int32_t height, uint8_t scrollControls) {
+  SubPane* pane = ControlPane(canvas);
+  if ((dx == 0 && dy == 0) || !pane) return;
+  const Rect16& bounds = ControlFieldsOf(canvas)->bounds;
+  if (width == kWholeExtent) width = bounds.Width();
+  if (height == kWholeExtent) height = bounds.Height();
+  int32_t areaLeft = bounds.left + left, areaTop = bounds.top + top;
+  pane->Scroll(areaLeft, areaTop, areaLeft + width, areaTop + height, dx, dy);
+  if (!scrollControls) return;
+  // A copy: moving a child may reorder the list.
+  std::vector<SubPane*> children;
+  for (int32_t i = 0; i < pane->Children().Count(); ++i) children.push_back(pane->Children().At(i));
+  for (SubPane* child : children) {
+    const Rect16& b = child->Bounds();
+    child->SetBounds(MakeRect16(b.top + dy, b.left + dx, b.bottom + dy, b.right + dx), false);
+  }
 }
 
 namespace {

@@ -54,7 +54,9 @@ class CanvasPane : public SubPane {
   void Paint(GraphicsPort* port, const Rect16* rects, int32_t count) override;
   void SetTransparent(bool transparent) override;
 
-  bool IsOpaque();
+  virtual bool IsOpaque();
+  // A focus ring is not drawn; the switch is kept for the pane's users.
+  virtual void SetUseFocusRing(bool use) {}
 
  private:
   bool IsHost() const;
@@ -82,3 +84,14 @@ QV_EXPORT uint8_t CanvasTransparentGetter(RuntimeObject* canvas);
 QV_EXPORT void CanvasTransparentSetter(RuntimeObject* canvas, int32_t unused, uint8_t value);
 QV_EXPORT uint8_t CanvasDoubleBufferGetter(RuntimeObject* canvas);
 QV_EXPORT void CanvasDoubleBufferSetter(RuntimeObject* canvas, int32_t unused, uint8_t value);
+QV_EXPORT uint8_t CanvasAcceptFocusGetter(RuntimeObject* canvas);
+QV_EXPORT void CanvasAcceptFocusSetter(RuntimeObject* canvas, int32_t unused, uint8_t value);
+QV_EXPORT uint8_t CanvasAcceptTabsGetter(RuntimeObject* canvas);
+QV_EXPORT void CanvasAcceptTabsSetter(RuntimeObject* canvas, int32_t unused, uint8_t value);
+QV_EXPORT uint8_t CanvasEraseBackgroundGetter(RuntimeObject* canvas);
+QV_EXPORT void CanvasEraseBackgroundSetter(RuntimeObject* canvas, int32_t unused, uint8_t value);
+QV_EXPORT uint8_t CanvasUseFocusRingGetter(RuntimeObject* canvas);
+QV_EXPORT void CanvasUseFocusRingSetter(RuntimeObject* canvas, int32_t unused, uint8_t value);
+// A width or height of -10000 stands for the canvas's own.
+QV_EXPORT void canvasScroll(RuntimeObject* canvas, int32_t dx, int32_t dy, int32_t left, int32_t top,
+                            int32_t width, int32_t height, uint8_t scrollControls);

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "app/loop/Focus.h"
+#include "app/messages/ModifierState.h"
 #include "app/menus/MenuItemExports.h"
 #include "app/menus/MenuPopUp.h"
 #include "app/views/EventCalls.h"
+#include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"
 #include "app/views/WindowControls.h"
 #include "app/views/WindowObject.h"
@@ -242,43 +244,65 @@ void FireControlMouseMove(RuntimeObject* control, int32_t x, int32_t y) {
 
 namespace {
 
-// The chosen item goes up the same chain until a ContextualMenuAction takes it.
-void OfferContextualChoice(RuntimeObject* target, RuntimeObject* item) {
-  RuntimeObject* window = target;
-  for (RuntimeObject* control = IsControl(target) ? target : nullptr; control;
-       control = ControlFieldsOf(control)->parent) {
-    window = ControlFieldsOf(control)->window;
-    void* handler = RectControlEventHandler(control, RectControlEvent::ContextualMenuAction);
-    if (AskHandler(handler, control, item)) return;
+// The control of the pane's parent pane, where the menu chains climb.
+RuntimeObject* ParentPaneControl(RuntimeObject* control) {
+  SubPane* pane = ControlPane(control);
+  SubPane* parent = pane ? pane->Parent() : nullptr;
+  return parent ? parent->RunControl() : nullptr;
+}
+
+// A window's chain: the window, then the windows it is embedded in.
+template <typename... Args>
+bool AskWindowChain(RuntimeObject* window, WindowEvent event, Args... args) {
+  for (; window; window = IsContainerControl(window) ? WindowFieldsOf(window)->containingWindow : nullptr)
+    if (AskWindowEvent(window, event, args...)) return true;
+  return false;
+}
+
+// From the control up through the controls of its parent panes; a host hands
+// the chain to its template window, and without a taker the last control's
+// window runs its own chain.
+template <typename... Args>
+bool AskControlChain(RuntimeObject* target, RectControlEvent event, WindowEvent windowEvent, Args... args) {
+  if (!IsControl(target)) return AskWindowChain(target, windowEvent, args...);
+  RuntimeObject* last = target;
+  for (RuntimeObject* control = target; control; control = ParentPaneControl(control)) {
+    last = control;
+    if (RuntimeObject* templateWindow = IsEmbeddedWindowControl(control) ? CanvasFieldsOf(control)->templateWindow : nullptr)
+      return AskWindowChain(templateWindow, windowEvent, args...);
+    if (AskHandler(RectControlEventHandler(control, event), control, args...)) return true;
   }
-  if (window && !IsControl(window)) AskWindowEvent(window, WindowEvent::ContextualMenuAction, item);
+  return AskWindowChain(ControlFieldsOf(last)->window, windowEvent, args...);
+}
+
+// The base keeps no trailing separator; false when nothing is left to show.
+bool TrimmedMenuHasItems(RuntimeObject* base) {
+  int32_t count = RuntimeMenuItemCount(base);
+  if (count <= 0) return false;
+  RuntimeObject* last = RuntimeMenuItemItem(base, count - 1);
+  if (!QV_CHECK(last)) return false;
+  StringRecord* text = RuntimeMenuItemTextGetter(last);
+  bool separator = MORVstring::Adopt(text).EqualsCStringNoCase("-");
+  RuntimeUnlockObject(last);
+  if (separator) RuntimeMenuItemRemoveIndex(base, --count);
+  return count > 0;
 }
 
 }  // namespace
 
-// The construct chain climbs from the control through its parents to its
-// window; a built menu pops up at the cursor.
+// The construct chain builds the menu, which pops up where the click was; the
+// chosen item goes to the action chain.
 void ShowContextualMenu(RuntimeObject* target, int32_t x, int32_t y, bool* handled) {
   *handled = false;
   UpdateMenuEnabling(false, nullptr);
   RuntimeObject* base = NewContextualMenuBase();
-  RuntimeObject* window = target;
-  for (RuntimeObject* control = IsControl(target) ? target : nullptr; control;
-       control = ControlFieldsOf(control)->parent) {
-    window = ControlFieldsOf(control)->window;
-    void* handler = RectControlEventHandler(control, RectControlEvent::ConstructContextualMenu);
-    if (AskHandler(handler, control, base, x, y)) {
-      *handled = true;
-      break;
-    }
-  }
-  if (!*handled && window && !IsControl(window))
-    *handled = AskWindowEvent(window, WindowEvent::ConstructContextualMenu, base, x, y);
-  if (*handled && base && RuntimeMenuItemCount(base) > 0) {
-    POINT cursor = {};
-    GetCursorPos(&cursor);
-    if (RuntimeObject* chosen = TrackMenuChoice(base, cursor.x, cursor.y)) {
-      OfferContextualChoice(target, chosen);
+  if (!base) return;
+  *handled = AskControlChain(target, RectControlEvent::ConstructContextualMenu, WindowEvent::ConstructContextualMenu,
+                             base, x, y);
+  if (TrimmedMenuHasItems(base)) {
+    POINT at = MessageScreenPoint();
+    if (RuntimeObject* chosen = TrackMenuChoice(base, at.x, at.y)) {
+      AskControlChain(target, RectControlEvent::ContextualMenuAction, WindowEvent::ContextualMenuAction, chosen);
       RuntimeUnlockObject(chosen);
     }
   }
@@ -400,6 +424,35 @@ QV_EXPORT void ctlPosSetter(RuntimeObject* control, int32_t selector, int32_t va
     fields->pane->SetBoundsAndLayout(bounds, false);
   else
     fields->pane->SetBounds(bounds, false);
+}
+
+// Left and top are relative to the outermost window: each embedding window on
+// the chain adds its host's place.
+QV_EXPORT void RuntimeControlMove(RuntimeObject* control, int32_t left, int32_t top, int32_t width,
+                                  int32_t height) {
+  ControlFields* fields = ControlFieldsOf(control);
+  if (!fields) return;
+  if (IsEmbeddedWindowControl(control)) {
+    if (RuntimeObject* templateWindow = CanvasFieldsOf(control)->templateWindow)
+      WindowMove(templateWindow, left, top, width, height);
+    return;
+  }
+  for (RuntimeObject* window = fields->window; IsContainerControl(window);
+       window = WindowFieldsOf(window)->containingWindow) {
+    ControlFields* host = ControlFieldsOf(WindowFieldsOf(window)->hostControl);
+    if (!host) break;
+    left += host->bounds.left;
+    top += host->bounds.top;
+  }
+  Rect16 old = fields->bounds;
+  fields->bounds = MakeRect16(top, left, top + height, left + width);
+  ShiftDescendantControls(control, left - old.left, 0);
+  ShiftDescendantControls(control, 0, top - old.top);
+  if (!fields->pane) return;
+  if (width == old.Width() && height == old.Height())
+    fields->pane->SetBounds(fields->bounds, false);
+  else
+    fields->pane->SetBoundsAndLayout(fields->bounds, false);
 }
 
 QV_EXPORT int32_t ControlIndexGetter(RuntimeObject* control) {

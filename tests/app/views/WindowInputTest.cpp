@@ -208,8 +208,9 @@ TEST_F(WindowInputTest, AnEmbeddedContainerIsHostedUnderItsClassName) {
   RuntimeObject* container = NewTestContainer("Box", 80, 50);
   Script().log.clear();
   EmbedWithin(container, window, 30, 20, 80, 50);
-  // The open sequence, then the host's state applied again (Resized).
-  EXPECT_EQ(LogText(), "Box AddMenuHandlers\nInner Open\nBox Open\nBox Resized\n");
+  // The open sequence, the host's state applied again (Resized), then the
+  // container binds its data.
+  EXPECT_EQ(LogText(), "Box AddMenuHandlers\nInner Open\nBox Open\nBox Resized\nBox SetupBindings\n");
   RuntimeObject* host = WindowFieldsOf(container)->hostControl;
   ASSERT_NE(host, nullptr);
   EXPECT_EQ(RuntimeControlFetch(window, Text("_TestContainer$0").Record()), host);

@@ -36,6 +36,8 @@ void RuntimeControlFinalizer(RuntimeObject* control);
 void RuntimeCanvasInitializer(RuntimeObject* canvas);
 void RuntimeCanvasDestructor(RuntimeObject* canvas);
 void CanvasCreatePane(RuntimeObject* canvas);
+void EmbeddedWindowControlInitializer(RuntimeObject* host);
+void EmbeddedWindowControlFinalizer(RuntimeObject* host);
 void PushButtonCreatePane(RuntimeObject* button);
 void PushButtonDestructor(RuntimeObject* button);
 void RuntimePictureDestructor(RuntimeObject* picture);
@@ -190,14 +192,18 @@ const FrameworkRow kFrameworkRows[] = {
      nullptr, CriticalSectionFinalizer, 0},
     {"Mutex", nullptr, &kObjectSize, nullptr, 0, MutexInitializer, nullptr, MutexFinalizer, 0},
     {"Window", nullptr, &kWindowSize, kWindowEvents, 33, nullptr,
-     RuntimeViewDestructor, nullptr, 0},
+     RuntimeViewDestructor, nullptr, 0, nullptr, 0, &kWindowMembers},
     {"ContainerControl", "Window", &kWindowSize, kContainerEvents, 2, nullptr,
      nullptr, nullptr, 0},
     {"Control", nullptr, &kControlSize, kControlEvents, 3, RuntimeControlInitializer, nullptr,
-     RuntimeControlFinalizer, 0},
-    {"RectControl", "Control", &kControlSize, kRectControlEvents, 12, nullptr, nullptr, nullptr, 0},
+     RuntimeControlFinalizer, 0, nullptr, 0, &kControlMembers},
+    {"RectControl", "Control", &kControlSize, kRectControlEvents, 12, nullptr, nullptr, nullptr, 0,
+     nullptr, 0, &kRectControlMembers},
     {"Canvas", "RectControl", &kCanvasSize, kCanvasEvents, 10,
-     RuntimeCanvasInitializer, RuntimeCanvasDestructor, nullptr, 0, kCanvasHandlers, 1},
+     RuntimeCanvasInitializer, RuntimeCanvasDestructor, nullptr, 0, kCanvasHandlers, 1, &kCanvasMembers},
+    {"EmbeddedWindowControl", "Canvas", &kCanvasSize, nullptr, 0, EmbeddedWindowControlInitializer, nullptr,
+     EmbeddedWindowControlFinalizer, 0},
+    {"Morvane.Rect", nullptr, &kRectSize, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, 0, &kRectMembers},
     {"PushButton", "RectControl", &kPushButtonSize, kPushButtonEvents, 5,
      nullptr, PushButtonDestructor, nullptr, 0, kPushButtonHandlers, 1},
     {"Picture", nullptr, &kPictureSize, nullptr, 0, nullptr,

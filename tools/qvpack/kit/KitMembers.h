@@ -36,6 +36,11 @@ struct MemberTable {
 extern const uint32_t kClipboardSize, kDragItemSize;
 extern const MemberTable kClipboardMembers, kDragItemMembers;
 
+// The control classes, the Window's drop methods and "Morvane.Rect"
+// (ControlClasses.cpp).
+extern const uint32_t kRectSize;
+extern const MemberTable kWindowMembers, kControlMembers, kRectControlMembers, kCanvasMembers, kRectMembers;
+
 }  // namespace qvkit
 
 #endif
