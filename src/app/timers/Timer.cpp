@@ -8,7 +8,7 @@
 #include "core/events/Events.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
-#include "database/ActionReceivers.h"
+#include "database/binding/NotificationReceivers.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void Arm(TimerObject* timer) {
 void FireAction(RuntimeObject* object) {
   if (!QV_CHECK_TEXT(object, "ctl")) return;
   RuntimeLockObject(object);
-  NotifyPerformAction(AsTimer(object)->receivers);
+  NotifyPerformAction(&AsTimer(object)->receivers);
   TimerClassRef();
   if (auto action = reinterpret_cast<void (*)(RuntimeObject*)>(
           EventHandlerForHook(object, gTimerEvents[0].hook)))

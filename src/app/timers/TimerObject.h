@@ -5,7 +5,7 @@
 
 #include "core/objects/RuntimeObject.h"
 
-struct ActionReceiverNode;
+struct NotificationReceiverNode;
 struct ClassRef;
 struct WinTimerRecord;
 
@@ -17,7 +17,7 @@ struct TimerObject {
   uint32_t lastStart;  // scheduler clock of the last arming, reset or firing
   uint32_t enabled;    // 0 or 1
   WinTimerRecord* timer;
-  ActionReceiverNode* receivers;
+  NotificationReceiverNode* receivers;
 };
 static_assert(offsetof(TimerObject, mode) == 24);
 static_assert(offsetof(TimerObject, period) == 28);

@@ -10,6 +10,7 @@
 #include "strings/classic/StringRecord.h"
 
 class SubPane;
+struct NotificationReceiverNode;
 struct StringMap;
 
 // Index of a control that is in no control array.
@@ -86,7 +87,7 @@ struct PushButtonFields {
   uint8_t isDefault;
   uint8_t isCancel;
   ControlTextStyle style;
-  void* actionReceivers;
+  NotificationReceiverNode* actionReceivers;
   int32_t buttonStyle;
 };
 static_assert(offsetof(PushButtonFields, caption) == 0);

@@ -10,7 +10,7 @@
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "core/events/Events.h"
-#include "database/ActionReceivers.h"
+#include "database/binding/NotificationReceivers.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ class PushButtonListener : public ControlListener {
  public:
   using ControlListener::ControlListener;
   void Action(SubPane*) override {
-    auto** receivers = reinterpret_cast<ActionReceiverNode**>(&PushButtonFieldsOf(Control())->actionReceivers);
-    NotifyPerformAction(*receivers);
+    NotifyPerformAction(&PushButtonFieldsOf(Control())->actionReceivers);
     CallHandler(PushButtonEventHandler(Control(), PushButtonEvent::Action), Control());
   }
   void GotFocus(SubPane* pane) override { FireFocus(pane, PushButtonEvent::GotFocus); }
@@ -224,7 +223,7 @@ QV_EXPORT void PushButtonCreatePane(RuntimeObject* button) {
 QV_EXPORT void PushButtonDestructor(RuntimeObject* button) {
   PushButtonFields* own = PushButtonFieldsOf(button);
   if (!own) return;
-  NotificationReceiverListClear(reinterpret_cast<ActionReceiverNode**>(&own->actionReceivers));
+  NotificationReceiverListClear(&own->actionReceivers);
   StringRelease(own->caption);
   StringRelease(own->style.font);
   own->caption = own->style.font = nullptr;
@@ -272,6 +271,14 @@ QV_EXPORT void pushButtonCancelSetter(RuntimeObject* button, int32_t, uint8_t va
 
 QV_EXPORT void pushButtonPush(RuntimeObject* button) {
   if (PushButtonPane* pane = PaneOf(button)) pane->Push();
+}
+
+QV_EXPORT void pbAddActionNotificationReceiver(RuntimeObject* button, RuntimeObject* receiver) {
+  if (PushButtonFields* own = PushButtonFieldsOf(button)) NotificationReceiverListPrepend(&own->actionReceivers, receiver);
+}
+
+QV_EXPORT void pbRemoveActionNotificationReceiver(RuntimeObject* button, RuntimeObject* receiver) {
+  if (PushButtonFields* own = PushButtonFieldsOf(button)) NotificationReceiverListRemove(&own->actionReceivers, receiver);
 }
 
 namespace {

@@ -103,3 +103,6 @@ QV_EXPORT void pushButtonDefaultSetter(RuntimeObject* button, int32_t unused, ui
 QV_EXPORT uint8_t pushButtonCancelGetter(RuntimeObject* button);
 QV_EXPORT void pushButtonCancelSetter(RuntimeObject* button, int32_t unused, uint8_t value);
 QV_EXPORT void pushButtonPush(RuntimeObject* button);
+// Its action receivers, told before its Action event.
+QV_EXPORT void pbAddActionNotificationReceiver(RuntimeObject* button, RuntimeObject* receiver);
+QV_EXPORT void pbRemoveActionNotificationReceiver(RuntimeObject* button, RuntimeObject* receiver);

@@ -108,6 +108,10 @@ bool MORVstring::EqualsCStringNoCase(const char* text) const {
   return CStringCompareNoCase(reinterpret_cast<const char*>(DataPtr()), text) == 0;
 }
 
+bool StringNotEqualNoCase(const MORVstring& string, const char* text) {
+  return !string.EqualsCStringNoCase(text);
+}
+
 int32_t MORVstring::CompareExact(const MORVstring& other) const {
   return CompareUnified(*this, other, false);
 }

@@ -181,3 +181,8 @@ class MORVstring {
  private:
   StringRecord* record_ = nullptr;
 };
+
+// True when the String and the NUL-terminated bytes differ with A-Z taken as
+// a-z and every other byte exact: nil bytes differ from every String, a nil
+// String is the empty text, and the String counts up to its first zero byte.
+bool StringNotEqualNoCase(const MORVstring& string, const char* text);

@@ -168,4 +168,36 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"UnifiedBeforeComparing", "\xE9", 0x0500, "\xC3\xA9", kEncodingUTF8, 0, 0}),
     CaseName());
 
+
+struct NotEqualCase {
+  const char* name;
+  const char* string;  // nil: the nil String
+  uint32_t length;     // the String's bytes, which may hold a zero byte
+  const char* text;    // nil: a nil byte string
+  bool differs;
+};
+
+class StringNotEqual : public testing::TestWithParam<NotEqualCase> {};
+
+TEST_P(StringNotEqual, ComparesAsciiLettersFoldedAndEveryOtherByteExactly) {
+  const NotEqualCase& c = GetParam();
+  MORVstring string = c.string ? MORVstring::FromBytes(c.string, c.length, kEncodingUTF8) : MORVstring();
+  EXPECT_EQ(StringNotEqualNoCase(string, c.text), c.differs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StringNotEqual,
+    testing::Values(NotEqualCase{"letters in another case", "Edit", 4, "EDIT", false},
+                    NotEqualCase{"nil string against empty bytes", nullptr, 0, "", false},
+                    NotEqualCase{"nil string against nil bytes", nullptr, 0, nullptr, true},
+                    NotEqualCase{"empty string against nil bytes", "", 0, nullptr, true},
+                    NotEqualCase{"text against nil bytes", "Edit", 4, nullptr, true},
+                    NotEqualCase{"a longer string", "Edits", 5, "edit", true},
+                    NotEqualCase{"an inner zero ends the string", "Ed\0it", 5, "ED", false},
+                    NotEqualCase{"a string cut at its zero byte is shorter", "Ed\0it", 5, "Edit", true},
+                    NotEqualCase{"high bytes match exactly", "caf\xC3\xA9", 5, "CAF\xC3\xA9", false},
+                    NotEqualCase{"high bytes are not folded", "\xC3\xA9", 2, "\xC3\x89", true},
+                    NotEqualCase{"punctuation is not a letter", "[", 1, "{", true}),
+    CaseName());
+
 }  // namespace
