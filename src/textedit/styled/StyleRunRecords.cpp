@@ -61,6 +61,8 @@ void StyleRunRecords::Normalize() {
     }
     records_[kept++] = next;
   }
+  // Nor does an empty last run stay behind runs that hold the text.
+  if (kept > 1 && records_[kept - 1]->length == 0) delete records_[--kept];
   records_.Truncate(kept);
 }
 

@@ -30,8 +30,9 @@ class StyleRunRecords {
   StyleRunRecords(const StyleRunRecords&) = delete;
   StyleRunRecords& operator=(const StyleRunRecords&) = delete;
 
-  // Runs are merged lazily, once, before the next read: empty runs that have
-  // a successor go, equal neighbours join.
+  // Runs are merged lazily, once, before the next read: empty runs go while
+  // any run holds characters (a text without any keeps its last run), equal
+  // neighbours join.
   void Normalize();
 
   // As they stand, without normalizing: for checks and tests.

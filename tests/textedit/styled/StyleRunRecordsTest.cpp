@@ -117,12 +117,25 @@ TEST(StyleRunRecords, NormalizingDropsEmptyRunsAndJoinsTheNeighboursAroundThem) 
   bold.bold = 1;
   Fill(records, {Plain("ab"), Plain(""), bold, Plain("cd"), bold});
   records.Normalize();
-  // The empty runs between "ab" and "cd" go and the two join; an empty last
-  // run of another style stays.
-  EXPECT_EQ(Shape(records), "abcd:0+4 *:4+0");
+  // The empty runs between "ab" and "cd" go and the two join; so does an
+  // empty last run of another style.
+  EXPECT_EQ(Shape(records), "abcd:0+4");
   // A zero-length range inside a run leaves an empty piece until the next read.
   records.SetAttribute(2, 0, Bold());
-  EXPECT_EQ(records.RunCount(), 2);
+  EXPECT_EQ(records.RunCount(), 1);
+  // A run inserted before the empty run a new list starts with leaves no
+  // empty run behind it; a list of empty runs keeps its last.
+  StyleRunRecords fresh;
+  StyleRunValue boldX = Plain("x");
+  boldX.bold = 1;
+  ASSERT_TRUE(fresh.InsertRun(0, boldX));
+  EXPECT_EQ(fresh.RunCount(), 1);
+  EXPECT_EQ(Shape(fresh), "x*:0+1");
+  fresh.RemoveRun(0);
+  fresh.AppendRun(Plain(""));
+  fresh.AppendRun(bold);
+  EXPECT_EQ(fresh.RunCount(), 1);
+  EXPECT_EQ(Shape(fresh), "*:0+0");
 }
 
 TEST(StyleRunRecords, SplitPiecesStartWithoutAlignmentAndWholeRunsKeepIt) {
