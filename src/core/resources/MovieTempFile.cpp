@@ -12,14 +12,13 @@ namespace {
 // Names drawn before giving up when every one is taken.
 constexpr int kNameAttempts = 64;
 
-HANDLE CreateNewFile(const uint8_t* data, uint32_t size, wchar_t* path, size_t capacity,
+HANDLE CreateNewFile(const wchar_t* prefix, const wchar_t* extension, wchar_t* path, size_t capacity,
                      int (*draw)()) {
   wchar_t folder[MAX_PATH + 1];
   DWORD length = GetTempPathW(MAX_PATH, folder);
   if (length == 0 || length > MAX_PATH) return INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    int written = std::swprintf(path, capacity, L"%ls%d%ls", folder, draw(),
-                                MovieFileExtension(data, size));
+    int written = std::swprintf(path, capacity, L"%ls%ls%d%ls", folder, prefix, draw(), extension);
     if (written < 0) return INVALID_HANDLE_VALUE;
     HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                               nullptr);
@@ -41,7 +40,12 @@ int DrawTempFileNumber() {
 
 bool WriteMovieTempFile(const uint8_t* data, uint32_t size, wchar_t* path, size_t capacity,
                         int (*draw)()) {
-  HANDLE file = CreateNewFile(data, size, path, capacity, draw);
+  return WriteTempFile(data, size, L"", MovieFileExtension(data, size), path, capacity, draw);
+}
+
+bool WriteTempFile(const uint8_t* data, uint32_t size, const wchar_t* prefix, const wchar_t* extension,
+                   wchar_t* path, size_t capacity, int (*draw)()) {
+  HANDLE file = CreateNewFile(prefix, extension, path, capacity, draw);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   bool complete = WriteFile(file, data, size, &written, nullptr) && written == size;
