@@ -75,7 +75,7 @@ QV_EXPORT RuntimeObject* FolderItemOpenAsCursor(RuntimeObject* item) {
 QV_EXPORT RuntimeObject* FolderItemOpenSound(RuntimeObject* item) {
   FolderItemImp* imp = CheckedImp(item);
   RuntimeObject* sound = imp ? TheMediaIO().OpenAsSound(imp) : nullptr;
-  if (sound) GiveSoundFilePlayer(sound, imp->AbsolutePath());
+  if (sound) AttachMciPlayer(sound, imp->AbsolutePath());
   return sound;
 }
 

@@ -305,7 +305,7 @@ TEST_F(FolderItemExports, NilItemsAndMissingImplementations) {
   EXPECT_EQ(Raised(), "NilObjectException");
 }
 
-// Until pictures, sounds and movies can be read, files hold none of them.
+// A file that is no picture, sound or movie gives none.
 TEST_F(FolderItemExports, MediaOfAFileThatHoldsNone) {
   ObjectRef file = File(L"plain.txt", "not a picture");
   EXPECT_EQ(FolderItemOpenImage(file.get()), nullptr);

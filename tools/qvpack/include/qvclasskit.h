@@ -99,7 +99,8 @@ struct Subclass {
  * "DatabaseQuery" with QueryComplete), and the menu classes "MenuItem" with
  * Action and EnableMenu, "MenuBar", "QuitMenuItem" and "PrefsMenuItem" (the
  * last two with their default actions), "Clipboard" and "DragItem" with
- * their methods and properties; made once. */
+ * their methods and properties, "Sound" and "NotePlayer" (a Control); made
+ * once. */
 void MakeFrameworkClasses();
 RuntimeClass* KitClass(const char* name);
 RuntimeClass* MakeSubclass(const Subclass& row);

@@ -63,6 +63,10 @@ void DragItemFinalizer(RuntimeObject* item);
 void StyledTextClassInitializer(RuntimeObject* text);
 void StyledTextClassFinalizer(RuntimeObject* text);
 void StyleRunQVDestructor(RuntimeObject* run);
+void RuntimeSoundConstructor(RuntimeObject* sound);
+void RuntimeSoundDestructor(RuntimeObject* sound);
+void RuntimeNotePlayerConstructor(RuntimeObject* player);
+void RuntimeNotePlayerDestructor(RuntimeObject* player);
 }
 
 namespace qvkit {
@@ -76,6 +80,8 @@ extern const uint32_t kTextInputStreamSize, kTextOutputStreamSize, kTextEncoding
 extern const uint32_t kStyledTextSize, kStyleRunSize, kRangeSize, kParagraphSize, kStyledTextPrinterSize;
 void StyleRunConstructor(RuntimeObject* run);
 void StyledTextPrinterDestructor(RuntimeObject* printer);
+// Those of Sound and NotePlayer (MediaLayouts.cpp).
+extern const uint32_t kSoundSize, kNotePlayerSize;
 
 namespace {
 
@@ -239,6 +245,9 @@ const FrameworkRow kFrameworkRows[] = {
     {"Paragraph", "Range", &kParagraphSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
     {"StyledTextPrinter", nullptr, &kStyledTextPrinterSize, nullptr, 0, nullptr, StyledTextPrinterDestructor,
      nullptr, 0},
+    {"Sound", nullptr, &kSoundSize, nullptr, 0, RuntimeSoundConstructor, RuntimeSoundDestructor, nullptr, 0},
+    {"NotePlayer", "Control", &kNotePlayerSize, nullptr, 0, RuntimeNotePlayerConstructor,
+     RuntimeNotePlayerDestructor, nullptr, 0},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 

@@ -1,0 +1,11 @@
+#pragma once
+// Memory sounds reach the process's one DirectSound object through this header.
+#include <windows.h>
+#include <mmsystem.h>
+#include <dsound.h>
+
+// The DirectSound object of the default device with its hidden "QVSoundWnd"
+// window, made on first success; null while none can be made. A missing
+// dsound library or DirectSoundCreate is reported as an assertion at each
+// call; a failed creation is tried again by the next call.
+IDirectSound* GetDirectSound();
