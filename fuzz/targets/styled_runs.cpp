@@ -2,10 +2,12 @@
 // changes, inserts, appends, removals and reads of runs and paragraphs over
 // texts in several encodings with every kind of line end. After each step the
 // records start at 0 and follow each other without gaps, every text read is
-// touched to its last byte, and every paragraph lies in the whole text.
+// touched to its last byte, every paragraph lies in the whole text, and the
+// stand-in formatter's lines of the runs move on and stay in the text.
 #include <vector>
 
 #include "FuzzInput.h"
+#include "textedit/printing/StandInLayout.h"
 #include "textedit/styled/Paragraphs.h"
 #include "textedit/styled/RunText.h"
 #include "textedit/styled/StyleRunRecords.h"
@@ -128,6 +130,48 @@ void Step(StyleRunRecords& records, FuzzInput& input) {
   CheckRecords(records);
 }
 
+// Widths and heights from the input, zero and negative included.
+class TakenMeasure : public RunMeasure {
+ public:
+  explicit TakenMeasure(FuzzInput& input) : unit_(int8_t(input.Byte())), ascent_(int8_t(input.Byte())) {}
+  int32_t Width(int32_t run, const char16_t*, int32_t count) override { return (unit_ + run % 3) * count; }
+  void Metrics(int32_t run, int32_t* ascent, int32_t* descent) override {
+    *ascent = ascent_ + run % 2;
+    *descent = 2;
+  }
+
+ private:
+  int32_t unit_, ascent_;
+};
+
+// The runs' bytes, each taken as a UTF-16 unit: the layout reads units,
+// whatever characters they stand for.
+LaidOutText UnitsOf(StyleRunRecords& records) {
+  LaidOutText text;
+  for (int32_t i = 0; i < records.RunCount(); ++i) {
+    const MORVstring& run = records.Run(i)->text;
+    std::vector<char16_t> units(run.DataPtr(), run.DataPtr() + run.ByteLength());
+    text.Append(i, units.data(), run.ByteLength());
+  }
+  return text;
+}
+
+void CheckLayout(StyleRunRecords& records, FuzzInput& input) {
+  LaidOutText text = UnitsOf(records);
+  TakenMeasure measure(input);
+  int32_t first = Position(input), width = int8_t(input.Byte()) * 4, height = int8_t(input.Byte()) * 4;
+  for (int blocks = 0; blocks < 8; ++blocks) {
+    LaidOutBlock block = LayOutBlock(text, measure, first, width, height);
+    FUZZ_EXPECT(block.next >= (first < 0 ? 0 : first) || first > text.Length());
+    FUZZ_EXPECT(block.lines.empty() || block.next > first);
+    for (const LaidOutLine& line : block.lines)
+      for (const LinePiece& piece : line.pieces)
+        FUZZ_EXPECT(piece.first >= 0 && piece.count > 0 && piece.first + piece.count <= text.Length());
+    if (block.next <= first) break;
+    first = block.next;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -135,5 +179,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   StyleRunRecords records;
   for (int steps = 0; input.RestSize() > 0 && steps < 200; ++steps) Step(records, input);
   CheckParagraphs(records, input);
+  CheckLayout(records, input);
   return 0;
 }

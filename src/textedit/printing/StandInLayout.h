@@ -1,5 +1,6 @@
 #pragma once
 // The stand-in formatter's line breaking: plain C++, measured through an interface.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
