@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
-#include <cstring>
-#include <initializer_list>
-
 #include "app/screens/Screens.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"
@@ -13,6 +10,7 @@
 #include "controls/canvas/Canvas.h"
 #include "controls/control/Control.h"
 #include "controls/control/ControlFields.h"
+#include "view_support.h"
 
 // Window objects as compiled code makes them: a mouse move posted to a window
 // holding 200 canvases against the same move to a window with none, and a
@@ -22,21 +20,6 @@
 namespace {
 
 constexpr int kCanvases = 200;
-
-RuntimeClass* MakeClass(const char* name, RuntimeClass* base, std::initializer_list<const char*> events,
-                        uint32_t size) {
-  uint32_t inherited = base ? base->events.count : 0;
-  RuntimeClass* cls = RuntimeNewClass(base, 0, 0, inherited + static_cast<uint32_t>(events.size()), 0, 0, 0);
-  cls->name = name;
-  cls->size = size;
-  for (const char* event : events) cls->events.items[inherited++].member.name = event;
-  return cls;
-}
-
-void SetHandler(RuntimeClass* cls, const char* event, void* handler) {
-  for (uint32_t i = 0; i < cls->events.count; ++i)
-    if (std::strcmp(cls->events.items[i].member.name, event) == 0) cls->events.items[i].handler = handler;
-}
 
 int gCanvasCount = 0;
 RuntimeClass* gCanvasClass;
@@ -64,22 +47,22 @@ RuntimeClass* WindowClass() {
   static RuntimeClass* window = [] {
     RegisterWindowClasses();
     constexpr uint32_t header = sizeof(RuntimeObject);
-    MakeClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
-    RuntimeClass* base = MakeClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
+    MakeBenchClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
+    RuntimeClass* base = MakeBenchClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
                                    header + sizeof(WindowFields));
     base->destructor = RuntimeViewDestructor;
-    RuntimeClass* control = MakeClass("Control", nullptr, {"CreatePane", "Open", "Close"},
+    RuntimeClass* control = MakeBenchClass("Control", nullptr, {"CreatePane", "Open", "Close"},
                                       header + sizeof(ControlFields));
     control->initializer = RuntimeControlInitializer;
     control->finalizer = RuntimeControlFinalizer;
-    RuntimeClass* rect = MakeClass("RectControl", control, {"MouseMove", "MouseEnter", "MouseExit"}, control->size);
-    gCanvasClass = MakeClass("Canvas", rect, {"Paint"}, control->size + sizeof(CanvasFields));
+    RuntimeClass* rect = MakeBenchClass("RectControl", control, {"MouseMove", "MouseEnter", "MouseExit"}, control->size);
+    gCanvasClass = MakeBenchClass("Canvas", rect, {"Paint"}, control->size + sizeof(CanvasFields));
     gCanvasClass->initializer = RuntimeCanvasInitializer;
     gCanvasClass->destructor = RuntimeCanvasDestructor;
-    SetHandler(gCanvasClass, "CreatePane", reinterpret_cast<void*>(CanvasCreatePane));
-    RuntimeClass* made = MakeClass("BenchWindow", base, {}, base->size);
-    SetHandler(made, "Layout", reinterpret_cast<void*>(Layout));
-    SetHandler(made, "CreateControls", reinterpret_cast<void*>(CreateControls));
+    SetBenchHandler(gCanvasClass, "CreatePane", reinterpret_cast<void*>(CanvasCreatePane));
+    RuntimeClass* made = MakeBenchClass("BenchWindow", base, {}, base->size);
+    SetBenchHandler(made, "Layout", reinterpret_cast<void*>(Layout));
+    SetBenchHandler(made, "CreateControls", reinterpret_cast<void*>(CreateControls));
     return made;
   }();
   return window;

@@ -1,0 +1,180 @@
+#include <benchmark/benchmark.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/screens/Screens.h"
+#include "app/views/WindowAccessors.h"
+#include "app/views/WindowFields.h"
+#include "app/views/WindowObject.h"
+#include "app/windows/WindowClasses.h"
+#include "controls/canvas/Canvas.h"
+#include "controls/control/Control.h"
+#include "controls/control/ControlProperties.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "graphics/surfaces/Drawable.h"
+#include "view_support.h"
+
+// The canvas's paint road and mass-property input: a paint of an 800 x 600
+// double-buffered canvas with an empty Paint handler against a BitBlt of an
+// 800 x 600 DIB to the same window (one buffer made for all), and 20
+// mass-property records against the 20 setter calls they make. The window
+// stays hidden and is painted by a WM_PAINT sent straight to the canvas.
+namespace {
+
+constexpr int32_t kWidth = 800, kHeight = 600;
+
+void EmptyPaint(RuntimeObject*, RuntimeObject*, RuntimeObject*) {}
+
+void Layout(RuntimeObject* window) { WindowFieldsOf(window)->bounds = MakeRect16(50, 50, 50 + kHeight, 50 + kWidth); }
+
+RuntimeClass* gCanvasClass;
+RuntimeObject* gCanvas;
+
+void CreateControls(RuntimeObject* window) {
+  gCanvas = RuntimeNewObject(gCanvasClass);
+  ControlFields* fields = ControlFieldsOf(gCanvas);
+  fields->bounds = MakeRect16(0, 0, kHeight, kWidth);
+  fields->visible = fields->enabled = 1;
+  CanvasDoubleBufferSetter(gCanvas, 0, 1);
+  WindowAddControl(window, MORVstring("Canvas", kEncodingASCII).Record(), gCanvas);
+}
+
+// The setters that the records name, in the table a compiled class has.
+struct Setter {
+  const char* name;
+  const char* type;
+  void* setter;
+};
+const Setter kSetters[] = {
+    {"Visible", "b", reinterpret_cast<void*>(ControlVisibleSetter)},
+    {"Enabled", "b", reinterpret_cast<void*>(controlEnabledSetter)},
+    {"TabIndex", "i4", reinterpret_cast<void*>(ControlTabIndexSetter)},
+    {"LockLeft", "b", reinterpret_cast<void*>(controlLockLeftSetter)},
+    {"LockTop", "b", reinterpret_cast<void*>(controlLockTopSetter)},
+    {"LockRight", "b", reinterpret_cast<void*>(controlLockRightSetter)},
+    {"LockBottom", "b", reinterpret_cast<void*>(controlLockBottomSetter)},
+    {"TabStop", "b", reinterpret_cast<void*>(ControlTabStopSetter)},
+    {"AutoDeactivate", "b", reinterpret_cast<void*>(controlAutoDeactivateSetter)},
+    {"Index", "i4", reinterpret_cast<void*>(ControlIndexSetter)},
+};
+
+RuntimeClass* ControlClasses() {
+  static RuntimeClass* window = [] {
+    RegisterWindowClasses();
+    constexpr uint32_t header = sizeof(RuntimeObject);
+    MakeBenchClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
+    MakeBenchClass("Graphics", nullptr, {}, header + sizeof(GraphicsFields))->destructor = RuntimeGraphicsDestructor;
+    RuntimeClass* base = MakeBenchClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
+                                        header + sizeof(WindowFields));
+    base->destructor = RuntimeViewDestructor;
+    RuntimeClass* control = MakeBenchClass("Control", nullptr, {"CreatePane", "Open", "Close"},
+                                           header + sizeof(ControlFields));
+    control->initializer = RuntimeControlInitializer;
+    control->finalizer = RuntimeControlFinalizer;
+    RuntimeClass* rect = MakeBenchClass("RectControl", control, {"MouseMove"}, control->size);
+    RuntimeClass* canvas = RuntimeNewClass(rect, 0, 0, rect->events.count + 1, 0, sizeof kSetters / sizeof kSetters[0], 0);
+    canvas->name = "Canvas";
+    canvas->size = control->size + sizeof(CanvasFields);
+    canvas->events.items[rect->events.count].member.name = "Paint";
+    canvas->initializer = RuntimeCanvasInitializer;
+    canvas->destructor = RuntimeCanvasDestructor;
+    for (uint32_t i = 0; i < canvas->properties.count; ++i) {
+      RuntimePropertyEntry& entry = canvas->properties.items[i];
+      entry.member.name = kSetters[i].name;
+      entry.type = kSetters[i].type;
+      entry.setter = kSetters[i].setter;
+    }
+    SetBenchHandler(canvas, "CreatePane", reinterpret_cast<void*>(CanvasCreatePane));
+    SetBenchHandler(canvas, "Paint", reinterpret_cast<void*>(EmptyPaint));
+    gCanvasClass = canvas;
+    RuntimeClass* made = MakeBenchClass("BenchWindow", base, {}, base->size);
+    SetBenchHandler(made, "Layout", reinterpret_cast<void*>(Layout));
+    SetBenchHandler(made, "CreateControls", reinterpret_cast<void*>(CreateControls));
+    return made;
+  }();
+  return window;
+}
+
+struct OpenCanvas {
+  OpenCanvas() {
+    window = RuntimeNewObject(ControlClasses());
+    RuntimeCreateWindow(window);
+    WindowDefaultConstructor(window);
+    native = ControlPane(gCanvas)->Window();
+  }
+  ~OpenCanvas() {
+    RuntimeCloseWindow(window);
+    RuntimeUnlockObject(gCanvas);
+    RuntimeUnlockObject(window);
+  }
+  RuntimeObject* window;
+  HWND native;
+};
+
+void BM_BlitAnImageToTheCanvasWindowBaseline(benchmark::State& state) {
+  OpenCanvas open;
+  Drawable image(32, kWidth, kHeight);
+  bool mustRelease = false;
+  HDC source = image.AcquireDC(&mustRelease);
+  for (auto _ : state) {
+    HDC target = GetDC(open.native);
+    BitBlt(target, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
+    ReleaseDC(open.native, target);
+  }
+  image.ReleaseDC(mustRelease);
+}
+BENCHMARK(BM_BlitAnImageToTheCanvasWindowBaseline)->Iterations(1000);
+
+void BM_PaintADoubleBufferedCanvas(benchmark::State& state) {
+  OpenCanvas open;
+  for (auto _ : state) {
+    ::InvalidateRect(open.native, nullptr, FALSE);
+    SendMessageW(open.native, WM_PAINT, 0, 0);
+  }
+}
+BENCHMARK(BM_PaintADoubleBufferedCanvas)->Iterations(1000);
+
+// Twenty records of the kinds the setters take: Booleans and integers.
+std::string TwentyRecords() {
+  std::string data;
+  for (int round = 0; round < 2; ++round) {
+    for (const Setter& setter : kSetters) {
+      data += setter.name;
+      data += ' ';
+      if (setter.type[0] == 'b') data += '\x01';
+      if (setter.type[0] == 'i') data += std::string("\0\0\0\x07", 4);
+    }
+  }
+  return data;
+}
+
+void BM_TwentySetterCallsBaseline(benchmark::State& state) {
+  OpenCanvas open;
+  for (auto _ : state) {
+    for (int round = 0; round < 2; ++round) {
+      ControlVisibleSetter(gCanvas, 0, 1);
+      controlEnabledSetter(gCanvas, 0, 1);
+      ControlTabIndexSetter(gCanvas, 0, 7);
+      controlLockLeftSetter(gCanvas, 0, 1);
+      controlLockTopSetter(gCanvas, 0, 1);
+      controlLockRightSetter(gCanvas, 0, 1);
+      controlLockBottomSetter(gCanvas, 0, 1);
+      ControlTabStopSetter(gCanvas, 0, 1);
+      controlAutoDeactivateSetter(gCanvas, 0, 1);
+      ControlIndexSetter(gCanvas, 0, 7);
+    }
+  }
+}
+BENCHMARK(BM_TwentySetterCallsBaseline);
+
+void BM_TwentyMassPropertyRecords(benchmark::State& state) {
+  OpenCanvas open;
+  std::string records = TwentyRecords();
+  MORVstring data = MORVstring::FromBytes(records.data(), static_cast<uint32_t>(records.size()), kEncodingASCII);
+  for (auto _ : state) RuntimeMassPropertySetter(gCanvas, data.Record());
+}
+BENCHMARK(BM_TwentyMassPropertyRecords);
+
+}  // namespace
