@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/loop/Focus.h"
+#include "app/standard/DoubleClickTracker.h"
 #include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowClasses.h"
@@ -30,6 +31,10 @@ ClassRef gCanvasClass;
 
 // A width or height of the scrolled area that stands for the canvas's own.
 constexpr int32_t kWholeExtent = -10000;
+
+// True from a press that came through child dispatch, whose tracker code
+// keeps it from pairing with a direct one.
+bool gDispatching = false;
 
 // A margin around a canvas that an invalidation covers.
 constexpr int32_t kInvalidateMargin = 3;
@@ -58,6 +63,9 @@ CanvasPane::CanvasPane(RuntimeObject* canvas, SubPane* parent, PackedPoint topLe
               0, 0, ControlFieldsOf(canvas)->visible != 0, topLeft, bottomRight),
       canvas_(canvas) {
   SubPane::SetTransparent(CanvasFieldsOf(canvas)->transparent != 0);
+  tracker_.x = tracker_.y = -1;
+  tracker_.maxDx = GetSystemMetrics(SM_CXDOUBLECLK);
+  tracker_.maxDy = GetSystemMetrics(SM_CYDOUBLECLK);
 }
 
 CanvasPane::~CanvasPane() {
@@ -95,17 +103,39 @@ void CanvasPane::FireLocal(CanvasEvent event, int32_t x, int32_t y) {
 
 bool CanvasPane::MouseDown(int32_t x, int32_t y, uint16_t modifiers) {
   if (!IsEnabled() || !canvas_) return false;
-  void* handler = CanvasEventHandler(canvas_, CanvasEvent::MouseDown);
-  if (!handler) return false;
-  if (!LockChain()) return true;
-  bool captured = AskHandler(handler, canvas_, x - Left(), y - Top());
-  if (UnlockChain()) return true;
-  if (captured) SetMouseCapturePane(this);
-  return captured;
+  UpdateDoubleClickTracker(&tracker_, x, y, gDispatching ? 1 : 0);
+  bool captured = false;
+  if (void* handler = CanvasEventHandler(canvas_, CanvasEvent::MouseDown)) {
+    if (!LockChain()) return true;
+    captured = AskHandler(handler, canvas_, x - Left(), y - Top());
+    if (UnlockChain()) return true;
+    if (captured) SetMouseCapturePane(this);
+  }
+  void* doubleClick = tracker_.isDouble ? CanvasEventHandler(canvas_, CanvasEvent::DoubleClick) : nullptr;
+  if (!doubleClick) return captured;
+  LockChain();
+  CallHandler(doubleClick, canvas_, x - Left(), y - Top());
+  return UnlockChain() || captured;
 }
 
 bool CanvasPane::DispatchMouseDown(int32_t x, int32_t y, uint16_t modifiers) {
-  return SubPane::DispatchMouseDown(x, y, modifiers) || MouseDown(x, y, modifiers);
+  if (SubPane::DispatchMouseDown(x, y, modifiers)) return true;
+  gDispatching = true;
+  bool taken = MouseDown(x, y, modifiers);
+  gDispatching = false;
+  return taken;
+}
+
+// A host's interest is its template window's.
+bool CanvasPane::WantsMouseEnterExit() {
+  if (RuntimeObject* window = TemplateWindow())
+    return WindowEventHandler(window, WindowEvent::MouseEnter) || WindowEventHandler(window, WindowEvent::MouseExit);
+  return SubPane::WantsMouseEnterExit();
+}
+
+bool CanvasPane::WantsMouseMove() {
+  if (RuntimeObject* window = TemplateWindow()) return WindowEventHandler(window, WindowEvent::MouseMove) != nullptr;
+  return canvas_ && RectControlEventHandler(canvas_, RectControlEvent::MouseMove) != nullptr;
 }
 
 void CanvasPane::MouseDrag(int32_t x, int32_t y) { FireLocal(CanvasEvent::MouseDrag, x, y); }
@@ -288,11 +318,13 @@ void CanvasPane::CallPaintHandler(void* handler, GraphicsPort* port, const Rect1
   if (opaque) ++bufferUsers_;
   CallHandler(handler, canvas_, graphics, areas);
   RuntimeUnlockObject(areas);
-  if (opaque) {
-    port->DrawPictureAt(Left(), Top(), buffer_, 0, 0, Width(), Height(), false);
-    --bufferUsers_;
-  } else {
-    port->BeginDrawing();
+  if (opaque) --bufferUsers_;
+  // A handler that closed the window has the rest of the paint undone.
+  if (!Closing()) {
+    if (opaque)
+      port->DrawPictureAt(Left(), Top(), buffer_, 0, 0, Width(), Height(), false);
+    else
+      port->BeginDrawing();
   }
   RuntimeUnlockObject(graphics);
 }

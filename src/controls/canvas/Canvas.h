@@ -2,6 +2,7 @@
 // Canvases and the ContainerControl host, which is a canvas, make their panes through this header.
 #include <cstdint>
 
+#include "app/standard/DoubleClickTracker.h"
 #include "controls/control/ControlFields.h"
 #include "controls/panes/SubPane.h"
 #include "core/Export.h"
@@ -53,6 +54,8 @@ class CanvasPane : public SubPane {
   void SetBoundsAndLayout(const Rect16& rect, bool live) override;
   void Paint(GraphicsPort* port, const Rect16* rects, int32_t count) override;
   void SetTransparent(bool transparent) override;
+  bool WantsMouseEnterExit() override;
+  bool WantsMouseMove() override;
 
   virtual bool IsOpaque();
   // A focus ring is not drawn; the switch is kept for the pane's users.
@@ -68,6 +71,7 @@ class CanvasPane : public SubPane {
   void DrawBackdrop(GraphicsPort* port);
   void CallPaintHandler(void* handler, GraphicsPort* port, const Rect16* rects, int32_t count);
 
+  DoubleClickTracker tracker_ = {};
   Drawable* buffer_ = nullptr;
   int32_t bufferUsers_ = 0;
   RuntimeObject* canvas_;

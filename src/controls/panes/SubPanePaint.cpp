@@ -187,6 +187,8 @@ void SubPane::HandlePaint(int32_t dx, int32_t dy) {
   ApplyPalette(paintDC_);
   SetTextAlign(paintDC_, TA_BASELINE);
   SetViewportOrgEx(paintDC_, dx, dy, nullptr);
+  // A Paint handler may close the window: the pane stays until the paint ends.
+  bool locked = LockChain();
   if (GraphicsPort* port = NewGraphicsPort()) {
     const RECT& area = paint.rcPaint;
     Rect16 invalid = MakeRect16(area.top - dy, area.left - dx, area.bottom - dy, area.right - dx);
@@ -196,4 +198,5 @@ void SubPane::HandlePaint(int32_t dx, int32_t dy) {
   }
   EndPaint(window, &paint);
   paintDC_ = nullptr;
+  if (locked) UnlockChain();
 }
