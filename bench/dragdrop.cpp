@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "app/dragdrop/ClipboardObject.h"
 #include "app/dragdrop/DragItem.h"
-#include "app/dragdrop/ForeignData.h"
-#include "app/dragdrop/WindowDropTarget.h"
+#include "app/dragdrop/clipboard/ClipboardObject.h"
+#include "app/dragdrop/droptarget/WindowDropTarget.h"
+#include "app/dragdrop/foreign/ForeignData.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowPane.h"
 

@@ -1,6 +1,6 @@
 // Dropped-files blocks of other programs: every path taken lies whole inside the block.
 #include "FuzzInput.h"
-#include "app/dragdrop/ForeignData.h"
+#include "app/dragdrop/foreign/ForeignData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExactCopy block(data, size);

@@ -1,6 +1,6 @@
 // Text blocks of other programs, with or without a terminator, of any length.
 #include "FuzzInput.h"
-#include "app/dragdrop/ForeignData.h"
+#include "app/dragdrop/foreign/ForeignData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExactCopy block(data, size);

@@ -1,6 +1,6 @@
 // Packed DIBs of other programs: an accepted one has its rows inside the block.
 #include "FuzzInput.h"
-#include "app/dragdrop/ForeignData.h"
+#include "app/dragdrop/foreign/ForeignData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExactCopy block(data, size);

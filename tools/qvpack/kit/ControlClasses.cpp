@@ -1,7 +1,7 @@
 // The kit's control classes as a compiled program declares them: the
 // properties that mass-property input and plugins find by name, the drop
 // acceptance methods, and the "Morvane.Rect" of Paint areas.
-#include "app/dragdrop/DropTargetAcceptance.h"
+#include "app/dragdrop/droptarget/DropTargetAcceptance.h"
 #include "app/views/WindowAccessors.h"
 #include "controls/canvas/Canvas.h"
 #include "controls/container/ContainerHost.h"

@@ -1,9 +1,9 @@
 // The kit's Clipboard and DragItem classes: object sizes from the library's
 // own layouts, and the methods and properties a program's declarations give
 // them, each calling the library's export.
-#include "app/dragdrop/ClipboardObject.h"
-#include "app/dragdrop/DragItem.h"
 #include "KitMembers.h"
+#include "app/dragdrop/DragItem.h"
+#include "app/dragdrop/clipboard/ClipboardObject.h"
 
 // Exports the kit declares itself: an alias of the export list, and one whose
 // header brings the platform's.

@@ -1,4 +1,4 @@
-#include "app/dragdrop/ClipboardObject.h"
+#include "app/dragdrop/clipboard/ClipboardObject.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dragdrop/ClipboardPeer.h"
+#include "app/dragdrop/clipboard/ClipboardPeer.h"
 #include "core/TestClasses.h"
 #include "graphics/GraphicsTestClasses.h"
 #include "graphics/surfaces/Drawable.h"

@@ -1,4 +1,4 @@
-#include "app/dragdrop/ClipboardPeer.h"
+#include "app/dragdrop/clipboard/ClipboardPeer.h"
 
 #include <gtest/gtest.h>
 

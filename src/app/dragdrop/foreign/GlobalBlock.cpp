@@ -1,8 +1,8 @@
-#include "app/dragdrop/GlobalBlock.h"
+#include "app/dragdrop/foreign/GlobalBlock.h"
 
 #include <cstring>
 
-#include "app/dragdrop/ForeignData.h"
+#include "app/dragdrop/foreign/ForeignData.h"
 #include "strings/encodings/EncodingConversion.h"
 
 HGLOBAL NewGlobalBlock(const void* bytes, size_t size, size_t zeros) {

@@ -1,10 +1,10 @@
-#include "app/dragdrop/ClipboardObject.h"
+#include "app/dragdrop/clipboard/ClipboardObject.h"
 
 #include <windows.h>
 
-#include "app/dragdrop/DibPicture.h"
-#include "app/dragdrop/ForeignData.h"
-#include "app/dragdrop/GlobalBlock.h"
+#include "app/dragdrop/foreign/DibPicture.h"
+#include "app/dragdrop/foreign/ForeignData.h"
+#include "app/dragdrop/foreign/GlobalBlock.h"
 #include "app/startup/Com.h"
 #include "app/timers/WinTimer.h"
 #include "core/events/SharedAccessors.h"

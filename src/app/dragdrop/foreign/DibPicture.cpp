@@ -1,7 +1,7 @@
-#include "app/dragdrop/DibPicture.h"
+#include "app/dragdrop/foreign/DibPicture.h"
 
-#include "app/dragdrop/ForeignData.h"
-#include "app/dragdrop/GlobalBlock.h"
+#include "app/dragdrop/foreign/ForeignData.h"
+#include "app/dragdrop/foreign/GlobalBlock.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/surfaces/Drawable.h"
 #include "graphics/surfaces/PackedDib.h"

@@ -1,5 +1,5 @@
 // The data object of a drag as drop targets and other programs see it.
-#include "app/dragdrop/DragDataObject.h"
+#include "app/dragdrop/dragsource/DragDataObject.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/dragdrop/DropTestSupport.h"
-#include "app/dragdrop/ClipboardPeer.h"
-#include "app/dragdrop/DropData.h"
 #include "app/dragdrop/OwnDrag.h"
+#include "app/dragdrop/clipboard/ClipboardPeer.h"
+#include "app/dragdrop/droptarget/DropData.h"
 #include "app/startup/Com.h"
 #include "app/windows/WindowTestSupport.h"
 #include "graphics/pictures/Picture.h"

@@ -1,20 +1,20 @@
 // Drops onto open windows through their drop target, called as OLE calls it:
 // the events that reach the controls, the effects answered and the DragItem
 // delivered.
-#include "app/dragdrop/WindowDropTarget.h"
+#include "app/dragdrop/droptarget/WindowDropTarget.h"
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/dragdrop/DropTarget.h"
-#include "app/dragdrop/DropTargetAcceptance.h"
-#include "app/dragdrop/OwnDrag.h"
 #include "app/AppTestSupport.h"
 #include "app/dragdrop/DropTestSupport.h"
+#include "app/dragdrop/OwnDrag.h"
+#include "app/dragdrop/droptarget/DropTarget.h"
+#include "app/dragdrop/droptarget/DropTargetAcceptance.h"
+#include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"
-#include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/ApplyAllPendingBounds.h"
 #include "app/windows/WindowTestSupport.h"

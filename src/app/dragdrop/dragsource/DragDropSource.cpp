@@ -1,4 +1,4 @@
-#include "app/dragdrop/DragDropSource.h"
+#include "app/dragdrop/dragsource/DragDropSource.h"
 
 #include "app/cursors/MouseCursorHandle.h"
 #include "app/dragdrop/DragItem.h"

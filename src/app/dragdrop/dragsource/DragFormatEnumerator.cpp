@@ -1,9 +1,9 @@
-#include "app/dragdrop/DragFormatEnumerator.h"
+#include "app/dragdrop/dragsource/DragFormatEnumerator.h"
 
 #include <new>
 
 #include "app/dragdrop/DragItem.h"
-#include "app/dragdrop/DropData.h"
+#include "app/dragdrop/droptarget/DropData.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/dragdrop/DragDataObject.h"
+#include "app/dragdrop/dragsource/DragDataObject.h"
 
 #include <shlobj.h>
 #include <urlmon.h>
@@ -9,11 +9,11 @@
 #include <new>
 #include <string>
 
-#include "app/dragdrop/DragFormatEnumerator.h"
 #include "app/dragdrop/DragItem.h"
-#include "app/dragdrop/DropData.h"
-#include "app/dragdrop/GlobalBlock.h"
 #include "app/dragdrop/OwnDrag.h"
+#include "app/dragdrop/dragsource/DragFormatEnumerator.h"
+#include "app/dragdrop/droptarget/DropData.h"
+#include "app/dragdrop/foreign/GlobalBlock.h"
 #include "files/objects/FolderItem.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/surfaces/PackedDib.h"

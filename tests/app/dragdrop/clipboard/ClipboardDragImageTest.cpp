@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ImageRunner.h"
-#include "app/dragdrop/ClipboardPeer.h"
+#include "app/dragdrop/clipboard/ClipboardPeer.h"
 #include "support/TestFolder.h"
 
 namespace {

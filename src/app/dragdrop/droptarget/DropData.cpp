@@ -1,12 +1,12 @@
-#include "app/dragdrop/DropData.h"
+#include "app/dragdrop/droptarget/DropData.h"
 
 #include <string>
 
-#include "app/dragdrop/DibPicture.h"
 #include "app/dragdrop/DragItem.h"
-#include "app/dragdrop/ForeignData.h"
-#include "app/dragdrop/GlobalBlock.h"
 #include "app/dragdrop/OwnDrag.h"
+#include "app/dragdrop/foreign/DibPicture.h"
+#include "app/dragdrop/foreign/ForeignData.h"
+#include "app/dragdrop/foreign/GlobalBlock.h"
 #include "controls/panes/SubPane.h"
 #include "core/exceptions/Assert.h"
 #include "files/objects/FolderItem.h"

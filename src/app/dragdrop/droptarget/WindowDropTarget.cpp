@@ -1,8 +1,8 @@
-#include "app/dragdrop/WindowDropTarget.h"
+#include "app/dragdrop/droptarget/WindowDropTarget.h"
 
 #include <new>
 
-#include "app/dragdrop/DropTarget.h"
+#include "app/dragdrop/droptarget/DropTarget.h"
 #include "app/startup/Com.h"
 #include "app/windows/WindowPane.h"
 #include "app/windows/WindowSeams.h"

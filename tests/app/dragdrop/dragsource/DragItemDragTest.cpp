@@ -1,6 +1,6 @@
 // Drags this process starts: the drop source's answers, the drag image, the
 // outlines following the cursor, and whole drags driven by real input.
-#include "app/dragdrop/DragItemDrag.h"
+#include "app/dragdrop/dragsource/DragItemDrag.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "app/AppTestSupport.h"
 #include "app/cursors/CursorHandle.h"
 #include "app/cursors/MouseCursorObject.h"
-#include "app/dragdrop/DragDropSource.h"
-#include "app/dragdrop/DropTargetAcceptance.h"
 #include "app/dragdrop/DropTestSupport.h"
 #include "app/dragdrop/OwnDrag.h"
+#include "app/dragdrop/dragsource/DragDropSource.h"
+#include "app/dragdrop/droptarget/DropTargetAcceptance.h"
 #include "app/startup/Com.h"
-#include "app/views/WindowAccessors.h"
 #include "app/views/RunViewWindowPane.h"
+#include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowTestSupport.h"
-#include "app/AppTestSupport.h"
 #include "controls/control/Control.h"
 #include "graphics/pictures/Picture.h"
 #include "support/ViewClasses.h"

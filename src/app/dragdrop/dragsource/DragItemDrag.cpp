@@ -1,4 +1,4 @@
-#include "app/dragdrop/DragItemDrag.h"
+#include "app/dragdrop/dragsource/DragItemDrag.h"
 
 #include <shlguid.h>
 
@@ -6,8 +6,8 @@
 #include <climits>
 #include <new>
 
-#include "app/dragdrop/DragDataObject.h"
-#include "app/dragdrop/DragDropSource.h"
+#include "app/dragdrop/dragsource/DragDataObject.h"
+#include "app/dragdrop/dragsource/DragDropSource.h"
 #include "app/dragdrop/DragItem.h"
 #include "app/dragdrop/OwnDrag.h"
 #include "app/startup/Com.h"

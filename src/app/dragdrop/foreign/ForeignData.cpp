@@ -1,4 +1,4 @@
-#include "app/dragdrop/ForeignData.h"
+#include "app/dragdrop/foreign/ForeignData.h"
 
 #include <cstring>
 

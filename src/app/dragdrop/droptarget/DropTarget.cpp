@@ -1,8 +1,8 @@
-#include "app/dragdrop/DropTarget.h"
+#include "app/dragdrop/droptarget/DropTarget.h"
 
 #include "app/dragdrop/DragItem.h"
-#include "app/dragdrop/DropData.h"
 #include "app/dragdrop/OwnDrag.h"
+#include "app/dragdrop/droptarget/DropData.h"
 #include "app/windows/WindowPane.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Windows and controls say which drags their panes take. A window not yet
 // built, or a control without a pane, takes the call and changes nothing; a
 // ContainerControl's window passes it to its host control's pane.
-#include "app/dragdrop/DropTargetAcceptance.h"
+#include "app/dragdrop/droptarget/DropTargetAcceptance.h"
 
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowFields.h"

@@ -1,4 +1,4 @@
-#include "app/dragdrop/DropData.h"
+#include "app/dragdrop/droptarget/DropData.h"
 
 #include <gtest/gtest.h>
 
