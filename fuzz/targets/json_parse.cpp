@@ -1,6 +1,7 @@
 // The byte-level JSON parse over a sink of plain heap values: every value is
 // released exactly once (the leak checker sees the rest), containers close in
-// order, and a refusal's offset lies inside the text.
+// order, a refusal's offset lies inside the text, and well-formed UTF-8 with
+// any escapes gives well-formed strings (unpaired surrogates read as U+FFFD).
 #include <algorithm>
 #include <map>
 #include <string>
@@ -49,13 +50,14 @@ void CheckDecoding(const uint8_t* bytes, size_t length) {
 
 class NodeSink : public JsonValueSink {
  public:
-  explicit NodeSink(int stopAfter) : stopAfter_(stopAfter) {}
+  NodeSink(int stopAfter, bool wellFormedText) : stopAfter_(stopAfter), wellFormedText_(wellFormedText) {}
   bool MakeNull(Value* out) override { return Make(0, out); }
   bool MakeBoolean(bool, Value* out) override { return Make(0, out); }
   bool MakeInteger(long long, Value* out) override { return Make(0, out); }
   bool MakeDouble(double, Value* out) override { return Make(0, out); }
   bool MakeString(const uint8_t* bytes, size_t length, Value* out) override {
     FUZZ_EXPECT(CountUtf8Characters(bytes, length) >= 0);
+    FUZZ_EXPECT(!wellFormedText_ || WellFormedUtf16Length(bytes, length) >= 0);
     CheckDecoding(bytes, length);
     return Make(0, out);
   }
@@ -96,14 +98,24 @@ class NodeSink : public JsonValueSink {
     }
   }
   int stopAfter_;
+  bool wellFormedText_;
 };
+
+// Mending keeps the length and leaves nothing to mend.
+void CheckMending(const uint8_t* bytes, size_t length) {
+  std::string mended, again;
+  if (!MendUnpairedSurrogateEscapes(bytes, length, &mended)) return;
+  FUZZ_EXPECT(mended.size() == length);
+  FUZZ_EXPECT(!MendUnpairedSurrogateEscapes(reinterpret_cast<const uint8_t*>(mended.data()), length, &again));
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   int stopAfter = input.Flag() ? input.Byte() : -1;
-  NodeSink sink(stopAfter);
+  CheckMending(input.Rest(), input.RestSize());
+  NodeSink sink(stopAfter, WellFormedUtf16Length(input.Rest(), input.RestSize()) >= 0);
   JsonParseResult result = ParseJsonBytes(input.Rest(), input.RestSize(), sink);
   if (result.status == JsonParseResult::kRefused) {
     FUZZ_EXPECT(!result.error.empty() && result.error.back() == '\n');

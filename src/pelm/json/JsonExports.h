@@ -4,6 +4,7 @@
 
 #include "core/Export.h"
 #include "core/exceptions/ExceptionData.h"
+#include "core/exceptions/Raise.h"
 #include "values/auto/Auto.h"
 
 // The native data of a JSONParseException.
@@ -27,3 +28,10 @@ QV_EXPORT void InvalidJSONException_SetOffset(RuntimeObject* self, int32_t offse
 // The "CompareKeys" handler of every parsed dictionary: Text keys by their
 // UTF-16 units, case and all; other keys by the Auto order.
 QV_EXPORT int32_t CompareJsonKeys(RuntimeObject* dictionary, AutoWord a, AutoWord b);
+
+// Both exports give a value or raise: one that ends without its value and
+// without having raised since `raisesBefore` could not make a parser, a
+// generator or a value, and reports that as running out of memory.
+inline void RaiseOutOfMemoryUnlessRaised(uint32_t raisesBefore) {
+  if (RaiseSerial() == raisesBefore) RaiseExceptionNamed("OutOfMemoryException", 0, nullptr);
+}

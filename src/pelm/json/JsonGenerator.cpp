@@ -9,9 +9,9 @@
 #include "pelm/core/PelmExceptions.h"
 #include "pelm/data/PelmDictionary.h"
 #include "pelm/json/JsonExports.h"
+#include "pelm/json/JsonUtf8.h"
 #include "pelm/text/TextEncodingImp.h"
 #include "strings/classic/StringDerivations.h"
-#include "strings/encodings/UnicodeForms.h"
 #include "strings/text/TextConversion.h"
 #include "values/arrays/ArrayElementOps.h"
 #include "values/auto/AutoConversions.h"
@@ -68,6 +68,8 @@ class JsonWriter {
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
 
+  // False when no generator could be made.
+  bool Ready() const { return gen_ != nullptr; }
   // The text written so far; false after raising.
   bool Output(const JsonPathNode& node, const uint8_t** bytes, size_t* length) {
     return Check(yajl_gen_get_buf(gen_, bytes, length), node);
@@ -120,20 +122,9 @@ bool JsonWriter::Double(double value, const JsonPathNode& node) {
   return Check(yajl_gen_double(gen_, value), node);
 }
 
-// The UTF-8 of units whose surrogates all pair, written straight into the
-// block (at most three bytes a unit); false for any other units, which the
-// encoding then refuses.
-bool EncodeWellFormedUtf16(const uint16_t* units, uint32_t length, ByteBlock* bytes) {
-  if (length > INT32_MAX / 3 || !bytes->Resize(length * 3)) return false;
-  size_t written = Utf16ToUtf8Bytes(units, length, bytes->Data());
-  return written != kUnpairedSurrogate && bytes->Resize(uint32_t(written));
-}
-
 bool JsonWriter::WriteText(const Text& text, const JsonPathNode& node) {
   if (text.IsEmpty()) return Utf8(nullptr, 0, node);
-  if (!EncodeWellFormedUtf16(text.Units(), text.Length(), &scratch_) &&
-      !EncodeText(*Utf8Encoding(), text, false, &scratch_))
-    return false;
+  if (!JsonUtf8OfText(text, &scratch_)) return false;
   return Utf8(scratch_.Bytes(), scratch_.Size(), node);
 }
 
@@ -268,10 +259,14 @@ bool JsonWriter::Dictionary(RuntimeObject* dictionary, const JsonPathNode& node)
 }  // namespace
 
 QV_EXPORT TextBuffer* GenerateJSON(AutoWord value) {
+  uint32_t raises = RaiseSerial();
   JsonWriter writer;
   const JsonPathNode root{nullptr, 0, 0, false};
   const uint8_t* bytes = nullptr;
   size_t length = 0;
-  if (!writer.Value(value, root) || !writer.Output(root, &bytes, &length)) return nullptr;
-  return FrameResult(Utf8Encoding()->ConvertDataToText(bytes, int32_t(length), false));
+  TextBuffer* text = nullptr;
+  if (writer.Ready() && writer.Value(value, root) && writer.Output(root, &bytes, &length))
+    text = FrameResult(Utf8Encoding()->ConvertDataToText(bytes, int32_t(length), false));
+  if (!text) RaiseOutOfMemoryUnlessRaised(raises);
+  return text;
 }

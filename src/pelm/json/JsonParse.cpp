@@ -14,6 +14,7 @@
 #include "pelm/data/PelmDictionary.h"
 #include "pelm/json/JsonExports.h"
 #include "pelm/json/JsonParser.h"
+#include "pelm/json/JsonUtf8.h"
 #include "pelm/text/TextEncodingImp.h"
 #include "strings/text/TextBuffer.h"
 #include "values/arrays/ArrayElementOps.h"
@@ -130,6 +131,7 @@ void RaiseParseException(const Text& reason, int32_t offset) {
 
 AutoWord ParseJsonUtf8(const uint8_t* bytes, size_t length) {
   static const uint8_t kNoBytes[1] = {};
+  uint32_t raises = RaiseSerial();
   AutoValueSink sink;
   JsonParseResult parsed = ParseJsonBytes(bytes ? bytes : kNoBytes, length, sink);
   if (parsed.status == JsonParseResult::kRefused) {
@@ -139,12 +141,18 @@ AutoWord ParseJsonUtf8(const uint8_t* bytes, size_t length) {
   } else if (parsed.status == JsonParseResult::kParsed && !parsed.hasRoot) {
     RaiseParseException(Text::FromUtf8("Top level JSON objects can only be maps or arrays."), 0);
   }
+  if (!parsed.hasRoot) RaiseOutOfMemoryUnlessRaised(raises);
   return parsed.hasRoot ? AutoWord(parsed.root) : 0;
 }
 
+// A unit of the text that is a surrogate without its partner reads as U+FFFD,
+// as an escaped one does.
 QV_EXPORT AutoWord ParseJSON(TextBuffer* text) {
   ByteBlock bytes;
-  if (!EncodeText(*Utf8Encoding(), Text(text), false, &bytes)) return 0;
+  if (!JsonUtf8OfText(Text(text), &bytes)) {
+    RaiseExceptionNamed("OutOfMemoryException", 0, nullptr);
+    return 0;
+  }
   return ParseJsonUtf8(bytes.Bytes(), bytes.Size());
 }
 

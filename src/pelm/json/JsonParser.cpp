@@ -2,6 +2,7 @@
 
 #include <yajl/yajl_parse.h>
 
+#include <cstring>
 #include <deque>
 
 #include "core/exceptions/Assert.h"
@@ -157,7 +158,50 @@ bool Lead(uint8_t byte, Utf8State* state) {
   return true;
 }
 
+int HexDigit(uint8_t c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  c |= 0x20;
+  return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// The unit of the \uXXXX escape at bytes[at], or -1 when the bytes there are
+// not one.
+int32_t EscapedUnit(const uint8_t* bytes, size_t length, size_t at) {
+  if (at > length || length - at < 6 || bytes[at] != '\\' || bytes[at + 1] != 'u') return -1;
+  int32_t unit = 0;
+  for (size_t i = at + 2; i < at + 6; ++i) {
+    int digit = HexDigit(bytes[i]);
+    if (digit < 0) return -1;
+    unit = unit << 4 | digit;
+  }
+  return unit;
+}
+
+bool IsHigh(int32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLow(int32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 }  // namespace
+
+bool MendUnpairedSurrogateEscapes(const uint8_t* bytes, size_t length, std::string* mended) {
+  bool found = false;
+  for (size_t at = 0; at < length;) {
+    const void* slash = std::memchr(bytes + at, '\\', length - at);
+    if (!slash) break;
+    at = size_t(static_cast<const uint8_t*>(slash) - bytes);
+    int32_t unit = EscapedUnit(bytes, length, at);
+    if (IsHigh(unit) && IsLow(EscapedUnit(bytes, length, at + 6))) {
+      at += 12;
+    } else if (IsHigh(unit) || IsLow(unit)) {
+      if (!found) mended->assign(reinterpret_cast<const char*>(bytes), length);
+      found = true;
+      mended->replace(at + 2, 4, "FFFD");
+      at += 6;
+    } else {
+      at += unit < 0 ? 2 : 6;  // any other escape
+    }
+  }
+  return found;
+}
 
 int64_t WellFormedUtf16Length(const uint8_t* bytes, size_t length) {
   int64_t units = 0;
@@ -216,6 +260,9 @@ int32_t CountUtf8Characters(const uint8_t* bytes, size_t n) {
 }
 
 JsonParseResult ParseJsonBytes(const uint8_t* bytes, size_t length, JsonValueSink& sink) {
+  std::string mended;
+  if (MendUnpairedSurrogateEscapes(bytes, length, &mended))
+    bytes = reinterpret_cast<const uint8_t*>(mended.data());
   JsonParseResult result;
   Parse parse(sink);
   yajl_handle parser = yajl_alloc(&kCallbacks, nullptr, &parse);

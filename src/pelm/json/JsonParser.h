@@ -47,8 +47,17 @@ struct JsonParseResult {
 };
 
 // yajl with its default options: no comments, valid UTF-8 only, one value and
-// nothing after it but blanks. Nesting is bounded only by memory.
+// nothing after it but blanks. Nesting is bounded only by memory. Unpaired
+// escaped surrogates are read as U+FFFD (MendUnpairedSurrogateEscapes).
 JsonParseResult ParseJsonBytes(const uint8_t* bytes, size_t length, JsonValueSink& sink);
+
+// Escaped surrogates without their partner (a low one alone, a high one not
+// followed by an escaped low one) become escapes of U+FFFD, which yajl would
+// otherwise decode as bytes no UTF-8 decoder takes, as a wrong code point made
+// with the next escape, or as "?". The replacement has the same length, so
+// offsets into the text stay the same. False, and `mended` untouched, when
+// the text holds none.
+bool MendUnpairedSurrogateEscapes(const uint8_t* bytes, size_t length, std::string* mended);
 
 // The UTF-16 units that the bytes decode to, or -1 when they are not
 // well-formed UTF-8 (an overlong form, a surrogate, a code point past

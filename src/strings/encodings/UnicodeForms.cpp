@@ -103,9 +103,10 @@ struct Utf8Cursor {
 };
 
 // Measures (Write false) or writes the code points from c.i up to at least
-// limit (a pair may end one unit past it); false at an unpaired surrogate.
-// ASCII, the common case, goes four units at a time.
-template <bool Write>
+// limit (a pair may end one unit past it); false at an unpaired surrogate,
+// unless Replace writes U+FFFD for it. ASCII, the common case, goes four
+// units at a time.
+template <bool Write, bool Replace = false>
 bool ConvertUpTo(Utf8Cursor& c, size_t limit) {
   while (c.i < limit) {
     uint32_t four;
@@ -126,7 +127,8 @@ bool ConvertUpTo(Utf8Cursor& c, size_t limit) {
       code = 0x10000 + ((unit - 0xD800) << 10) + (c.units[c.i + 1] - 0xDC00u);
       step = 2;
     } else if (IsLeadSurrogate(unit) || IsTrailSurrogate(unit)) {
-      return false;
+      if (!Replace) return false;
+      code = kReplacement;
     }
     size_t n = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
     if (Write) {
@@ -243,6 +245,15 @@ bool HasSse2() {
 
 size_t Utf16ToUtf8BytesPlain(const uint16_t* units, size_t count, uint8_t* out) {
   return out ? Utf16ToUtf8Plain<true>(units, count, out) : Utf16ToUtf8Plain<false>(units, count, out);
+}
+
+size_t Utf16ToUtf8BytesReplacing(const uint16_t* units, size_t count, uint8_t* out) {
+  Utf8Cursor c{units, count, 0, out, 0};
+  if (out)
+    ConvertUpTo<true, true>(c, count);
+  else
+    ConvertUpTo<false, true>(c, count);
+  return c.written;
 }
 
 size_t Utf16ToUtf8Bytes(const uint16_t* units, size_t count, uint8_t* out) {

@@ -24,7 +24,11 @@ constexpr size_t kUnpairedSurrogate = SIZE_MAX;
 // unpaired surrogate give kUnpairedSurrogate (and out may be partly written):
 // the caller converts those by the system's rules.
 size_t Utf16ToUtf8Bytes(const uint16_t* units, size_t count, uint8_t* out);
-// The same, one code point at a time: what processors without SSE2 run.
+// Any UTF-16 units to UTF-8, each unpaired surrogate as U+FFFD; out may be
+// null to measure.
+size_t Utf16ToUtf8BytesReplacing(const uint16_t* units, size_t count, uint8_t* out);
+// The same as Utf16ToUtf8Bytes, one code point at a time: what processors
+// without SSE2 run.
 size_t Utf16ToUtf8BytesPlain(const uint16_t* units, size_t count, uint8_t* out);
 // UTF-16 to UTF-32 code points; out may be null to measure. Valid pairs are
 // combined, unpaired surrogates become U+FFFD.

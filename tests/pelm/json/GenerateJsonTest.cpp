@@ -5,6 +5,7 @@
 
 #include "pelm/json/JsonTestSupport.h"
 #include "pelm/text/TextEncodingImp.h"
+#include "values/auto/AutoConversions.h"
 #include "values/arrays/ArrayElementOps.h"
 
 namespace {
@@ -60,25 +61,18 @@ TEST_F(GenerateJson, TextsAndStringsAreEscapedUtf8) {
                 "root: String value does not have a specified encoding.");
 }
 
-// Texts are written as the UTF-8 the encoding gives for their units, and units
-// it refuses (a surrogate without its partner) raise what it raises.
+// Texts are written as the UTF-8 the encoding gives for their units.
 TEST_F(GenerateJson, TextsAreTheEncodingsUtf8) {
   const std::u16string cases[] = {
       u"plain", u"caf\u00e9 \u07ff\u0800", u"\u20ac\uffff\ue000", std::u16string(u"a\0b", 3),
-      u"\U0001F600\U0010FFFF", u"x\xD800", u"\xD800y", u"\xDC00", u"\xDBFF\xDBFF\xDC00",
+      u"\U0001F600\U0010FFFF",
   };
   for (const std::u16string& units : cases) {
     Text text = Text::Adopt(
         TextFromUtf16(reinterpret_cast<const uint16_t*>(units.data()), uint32_t(units.size())));
     SCOPED_TRACE(Utf8(text));
     ByteBlock bytes;
-    if (!EncodeText(*Utf8Encoding(), text, false, &bytes)) {
-      std::string raisedClass = RaisedClass(), reason = RaisedReason();
-      ExpectRaised(raisedClass.c_str(), reason);
-      EXPECT_EQ(GenerateJSON(AutoRef::Adopt(RuntimeCreateAutoFromText(text.Buffer())).Get()), nullptr);
-      ExpectRaised(raisedClass.c_str(), reason);
-      continue;
-    }
+    ASSERT_TRUE(EncodeText(*Utf8Encoding(), text, false, &bytes));
     yajl_gen gen = yajl_gen_alloc(nullptr);
     yajl_gen_string(gen, bytes.Bytes(), bytes.Size());
     const unsigned char* json = nullptr;
@@ -88,6 +82,36 @@ TEST_F(GenerateJson, TextsAreTheEncodingsUtf8) {
     yajl_gen_free(gen);
     EXPECT_EQ(Generated(AutoRef::Adopt(RuntimeCreateAutoFromText(text.Buffer())).Get()), expected);
     ExpectNothingRaised();
+  }
+}
+
+// A surrogate without its partner is written as U+FFFD, in values and keys,
+// wherever it stands, as the parser reads an escaped one.
+TEST_F(GenerateJson, UnpairedSurrogatesAreWrittenAsReplacementCharacters) {
+  struct Case {
+    std::u16string units;
+    std::string utf8;
+  } cases[] = {
+      {u"\xDC00", "\xEF\xBF\xBD"},
+      {u"x\xD800", "x\xEF\xBF\xBD"},
+      {u"\xD800y", "\xEF\xBF\xBDy"},
+      {u"a\xDC00\xD800" u"b", "a\xEF\xBF\xBD\xEF\xBF\xBD" "b"},
+      {u"\xDBFF\xDBFF\xDC00", "\xEF\xBF\xBD\xF4\x8F\xB0\x80"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    Text text = Text::Adopt(
+        TextFromUtf16(reinterpret_cast<const uint16_t*>(c.units.data()), uint32_t(c.units.size())));
+    AutoRef value = AutoRef::Adopt(RuntimeCreateAutoFromText(text.Buffer()));
+    EXPECT_EQ(Generated(value.Get()), "\"" + c.utf8 + "\"");
+    AutoRef dict = AutoDictionary({{value.Get(), value.Get()}});
+    std::string json = Generated(dict.Get());
+    EXPECT_EQ(json, "{\"" + c.utf8 + "\":\"" + c.utf8 + "\"}");
+    ExpectNothingRaised();
+    AutoRef back = Parsed(json);
+    AutoRef key = AutoRef::Adopt(
+        Debugger_DictionaryKeyByIndex(reinterpret_cast<RuntimeObject*>(back.Get()), 0));
+    EXPECT_EQ(Utf8Adopted(RuntimeConvertAutoToText(key.Get())), c.utf8);
   }
 }
 

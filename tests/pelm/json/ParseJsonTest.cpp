@@ -107,8 +107,56 @@ TEST_F(ParseJson, RefusalsCarryYajlsTextAndAnOffsetInCodePoints) {
       {"[\"\xC3\xA9\",]", "parse error: unallowed token at this point in JSON text\n", 5},
       {"[1 /* c */]", "lexical error: probable comment found in input text, comments are not enabled.\n", 2},
       {"[1] [2]", "parse error: trailing garbage\n", 4},
+      {"[\"\\udc00\",]", "parse error: unallowed token at this point in JSON text\n", 10},
   };
   for (const Case& c : cases) ExpectRefused(c.json, c.reason, c.offset);
+}
+
+// An escaped surrogate without its partner reads as U+FFFD in strings and keys,
+// wherever it stands; a pair still reads as its one character.
+TEST_F(ParseJson, UnpairedEscapedSurrogatesReadAsReplacementCharacters) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  struct Case {
+    std::string escapes;  // as the JSON text writes them
+    std::string text;     // the UTF-8 of what they read as
+  } cases[] = {
+      {"\\udc00", replacement},                             // a low one alone
+      {"\\uD800", replacement},                             // a high one at the end
+      {"\\udc00\\ud800", replacement + replacement},        // an inverted pair
+      {"\\ud800\\u0041", replacement + "A"},                // a high one before another escape
+      {"\\ud800\\n", replacement + "\n"},                  // ... before a short escape
+      {"\\ud800\\ud83d\\ude00", replacement + "\xF0\x9F\x98\x80"},  // ... before a pair
+      {"\\ud83d\\ude00", "\xF0\x9F\x98\x80"},               // a pair
+      {"\\\\udc00", "\\udc00"},                             // an escaped backslash, then text
+  };
+  const std::pair<std::string, std::string> places[] = {{"", ""}, {"", "z"}, {"a", "z"}, {"a", ""}};
+  for (const Case& c : cases) {
+    for (const auto& [before, after] : places) {
+      std::string literal = before + c.escapes + after, expected = before + c.text + after;
+      SCOPED_TRACE(literal);
+      AutoRef array = Parsed("[\"" + literal + "\"]");
+      ASSERT_EQ(Count(array), 1) << RaisedReason();
+      EXPECT_EQ(Utf8Adopted(RuntimeConvertAutoToText(Element(array, 0).Get())), expected);
+      AutoRef map = Parsed("{\"" + literal + "\":0}");
+      ASSERT_EQ(Count(map), 1) << RaisedReason();
+      AutoRef key = AutoRef::Adopt(
+          Debugger_DictionaryKeyByIndex(reinterpret_cast<RuntimeObject*>(map.Get()), 0));
+      EXPECT_EQ(Utf8Adopted(RuntimeConvertAutoToText(key.Get())), expected);
+      ExpectNothingRaised();
+    }
+  }
+}
+
+// A unit of the text itself that is a surrogate without its partner reads as
+// an escaped one does.
+TEST_F(ParseJson, AnUnpairedSurrogateOfTheTextReadsAsAReplacementCharacter) {
+  const std::u16string json = u"{\"\xDC00k\":\"v\xD800\"}";
+  AutoRef map = AutoRef::Adopt(ParseJSON(Text::Adopt(TextFromUtf16(
+      reinterpret_cast<const uint16_t*>(json.data()), uint32_t(json.size()))).Buffer()));
+  ASSERT_EQ(Count(map), 1) << RaisedReason();
+  EXPECT_EQ(Utf8Adopted(RuntimeConvertAutoToText(Member(map, "\xEF\xBF\xBDk").Get())),
+            "v\xEF\xBF\xBD");
+  ExpectNothingRaised();
 }
 
 TEST_F(ParseJson, TheOffsetCanBeSet) {
@@ -170,7 +218,6 @@ TEST_F(ParseJson, StringsAndKeysAreTheConversionsTexts) {
       {"a\\u0000b\\u00e9", std::string("a\0b\xC3\xA9", 5)},
       {"\xED\x9F\xBF", "\xED\x9F\xBF"},
       {"\xED\xA0\x80", "\xED\xA0\x80"},      // a surrogate
-      {"x\\udc00", "x\xED\xB0\x80"},         // a lone low surrogate escaped
       {"\xC0\x80", "\xC0\x80"},              // overlong
       {"\xE0\x80\xAF", "\xE0\x80\xAF"},      // overlong
       {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},  // past U+10FFFF
