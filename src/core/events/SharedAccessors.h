@@ -159,3 +159,7 @@ QV_EXPORT uint32_t SharedReturnZero();
 QV_EXPORT int32_t DataControlGetConstant(RuntimeObject* control, int32_t value);
 
 QV_EXPORT void* memoryBlockGetPtr(RuntimeObject* block);
+
+// The Timeout of an AppleEvent object; the setter takes (object, value).
+QV_EXPORT int32_t AppleEventTimeoutGetter(RuntimeObject* event);
+QV_EXPORT void AppleEventTimeoutSetter(RuntimeObject* event, int32_t timeout);

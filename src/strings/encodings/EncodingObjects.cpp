@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/events/SharedAccessors.h"
 #include "core/objects/ClassRef.h"
 #include "core/containers/IntHashMap.h"
 #include "strings/encodings/EncodingConversion.h"
@@ -221,6 +222,18 @@ QV_EXPORT bool TextEncodingEquals(RuntimeObject* a, RuntimeObject* b) {
 }
 
 QV_EXPORT uint32_t GetEncodingFromTEObject(RuntimeObject* encoding) { return CodeOf(encoding); }
+
+QV_EXPORT int32_t textEncodingVariantGetter(RuntimeObject* encoding) {
+  return IntegerGetter<FieldsAfterHeader, offsetof(EncodingObjectFields, variant)>(encoding);
+}
+
+QV_EXPORT int32_t textEncodingFormatGetter(RuntimeObject* encoding) {
+  return IntegerGetter<FieldsAfterHeader, offsetof(EncodingObjectFields, format)>(encoding);
+}
+
+QV_EXPORT int32_t TextEncodingcodeGetter(RuntimeObject* encoding) {
+  return IntegerGetter<FieldsAfterHeader, offsetof(EncodingObjectFields, code)>(encoding);
+}
 
 QV_EXPORT bool TextEncodingIsValidData(RuntimeObject* encoding, StringRecord* s) {
   if (!encoding || !s) return true;

@@ -42,6 +42,10 @@ QV_EXPORT RuntimeObject* getTextConverter(RuntimeObject* input, RuntimeObject* o
 QV_EXPORT StringRecord* textConverterConvert(RuntimeObject* converter, StringRecord* s);
 QV_EXPORT bool TextEncodingEquals(RuntimeObject* a, RuntimeObject* b);
 QV_EXPORT uint32_t GetEncodingFromTEObject(RuntimeObject* encoding);
+// The fields of the object, one integer getter each.
+QV_EXPORT int32_t textEncodingVariantGetter(RuntimeObject* encoding);
+QV_EXPORT int32_t textEncodingFormatGetter(RuntimeObject* encoding);
+QV_EXPORT int32_t TextEncodingcodeGetter(RuntimeObject* encoding);
 QV_EXPORT bool TextEncodingIsValidData(RuntimeObject* encoding, StringRecord* s);
 QV_EXPORT StringRecord* TextEncodingChr(RuntimeObject* encoding, uint32_t value);
 QV_EXPORT StringRecord* textEncodingInternetName(RuntimeObject* encoding);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
 #include "values/arrays/ArrayElementOps.h"
@@ -267,6 +268,14 @@ void dictionarySetBins(RuntimeObject* dict, uint32_t, int32_t n) {
   Rebuild(d, n < 1 ? DictionaryAutomaticBinCount(d->count) : static_cast<uint32_t>(n));
   d->fixedBins = n > 0;
   EndChange(d);
+}
+
+int32_t dictionaryCount(RuntimeObject* dict) {
+  return IntegerGetter<FieldsAfterHeader, offsetof(DictionaryFields, count)>(dict);
+}
+
+int32_t dictionaryGetBins(RuntimeObject* dict) {
+  return IntegerGetter<FieldsAfterHeader, offsetof(DictionaryFields, binCount)>(dict);
 }
 
 Variant dictionaryKey(RuntimeObject* dict, int32_t index) {

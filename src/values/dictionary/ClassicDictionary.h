@@ -54,6 +54,8 @@ QV_EXPORT bool dictionaryHasKey(RuntimeObject* dict, Variant key);
 QV_EXPORT void dictionaryRemove(RuntimeObject* dict, Variant key);
 QV_EXPORT void dictionaryRemoveAll(RuntimeObject* dict);
 QV_EXPORT void dictionarySetBins(RuntimeObject* dict, uint32_t ignored, int32_t n);
+QV_EXPORT int32_t dictionaryCount(RuntimeObject* dict);
+QV_EXPORT int32_t dictionaryGetBins(RuntimeObject* dict);
 QV_EXPORT Variant dictionaryKey(RuntimeObject* dict, int32_t index);
 QV_EXPORT Variant dictionaryValueByIndex(RuntimeObject* dict, int32_t index);
 QV_EXPORT ArrayObject* dictionaryKeys(RuntimeObject* dict);

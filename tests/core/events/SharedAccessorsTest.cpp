@@ -186,4 +186,26 @@ TEST(SharedAccessorExports, MemoryBlockPtrIsItsStorage) {
   unlock(block);
 }
 
+// Compiled code's AppleEvent keeps its Timeout in the first word after the
+// header; an object too small for it has no such field.
+TEST(AppleEventTimeout, IsReadAndWrittenThroughTheDll) {
+  auto getter = Framework::Export<int32_t (*)(RuntimeObject*)>("AppleEventTimeoutGetter");
+  auto setter = Framework::Export<void (*)(RuntimeObject*, int32_t)>("AppleEventTimeoutSetter");
+  ASSERT_TRUE(getter && setter);
+  EventClasses classes;
+  RuntimeObject* event =
+      RuntimeNewObject(classes.Make("AppleEvent", nullptr, {}, sizeof(RuntimeObject) + 4));
+  EXPECT_EQ(getter(event), 0);
+  setter(event, 3600);
+  EXPECT_EQ(getter(event), 3600);
+  EXPECT_EQ(*reinterpret_cast<int32_t*>(event + 1), 3600);
+  RuntimeObject* bare = RuntimeNewObject(classes.Make("Bare", nullptr, {}, sizeof(RuntimeObject)));
+  setter(bare, 5);
+  EXPECT_EQ(getter(bare), 0);
+  setter(nullptr, 5);
+  EXPECT_EQ(getter(nullptr), 0);
+  RuntimeUnlockObject(bare);
+  RuntimeUnlockObject(event);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/objects/RuntimeClass.h"
 #include "strings/encodings/JapaneseGuess.h"
 #include "strings/StringTestSupport.h"
+#include "support/Framework.h"
 
 namespace {
 
@@ -53,6 +54,25 @@ TEST_F(EncodingObjects, CodesShareOneCachedObject) {
   EXPECT_EQ(GetEncodingObjectFromCode(kEncodingUndetermined), nullptr);
   EXPECT_EQ(Keep(StringGetEncoding(nullptr)), Keep(GetEncodingObjectFromCode(kEncodingASCII)));
   EXPECT_EQ(StringGetEncoding(Str("x", kEncodingUndetermined).Record()), nullptr);
+}
+
+TEST_F(EncodingObjects, FieldGettersOfTheDllReadVariantFormatAndCode) {
+  using Getter = int32_t (*)(RuntimeObject*);
+  auto variant = Framework::Export<Getter>("textEncodingVariantGetter");
+  auto format = Framework::Export<Getter>("textEncodingFormatGetter");
+  auto code = Framework::Export<Getter>("TextEncodingcodeGetter");
+  ASSERT_TRUE(variant && format && code);
+  RuntimeObject* utf16 = Keep(getTextEncoding(0x0100, 3, 4));
+  ASSERT_NE(utf16, nullptr);
+  EXPECT_EQ(variant(utf16), 3);
+  EXPECT_EQ(format(utf16), 4);
+  EXPECT_EQ(uint32_t(code(utf16)), 0x0100u | 4u << 26);
+  RuntimeObject* latin1 = Keep(GetEncodingObjectFromCode(0x0201));
+  EXPECT_EQ(format(latin1), 0);
+  EXPECT_EQ(code(latin1), 0x0201);
+  EXPECT_EQ(variant(nullptr), 0);
+  EXPECT_EQ(format(nullptr), 0);
+  EXPECT_EQ(code(nullptr), 0);
 }
 
 TEST_F(EncodingObjects, ComposedCodesAndTheirInternetNames) {

@@ -2,6 +2,7 @@
 #include <set>
 #include <vector>
 
+#include "support/Framework.h"
 #include "support/VariantTestSupport.h"
 #include "values/arrays/ArrayElementOps.h"
 #include "values/dictionary/ClassicDictionary.h"
@@ -69,6 +70,23 @@ TEST_F(ClassicDictionary, GrowsThroughEveryPrimeAndFindsEveryKey) {
     EXPECT_EQ(VariantToInt32(value.get()), i * 2);
     EXPECT_EQ(KeyAt(i), i) << "entries keep insertion order";
   }
+}
+
+TEST_F(ClassicDictionary, CountAndBinsReadThroughTheDll) {
+  using Getter = int32_t (*)(RuntimeObject*);
+  auto count = Framework::Export<Getter>("dictionaryCount");
+  auto bins = Framework::Export<Getter>("dictionaryGetBins");
+  ASSERT_TRUE(count && bins);
+  EXPECT_EQ(count(dict_.get()), 0);
+  for (int32_t i = 0; i < 5; ++i) SetInt(i, i);
+  EXPECT_EQ(count(dict_.get()), 5);
+  EXPECT_EQ(uint32_t(bins(dict_.get())), Fields()->binCount);
+  dictionarySetBins(dict_.get(), 0, 97);
+  EXPECT_EQ(bins(dict_.get()), 97);
+  dictionaryRemove(dict_.get(), VariantRef(Int32ToVariant(2)).get());
+  EXPECT_EQ(count(dict_.get()), 4);
+  EXPECT_EQ(count(nullptr), 0);
+  EXPECT_EQ(bins(nullptr), 0);
 }
 
 TEST_F(ClassicDictionary, RemovalMovesTheLastEntryIntoTheGap) {
