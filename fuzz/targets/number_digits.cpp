@@ -50,6 +50,7 @@ void CurrencyRoundTrip(int64_t value) {
   FUZZ_EXPECT(length <= 22 && text[length] == 0);
   bool valid = false;
   FUZZ_EXPECT(ParseCurrencyText(text, &valid) == value && valid);
+  FUZZ_EXPECT(ParseCurrencyTextRounded(text, &valid) == value && valid);
 }
 
 }  // namespace
@@ -67,7 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The Currency reader stops at the first zero byte.
   std::vector<char> text(input.Rest(), input.Rest() + input.RestSize());
   text.push_back(0);
-  bool valid;
-  ParseCurrencyText(text.data(), &valid);
+  bool valid, roundedValid;
+  int64_t strict = ParseCurrencyText(text.data(), &valid);
+  int64_t rounded = ParseCurrencyTextRounded(text.data(), &roundedValid);
+  // Rounding changes nothing the strict reader takes.
+  FUZZ_EXPECT(!valid || (roundedValid && rounded == strict));
   return 0;
 }

@@ -105,6 +105,25 @@ TEST_F(Records, TypedColumnsReadBackWhatTheirSettersWrote) {
   SetThreadLocale(saved);
 }
 
+// Texts an engine hands back: decimals with more than four places round at the
+// fifth, halves away from zero, by their digits; other forms go through CDbl.
+TEST_F(Records, CurrencyColumnsRoundHalvesAwayFromZero) {
+  const struct {
+    const char* text;
+    int64_t value;
+  } cases[] = {
+      {"1.23455", 12346},     {"-1.23455", -12346},  {"1.234549", 12345},  {"-1.234549", -12345},
+      {"0.00005", 1},         {"-0.00005", -1},      {"0.00004999", 0},    {"1.00005", 10001},
+      {"0.99995", 10000},     {"-0.99995", -10000},  {"2.5", 25000},       {" 7", 70000},
+      {"1.5e2", 1500000},     {"-5e-5", -1},         {"2.5e-5", 0},        {"", 0},
+      {"922337203685477.58074", INT64_MAX},          {"-922337203685477.58085", INT64_MIN},
+  };
+  for (const auto& c : cases) {
+    SetText("c", c.text);
+    EXPECT_EQ(GetDatabaseRecordCurrencyColumn(record, Str("c").Record()), c.value) << c.text;
+  }
+}
+
 struct PlaceCase {
   const char* name;
   const char* query;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 
 #include "core/Export.h"
 #include "database/engine/Database.h"
@@ -73,9 +74,17 @@ QV_EXPORT void SetDatabaseRecordInt64Column(DatabaseRecord* record, StringRecord
 
 // The setter writes locale-free text, so the getter reads it back without the
 // locale's separators.
+// A decimal text is rounded to four places by its digits; any other form
+// (an exponent, say) goes through CDbl. Both round halves away from zero.
 QV_EXPORT int64_t GetDatabaseRecordCurrencyColumn(DatabaseRecord* record, StringRecord* name) {
   bool valid = false;
-  return ParseCurrencyText(ColumnText(record, name).c_str(), &valid);
+  int64_t value = ParseCurrencyTextRounded(ColumnText(record, name).c_str(), &valid);
+  if (valid) return value;
+  double scaled = runCDbl(ColumnValue(record, name).Record()) * 10000.0;
+  if (std::isnan(scaled)) return 0;
+  if (scaled <= -0x1p63) return INT64_MIN;
+  if (scaled >= 0x1p63) return INT64_MAX;
+  return std::llround(scaled);
 }
 QV_EXPORT void SetDatabaseRecordCurrencyColumn(DatabaseRecord* record, StringRecord* name, int64_t value) {
   Set(record, name, MORVstring::Adopt(StringStrCurrency(value)), kDBCurrency);

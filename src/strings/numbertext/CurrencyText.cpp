@@ -30,7 +30,11 @@ uint32_t FormatCurrencyPlain(int64_t value, char (&out)[24]) {
   return static_cast<uint32_t>(p - out);
 }
 
-int64_t ParseCurrencyText(const char* bytes, bool* valid) {
+namespace {
+
+// The parse behind both readers; `rounding` takes any number of fraction
+// digits and rounds the magnitude at the fifth, halves away from zero.
+int64_t ParseCurrency(const char* bytes, bool rounding, bool* valid) {
   const char* p = bytes;
   while (IsBlank(*p)) ++p;
   bool negative = *p == '-';
@@ -47,12 +51,17 @@ int64_t ParseCurrencyText(const char* bytes, bool* valid) {
     uint64_t scale = 1000;
     int count = 0;
     for (; IsDigit(*p); ++p, ++count) {
+      if (count == 4 && rounding && *p >= '5') ++fraction;  // may carry into the whole part
       fraction += static_cast<uint64_t>(*p - '0') * scale;
       scale /= 10;
     }
-    ok = ok && count <= 4;
+    ok = ok && (count <= 4 || rounding);
   }
   ok = ok && *p == '\0';
+  if (fraction >= 10000) {
+    whole += fraction / 10000;
+    fraction %= 10000;
+  }
   // The minimum value's magnitude is one more than the maximum's, so the text
   // written for the minimum reads back.
   uint64_t maxFraction = kMaxFraction + (negative ? 1 : 0);
@@ -64,4 +73,12 @@ int64_t ParseCurrencyText(const char* bytes, bool* valid) {
   *valid = ok;
   uint64_t magnitude = whole * 10000 + fraction;
   return negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+}
+
+}  // namespace
+
+int64_t ParseCurrencyText(const char* bytes, bool* valid) { return ParseCurrency(bytes, false, valid); }
+
+int64_t ParseCurrencyTextRounded(const char* bytes, bool* valid) {
+  return ParseCurrency(bytes, true, valid);
 }

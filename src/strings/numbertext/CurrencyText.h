@@ -14,3 +14,7 @@ uint32_t FormatCurrencyPlain(int64_t value, char (&out)[24]);
 // clamped to the Currency range; `valid` says whether the whole text was such a
 // number within range.
 int64_t ParseCurrencyText(const char* bytes, bool* valid);
+// The same, with any number of fraction digits: the value is rounded to four
+// decimals, halves away from zero (1.00005 reads as 1.0001, -1.00005 as
+// -1.0001), exactly as the decimal text says.
+int64_t ParseCurrencyTextRounded(const char* bytes, bool* valid);
