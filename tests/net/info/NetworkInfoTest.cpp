@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,44 @@ std::string MacOf(const IP_ADAPTER_INFO& a) {
   return text;
 }
 
+// Whether the hosts file lists this machine's name, so that looking it up
+// asks no name server; else why not (a look-up would then be a DNS query,
+// which a test must not make). Wine answers its own name with the adapters'
+// addresses, so the answer is compared with the system's, not the file's.
+bool HostsFileListsThisMachine(std::string* why) {
+  char name[256] = {};
+  WSADATA data;
+  bool named = WSAStartup(0x0202, &data) == 0 && gethostname(name, sizeof name) == 0;
+  WSACleanup();
+  if (!named) return (*why = "the machine's name cannot be read", false);
+  // Wine resolves names through the host system, whose root is drive Z.
+  FILE* hosts = std::fopen("Z:\\etc\\hosts", "r");
+  if (!hosts) return (*why = "the hosts file cannot be read", false);
+  char line[1024];
+  bool found = false;
+  while (!found && std::fgets(line, sizeof line, hosts)) {
+    if (char* comment = std::strchr(line, '#')) *comment = 0;
+    if (!std::strtok(line, " \t\r\n")) continue;  // the address
+    for (char* field; !found && (field = std::strtok(nullptr, " \t\r\n"));)
+      found = _stricmp(field, name) == 0;
+  }
+  std::fclose(hosts);
+  if (!found) *why = std::string("the hosts file does not list ") + name + ": looking it up would ask a name server";
+  return found;
+}
+
+// What the system answers for this machine's name.
+uint32_t SystemAddressOfThisMachine() {
+  WSADATA data;
+  WSAStartup(0x0202, &data);
+  char name[256] = {};
+  gethostname(name, sizeof name);
+  hostent* host = gethostbyname(name);
+  uint32_t address = host ? *reinterpret_cast<uint32_t*>(host->h_addr_list[0]) : inet_addr("127.0.0.1");
+  WSACleanup();
+  return address;
+}
+
 TEST(NetworkInfo, AdaptersAreThoseTheSystemListsWithoutLoopback) {
   std::vector<IP_ADAPTER_INFO> adapters = SystemAdapters();
   ASSERT_EQ(NetworkInterfaceCount(), static_cast<int32_t>(adapters.size()));
@@ -54,9 +93,11 @@ TEST(NetworkInfo, AdaptersAreThoseTheSystemListsWithoutLoopback) {
     EXPECT_EQ(InterfaceRouterAddress(index), inet_addr(a.GatewayList.IpAddress.String));
     EXPECT_EQ(Text(InterfaceMACAddressText(index)), MacOf(a));
   }
-  // Past the end: the host's address, and nothing else.
+  // Past the end: the host's address (looked up only where no name server is
+  // asked), and nothing else.
   int32_t past = static_cast<int32_t>(adapters.size());
-  EXPECT_EQ(InterfaceIPAddress(past), LocalHostAddress());
+  std::string why;
+  if (HostsFileListsThisMachine(&why)) EXPECT_EQ(InterfaceIPAddress(past), LocalHostAddress());
   EXPECT_EQ(InterfaceSubnetMask(past), 0u);
   EXPECT_EQ(InterfaceRouterAddress(past), 0u);
   EXPECT_EQ(Text(InterfaceMACAddressText(past)), "");
@@ -64,15 +105,11 @@ TEST(NetworkInfo, AdaptersAreThoseTheSystemListsWithoutLoopback) {
 }
 
 TEST(NetworkInfo, TheHostAddressIsThatOfTheHostName) {
-  WSADATA data;
-  ASSERT_EQ(WSAStartup(0x0202, &data), 0);
-  char name[256] = {};
-  ASSERT_EQ(gethostname(name, sizeof name), 0);
-  hostent* host = gethostbyname(name);
-  uint32_t expected = host ? *reinterpret_cast<uint32_t*>(host->h_addr_list[0]) : inet_addr("127.0.0.1");
+  std::string why;
+  if (!HostsFileListsThisMachine(&why)) GTEST_SKIP() << why;
+  uint32_t expected = SystemAddressOfThisMachine();
   EXPECT_EQ(LocalHostAddress(), expected);
   EXPECT_EQ(InterfaceIPAddress(-1), expected);
-  WSACleanup();
 }
 
 TEST(NetworkInfo, NamesLookUpWithoutLeavingTheMachine) {
