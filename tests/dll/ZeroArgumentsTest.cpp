@@ -167,11 +167,26 @@ LRESULT CALLBACK AnswerOnActivation(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// Dialog boxes of other threads: OK, and Cancel for one that stays.
+// The framework's own message dialogs ("QV" windows that keep their text in a
+// static 0xFFFF), such as the one an unhandled exception shows after
+// MainExport has run.
+bool IsFrameworkDialog(HWND window) {
+  char type[16] = {};
+  GetClassNameA(window, type, sizeof type);
+  return std::strncmp(type, "QV", 2) == 0 && GetDlgItem(window, 0xFFFF);
+}
+
+// Dialog boxes of other threads: OK, and Cancel for one that stays; the
+// framework's own are closed.
 BOOL CALLBACK AnswerOwnDialog(HWND window, LPARAM) {
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  if (owner != GetCurrentProcessId() || !IsDialog(window) || !IsWindowVisible(window)) return TRUE;
+  if (owner != GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
+  if (IsFrameworkDialog(window)) {
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    return TRUE;
+  }
+  if (!IsDialog(window)) return TRUE;
   PostMessageA(window, WM_COMMAND, IDOK, 0);
   for (int i = 0; i < 100 && IsWindow(window); ++i) Sleep(20);
   if (IsWindow(window)) PostMessageA(window, WM_COMMAND, IDCANCEL, 0);

@@ -57,7 +57,8 @@ int32_t ReleaseNumber(const MORVstring& release) {
 QV_EXPORT void ApplicationInitializer(RuntimeObject* object) {
   if (!object) return;
   ApplicationFields* app = AsApplication(object);
-  app->mdiWindow = RuntimeNewObject(ResolveClassRef(FrameworkClassRefNamed("MDIWindow")));
+  RuntimeClass* mdiWindow = RequireFrameworkClass(FrameworkClassRefNamed("MDIWindow"));
+  app->mdiWindow = mdiWindow ? RuntimeNewObject(mdiWindow) : nullptr;
   app->menuHandlers = nullptr;
   app->quitting = 0;
   app->useGDIPlus = 0;

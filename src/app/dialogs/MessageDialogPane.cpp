@@ -79,11 +79,8 @@ class PortMeasurer : public DialogMeasurer {
 };
 
 int32_t WorkAreaWidth() {
-  RuntimeObject* screen = getScreen(0);
-  ScreenFields* fields = ScreenFieldsOf(screen);
-  int32_t width = fields ? fields->availableWidth : GetSystemMetrics(SM_CXSCREEN);
-  RuntimeUnlockObject(screen);
-  return width;
+  ScreenFields screen;
+  return ScreenGeometry(0, &screen) ? screen.availableWidth : GetSystemMetrics(SM_CXSCREEN);
 }
 
 SystemIcon IconOfKind(int32_t icon) {

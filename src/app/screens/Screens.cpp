@@ -2,32 +2,35 @@
 
 #include <windows.h>
 
+#include "app/startup/FrameworkClasses.h"
 #include "core/containers/SimpleVector.h"
 #include "core/events/SharedAccessors.h"
 #include "core/loader/StartupRegistration.h"
 
 namespace {
 
-// One reference per entry; the primary monitor first.
-SimpleVector<RuntimeObject*> gScreens QV_STARTUP(SchedulerRecords);
+// What a monitor measures, and the Screen object made of it on the first
+// request (one reference, nil until then); the primary monitor first.
+struct CachedScreen {
+  ScreenFields fields;
+  RuntimeObject* object;
+};
+SimpleVector<CachedScreen> gScreens QV_STARTUP(SchedulerRecords);
 
-RuntimeObject* NewScreen(const RECT& monitor, const RECT& work, HDC dc) {
-  RuntimeObject* screen = ClassRefNewObject(ScreenClassRef());
-  if (ScreenFields* fields = ScreenFieldsOf(screen)) {
-    *fields = {monitor.left,
-               monitor.top,
-               monitor.right - monitor.left,
-               monitor.bottom - monitor.top,
-               GetDeviceCaps(dc, PLANES) * GetDeviceCaps(dc, BITSPIXEL),
-               work.left,
-               work.top,
-               work.right - work.left,
-               work.bottom - work.top};
-  }
-  return screen;
+CachedScreen Measured(const RECT& monitor, const RECT& work, HDC dc) {
+  ScreenFields fields = {monitor.left,
+                         monitor.top,
+                         monitor.right - monitor.left,
+                         monitor.bottom - monitor.top,
+                         GetDeviceCaps(dc, PLANES) * GetDeviceCaps(dc, BITSPIXEL),
+                         work.left,
+                         work.top,
+                         work.right - work.left,
+                         work.bottom - work.top};
+  return {fields, nullptr};
 }
 
-void InsertFirst(RuntimeObject* screen) {
+void InsertFirst(const CachedScreen& screen) {
   gScreens.Append(screen);
   for (uint32_t i = gScreens.Count() - 1; i > 0; --i) gScreens[i] = gScreens[i - 1];
   gScreens[0] = screen;
@@ -37,8 +40,7 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC dc, LPRECT, LPARAM) {
   MONITORINFO info = {};
   info.cbSize = sizeof info;
   if (!GetMonitorInfoA(monitor, &info)) return FALSE;
-  RuntimeObject* screen = NewScreen(info.rcMonitor, info.rcWork, dc);
-  if (!screen) return FALSE;
+  CachedScreen screen = Measured(info.rcMonitor, info.rcWork, dc);
   if (info.dwFlags & MONITORINFOF_PRIMARY)
     InsertFirst(screen);
   else
@@ -52,15 +54,21 @@ void AddScreenFromMetrics() {
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
   RECT monitor = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   HDC dc = GetDC(nullptr);
-  if (RuntimeObject* screen = NewScreen(monitor, work, dc)) gScreens.Append(screen);
+  gScreens.Append(Measured(monitor, work, dc));
   ReleaseDC(nullptr, dc);
 }
 
-void FillScreenCache(int32_t index) {
-  HDC dc = GetDC(nullptr);
-  EnumDisplayMonitors(dc, nullptr, AddMonitor, 0);
-  ReleaseDC(nullptr, dc);
-  if (gScreens.Count() == 0 && index == 0) AddScreenFromMetrics();
+// The cached screen at the index, the monitors read first when the cache is
+// empty; nil out of range.
+CachedScreen* ScreenAt(int32_t index) {
+  if (gScreens.Count() == 0) {
+    HDC dc = GetDC(nullptr);
+    EnumDisplayMonitors(dc, nullptr, AddMonitor, 0);
+    ReleaseDC(nullptr, dc);
+    if (gScreens.Count() == 0) AddScreenFromMetrics();
+  }
+  if (index < 0 || static_cast<uint32_t>(index) >= gScreens.Count()) return nullptr;
+  return &gScreens[static_cast<uint32_t>(index)];
 }
 
 }  // namespace
@@ -79,12 +87,24 @@ QV_EXPORT int32_t getScreenCount() {
   return count > 0 ? count : 1;
 }
 
+bool ScreenGeometry(int32_t index, ScreenFields* fields) {
+  CachedScreen* screen = ScreenAt(index);
+  if (screen) *fields = screen->fields;
+  return screen != nullptr;
+}
+
+// A program without a Screen class gets nil, and the library places windows
+// by the geometry alone.
 QV_EXPORT RuntimeObject* getScreen(int32_t index) {
-  if (gScreens.Count() == 0) FillScreenCache(index);
-  if (index < 0 || static_cast<uint32_t>(index) >= gScreens.Count()) return nullptr;
-  RuntimeObject* screen = gScreens[index];
-  RuntimeLockObject(screen);
-  return screen;
+  CachedScreen* screen = ScreenAt(index);
+  if (!screen) return nullptr;
+  if (!screen->object) {
+    RuntimeClass* cls = RequireFrameworkClass(ScreenClassRef());
+    screen->object = cls ? RuntimeNewObject(cls) : nullptr;
+    if (ScreenFields* fields = ScreenFieldsOf(screen->object)) *fields = screen->fields;
+  }
+  RuntimeLockObject(screen->object);
+  return screen->object;
 }
 
 QV_EXPORT int32_t screenLeftGetter(RuntimeObject* screen) {
@@ -117,7 +137,7 @@ QV_EXPORT int32_t ScreenAvailableHeightGetter(RuntimeObject* screen) {
 
 QV_EXPORT void RemoveCachedScreenInfo() {
   while (gScreens.Count() > 0) {
-    RuntimeObject* screen = gScreens[0];
+    RuntimeObject* screen = gScreens[0].object;
     gScreens.RemoveAt(0);
     RuntimeUnlockObject(screen);
   }

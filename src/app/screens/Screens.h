@@ -33,10 +33,15 @@ ClassRef* ScreenClassRef();
 // The fields of a Screen object; nil for nil.
 ScreenFields* ScreenFieldsOf(RuntimeObject* screen);
 
+// What the screen at the index measures, primary first, whether or not the
+// program has a Screen class; false out of range.
+bool ScreenGeometry(int32_t index, ScreenFields* fields);
+
 // The system's monitor count, at least 1.
 QV_EXPORT int32_t getScreenCount();
 // The cached screen at the index, primary first, with a reference; nil out
-// of range. Monitors are read on the first call after the cache was emptied.
+// of range or without a Screen class. Monitors are read on the first call
+// after the cache was emptied.
 QV_EXPORT RuntimeObject* getScreen(int32_t index);
 QV_EXPORT int32_t screenLeftGetter(RuntimeObject* screen);
 QV_EXPORT int32_t screenTopGetter(RuntimeObject* screen);

@@ -1,6 +1,8 @@
 #include "app/startup/FrameworkClasses.h"
 
 #include "core/AsciiCase.h"
+#include "core/containers/SimpleVector.h"
+#include "core/exceptions/Assert.h"
 #include "core/events/ObjectCursor.h"
 
 namespace {
@@ -19,6 +21,9 @@ const char* const kNameOnly[] = {
 constexpr int32_t kNameOnlyCount = sizeof kNameOnly / sizeof kNameOnly[0];
 
 ClassRef gNameOnly[kNameOnlyCount];
+
+// The references whose missing class has been reported.
+SimpleVector<ClassRef*> gReportedMissing;
 
 // The object cursor belongs to core, which cannot reach this table from below.
 FrameworkClassRow gObjectCursorRow{"ObjectCursor", ObjectCursorClassRef};
@@ -63,6 +68,17 @@ ClassRef* FrameworkClassRefNamed(const char* name) {
   if (FrameworkClassRow* row = RegisteredRow(name)) return row->getter();
   for (int32_t i = 0; i < kNameOnlyCount; ++i)
     if (Named(kNameOnly[i], name)) return NameOnlyRef(i);
+  return nullptr;
+}
+
+RuntimeClass* RequireFrameworkClass(ClassRef* ref) {
+  RuntimeClass* cls = ref ? ResolveClassRef(ref) : nullptr;
+  if (cls || !ref) return cls;
+  for (uint32_t i = 0; i < gReportedMissing.Count(); ++i)
+    if (gReportedMissing[i] == ref) return nullptr;
+  gReportedMissing.Append(ref);
+  AssertFailedFormat(__FILE__, __LINE__, "framework class", "", "The program defines no class %.*s",
+                     int(ref->name.ByteLength()), reinterpret_cast<const char*>(ref->name.DataPtr()));
   return nullptr;
 }
 

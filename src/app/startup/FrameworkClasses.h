@@ -34,5 +34,9 @@ class FrameworkClassRow {
 void BindFrameworkClasses();
 // The reference of one of those classes by name (ASCII case ignored), or nil.
 ClassRef* FrameworkClassRefNamed(const char* name);
+// The class a framework reference names, or nil after reporting once, by
+// name, that the program defines no such class: the caller goes on without
+// the object it would have made.
+RuntimeClass* RequireFrameworkClass(ClassRef* ref);
 // Calls visit with the name of each of them.
 void ForEachFrameworkClassName(void (*visit)(const char* name, void* context), void* context);

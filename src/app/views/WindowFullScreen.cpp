@@ -37,13 +37,11 @@ void EnterFullScreen(RuntimeObject* window) {
   if (!pane) return;
   HWND handle = pane->Window();
   MarkFullscreen(handle, true);
-  RuntimeObject* screenObject = getScreen(ScreenIndexForRect(fields->bounds));
-  ScreenFields* screen = ScreenFieldsOf(screenObject);
-  if (!screen) return;
+  ScreenFields screen;
+  if (!ScreenGeometry(ScreenIndexForRect(fields->bounds), &screen)) return;
   fields->savedBounds = fields->bounds;
   SetFrameStyle(handle, 0, WS_CAPTION | WS_THICKFRAME);
-  MoveWindow(handle, screen->left, screen->top, screen->width, screen->height, TRUE);
-  RuntimeUnlockObject(screenObject);
+  MoveWindow(handle, screen.left, screen.top, screen.width, screen.height, TRUE);
 }
 
 void LeaveFullScreen(RuntimeObject* window) {

@@ -16,13 +16,11 @@ namespace {
 // Room above a window for its title bar.
 constexpr int32_t kTitleRoom = 25;
 
-// A screen's fields, read once and released.
+// A screen's measures; zero out of range.
 ScreenFields ScreenAt(int32_t index) {
-  RuntimeObject* screen = getScreen(index);
-  ScreenFields* fields = ScreenFieldsOf(screen);
-  ScreenFields copy = fields ? *fields : ScreenFields{};
-  RuntimeUnlockObject(screen);
-  return copy;
+  ScreenFields fields = {};
+  ScreenGeometry(index, &fields);
+  return fields;
 }
 
 // Floating windows, dialogs, sheets and documents are placed by their own kind.

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/application/ApplicationClass.h"
+#include "app/application/ApplicationFields.h"
 #include "app/mdi/MdiWindowObject.h"
+#include "app/screens/Screens.h"
 #include "app/menus/MenuItemClass.h"
 #include "app/standard/StandardMenuItems.h"
 #include "app/startup/FrameworkClasses.h"
@@ -19,6 +21,10 @@
 #include "database/query/DatabaseQuery.h"
 #include "net/NetClassRefs.h"
 #include "ole/OLEClassRefs.h"
+#include "support/AssertionWatcher.h"
+
+QV_EXPORT void ApplicationInitializer(RuntimeObject* object);
+QV_EXPORT void ApplicationFinalizer(RuntimeObject* object);
 
 namespace {
 
@@ -99,6 +105,63 @@ TEST(FrameworkClasses, NamesMatchWithoutCaseAndAnUnknownOneGivesNil) {
   EXPECT_EQ(FrameworkClassRefNamed("CHECKBOX"), FrameworkClassRefNamed("CheckBox"));
   EXPECT_EQ(FrameworkClassRefNamed("NoSuchFrameworkClass"), nullptr);
   EXPECT_EQ(FrameworkClassRefNamed(nullptr), nullptr);
+}
+
+// A reference pointed at a name no class of the program has, for one test.
+class MissingClass {
+ public:
+  explicit MissingClass(ClassRef* ref) : ref_(ref), name_(ref->name), cls_(ref->cls) {
+    ref->name = MORVstring("NoSuchClassInThisProgram", kEncodingASCII);
+    ref->cls = nullptr;
+  }
+  ~MissingClass() {
+    ref_->name = name_;
+    ref_->cls = cls_;
+  }
+
+ private:
+  ClassRef* ref_;
+  MORVstring name_;
+  RuntimeClass* cls_;
+};
+
+size_t CountReportsNaming(const AssertionWatcher& watcher, const std::string& text) {
+  size_t count = 0;
+  for (const std::string& report : watcher.Reports()) count += report.find(text) != std::string::npos;
+  return count;
+}
+
+TEST(FrameworkClasses, WithoutAScreenClassScreensAreNilAndTheirMeasuresStay) {
+  RemoveCachedScreenInfo();
+  AssertionWatcher watcher;
+  {
+    MissingClass missing(ScreenClassRef());
+    EXPECT_EQ(getScreen(0), nullptr);
+    EXPECT_EQ(getScreen(0), nullptr);
+    ScreenFields screen = {};
+    ASSERT_TRUE(ScreenGeometry(0, &screen));
+    EXPECT_EQ(screen.width, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(screen.height, GetSystemMetrics(SM_CYSCREEN));
+  }
+  EXPECT_EQ(CountReportsNaming(watcher, "The program defines no class NoSuchClassInThisProgram"), 1u);
+  RemoveCachedScreenInfo();
+}
+
+TEST(FrameworkClasses, WithoutAnMdiWindowClassTheApplicationHasNone) {
+  RuntimeClass* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
+  cls->name = "FrameworkClassesTestApplication";
+  cls->size = sizeof(ApplicationFields);
+  RuntimeObject* app = RuntimeNewObject(cls);
+  AssertionWatcher watcher;
+  {
+    MissingClass missing(FrameworkClassRefNamed("MDIWindow"));
+    ApplicationInitializer(app);
+    EXPECT_EQ(AsApplication(app)->mdiWindow, nullptr);
+    ApplicationInitializer(app);
+  }
+  EXPECT_EQ(CountReportsNaming(watcher, "The program defines no class NoSuchClassInThisProgram"), 1u);
+  ApplicationFinalizer(app);
+  RuntimeUnlockObject(app);
 }
 
 }  // namespace
