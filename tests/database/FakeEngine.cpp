@@ -22,6 +22,7 @@ struct Result {
 };
 std::vector<Result> gResults;
 Result gScript;
+Result gSchema;
 
 void LogCall(const std::string& line) { gEngine->log.push_back(line); }
 Result& Of(uint32_t cursor) { return gResults[cursor - 1]; }
@@ -92,6 +93,16 @@ Database* FakeEngine::Open() { return MORVdbDatabaseFromDBDatabase(7, &engine); 
 
 void FakeEngine::Script(std::vector<std::string> columns, std::vector<FakeRow> rows) {
   gScript = {std::move(columns), std::move(rows)};
+}
+
+void FakeEngine::AnswerFieldSchema(std::vector<std::string> names) {
+  gSchema = {{"column_name"}, {}};
+  for (const std::string& name : names) gSchema.rows.push_back({TextValue(name)});
+  engine.fieldSchema = [](uint32_t, StringRecord* table) -> RuntimeObject* {
+    LogCall("fieldSchema " + Text(MORVstring(table)));
+    gResults.push_back(gSchema);
+    return reinterpret_cast<RuntimeObject*>(MORVdbCursorFromDBCursor(gResults.size(), &gEngine->cursor));
+  };
 }
 
 extern "C" RecordSet* databaseSQLSelect(Database*, StringRecord*);

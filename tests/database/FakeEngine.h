@@ -33,6 +33,8 @@ struct FakeEngine {
   // The rows the next select returns.
   void Script(std::vector<std::string> columns, std::vector<FakeRow> rows);
   RecordSet* Select(Database* database, const char* sql);
+  // From now on fieldSchema answers one row per name, in one text column.
+  void AnswerFieldSchema(std::vector<std::string> names);
 
   DBEngineDefinition engine{};
   DBCursorDefinition cursor{};

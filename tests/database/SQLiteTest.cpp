@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "FakeEngine.h"
+#include "SQLitePlugin.h"
 #include "core/loader/ShutdownHook.h"
 #include "core/objects/RuntimeClass.h"
 #include "core/plugins/PluginEntryTable.h"
@@ -43,53 +44,12 @@ void databaseInsertRecord(Database*, StringRecord*, DatabaseRecord*);
 
 namespace {
 
-using PluginMain = void (*)(const void* (*)(const char*));
-
-// The plugin's member found by its key, as compiled code finds it.
-template <typename Fn>
-Fn PluginMember(const char* key) {
-  uint32_t function = 0;
-  FindPluginEntry(MORVstring(key, kEncodingUTF8), &function);
-  return reinterpret_cast<Fn>(function);
-}
-
-void CallPluginHook(RuntimeObject* object, const char* key) {
-  if (auto hook = PluginMember<void (*)(RuntimeObject*)>(key)) hook(object);
-}
-
-// The plugin's statement class as a program declares it: room for its data,
-// and hooks that run the plugin's constructor and destructor.
-void DeclareStatementClass() {
-  RuntimeClass* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
-  cls->name = "SQLitePreparedStatement";
-  cls->size = sizeof(RuntimeObject) + 4;
-  cls->initializer = [](RuntimeObject* object) { CallPluginHook(object, "SQLitePreparedStatement.__init"); };
-  cls->destructor = [](RuntimeObject* object) { CallPluginHook(object, "SQLitePreparedStatement.__exit"); };
-}
-
-// Started as the plugin loader starts it: with a record of its own current.
-void StartPluginOnce() {
-  static bool started = [] {
-    DeclareStatementClass();
-    HMODULE plugin = LoadLibraryW(L"qvsqlite.dll");
-    auto main = reinterpret_cast<PluginMain>(reinterpret_cast<void*>(GetProcAddress(plugin, "MORVPluginMain")));
-    static PluginRecord record{};
-    SetCurrentPluginRecord(&record);
-    if (main) main(ResolvePluginEntryPoint);
-    SetCurrentPluginRecord(nullptr);
-    return main != nullptr;
-  }();
-  ASSERT_TRUE(started);
-}
-
 struct SQLite : testing::Test {
   void SetUp() override {
     InstallVariantClasses();
     InstallDatabaseClasses();
-    StartPluginOnce();
-    std::string path = folder.Utf8(L"test.db");
-    database = reinterpret_cast<Database*>(
-        OpenDataSourceFromResource(path.data(), path.size(), Str("SQLite").Detach()));
+    ASSERT_TRUE(StartSQLitePluginOnce());
+    database = OpenSQLiteDatabase(folder.Utf8(L"test.db"));
     ASSERT_NE(database, nullptr);
   }
   void TearDown() override {

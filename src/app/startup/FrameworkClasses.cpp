@@ -13,7 +13,7 @@ FrameworkClassRow* gFirstRow = nullptr;  // constant-initialised, so any row may
 // a subsystem that builds one registers its own row and takes its name out of
 // this list.
 const char* const kNameOnly[] = {
-    "CheckBox",    "ComboBox",   "DataControl",    "EditField", "GroupBox",  "Line",
+    "CheckBox",    "ComboBox",   "EditField",     "GroupBox",  "Line",
     "Listbox",     "MoviePlayer", "OLEContainer",  "Oval",      "PagePanel", "PopupMenu",
     "ProgressBar", "RadioButton", "Rectangle",     "RoundRectangle", "ScrollBar", "Slider",
     "Label",       "TabPanel",    "Toolbar",

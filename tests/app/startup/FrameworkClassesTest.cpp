@@ -18,6 +18,7 @@
 #include "controls/control/ControlFields.h"
 #include "controls/pushbutton/PushButton.h"
 #include "core/events/ObjectCursor.h"
+#include "database/datacontrol/DataControlFields.h"
 #include "database/query/DatabaseQuery.h"
 #include "net/NetClassRefs.h"
 #include "ole/OLEClassRefs.h"
@@ -51,7 +52,7 @@ const BoundRow kBoundRows[] = {
     {"ComboBox", nullptr},
     {"ContainerControl", ContainerControlClassRef},
     {"Control", ControlClassRef},
-    {"DataControl", nullptr},
+    {"DataControl", DataControlClassRef},
     {"EditField", nullptr},
     {"EmbeddedWindowControl", EmbeddedWindowControlClassRef},
     {"GroupBox", nullptr},

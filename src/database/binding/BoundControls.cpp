@@ -1,0 +1,63 @@
+#include <new>
+
+#include "app/views/WindowFields.h"
+#include "controls/control/Control.h"
+#include "core/containers/StringMap.h"
+#include "database/binding/DataBinding.h"
+#include "database/datacontrol/DataControlFields.h"
+
+namespace {
+
+// Filled by the controls' own folders at start-up; constant-initialised, so
+// the order of registration does not matter.
+BoundControlKind* gKinds[kBoundKindCount];
+
+}  // namespace
+
+void BoundControlKind::SetEditable(RuntimeObject* control, bool editable) {
+  ControlFields* fields = ControlFieldsOf(control);
+  if (fields && (fields->enabled != 0) != editable) controlEnabledSetter(control, 0, editable);
+}
+
+BoundControlKind* RegisterBoundControlKind(BoundKind kind, BoundControlKind* implementation) {
+  BoundControlKind*& slot = gKinds[static_cast<int32_t>(kind)];
+  BoundControlKind* previous = slot;
+  slot = implementation;
+  return previous;
+}
+
+BoundControlKind* BoundControlKindOf(int32_t kind) {
+  return kind >= 0 && kind < kBoundKindCount ? gKinds[kind] : nullptr;
+}
+
+void AddDataReceiver(RuntimeObject* dataControl, RuntimeObject* control, int32_t kind) {
+  DataControlFields* fields = DataControlFieldsOf(dataControl);
+  if (!fields || !control) return;
+  auto* node = new (std::nothrow) DataControlBinding{control, kind, fields->boundControls};
+  if (!node) return;
+  RuntimeLockObject(control);
+  fields->boundControls = node;
+}
+
+void RemoveDataReceiver(RuntimeObject* dataControl, RuntimeObject* control, int32_t kind) {
+  DataControlFields* fields = DataControlFieldsOf(dataControl);
+  if (!fields) return;
+  for (DataControlBinding** link = &fields->boundControls; *link; link = &(*link)->next) {
+    DataControlBinding* node = *link;
+    if (node->control != control || node->kind != kind) continue;
+    *link = node->next;
+    RuntimeUnlockObject(node->control);
+    delete node;
+    return;
+  }
+}
+
+RuntimeObject* FindDataControlNamed(RuntimeObject* window, const MORVstring& name) {
+  WindowFields* fields = window ? WindowFieldsOf(window) : nullptr;
+  if (!fields || !fields->controls || name.IsEmpty()) return nullptr;
+  for (const StringMapEntry* entry = fields->controls->First(); entry; entry = entry->nextInOrder) {
+    auto* control = reinterpret_cast<RuntimeObject*>(entry->value);
+    if (IsDataControl(control) && name.EqualsNoCase(MORVstring(ControlFieldsOf(control)->name))) return control;
+  }
+  return nullptr;
+}
