@@ -30,12 +30,7 @@ namespace {
 
 int32_t gStatus = 1;
 
-template <typename Call>
-void WithString(const char* text, Call call) {
-  QVStringRecord* string = StringFromCString(text);
-  call(string);
-  RuntimeUnlockString(string);
-}
+using qvkit::WithString;
 
 void Execute(RuntimeObject* database, const char* sql) {
   WithString(sql, [database](QVStringRecord* s) { databaseSQLExecute(database, s); });

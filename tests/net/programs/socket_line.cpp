@@ -33,13 +33,7 @@ RuntimeClass* gLineSocket;
 RuntimeObject* gSocket;
 int32_t gExitCode = 1;
 
-// Hands a new string of the text to the call, then lets it go.
-template <typename Call>
-void WithString(const char* text, Call call) {
-  QVStringRecord* string = StringFromCString(text);
-  call(string);
-  RuntimeUnlockString(string);
-}
+using qvkit::WithString;
 
 void Connected(RuntimeObject* socket) {
   qvkit::Log("Connected");

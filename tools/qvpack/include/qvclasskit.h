@@ -32,6 +32,7 @@ void ApplicationRemovePollableObject(RuntimeObject* app, RuntimeObject* object);
 void RaiseExceptionClass(RuntimeClass* cls);
 QVStringRecord* fileAbsolutePathGetter(RuntimeObject* folderItem);
 void RuntimeUnlockString(QVStringRecord* string);
+QVStringRecord* StringFromCString(const char* text);
 /* Windows, controls and pictures. */
 void RuntimeCreateWindow(RuntimeObject* window);
 void WindowDefaultConstructor(RuntimeObject* window);
@@ -87,13 +88,16 @@ struct Subclass {
 };
 
 /* "Object", "Application" with its ten events, "MDIWindow" with its six,
- * "Timer" with Action, "FolderItem", "SpecialFolder", "TextInputStream", "TextOutputStream",
+ * "Timer" with Action (an "actionSource"), "FolderItem", "SpecialFolder", "TextInputStream", "TextOutputStream",
  * "TextEncoding", "SocketCore" and "TCPSocket" with their events,
  * "MessageDialog" with its three button classes, the interface "_Pollable",
  * "EndException", "Thread" with Run,
  * "Semaphore", "CriticalSection", "Mutex" and the exceptions of the last
  * four, and the view classes "Window", "ContainerControl", "Control",
- * "RectControl", "Canvas", "PushButton" (the last two making their panes),
+ * "RectControl", "Canvas", "PushButton" (the last two making their panes;
+ * the push button an "actionSource"), "DataControl" with its nine events and
+ * its pane, "DataControlAction" (an "actionNotificationReceiver"), the five
+ * binding interfaces,
  * "Picture", "Graphics" and "Screen", the database classes ("Database",
  * "RecordSet", "DatabaseField", "DatabaseRecord", "ScrollableCursor",
  * "DatabaseQuery" with QueryComplete), and the menu classes "MenuItem" with
@@ -139,6 +143,14 @@ int32_t NoInitialization();
 void Log(const char* text);
 void LogNumber(const char* text, int32_t number);
 void LogString(const char* text, const QVStringRecord* string);
+
+/* Hands a new string of the text to the call, then lets it go. */
+template <typename Call>
+void WithString(const char* text, Call call) {
+  QVStringRecord* string = StringFromCString(text);
+  call(string);
+  RuntimeUnlockString(string);
+}
 
 }  // namespace qvkit
 

@@ -40,6 +40,10 @@ void EmbeddedWindowControlInitializer(RuntimeObject* host);
 void EmbeddedWindowControlFinalizer(RuntimeObject* host);
 void PushButtonCreatePane(RuntimeObject* button);
 void PushButtonDestructor(RuntimeObject* button);
+void DataControlConstructor(RuntimeObject* dataControl);
+void DataControlDestructor(RuntimeObject* dataControl);
+void DataControlCreatePane(RuntimeObject* dataControl);
+void DataControlActionDestructor(RuntimeObject* action);
 void RuntimePictureDestructor(RuntimeObject* picture);
 void RuntimeGraphicsDestructor(RuntimeObject* graphics);
 void DatabaseConstructor(RuntimeObject* database);
@@ -96,6 +100,7 @@ struct FrameworkRow {
   const Handler* handlers;  // the framework class's own handlers
   uint32_t handlerCount;
   const MemberTable* members;
+  const KitInterface* interface = nullptr;  // one the class lists besides its base's
 };
 
 const char* const kApplicationEvents[] = {
@@ -138,6 +143,9 @@ const Handler kQuitItemHandlers[] = {QVKIT_ON("Action", QuitMenuAction)};
 const Handler kPrefsItemHandlers[] = {QVKIT_ON("Action", PrefsMenuAction)};
 const Handler kCanvasHandlers[] = {QVKIT_ON("CreatePane", CanvasCreatePane)};
 const Handler kPushButtonHandlers[] = {QVKIT_ON("CreatePane", PushButtonCreatePane)};
+const char* const kDataControlEvents[] = {"MoveNext", "MovePrevious", "MoveFirst", "MoveLast", "Reposition",
+                                          "Validate", "Insert",   "Update",       "Delete"};
+const Handler kDataControlHandlers[] = {QVKIT_ON("CreatePane", DataControlCreatePane)};
 
 const uint32_t kObjectSize = sizeof(RuntimeObject);
 const uint32_t kApplicationSize = sizeof(ApplicationFields);
@@ -156,8 +164,16 @@ const FrameworkRow kFrameworkRows[] = {
     {"Application", nullptr, &kApplicationSize, kApplicationEvents, 10,
      ApplicationInitializer, nullptr, ApplicationFinalizer, 0},
     {"MDIWindow", nullptr, &kMdiWindowSize, kMdiWindowEvents, 6, MDIWindowConstructor, nullptr, nullptr, 0},
+    {"actionSource", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, RuntimeClass::kInterfaceFlag},
+    {"actionNotificationReceiver", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr,
+     RuntimeClass::kInterfaceFlag},
+    {"dataNotifier", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, RuntimeClass::kInterfaceFlag},
+    {"dataNotificationReceiver", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr,
+     RuntimeClass::kInterfaceFlag},
+    {"listSelectionNotificationReceiver", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr,
+     RuntimeClass::kInterfaceFlag},
     {"Timer", nullptr, &kTimerSize, kTimerEvents, 1, RuntimeTimerConstructor,
-     RuntimeTimerDestructor, nullptr, 0},
+     RuntimeTimerDestructor, nullptr, 0, nullptr, 0, &kTimerMembers, &kTimerSourceInterface},
     {"FolderItem", nullptr, &kObjectSize, nullptr, 0, nullptr, FolderItemDestructor, nullptr, 0},
     {"SpecialFolder", nullptr, &kObjectSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
     {"TextInputStream", nullptr, &kTextInputStreamSize, nullptr, 0, TextInputStreamInitializer,
@@ -211,7 +227,12 @@ const FrameworkRow kFrameworkRows[] = {
      EmbeddedWindowControlFinalizer, 0},
     {"Morvane.Rect", nullptr, &kRectSize, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, 0, &kRectMembers},
     {"PushButton", "RectControl", &kPushButtonSize, kPushButtonEvents, 5,
-     nullptr, PushButtonDestructor, nullptr, 0, kPushButtonHandlers, 1},
+     nullptr, PushButtonDestructor, nullptr, 0, kPushButtonHandlers, 1, &kPushButtonMembers,
+     &kPushButtonSourceInterface},
+    {"DataControl", "RectControl", &kDataControlSize, kDataControlEvents, 9, DataControlConstructor,
+     DataControlDestructor, nullptr, 0, kDataControlHandlers, 1, &kDataControlMembers},
+    {"DataControlAction", nullptr, &kDataControlActionSize, nullptr, 0, nullptr, DataControlActionDestructor,
+     nullptr, 0, nullptr, 0, &kDataControlActionMembers, &kDataControlActionInterface},
     {"Picture", nullptr, &kPictureSize, nullptr, 0, nullptr,
      RuntimePictureDestructor, nullptr, 0},
     {"Graphics", nullptr, &kGraphicsSize, nullptr, 0, nullptr,
@@ -299,11 +320,20 @@ void SetMembers(RuntimeClass* cls, const MemberTable& members) {
   }
 }
 
+// The interface is an earlier row.
+void ListInterface(RuntimeInterfaceEntry& entry, const KitInterface& interface) {
+  entry.interface = KitClass(interface.name);
+  entry.methods.count = interface.methodCount;
+  entry.methods.table = RuntimeNewVtable(static_cast<int32_t>(interface.methodCount));
+  for (uint32_t i = 0; i < interface.methodCount; ++i) entry.methods.table[i] = interface.methods[i];
+}
+
 RuntimeClass* MakeFramework(const FrameworkRow& row) {
   RuntimeClass* base = row.base ? KitClass(row.base) : nullptr;
   const MemberTable none = {nullptr, 0, nullptr, 0};
   const MemberTable& members = row.members ? *row.members : none;
-  RuntimeClass* cls = RuntimeNewClass(base, members.methodCount + (base ? base->methods.count : 0), 0,
+  uint32_t interfaces = (base ? base->interfaceCount : 0) + (row.interface ? 1 : 0);
+  RuntimeClass* cls = RuntimeNewClass(base, members.methodCount + (base ? base->methods.count : 0), interfaces,
                                       row.eventCount + (base ? base->events.count : 0), 0,
                                       members.propertyCount + (base ? base->properties.count : 0), 0);
   cls->name = row.name;
@@ -316,6 +346,7 @@ RuntimeClass* MakeFramework(const FrameworkRow& row) {
   for (uint32_t i = 0; i < row.eventCount; ++i) cls->events.items[inherited + i].member.name = row.events[i];
   SetHandlers(cls, row.handlers, row.handlerCount, Slot::kFirst);
   SetMembers(cls, members);
+  if (row.interface) ListInterface(cls->Interfaces()[interfaces - 1], *row.interface);
   return cls;
 }
 

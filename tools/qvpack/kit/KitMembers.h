@@ -32,6 +32,20 @@ struct MemberTable {
   uint32_t propertyCount;
 };
 
+// An interface that a kit class lists, with the class's functions for its
+// methods in the interface's order.
+struct KitInterface {
+  const char* name;
+  void* const* methods;
+  uint32_t methodCount;
+};
+
+// The binding classes (BindingClasses.cpp): the sources' methods that bind
+// receivers, the DataControl and its action.
+extern const uint32_t kDataControlSize, kDataControlActionSize;
+extern const MemberTable kTimerMembers, kPushButtonMembers, kDataControlMembers, kDataControlActionMembers;
+extern const KitInterface kTimerSourceInterface, kPushButtonSourceInterface, kDataControlActionInterface;
+
 // The classes "Clipboard" and "DragItem" (TransferClasses.cpp).
 extern const uint32_t kClipboardSize, kDragItemSize;
 extern const MemberTable kClipboardMembers, kDragItemMembers;
