@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/plugins/PluginRegistrations.h"
-#include "core/plugins/PluginResolver.h"
 #include "database/records/DatabaseRecord.h"
 #include "database/rowcache/ScrollableCursor.h"
-#include "support/DatabaseClasses.h"
+#include "database_support.h"
 
 extern "C" {
 RecordSet* databaseSQLSelect(Database*, StringRecord*);
@@ -59,16 +57,9 @@ void MakeFile() {
 }
 
 Database* OpenThroughPlugin() {
-  static bool started = [] {
-    InstallDatabaseClasses();
-    auto main = reinterpret_cast<void (*)(const void* (*)(const char*))>(
-        reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"qvsqlite.dll"), "MORVPluginMain")));
-    if (main) main(ResolvePluginEntryPoint);
-    return main != nullptr;
-  }();
-  if (!started) return nullptr;
+  if (!StartSQLitePlugin()) return nullptr;
   MakeFile();
-  return reinterpret_cast<Database*>(OpenDataSourceFromResource(kFile, sizeof kFile - 1, Str("SQLite").Detach()));
+  return OpenSQLiteFile(kFile, sizeof kFile - 1);
 }
 
 void Release(void* object) { RuntimeUnlockObject(static_cast<RuntimeObject*>(object)); }

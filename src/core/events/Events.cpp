@@ -85,11 +85,27 @@ RuntimeClass* ClassListed(const char* name) {
   return nullptr;
 }
 
+// What the general comparison answers for a name of seven-bit ASCII or
+// UTF-8 text: the same bytes with ASCII letters folded, as many as the
+// method's name has before its zero byte.
+bool SameSevenBitName(const MORVstring& name, const char* methodName) {
+  const uint8_t* bytes = name.DataPtr();
+  uint32_t length = name.ByteLength();
+  if (!methodName) return length == 0;
+  for (uint32_t i = 0; i < length; ++i)
+    if (!methodName[i] || AsciiLower(static_cast<char>(bytes[i])) != AsciiLower(methodName[i])) return false;
+  return methodName[length] == 0;
+}
+
+// Such names are compared without making a String of every method's name.
 void* MethodNamed(const RuntimeClass* cls, const MORVstring& name) {
+  TextEncodingCode code = name.Encoding();
+  bool sevenBit = (code == kEncodingASCII || code == kEncodingUTF8) && name.IsSevenBit();
   for (uint32_t i = 0; i < cls->methods.count; ++i) {
     const RuntimeMethodEntry& method = cls->methods.items[i];
-    if (name.CompareNoCase(MORVstring(method.member.name, kEncodingUTF8)) == 0)
-      return method.function;
+    bool same = sevenBit ? SameSevenBitName(name, method.member.name)
+                         : name.CompareNoCase(MORVstring(method.member.name, kEncodingUTF8)) == 0;
+    if (same) return method.function;
   }
   return nullptr;
 }

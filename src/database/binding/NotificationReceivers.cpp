@@ -48,14 +48,14 @@ bool IsListed(const NotificationReceiverNode* head, const RuntimeObject* receive
   return false;
 }
 
-void Notify(NotificationReceiverNode** list, ClassRef* interface, const char* method) {
+// Each look-up gets its own counted copy of the method's name.
+void Notify(NotificationReceiverNode** list, ClassRef* interface, const MORVstring& method) {
   if (!list || !*list) return;
   ReceiverSnapshot receivers(*list);
   for (uint32_t i = 0; i < receivers.Count(); ++i) {
     RuntimeObject* receiver = receivers[i];
     if (!IsListed(*list, receiver)) continue;
-    auto call = reinterpret_cast<ReceiverMethod>(
-        FindInterfaceMethod(receiver, interface, MORVstring(method, kEncodingASCII)));
+    auto call = reinterpret_cast<ReceiverMethod>(FindInterfaceMethod(receiver, interface, method));
     if (call) call(receiver);
   }
 }
@@ -96,9 +96,11 @@ void NotificationReceiverListClear(NotificationReceiverNode** list) {
 }
 
 void NotifyPerformAction(NotificationReceiverNode** list) {
-  Notify(list, ActionNotificationReceiverInterfaceRef(), "PerformAction");
+  static const MORVstring kPerformAction("PerformAction", kEncodingASCII);
+  Notify(list, ActionNotificationReceiverInterfaceRef(), kPerformAction);
 }
 
 void NotifyDataChanged(NotificationReceiverNode** list) {
-  Notify(list, DataNotificationReceiverInterfaceRef(), "DataChanged");
+  static const MORVstring kDataChanged("DataChanged", kEncodingASCII);
+  Notify(list, DataNotificationReceiverInterfaceRef(), kDataChanged);
 }

@@ -297,6 +297,18 @@ TEST_F(Events, MethodsAreFoundByNameAndThroughListedInterfacesOnly) {
   EXPECT_EQ(FindMethodByName(nullptr, name("Size")), nullptr);
   EXPECT_EQ(FindInterfaceMethod(shape, &ref, name("DRAW")), kMethodA);
   EXPECT_EQ(FindInterfaceMethod(other, &ref, name("Draw")), nullptr);
+  // Names in every encoding compare as their text; a zero byte or a byte more
+  // is another name.
+  const uint16_t wide[] = {'s', 'I', 'Z', 'E'};
+  MORVstring utf16;
+  utf16.AssignUtf16(wide, 4);
+  EXPECT_EQ(FindMethodByName(shape, utf16), kMethodB);
+  EXPECT_EQ(FindMethodByName(shape, MORVstring("SIZE", kEncodingUTF8)), kMethodB);
+  EXPECT_EQ(FindMethodByName(shape, MORVstring::FromBytes("Size\0", 5, kEncodingASCII)), nullptr);
+  EXPECT_EQ(FindMethodByName(shape, MORVstring::FromBytes("Si\0e", 4, kEncodingASCII)), nullptr);
+  EXPECT_EQ(FindMethodByName(shape, name("Siz")), nullptr);
+  EXPECT_EQ(FindMethodByName(shape, name("Sizes")), nullptr);
+  EXPECT_EQ(FindMethodByName(shape, MORVstring("S\xC3\xAFze", kEncodingUTF8)), nullptr);
   RuntimeUnlockObject(shape);
   RuntimeUnlockObject(other);
   RuntimeDestroyClass(silent);
