@@ -16,6 +16,7 @@
 #include "graphics/pictures/Picture.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "support/AssertionWatcher.h"
+#include "support/PanePixels.h"
 #include "support/ViewClasses.h"
 
 namespace {
@@ -54,10 +55,6 @@ RuntimeObject* AddCanvas(RuntimeObject* window, const char* name, int32_t left, 
   return canvas;
 }
 
-HWND PaneWindow(RuntimeObject* object) {
-  if (ClassRefIsa(object, ControlClassRef())) return ControlFieldsOf(object)->pane->Window();
-  return WindowFieldsOf(object)->pane->Window();
-}
 
 // The screen point of a point of the window's content.
 POINT OnScreen(RuntimeObject* window, int32_t x, int32_t y) {
@@ -147,23 +144,7 @@ TEST_F(WindowInputTest, OverlappingCanvasesAllGetTheMoveAndEachEntersOnce) {
 
 // Read from the pane's own surface, not the screen, which other tests' windows
 // may cover while the suite runs in parallel on one display.
-COLORREF PanePixel(RuntimeObject* object, int32_t x, int32_t y) {
-  HWND pane = PaneWindow(object);
-  HDC dc = GetDC(pane);
-  COLORREF pixel = GetPixel(dc, x, y);
-  ReleaseDC(pane, dc);
-  return pixel;
-}
 
-// A picture of one colour.
-RuntimeObject* FilledPicture(int32_t width, int32_t height, uint32_t color) {
-  RuntimeObject* picture = newPicture(width, height, 32);
-  RuntimeObject* graphics = pictureGraphicsGetter(picture);
-  graphicsForeColorSetter(graphics, 0, color);
-  RuntimeGraphicsFillRect(graphics, 0, 0, width, height);
-  RuntimeUnlockObject(graphics);
-  return picture;
-}
 
 TEST_F(WindowInputTest, BackdropAndPaintHandlerReachTheScreen) {
   Watchdog watchdog;
