@@ -180,4 +180,37 @@ TEST_F(ContextualMenuTest, WmContextMenuReachesTheNativeControlUnlessTaken) {
   native->Close();
 }
 
+// A control inside a ContainerControl climbs to the host, which hands the
+// chain to its template window.
+uint8_t ContainerConstruct(RuntimeObject*, RuntimeObject* base, int32_t, int32_t) {
+  gMenus.log.push_back("Box ConstructContextualMenu");
+  AddItems(base, {"-"});
+  return 1;
+}
+
+TEST_F(ContextualMenuTest, AHostHandsTheChainToItsTemplateWindow) {
+  Watchdog watchdog;
+  RuntimeObject* inside = nullptr;
+  Script().createControls = [&](RuntimeObject* container) {
+    inside = NewTestControl(MenuCanvasClass(), "Inside", 5, 5, 20, 20);
+    WindowAddControl(container, Text("Inside").Record(), inside);
+  };
+  RuntimeClass* cls = TheViewClasses().testContainer;
+  RuntimeEventEntry* entry = nullptr;
+  for (uint32_t i = 0; i < cls->events.count; ++i)
+    if (std::strcmp(cls->events.items[i].member.name, "ConstructContextualMenu") == 0) entry = &cls->events.items[i];
+  ASSERT_NE(entry, nullptr);
+  void* kept = entry->handler;
+  entry->handler = reinterpret_cast<void*>(ContainerConstruct);
+  RuntimeObject* container = NewTestContainer("Box", 80, 50);
+  EmbedWithin(container, window_, 20, 20, -1, -1);
+  bool handled = false;
+  ShowContextualMenu(inside, 5, 5, &handled);
+  entry->handler = kept;
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(gMenus.log, (Log{"Inside ConstructContextualMenu", "Box ConstructContextualMenu"}));
+  RuntimeUnlockObject(inside);
+  RuntimeUnlockObject(container);
+}
+
 }  // namespace
