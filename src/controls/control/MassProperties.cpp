@@ -25,18 +25,21 @@ uint32_t FixedSize(char type) {
 MassPropertyValue Decode(char type, const uint8_t* bytes) {
   MassPropertyValue value = {};
   value.type = type;
-  uint32_t word = BigEndian32(bytes);
   switch (type) {
     case 'b': value.boolean = bytes[0] != 0; break;
     case 'c': value.color = uint32_t{bytes[0]} << 16 | uint32_t{bytes[1]} << 8 | bytes[2]; break;
-    case 'i': value.integer = static_cast<int32_t>(word); break;
-    case 'f': std::memcpy(&value.single, &word, 4); break;
+    case 'i': value.integer = static_cast<int32_t>(BigEndian32(bytes)); break;
+    case 'f': {
+      uint32_t bits = BigEndian32(bytes);
+      std::memcpy(&value.single, &bits, 4);
+      break;
+    }
     case 'd': {
-      uint64_t bits = uint64_t{word} << 32 | BigEndian32(bytes + 4);
+      uint64_t bits = uint64_t{BigEndian32(bytes)} << 32 | BigEndian32(bytes + 4);
       std::memcpy(&value.real, &bits, 8);
       break;
     }
-    case 's': value.textLength = word; break;
+    case 's': value.textLength = BigEndian32(bytes); break;
   }
   return value;
 }
