@@ -1,15 +1,16 @@
 #include "app/dragdrop/foreign/DibPicture.h"
 
-#include "app/dragdrop/foreign/ForeignData.h"
 #include "app/dragdrop/foreign/GlobalBlock.h"
 #include "graphics/pictures/Picture.h"
+#include "graphics/surfaces/DibReader.h"
 #include "graphics/surfaces/Drawable.h"
 #include "graphics/surfaces/PackedDib.h"
 
 RuntimeObject* PictureFromGlobalDib(HANDLE dib) {
   {
     LockedBlock block(dib);
-    if (!CheckPackedDib(block.Bytes(), block.Size(), nullptr)) return nullptr;
+    DibLayout layout;
+    if (!ReadDibLayout(block.Bytes(), block.Size(), false, &layout)) return nullptr;
   }
   Drawable* image = DrawableFromGlobalDib(dib);
   if (!image) return nullptr;

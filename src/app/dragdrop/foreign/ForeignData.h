@@ -11,19 +11,6 @@ size_t NarrowTextLength(const uint8_t* block, size_t size);
 // (a trailing odd byte is ignored).
 size_t WideTextUnits(const uint8_t* block, size_t size);
 
-// Where a packed DIB keeps its parts, all inside its block.
-struct PackedDibLayout {
-  int32_t width;
-  int32_t height;  // rows, whichever way they run
-  uint16_t bitCount;
-  uint32_t bitsOffset;  // from the start of the block
-};
-// Whether the block holds a whole uncompressed (or bit-field) packed DIB of a
-// drawable depth: a core or info header, a positive width, a height that is
-// neither 0 nor INT32_MIN, 1, 4, 8, 16, 24 or 32 bits, one plane, and the
-// colour table, masks and rows inside the block.
-bool CheckPackedDib(const uint8_t* block, size_t size, PackedDibLayout* layout);
-
 // One path of a dropped-files block.
 struct DroppedPath {
   uint32_t offset;  // bytes from the start of the block

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -83,48 +82,5 @@ TEST(MacDragData, NeedsItsFourByteType) {
   EXPECT_TRUE(SplitMacDragData(At("abcd"s), 4, &offset));
   EXPECT_EQ(offset, 4u);
 }
-
-struct DibCase {
-  const char* name;
-  int32_t width, height;
-  uint16_t bits;
-  uint32_t compression, colorsUsed;
-  size_t tail;  // bytes after the header
-  bool valid;
-};
-
-std::string DibBlock(const DibCase& c) {
-  std::string block = Word(40) + Word(static_cast<uint32_t>(c.width)) + Word(static_cast<uint32_t>(c.height));
-  block += std::string("\1\0", 2) + std::string(reinterpret_cast<const char*>(&c.bits), 2);
-  block += Word(c.compression) + Word(0) + Word(0) + Word(0) + Word(c.colorsUsed) + Word(0);
-  return block + std::string(c.tail, '\0');
-}
-
-class PackedDibBlock : public testing::TestWithParam<DibCase> {};
-
-TEST_P(PackedDibBlock, IsTakenOnlyWhenItFitsItsBlock) {
-  std::string block = DibBlock(GetParam());
-  PackedDibLayout layout = {};
-  ASSERT_EQ(CheckPackedDib(At(block), block.size(), &layout), GetParam().valid);
-  if (!GetParam().valid) return;
-  EXPECT_EQ(layout.width, GetParam().width);
-  EXPECT_EQ(layout.height, GetParam().height < 0 ? -GetParam().height : GetParam().height);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, PackedDibBlock,
-    testing::Values(DibCase{"BottomUp24", 3, 2, 24, 0, 0, 2 * 12, true},
-                    DibCase{"TopDown24", 3, -2, 24, 0, 0, 2 * 12, true},
-                    DibCase{"RowsShortByOne", 3, 2, 24, 0, 0, 2 * 12 - 1, false},
-                    DibCase{"Palette8", 4, 1, 8, 0, 0, 256 * 4 + 4, true},
-                    DibCase{"PaletteOfTwoUsed", 4, 1, 8, 0, 2, 2 * 4 + 4, true},
-                    DibCase{"MoreColoursThanTheDepthHolds", 4, 1, 1, 0, 3, 64, false},
-                    DibCase{"BitFields32", 1, 1, 32, 3, 0, 12 + 4, true},
-                    DibCase{"BitFieldsWithoutMasks", 1, 1, 32, 3, 0, 4, false},
-                    DibCase{"HeightIntMin", 1, INT_MIN, 24, 0, 0, 64, false},
-                    DibCase{"ZeroWidth", 0, 1, 24, 0, 0, 64, false},
-                    DibCase{"BitCountSeven", 1, 1, 7, 0, 0, 64, false},
-                    DibCase{"Compressed", 1, 1, 8, 1, 0, 2048, false}),
-    CaseName());
 
 }  // namespace
