@@ -13,7 +13,7 @@
 #include "controls/control/Control.h"
 #include "controls/control/ControlProperties.h"
 #include "graphics/drawing/GraphicsObject.h"
-#include "graphics/surfaces/Drawable.h"
+#include "graphics/surfaces/DrawableBitmap.h"
 #include "view_support.h"
 
 // The canvas's paint road and mass-property input: a paint of an 800 x 600
@@ -115,7 +115,7 @@ struct OpenCanvas {
 
 void BM_BlitAnImageToTheCanvasWindowBaseline(benchmark::State& state) {
   OpenCanvas open;
-  Drawable image(32, kWidth, kHeight);
+  DrawableBitmap image(32, PackPoint(0, 0), PackPoint(kHeight, kWidth));
   bool mustRelease = false;
   HDC source = image.AcquireDC(&mustRelease);
   for (auto _ : state) {

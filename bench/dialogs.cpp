@@ -4,7 +4,7 @@
 #include "app/MessageDialog.h"
 #include "app/dialogs/MessageDialogPane.h"
 #include "graphics/port/GraphicsPort.h"
-#include "graphics/surfaces/Drawable.h"
+#include "graphics/surfaces/DrawableBitmap.h"
 
 // Laying out a message dialog with a long message and explanation, wrapped,
 // through a port, against measuring the same texts with DrawTextW directly
@@ -60,7 +60,7 @@ void BM_MessageDialogLayout(benchmark::State& state) {
   dialog.cancelCaption = MORVstring("Cancel", kEncodingASCII);
   dialog.alternateCaption = MORVstring("Don't Save", kEncodingASCII);
   dialog.cancelVisible = dialog.alternateVisible = 1;
-  Drawable surface(32, 8, 8);
+  DrawableBitmap surface(32, PackPoint(0, 0), PackPoint(8, 8));
   GraphicsPort* port = surface.NewGraphicsPort();
   for (auto _ : state) benchmark::DoNotOptimize(MeasureMessageDialog(port, &dialog, 1024));
   port->Release();

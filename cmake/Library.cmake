@@ -39,7 +39,7 @@ target_compile_options(qvobjects PRIVATE
   # Assertion reports name sources relative to the project root.
   -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 target_link_libraries(qvobjects PUBLIC qv_icu qv_yajl
-  user32 gdi32 msimg32 comctl32 comdlg32 shell32 ole32 oleaut32 uuid
+  user32 gdi32 gdiplus msimg32 comctl32 comdlg32 shell32 ole32 oleaut32 uuid
   advapi32 version winmm shlwapi secur32 crypt32 windowscodecs urlmon)
 
 add_library(qvcore_archive STATIC $<TARGET_OBJECTS:qvobjects>)

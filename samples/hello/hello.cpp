@@ -53,9 +53,9 @@ void SayHello() {
 RuntimeObject* FilledPicture() {
   RuntimeObject* picture = newPicture(160, 100, 32);
   RuntimeObject* g = pictureGraphicsGetter(picture);
-  graphicsForeColorSetter(g, 0, 0x003060C0);
+  graphicsForeColorSetter(g, 0x003060C0);
   RuntimeGraphicsFillRect(g, 0, 0, 160, 100);
-  graphicsForeColorSetter(g, 0, 0x00F0D020);
+  graphicsForeColorSetter(g, 0x00F0D020);
   RuntimeGraphicsFillRect(g, 55, 25, 50, 50);
   RuntimeUnlockObject(g);
   return picture;

@@ -7,7 +7,8 @@
 #include "database/recordsets/RecordSet.h"
 #include "graphics/GraphicsTestClasses.h"
 #include "graphics/media/PictureCoding.h"
-#include "graphics/surfaces/Drawable.h"
+#include "graphics/pictures/Picture.h"
+#include "graphics/surfaces/DrawableBitmap.h"
 
 extern "C" {
 DatabaseField* cursorGetFieldByIndex(RecordSet*, int32_t);
@@ -30,6 +31,8 @@ struct Unlocker {
 };
 using Ref = std::unique_ptr<RuntimeObject, Unlocker>;
 
+HBITMAP BitmapOf(RuntimeObject* picture) { return static_cast<DrawableBitmap*>(PictureImage(picture))->Bitmap(); }
+
 // A 4 x 3 picture of one colour (0x00RRGGBB).
 Ref SolidPicture(uint32_t colour) {
   EnsureGraphicsClasses();
@@ -38,7 +41,7 @@ Ref SolidPicture(uint32_t colour) {
   BITMAPINFO info = {};
   info.bmiHeader = {sizeof info.bmiHeader, 4, -3, 1, 32, BI_RGB};
   HDC screen = GetDC(nullptr);
-  SetDIBits(screen, PictureFieldsOf(picture.get())->image->Bitmap(), 0, 3, pixels.data(), &info, DIB_RGB_COLORS);
+  SetDIBits(screen, BitmapOf(picture.get()), 0, 3, pixels.data(), &info, DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
   return picture;
 }
@@ -49,7 +52,7 @@ uint32_t FirstPixel(RuntimeObject* picture) {
   BITMAPINFO info = {};
   info.bmiHeader = {sizeof info.bmiHeader, 4, -3, 1, 32, BI_RGB};
   HDC screen = GetDC(nullptr);
-  GetDIBits(screen, PictureFieldsOf(picture)->image->Bitmap(), 0, 3, pixels, &info, DIB_RGB_COLORS);
+  GetDIBits(screen, BitmapOf(picture), 0, 3, pixels, &info, DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
   return pixels[0] & 0xFFFFFF;
 }

@@ -27,7 +27,7 @@ inline COLORREF PanePixel(RuntimeObject* object, int32_t x, int32_t y) {
 inline RuntimeObject* FilledPicture(int32_t width, int32_t height, uint32_t color) {
   RuntimeObject* picture = newPicture(width, height, 32);
   RuntimeObject* graphics = pictureGraphicsGetter(picture);
-  graphicsForeColorSetter(graphics, 0, color);
+  graphicsForeColorSetter(graphics, color);
   RuntimeGraphicsFillRect(graphics, 0, 0, width, height);
   RuntimeUnlockObject(graphics);
   return picture;

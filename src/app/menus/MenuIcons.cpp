@@ -32,7 +32,7 @@ void DrawWhole(RuntimeObject* into, RuntimeObject* picture) {
 
 void Fill(RuntimeObject* picture, uint32_t colour) {
   RuntimeObject* g = pictureGraphicsGetter(picture);
-  graphicsForeColorSetter(g, 0, colour);
+  graphicsForeColorSetter(g, colour);
   RuntimeGraphicsFillRect(g, 0, 0, pictureWidthGetter(picture), pictureHeightGetter(picture));
   RuntimeUnlockObject(g);
 }

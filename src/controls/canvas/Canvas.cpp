@@ -264,7 +264,7 @@ bool CanvasPane::PrepareBuffer() {
   if (buffer_) buffer_->GetSize(&width, &height);
   if ((!buffer_ || width != Width() || height != Height()) && bufferUsers_ == 0) {
     if (buffer_) buffer_->DropUse();
-    buffer_ = new (std::nothrow) Drawable(32, Width(), Height());
+    buffer_ = Width() > 0 && Height() > 0 ? NewDrawableBitmap(32, Width(), Height()) : nullptr;
   }
   if (!buffer_) return false;
   uint32_t erase = GetSysColor(COLOR_BTNFACE);

@@ -3,6 +3,7 @@
 #include "core/Export.h"
 #include "database/recordsets/FieldValues.h"
 #include "database/records/DatabaseRecord.h"
+#include "graphics/media/MediaIO.h"
 #include "graphics/media/PictureCoding.h"
 
 namespace {
@@ -13,7 +14,7 @@ const MORVstring& Jpeg() {
 }
 
 RuntimeObject* Decode(const MORVstring& bytes) {
-  return bytes.IsEmpty() ? nullptr : DecodePicture(bytes.DataPtr(), bytes.ByteLength());
+  return bytes.IsEmpty() ? nullptr : TheMediaIO().PictureFromBytes(bytes.DataPtr(), bytes.ByteLength());
 }
 
 // The pending value, or the delivered bytes of a text, binary or String value.

@@ -1,9 +1,12 @@
 #include "graphics/drawing/GraphicsObject.h"
 
+#include "app/application/UseGDIPlus.h"
 #include "controls/panes/DrawablePane.h"
+#include "core/exceptions/Raise.h"
 #include "core/events/SharedAccessors.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/surfaces/CopyRects.h"
 #include "graphics/surfaces/Drawable.h"
 
 namespace {
@@ -56,8 +59,16 @@ void GraphicsOriginOffset(RuntimeObject* graphics, int32_t* x, int32_t* y) {
   }
 }
 
-QV_EXPORT void graphicsForeColorSetter(RuntimeObject* graphics, int32_t, uint32_t color) {
-  if (GraphicsPort* port = PortOf(graphics)) port->SetForeColor(PortColorFromRGBA(color));
+// A colour with alpha needs the GDI+ back end.
+QV_EXPORT void graphicsForeColorSetter(RuntimeObject* graphics, uint32_t color) {
+  GraphicsPort* port = PortOf(graphics);
+  if (!port) return;
+  if ((color >> 24) != 0 && !ApplicationUsesGDIPlus()) {
+    RaiseExceptionNamed("PlatformNotSupportedException", 0,
+                        "Setting a ForeColor with an alpha component requires App.UseGDIPlus to be enabled");
+    return;
+  }
+  port->SetForeColor(PortColorFromRGBA(color));
 }
 
 QV_EXPORT uint32_t graphicsForeColorGetter(RuntimeObject* graphics) {
@@ -91,6 +102,9 @@ QV_EXPORT void graphicsPixelSetter(RuntimeObject* graphics, int32_t x, int32_t y
   port->SetPixel(x + ox, y + oy, PortColorFromRGBA(color));
 }
 
+// -10000 in a size stands for the default: the picture's own size for the
+// destination, the destination's for the source. The source is cut to the
+// picture and the destination in proportion.
 QV_EXPORT void RuntimeGraphicsDrawPicture(RuntimeObject* graphics, RuntimeObject* picture, int32_t x,
                                           int32_t y, int32_t width, int32_t height, int32_t sourceX,
                                           int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight) {
@@ -100,12 +114,16 @@ QV_EXPORT void RuntimeGraphicsDrawPicture(RuntimeObject* graphics, RuntimeObject
   if (!port || !image) return;
   int32_t pictureWidth, pictureHeight;
   image->GetSize(&pictureWidth, &pictureHeight);
-  auto own = [](int32_t value, int32_t size) { return value == kOwnSize ? size : value; };
+  CopyRects rects = {x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight};
+  if (rects.width == kOwnSize) rects.width = pictureWidth;
+  if (rects.height == kOwnSize) rects.height = pictureHeight;
+  if (rects.sw == kOwnSize) rects.sw = rects.width;
+  if (rects.sh == kOwnSize) rects.sh = rects.height;
+  if (rects.width <= 0 || rects.sw <= 0 || !ClipCopyToSurface(&rects, pictureWidth, pictureHeight)) return;
   int32_t ox, oy;
   GraphicsOriginOffset(graphics, &ox, &oy);
-  port->DrawPicture(x + ox, y + oy, own(width, pictureWidth), own(height, pictureHeight), image,
-                    sourceX, sourceY, own(sourceWidth, pictureWidth), own(sourceHeight, pictureHeight),
-                    fields->transparent != 0);
+  port->DrawPicture(rects.x + ox, rects.y + oy, rects.width, rects.height, image, rects.sx, rects.sy, rects.sw,
+                    rects.sh, fields->transparent == 1);
 }
 
 QV_EXPORT void RuntimeGraphicsDestructor(RuntimeObject* graphics) {

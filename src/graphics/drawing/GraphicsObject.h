@@ -36,8 +36,8 @@ RuntimeObject* NewGraphicsObject(GraphicsPort* port);
 // The drawing origin: the port's surface position.
 void GraphicsOriginOffset(RuntimeObject* graphics, int32_t* x, int32_t* y);
 
-// Colour 0xAARRGGBB.
-QV_EXPORT void graphicsForeColorSetter(RuntimeObject* graphics, int32_t unused, uint32_t color);
+// Colour 0xAARRGGBB; an alpha component needs UseGDIPlus.
+QV_EXPORT void graphicsForeColorSetter(RuntimeObject* graphics, uint32_t color);
 QV_EXPORT uint32_t graphicsForeColorGetter(RuntimeObject* graphics);
 QV_EXPORT void RuntimeGraphicsFillRect(RuntimeObject* graphics, int32_t x, int32_t y, int32_t width,
                                        int32_t height);

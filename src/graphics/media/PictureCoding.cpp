@@ -1,38 +1,16 @@
 #include "graphics/media/PictureCoding.h"
 
-#include <windows.h>
-#include <wincodec.h>
-
-#include "app/startup/Com.h"
+#include "graphics/media/ComRef.h"
+#include "graphics/media/ImagingFactory.h"
 #include "graphics/pictures/Picture.h"
-#include "graphics/surfaces/Drawable.h"
+#include "graphics/surfaces/DrawableBitmap.h"
+#include "graphics/surfaces/PixelBuffer.h"
 
 namespace {
 
-template <typename T>
-struct ComRef {
-  T* p = nullptr;
-  ~ComRef() {
-    if (p) p->Release();
-  }
-  T** operator&() { return &p; }
-  T* operator->() const { return p; }
-};
-
-IWICImagingFactory* Factory() {
-  static IWICImagingFactory* factory = [] {
-    EnsureOleInitialized();
-    IWICImagingFactory* made = nullptr;
-    CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                     reinterpret_cast<void**>(&made));
-    return made;
-  }();
-  return factory;
-}
-
 HBITMAP BitmapOf(RuntimeObject* picture) {
-  PictureFields* fields = picture ? PictureFieldsOf(picture) : nullptr;
-  return fields && fields->image ? fields->image->Bitmap() : nullptr;
+  Drawable* image = PictureImage(picture);
+  return image && image->Kind() == kDrawableBitmapKind ? static_cast<DrawableBitmap*>(image)->Bitmap() : nullptr;
 }
 
 const GUID* ContainerNamed(const MORVstring& name) {
@@ -95,40 +73,8 @@ bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, Runtime
 
 }  // namespace
 
-RuntimeObject* DecodePicture(const void* bytes, uint32_t size) {
-  IWICImagingFactory* factory = Factory();
-  if (!factory || !bytes || !size) return nullptr;
-  ComRef<IWICStream> stream;
-  ComRef<IWICBitmapDecoder> decoder;
-  ComRef<IWICBitmapFrameDecode> frame;
-  ComRef<IWICFormatConverter> converter;
-  UINT width = 0, height = 0;
-  if (FAILED(factory->CreateStream(&stream)) ||
-      FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)), size)) ||
-      FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) ||
-      FAILED(decoder->GetFrame(0, &frame)) || FAILED(factory->CreateFormatConverter(&converter)) ||
-      FAILED(converter->Initialize(frame.p, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
-                                   WICBitmapPaletteTypeCustom)) ||
-      FAILED(converter->GetSize(&width, &height)) || !width || !height || width > 0x7FFF || height > 0x7FFF)
-    return nullptr;
-  PixelBuffer pixels(width, height);
-  if (!pixels.words ||
-      FAILED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(pixels.Bytes()),
-                                   reinterpret_cast<BYTE*>(pixels.words.get()))))
-    return nullptr;
-  RuntimeObject* picture = newPicture(width, height, 32);
-  BITMAPINFO info = TopDownBitmapInfo(32, width, height);
-  HDC screen = GetDC(nullptr);
-  bool written = picture && SetDIBits(screen, BitmapOf(picture), 0, height, pixels.words.get(), &info,
-                                      DIB_RGB_COLORS) == static_cast<int>(height);
-  ReleaseDC(nullptr, screen);
-  if (written) return picture;
-  RuntimeUnlockObject(picture);
-  return nullptr;
-}
-
 MORVstring EncodePicture(RuntimeObject* picture, const MORVstring& format, int32_t quality) {
-  IWICImagingFactory* factory = Factory();
+  IWICImagingFactory* factory = ImagingFactory();
   const GUID* container = ContainerNamed(format);
   if (!factory || !container || !BitmapOf(picture)) return MORVstring();
   ComRef<IStream> stream;

@@ -1,15 +1,12 @@
 #pragma once
-// Pictures to and from the bytes of image files (JPEG, PNG, BMP, GIF, TIFF)
-// through the Windows imaging codecs; databases read and write picture
-// columns through this header.
+// Pictures to the bytes of image files (JPEG, PNG, BMP, GIF, TIFF) through
+// the Windows imaging codecs; databases write picture columns through this
+// header and read them with the media service's PictureFromBytes.
 #include <cstdint>
 
 #include "core/objects/RuntimeObject.h"
 #include "strings/classic/StringRecord.h"
 
-// A new 32-bit Picture with one reference, or nil when the bytes hold no
-// image the codecs read.
-RuntimeObject* DecodePicture(const void* bytes, uint32_t size);
 // The picture's pixels encoded in the named format ("jpeg", "png", "bmp",
 // "gif", "tiff"; case ignored; nil or empty is JPEG) with a quality from 0 to
 // 100 (-1: the encoder's default); empty when it cannot be encoded.

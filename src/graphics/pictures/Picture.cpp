@@ -1,13 +1,38 @@
 #include "graphics/pictures/Picture.h"
 
-#include <new>
-
 #include "core/events/SharedAccessors.h"
+#include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/Drawable.h"
+#include "graphics/vector/Group2D.h"
+
+namespace {
+
+constexpr int32_t kDefaultResolution = 72;
+
+// Stores the size and makes the content of a picture of the depth: a group
+// for depth 0, else a surface, which has raised when it is not valid.
+bool MakeContent(PictureFields* fields, int32_t width, int32_t height, int32_t depth) {
+  fields->width = width;
+  fields->height = height;
+  fields->objects = nullptr;
+  if (depth == 0) {
+    fields->objects = NewGroup2D();
+    return true;
+  }
+  Drawable* image = NewDrawableBitmap(depth, width, height);
+  if (image && image->IsValid()) {
+    fields->image = image;
+    return true;
+  }
+  if (image) image->DropUse();
+  return false;
+}
+
+}  // namespace
 
 ClassRef* PictureClassRef() {
   static ClassRef ref = {MORVstring("Picture", kEncodingASCII), nullptr};
@@ -18,36 +43,42 @@ PictureFields* PictureFieldsOf(RuntimeObject* picture) {
   return FieldOf<PictureFields, FieldsAfterHeader, 0>(picture);
 }
 
-QV_EXPORT void PictureConstructor(RuntimeObject* picture, int32_t width, int32_t height, int32_t depth) {
+Drawable* PictureImage(RuntimeObject* picture) {
+  PictureFields* fields = PictureFieldsOf(picture);
+  return fields ? fields->image : nullptr;
+}
+
+RuntimeObject* NewPictureWithImage(Drawable* image) {
+  if (!image) return nullptr;
+  RuntimeObject* picture = ClassRefNewObject(PictureClassRef());
   PictureFields* fields = PictureFieldsOf(picture);
   if (!fields) {
-    RaiseNilObjectException();
-    return;
-  }
-  if (depth == 0) {
-    fields->width = width;
-    fields->height = height;
-    return;
-  }
-  Drawable* image = new (std::nothrow) Drawable(depth, width, height);
-  if (!image || !image->IsValid()) {
-    if (image) image->DropUse();
-    RaiseExceptionNamed("OutOfMemoryException", 0, nullptr);
-    return;
+    image->DropUse();
+    return nullptr;
   }
   fields->image = image;
+  fields->width = image->Width();
+  fields->height = image->Height();
+  return picture;
+}
+
+// The surface raises when it cannot be made; only a surface that could not
+// even be allocated is raised here, so that one failure raises once.
+QV_EXPORT void PictureConstructor(RuntimeObject* picture, int32_t width, int32_t height, int32_t depth) {
+  PictureFields* fields = PictureFieldsOf(picture);
+  if (!fields) return;
+  uint32_t raised = RaiseSerial();
+  if (!MakeContent(fields, width, height, depth) && RaiseSerial() == raised)
+    RaiseExceptionNamed("OutOfMemoryException", 0, nullptr);
 }
 
 QV_EXPORT RuntimeObject* newPicture(int32_t width, int32_t height, int32_t depth) {
   RuntimeObject* picture = ClassRefNewObject(PictureClassRef());
-  if (!picture) return nullptr;
-  PictureConstructor(picture, width, height, depth < 1 ? 0 : depth);
   PictureFields* fields = PictureFieldsOf(picture);
-  if (depth >= 1 && !fields->image) {
-    RuntimeUnlockObject(picture);
-    return nullptr;
-  }
-  return picture;
+  if (!fields) return nullptr;
+  if (MakeContent(fields, width, height, depth < 1 ? 0 : depth)) return picture;
+  RuntimeUnlockObject(picture);
+  return nullptr;
 }
 
 QV_EXPORT void RuntimePictureDestructor(RuntimeObject* picture) {
@@ -66,49 +97,105 @@ QV_EXPORT void RuntimePictureDestructor(RuntimeObject* picture) {
     fields->image = nullptr;
     image->DropUse();
   }
+  RuntimeObject* objects = fields->objects;
+  fields->objects = nullptr;
+  RuntimeUnlockObject(objects);
 }
 
 QV_EXPORT int32_t pictureWidthGetter(RuntimeObject* picture) {
   PictureFields* fields = PictureFieldsOf(picture);
   if (!fields) return 0;
-  return fields->image ? fields->image->Width() : fields->width;
+  if (fields->image) return fields->image->Width();
+  return fields->objects ? fields->width : 0;
 }
 
 QV_EXPORT int32_t pictureHeightGetter(RuntimeObject* picture) {
   PictureFields* fields = PictureFieldsOf(picture);
   if (!fields) return 0;
-  return fields->image ? fields->image->Height() : fields->height;
+  if (fields->image) return fields->image->Height();
+  return fields->objects ? fields->height : 0;
+}
+
+QV_EXPORT int32_t PictureDepthGetter(RuntimeObject* picture) {
+  Drawable* image = PictureImage(picture);
+  return image ? image->Depth() : 0;
+}
+
+QV_EXPORT int32_t PictureHResGetter(RuntimeObject* picture) {
+  Drawable* image = PictureImage(picture);
+  return image ? image->HorizontalResolution() : kDefaultResolution;
+}
+
+QV_EXPORT int32_t PictureVResGetter(RuntimeObject* picture) {
+  Drawable* image = PictureImage(picture);
+  return image ? image->VerticalResolution() : kDefaultResolution;
+}
+
+QV_EXPORT void PictureHResSetter(RuntimeObject* picture, int32_t, int32_t dpi) {
+  if (Drawable* image = PictureImage(picture)) image->SetHorizontalResolution(dpi);
+}
+
+QV_EXPORT void PictureVResSetter(RuntimeObject* picture, int32_t, int32_t dpi) {
+  if (Drawable* image = PictureImage(picture)) image->SetVerticalResolution(dpi);
+}
+
+QV_EXPORT bool PictureHasAlphaChannel(RuntimeObject* picture) {
+  if (!QV_CHECK_TEXT(picture, "pic")) return false;
+  Drawable* image = PictureImage(picture);
+  if (!QV_CHECK_TEXT(image, "pic->image")) return false;
+  return image->HasAlpha();
+}
+
+QV_EXPORT int32_t pictureTransparentGetter(RuntimeObject* picture) {
+  return IntegerGetter<FieldsAfterHeader, offsetof(PictureFields, transparent)>(picture);
 }
 
 QV_EXPORT void pictureTransparentSetter(RuntimeObject* picture, int32_t, int32_t value) {
-  if (PictureFields* fields = PictureFieldsOf(picture)) fields->transparent = value ? 1 : 0;
+  PictureFields* fields = PictureFieldsOf(picture);
+  if (!fields) return;
+  if (value != 0 && value != 1) {
+    RaiseExceptionNamed("UnsupportedOperationException", 0, "Only 0 or 1 are acceptabled values");
+    return;
+  }
+  if (value && fields->image && fields->image->HasAlpha()) {
+    RaiseExceptionNamed("UnsupportedOperationException", 0,
+                        "The Transparent property cannot be used with Pictures with alpha channels");
+    return;
+  }
+  fields->transparent = value;
 }
 
 QV_EXPORT RuntimeObject* pictureGraphicsGetter(RuntimeObject* picture) {
   PictureFields* fields = PictureFieldsOf(picture);
   if (!fields || !fields->image) return nullptr;
-  if (!fields->graphics) fields->graphics = NewGraphicsObject(fields->image->NewGraphicsPort());
+  if (!fields->graphics) {
+    GraphicsPort* port = fields->image->NewGraphicsPort();
+    if (!QV_CHECK_TEXT(port, "theGfx")) return nullptr;
+    fields->graphics = NewGraphicsObject(port);
+  }
   RuntimeLockObject(fields->graphics);
   return fields->graphics;
 }
 
-// The mask picture shares the image's mask surface, so drawing into it edits
-// the mask.
-QV_EXPORT RuntimeObject* pictureMaskGetter(RuntimeObject* picture, bool create) {
+QV_EXPORT RuntimeObject* pictureGroup2DGetter(RuntimeObject* picture) {
+  return ObjectGetter<FieldsAfterHeader, offsetof(PictureFields, objects)>(picture);
+}
+
+QV_EXPORT void pictureGroup2DSetter(RuntimeObject* picture, int32_t, RuntimeObject* group) {
   PictureFields* fields = PictureFieldsOf(picture);
-  if (!fields || !fields->image) return nullptr;
-  if (!fields->mask && (create || fields->image->Mask())) {
-    RuntimeObject* mask = ClassRefNewObject(PictureClassRef());
-    PictureFields* maskFields = PictureFieldsOf(mask);
-    Drawable* surface = maskFields ? fields->image->GetMask() : nullptr;
-    if (surface) {
-      surface->AddUse();
-      maskFields->image = surface;
-      fields->mask = mask;
-    } else {
-      RuntimeUnlockObject(mask);
-    }
-  }
-  RuntimeLockObject(fields->mask);
-  return fields->mask;
+  if (!fields) return;
+  RuntimeLockObject(group);
+  RuntimeObject* old = fields->objects;
+  fields->objects = group;
+  RuntimeUnlockObject(old);
+}
+
+QV_EXPORT int32_t pictureImageCountGetter(RuntimeObject* picture) { return PictureImage(picture) ? 1 : 0; }
+
+// No decoder keeps further images of a file, so every index gives the one image.
+QV_EXPORT RuntimeObject* pictureIndexedImage(RuntimeObject* picture, int32_t) {
+  Drawable* image = PictureImage(picture);
+  if (!image) return nullptr;
+  image->AddUse();
+  return NewPictureWithImage(image);
 }

@@ -6,6 +6,7 @@
 #include "core/Export.h"
 #include "core/objects/ClassRef.h"
 #include "core/objects/RuntimeObject.h"
+#include "strings/classic/StringRecord.h"
 
 class Drawable;
 
@@ -14,10 +15,10 @@ struct PictureFields {
   int32_t transparent;  // 1: pure white is transparent
   Drawable* image;      // one use owned; nil for a vector picture
   RuntimeObject* graphics;
-  RuntimeObject* mask;
-  int32_t width;  // of a vector picture
+  RuntimeObject* mask;  // the mask picture, sharing the image's mask surface
+  int32_t width;        // of a vector picture
   int32_t height;
-  RuntimeObject* objects;
+  RuntimeObject* objects;  // the Group2D of a vector picture
 };
 static_assert(offsetof(PictureFields, transparent) == 0);
 static_assert(offsetof(PictureFields, image) == 4);
@@ -30,16 +31,49 @@ static_assert(sizeof(PictureFields) == 28);
 
 ClassRef* PictureClassRef();
 PictureFields* PictureFieldsOf(RuntimeObject* picture);
+// A new Picture with one reference whose image is the surface, taking over
+// the caller's use of it; nil (and the use dropped) when the object cannot
+// be made. A nil surface gives nil.
+RuntimeObject* NewPictureWithImage(Drawable* image);
+// The picture's pixel surface, or nil.
+Drawable* PictureImage(RuntimeObject* picture);
+// A mask picture around the surface's mask, cached in the picture when it
+// has one and none is cached yet.
+void CachePictureMask(RuntimeObject* picture);
 
 // Depth 0 makes a vector picture (size only); any other depth a pixel
 // picture, OutOfMemoryException when its surface cannot be made.
 QV_EXPORT void PictureConstructor(RuntimeObject* picture, int32_t width, int32_t height, int32_t depth);
+// Depth below 1 makes a vector picture; nil when the surface is not valid.
 QV_EXPORT RuntimeObject* newPicture(int32_t width, int32_t height, int32_t depth);
 QV_EXPORT void RuntimePictureDestructor(RuntimeObject* picture);
 QV_EXPORT int32_t pictureWidthGetter(RuntimeObject* picture);
 QV_EXPORT int32_t pictureHeightGetter(RuntimeObject* picture);
+QV_EXPORT int32_t PictureDepthGetter(RuntimeObject* picture);
+QV_EXPORT int32_t PictureHResGetter(RuntimeObject* picture);
+QV_EXPORT int32_t PictureVResGetter(RuntimeObject* picture);
+QV_EXPORT void PictureHResSetter(RuntimeObject* picture, int32_t unused, int32_t dpi);
+QV_EXPORT void PictureVResSetter(RuntimeObject* picture, int32_t unused, int32_t dpi);
+QV_EXPORT bool PictureHasAlphaChannel(RuntimeObject* picture);
+QV_EXPORT int32_t pictureTransparentGetter(RuntimeObject* picture);
+// 0 or 1; 1 is refused on a picture with alpha.
 QV_EXPORT void pictureTransparentSetter(RuntimeObject* picture, int32_t unused, int32_t value);
 // The cached Graphics, with a reference.
 QV_EXPORT RuntimeObject* pictureGraphicsGetter(RuntimeObject* picture);
-// The mask picture, with a reference; made when `create` is set.
+QV_EXPORT RuntimeObject* pictureGroup2DGetter(RuntimeObject* picture);
+QV_EXPORT void pictureGroup2DSetter(RuntimeObject* picture, int32_t unused, RuntimeObject* group);
+QV_EXPORT int32_t pictureImageCountGetter(RuntimeObject* picture);
+QV_EXPORT RuntimeObject* pictureIndexedImage(RuntimeObject* picture, int32_t index);
+
+// The mask picture, with a reference; made, opaque, when `create` is set.
 QV_EXPORT RuntimeObject* pictureMaskGetter(RuntimeObject* picture, bool create);
+QV_EXPORT void PictureMaskSetter(RuntimeObject* picture, RuntimeObject* mask);
+QV_EXPORT void PictureApplyMask(RuntimeObject* picture, RuntimeObject* mask);
+QV_EXPORT RuntimeObject* PictureCopyMask(RuntimeObject* picture);
+
+QV_EXPORT RuntimeObject* PictureFromMemoryBlock(RuntimeObject* block);
+QV_EXPORT RuntimeObject* PictureExportToData(RuntimeObject* picture, StringRecord* typeIdentifier, int32_t quality);
+QV_EXPORT bool PictureIsFormatSupported(StringRecord* typeIdentifier);
+
+// The debugger's picture reader: width, height and every pixel's colour.
+QV_EXPORT StringRecord* PicturePacker(RuntimeObject* picture);

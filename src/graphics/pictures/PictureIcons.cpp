@@ -1,7 +1,8 @@
 #include "graphics/pictures/PictureIcons.h"
 
 #include "graphics/pictures/Picture.h"
-#include "graphics/surfaces/Drawable.h"
+#include "graphics/surfaces/DrawableBitmap.h"
+#include "graphics/surfaces/PixelBuffer.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ HICON IconFromBitmap(HBITMAP bitmap, bool isIcon, int32_t hotX, int32_t hotY) {
 HBITMAP PictureToBitmap(RuntimeObject* picture) {
   PictureFields* fields = PictureFieldsOf(picture);
   if (!fields || !fields->image) return nullptr;
-  return fields->image->MakeHBITMAP(fields->transparent != 0);
+  if (fields->image->Kind() != kDrawableBitmapKind) return nullptr;
+  return static_cast<DrawableBitmap*>(fields->image)->MakeAlphaBitmap(fields->image->Mask(), fields->transparent != 0,
+                                                                      false, false);
 }
 
 HICON PictureToIcon(RuntimeObject* picture) {

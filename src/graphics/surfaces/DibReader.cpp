@@ -16,10 +16,6 @@ uint32_t ReadU32(const uint8_t* p) {
 }
 uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
-bool DrawableDepth(uint16_t bits) {
-  return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-}
-
 // The header fields that decide the layout, from a core or an info header.
 struct DibHeader {
   uint32_t size;
@@ -52,7 +48,7 @@ bool ReadHeader(const uint8_t* header, uint64_t available, DibHeader* out) {
 bool FillShape(const DibHeader& header, DibLayout* layout) {
   int64_t rows = header.height < 0 ? -header.height : header.height;
   if (header.width <= 0 || rows <= 0 || header.width > kLargestSurfaceSide || rows > kLargestSurfaceSide ||
-      header.planes != 1 || !DrawableDepth(header.bits))
+      header.planes != 1 || !IsDrawableDepth(header.bits))
     return false;
   bool bitFields = header.compression == kBitFields && (header.bits == 16 || header.bits == 32);
   if (header.compression != kRgb && !bitFields) return false;

@@ -8,6 +8,11 @@
 // Sides of a surface are 16-bit corner points.
 constexpr int32_t kLargestSurfaceSide = 32767;
 
+// 1, 4, 8, 16, 24 and 32 bits per pixel.
+inline bool IsDrawableDepth(int32_t bits) {
+  return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
 // Where a DIB keeps its parts, all of them inside the bytes read.
 struct DibLayout {
   int32_t width;

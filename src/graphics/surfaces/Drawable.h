@@ -1,54 +1,94 @@
 #pragma once
 // Pictures, masks and off-screen buffers are pixel surfaces through this header.
-#include <windows.h>
-
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <new>
 
 #include "controls/panes/DrawablePane.h"
 
 class GraphicsPort;
 
-// The header of a top-down DIB of the depth and size, with no colour table.
-BITMAPINFO TopDownBitmapInfo(int32_t depth, int32_t width, int32_t height);
-// The pixels of a 32-bit image of the size, for GetDIBits and SetDIBits; no
-// words when there is no memory for them (image files may claim any size).
-struct PixelBuffer {
-  PixelBuffer(size_t width, size_t height) : count(width * height), words(new (std::nothrow) uint32_t[count]) {}
-  size_t Bytes() const { return count * 4; }
-  size_t count;
-  std::unique_ptr<uint32_t[]> words;
+// A surface's pixels lent to other code: kind 5 a packed DIB in a moveable
+// global block, 7 the surface's own DIB-section bitmap, 11 a GDI+ bitmap.
+struct NativeImage {
+  uint32_t kind;
+  void* handle;
+  int32_t width;
+  int32_t height;
 };
+static_assert(offsetof(NativeImage, kind) == 0);
+static_assert(offsetof(NativeImage, handle) == 4);
+static_assert(offsetof(NativeImage, width) == 8);
+static_assert(offsetof(NativeImage, height) == 12);
+static_assert(sizeof(NativeImage) == 16);
 
-// An off-screen pixel surface over a DIB section, its top-left pixel at
-// (0, 0), with an optional mask of the same size whose grey level is the
-// transparency (white transparent, black opaque). Owners count their uses.
+constexpr uint32_t kNativePackedDib = 5;
+constexpr uint32_t kNativeBitmap = 7;
+constexpr uint32_t kNativeGdiPlusBitmap = 11;
+
+constexpr int32_t kDrawableBitmapKind = 1;
+constexpr int32_t kDrawableGDIPlusKind = 2;
+
+// An off-screen pixel surface whose top-left pixel is (0, 0) of its own rows;
+// ports draw into it through a device context and it copies itself onto
+// ports. Its mask is a second surface of the same size whose grey level is
+// the transparency (white transparent, black opaque). Owners count their
+// uses; the last one to drop its use destroys it.
 class Drawable : public DrawablePane {
  public:
-  // A surface of the depth (16, 24 or 32 bits; others are made 32), or an
-  // invalid one when the bitmap cannot be made.
-  Drawable(int32_t depth, int32_t width, int32_t height);
   ~Drawable() override;
-
   bool IsDrawable() override { return true; }
+  // A new port for the surface, with no text settings applied.
   GraphicsPort* NewGraphicsPort() override;
-  HDC AcquireDC(bool* mustRelease) override;
-  void ReleaseDC(bool mustRelease) override;
+
+  // The operations of every surface, in their order.
+  virtual Drawable* MaskFromAlpha();
+  virtual void ApplyMaskToAlpha(Drawable* source);
+  // Lends the pixels as the kind asks; a true answer adds a use that
+  // ReleaseNativeImage drops.
+  virtual bool GetNativeImageOfKind(NativeImage* image, uint32_t kind);
+  virtual void* GetNativeImage(NativeImage* image);
+  virtual void ReleaseNativeImage();
+  // Ends the drawing of the active port before the surface goes.
+  virtual void EndActivePort();
+  virtual void Reserved7() {}
+  // A 1:1 copy of the surface from its top-left pixel into the rectangle.
+  virtual void DrawIntoRect(GraphicsPort* port, const Rect16& destination, bool transparent);
+  // The mask, made at the depth when there is none (a new surface is white);
+  // nil when it cannot be made.
+  virtual Drawable* GetMask(int32_t depth);
+  // A fresh black 32-bit mask with the source drawn into it 1:1, or no mask
+  // for nil.
+  virtual void SetMask(Drawable* source);
+  // A new surface of this one's depth with a copy of the mask, for the
+  // caller; nil without a mask.
+  virtual Drawable* CopyMask();
+  // Draws the source over the mask, made first when there is none.
+  virtual void ApplyMaskFrom(Drawable* source);
+  virtual bool IsValid() { return false; }
+  // Direct access to the rows, top row first.
+  virtual bool GetBits(int32_t* depth, uint8_t** bits, int32_t* rowBytes) { return false; }
+  virtual void ReleaseBits() {}
+  virtual void GetSize(int32_t* width, int32_t* height);
+  virtual bool CanCopyToPort() { return true; }
+  virtual void Reserved18() {}
+  virtual int32_t ChangeCount() { return changeCount_; }
+  virtual int32_t HorizontalResolution() { return horizontalResolution_; }
+  virtual int32_t VerticalResolution() { return verticalResolution_; }
+  virtual void SetHorizontalResolution(int32_t dpi) { horizontalResolution_ = dpi; }
+  virtual void SetVerticalResolution(int32_t dpi) { verticalResolution_ = dpi; }
+  virtual void DrawWhole(GraphicsPort* port, const Rect16& destination, bool transparent);
+  // Copies the source rectangle, scaled, into the port's destination
+  // rectangle (the port's coordinates after its origin).
+  virtual void CopyToPort(GraphicsPort* port, const Rect16& source, const Rect16& destination,
+                          bool transparent) {}
 
   void AddUse() { ++uses_; }
-  // Destroys the surface when the last use goes.
+  // The release protocol: the last use ends the active port and destroys
+  // the surface.
   void DropUse();
-  bool IsValid() const { return bitmap_ != nullptr; }
-  HBITMAP Bitmap() const { return bitmap_; }
+  int32_t Kind() const { return kind_; }
   int32_t Depth() const { return depth_; }
-  void GetSize(int32_t* width, int32_t* height) const {
-    *width = Width();
-    *height = Height();
-  }
-  // The mask, made all black (opaque) when there is none yet; null when it
-  // cannot be made.
-  Drawable* GetMask();
+  bool HasAlpha() const { return hasAlpha_; }
   Drawable* Mask() const { return mask_; }
   // Takes the mask off for a drawing without it; PutMask gives it back.
   Drawable* TakeMask() {
@@ -57,29 +97,29 @@ class Drawable : public DrawablePane {
     return mask;
   }
   void PutMask(Drawable* mask) { mask_ = mask; }
-  // Draws the source rectangle into the port's destination rectangle (device
-  // coordinates); with the mask when there is one, else with white
-  // transparent when `transparent` is set.
-  void CopyToPort(GraphicsPort* port, const Rect16& source, const Rect16& destination,
-                  bool transparent);
-  // A copy of the surface for the caller to delete: with a mask, or with
-  // `transparent` set, a 32-bit copy whose alpha is 0 where the mask is white
-  // (or the pixel pure white) and 255 - the mask's grey elsewhere; otherwise
-  // a copy at the surface's own depth. Null for an invalid surface.
-  HBITMAP MakeHBITMAP(bool transparent);
+  // Replaces the mask by a surface of the same size the caller made, taking
+  // over its use; nil removes the mask.
+  void AdoptMask(Drawable* mask);
+  Rect16 WholeRect() const { return MakeRect16(0, 0, Height(), Width()); }
+
+ protected:
+  Drawable(PackedPoint topLeft, PackedPoint bottomRight, int32_t kind, int32_t depth, bool hasAlpha);
+  void SetDepth(int32_t depth) { depth_ = depth; }
+  void AdvanceChangeCount() { ++changeCount_; }
 
  private:
-  void CopyThroughMask(HDC target, const Rect16& source, const Rect16& destination);
-  // The alpha bytes of a 32-bit surface from the mask's grey, or from pure
-  // white pixels when there is no mask.
-  void SetAlphaFrom(Drawable* mask, bool whiteIsTransparent);
-  HDC MemoryDC();
-
-  int32_t uses_ = 1;
+  uint16_t uses_ = 1;
+  int32_t horizontalResolution_ = 72;
+  int32_t verticalResolution_ = 72;
+  int32_t kind_;
   int32_t depth_;
-  HBITMAP bitmap_ = nullptr;
-  void* bits_ = nullptr;
-  HDC memoryDC_ = nullptr;
-  HGDIOBJ previousBitmap_ = nullptr;
+  bool hasAlpha_;
+  int32_t changeCount_ = 0;
   Drawable* mask_ = nullptr;
 };
+
+// A new DIB-section surface of the depth from its corner points; nil when no
+// memory can be had for the object (an invalid surface has raised already).
+Drawable* NewDrawableBitmap(int32_t depth, PackedPoint topLeft, PackedPoint bottomRight);
+// The same with the top-left corner at 0, 0.
+Drawable* NewDrawableBitmap(int32_t depth, int32_t width, int32_t height);

@@ -5,7 +5,9 @@
 #include <new>
 
 #include "app/win32/Win32Utilities.h"
-#include "graphics/surfaces/Drawable.h"
+#include "core/exceptions/Assert.h"
+#include "graphics/surfaces/DibReader.h"
+#include "graphics/surfaces/DrawableBitmap.h"
 
 namespace {
 
@@ -133,32 +135,33 @@ HBITMAP PackedDibToBitmap(HGLOBAL dib, HPALETTE palette) {
                         reinterpret_cast<const BITMAPINFO*>(header), DIB_RGB_COLORS);
 }
 
-Drawable* DrawableFromGlobalDib(HGLOBAL dib) {
-  int32_t width = 0, height = 0;
-  {
-    LockedDib locked(dib);
-    const BITMAPINFOHEADER* header = locked.Header();
-    if (!header) return nullptr;
-    width = header->biSize == sizeof(BITMAPCOREHEADER)
-                ? reinterpret_cast<const BITMAPCOREHEADER*>(header)->bcWidth
-                : header->biWidth;
-    height = DibHeight(header);
-  }
-  if (width <= 0 || height <= 0) return nullptr;
-  auto* drawable = new (std::nothrow) Drawable(32, width, height);
-  if (!drawable) return nullptr;
-  bool mustRelease = false;
-  HDC dc = drawable->IsValid() ? drawable->AcquireDC(&mustRelease) : nullptr;
-  RECT all = {0, 0, width, height};
-  bool drawn = dc && DrawPackedDIB(dc, all, dib, all, nullptr) != 0;
-  if (dc) drawable->ReleaseDC(mustRelease);
-  if (!drawn) {
-    drawable->DropUse();
+Drawable* DrawableFromDib(const uint8_t* data, size_t size, bool hasFileHeader) {
+  DibLayout layout;
+  if (!ReadDibLayout(data, size, hasFileHeader, &layout)) return nullptr;
+  Drawable* drawable = NewDrawableBitmap(32, layout.width, layout.height);
+  int32_t depth, rowBytes;
+  uint8_t* bits;
+  if (!drawable || !drawable->GetBits(&depth, &bits, &rowBytes)) {
+    if (drawable) drawable->DropUse();
     return nullptr;
   }
+  ConvertDibRows(data, layout, bits, size_t(rowBytes));
+  return drawable;
+}
+
+Drawable* DrawableFromGlobalDib(HGLOBAL dib) {
+  auto* bytes = dib ? static_cast<const uint8_t*>(GlobalLock(dib)) : nullptr;
+  if (!bytes) {
+    AssertFailed(__FILE__, __LINE__, "lpbmi",
+                 "Could not lock the BITMAPINFO structure passsed to the DrawableBitmap constructor", "");
+    return nullptr;
+  }
+  Drawable* drawable = DrawableFromDib(bytes, GlobalSize(dib), false);
+  GlobalUnlock(dib);
   return drawable;
 }
 
 HGLOBAL ExportPackedDib(Drawable* drawable) {
-  return drawable ? BitmapToPackedDib(drawable->Bitmap(), nullptr) : nullptr;
+  if (!drawable || drawable->Kind() != kDrawableBitmapKind) return nullptr;
+  return BitmapToPackedDib(static_cast<DrawableBitmap*>(drawable)->Bitmap(), nullptr);
 }

@@ -2,6 +2,9 @@
 // OLE pictures and the clipboard move images as packed DIBs in global memory through this header.
 #include <windows.h>
 
+#include <cstddef>
+#include <cstdint>
+
 class Drawable;
 
 // The screen's system palette, made on first use and kept for the process:
@@ -14,7 +17,11 @@ HGLOBAL BitmapToPackedDib(HBITMAP bitmap, HPALETTE palette);
 // holds all of it, with the palette (or none) applied; 0 on failure. The
 // block is not freed.
 HBITMAP PackedDibToBitmap(HGLOBAL dib, HPALETTE palette);
-// A new drawable with a copy of the packed DIB's image, or nil; the block is not freed.
+// A 32-bit surface with the image of a packed DIB (`hasFileHeader`: a .bmp
+// file image) of `size` bytes; nil when the bytes do not hold a whole DIB of
+// a drawable depth.
+Drawable* DrawableFromDib(const uint8_t* data, size_t size, bool hasFileHeader);
+// DrawableFromDib of the packed DIB in the block; the block is not freed.
 Drawable* DrawableFromGlobalDib(HGLOBAL dib);
-// The drawable's image as a packed DIB (BitmapToPackedDib), or 0.
+// The DIB-section surface's image as a packed DIB (BitmapToPackedDib), or 0.
 HGLOBAL ExportPackedDib(Drawable* drawable);

@@ -34,13 +34,5 @@ Variant PictureFromIPicture(IPicture* picture) {
   HGLOBAL dib = BitmapToPackedDib(reinterpret_cast<HBITMAP>(static_cast<uintptr_t>(handle)), CreateSystemPalette());
   Drawable* image = dib ? DrawableFromGlobalDib(dib) : nullptr;
   if (dib) GlobalFree(dib);
-  if (!image) return nullptr;
-  RuntimeObject* result = ClassRefNewObject(PictureClassRef());
-  PictureFields* fields = PictureFieldsOf(result);
-  if (!fields) {
-    image->DropUse();
-    return nullptr;
-  }
-  fields->image = image;
-  return result;
+  return NewPictureWithImage(image);
 }

@@ -124,8 +124,17 @@ struct PictureShape {
   std::vector<uint32_t> colour, mask;
 };
 
-PictureShape PictureCursorShape(int32_t depth, COLORREF fill) {
+// With `masked`, the picture's mask is white (transparent) in its left half.
+PictureShape PictureCursorShape(int32_t depth, COLORREF fill, bool masked) {
   RuntimeObject* picture = newPicture(8, 8, depth);
+  if (masked) {
+    RuntimeObject* mask = pictureMaskGetter(picture, true);
+    RuntimeObject* g = pictureGraphicsGetter(mask);
+    graphicsForeColorSetter(g, 0x00FFFFFF);
+    RuntimeGraphicsFillRect(g, 0, 0, 4, 8);
+    RuntimeUnlockObject(g);
+    RuntimeUnlockObject(mask);
+  }
   HDC dc = GetDC(nullptr);
   bool release;
   HDC surface = PictureFieldsOf(picture)->image->AcquireDC(&release);
@@ -154,18 +163,23 @@ PictureShape PictureCursorShape(int32_t depth, COLORREF fill) {
   return shape;
 }
 
-// GDI leaves the alpha of a 32-bit surface 0: such a picture is all clear; a
-// picture of 24 bits has no alpha and is all opaque.
-TEST_F(MouseCursorTest, PictureAlphaDecidesTransparency) {
-  PictureShape clear = PictureCursorShape(32, RGB(200, 0, 0));
-  PictureShape opaque = PictureCursorShape(24, RGB(200, 0, 0));
-  EXPECT_EQ(opaque.hotSpot.x, 3);
-  EXPECT_EQ(opaque.hotSpot.y, 5);
+// The picture's mask decides what is clear; without one every pixel shows,
+// at any depth.
+TEST_F(MouseCursorTest, PictureMaskDecidesTransparency) {
+  for (int32_t depth : {24, 32}) {
+    PictureShape opaque = PictureCursorShape(depth, RGB(200, 0, 0), false);
+    EXPECT_EQ(opaque.hotSpot.x, 3);
+    EXPECT_EQ(opaque.hotSpot.y, 5);
+    for (int i = 0; i < 64; ++i) {
+      EXPECT_EQ(opaque.mask[i] & 0xFFFFFF, 0u) << depth << ":" << i;
+      EXPECT_EQ(opaque.colour[i] & 0xFFFFFF, 0xC80000u) << depth << ":" << i;
+    }
+  }
+  PictureShape masked = PictureCursorShape(32, RGB(200, 0, 0), true);
   for (int i = 0; i < 64; ++i) {
-    EXPECT_EQ(clear.mask[i] & 0xFFFFFF, 0xFFFFFFu) << i;
-    EXPECT_EQ(clear.colour[i] & 0xFFFFFF, 0u) << i;
-    EXPECT_EQ(opaque.mask[i] & 0xFFFFFF, 0u) << i;
-    EXPECT_EQ(opaque.colour[i] & 0xFFFFFF, 0xC80000u) << i;
+    bool clear = i % 8 < 4;
+    EXPECT_EQ(masked.mask[i] & 0xFFFFFF, clear ? 0xFFFFFFu : 0u) << i;
+    EXPECT_EQ(masked.colour[i] & 0xFFFFFF, clear ? 0u : 0xC80000u) << i;
   }
 }
 

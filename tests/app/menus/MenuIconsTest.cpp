@@ -17,7 +17,7 @@ constexpr uint32_t kRed = 0xFF0000, kWhite = 0xFFFFFF;
 RuntimeObject* FilledPicture(uint32_t colour, bool whiteCorner) {
   RuntimeObject* picture = newPicture(16, 16, 32);
   RuntimeObject* g = pictureGraphicsGetter(picture);
-  graphicsForeColorSetter(g, 0, colour);
+  graphicsForeColorSetter(g, colour);
   RuntimeGraphicsFillRect(g, 0, 0, 16, 16);
   if (whiteCorner) graphicsPixelSetter(g, 0, 0, kWhite);
   RuntimeUnlockObject(g);

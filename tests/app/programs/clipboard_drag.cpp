@@ -117,7 +117,7 @@ void LogColour(const char* text, uint32_t value) {
 RuntimeObject* MarkedPicture() {
   RuntimeObject* picture = newPicture(6, 4, 24);
   RuntimeObject* g = pictureGraphicsGetter(picture);
-  graphicsForeColorSetter(g, 0, 0x00FFFFFF);
+  graphicsForeColorSetter(g, 0x00FFFFFF);
   RuntimeGraphicsFillRect(g, 0, 0, 6, 4);
   graphicsPixelSetter(g, 2, 1, kPixel);
   RuntimeUnlockObject(g);

@@ -157,7 +157,7 @@ TEST_F(WindowInputTest, BackdropAndPaintHandlerReachTheScreen) {
   };
   Script().paint = [](RuntimeObject* object, RuntimeObject* graphics, RuntimeObject*) {
     if (ClassRefIsa(object, ControlClassRef())) return;  // the window's Paint only
-    graphicsForeColorSetter(graphics, 0, 0x00FF00);
+    graphicsForeColorSetter(graphics, 0x00FF00);
     RuntimeGraphicsFillRect(graphics, 10, 10, 40, 30);
   };
   RuntimeObject* window = Open("Painted");

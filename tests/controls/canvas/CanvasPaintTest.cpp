@@ -30,7 +30,7 @@ class CanvasPaintTest : public testing::Test {
     Script().paint = [this](RuntimeObject* object, RuntimeObject* graphics, RuntimeObject* areas) {
       if (object != canvas_) return;
       paints_.push_back({RuntimeUBound(reinterpret_cast<ArrayObject*>(areas)) + 1, PanePixel(canvas_, 0, 0)});
-      graphicsForeColorSetter(graphics, 0, kMagenta);
+      graphicsForeColorSetter(graphics, kMagenta);
       RuntimeGraphicsFillRect(graphics, 0, 0, 5, 5);
     };
   }

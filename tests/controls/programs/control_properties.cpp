@@ -138,7 +138,7 @@ void ForeignParent(RuntimeObject* canvas) {
 void HiddenDrawInto(RuntimeObject* canvas) {
   RuntimeObject* picture = newPicture(40, 40, 32);
   RuntimeObject* g = pictureGraphicsGetter(picture);
-  graphicsForeColorSetter(g, 0, 0x00102030);
+  graphicsForeColorSetter(g, 0x00102030);
   RuntimeGraphicsFillRect(g, 0, 0, 40, 40);
   ControlVisibleSetter(canvas, 0, 0);
   RuntimeControlDrawInto(canvas, g, 5, 5);

@@ -220,7 +220,7 @@ TEST_F(ComVariantConversion, ExportsCopyAndLeaveReferencesAlone) {
 TEST_F(ComVariantConversion, PicturesCrossAsPictureObjects) {
   RuntimeObject* picture = newPicture(4, 3, 32);
   RuntimeObject* g = pictureGraphicsGetter(picture);
-  graphicsForeColorSetter(g, 0, 0x00336699);
+  graphicsForeColorSetter(g, 0x00336699);
   RuntimeGraphicsFillRect(g, 0, 0, 4, 3);
   RuntimeUnlockObject(g);
   VARIANT converted = ComVariantFromVariant(picture);

@@ -21,7 +21,7 @@ class StandInFormatterTest : public testing::Test {
     TheViewClasses();
     picture_ = newPicture(kWidth, kHeight, 32);
     graphics_ = pictureGraphicsGetter(picture_);
-    graphicsForeColorSetter(graphics_, 0, kWhite);
+    graphicsForeColorSetter(graphics_, kWhite);
     RuntimeGraphicsFillRect(graphics_, 0, 0, kWidth, kHeight);
     text_.Records().RemoveRun(0);
   }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "graphics/surfaces/Drawable.h"
 #include "graphics/drawing/GraphicsObject.h"
-#include "graphics/port/GraphicsPort.h"
 #include "graphics/pictures/Picture.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/surfaces/DrawableBitmap.h"
 #include "support/AssertionWatcher.h"
 #include "support/CaseName.h"
 #include "support/ViewClasses.h"
@@ -121,9 +121,13 @@ TEST_F(StyledTextPrinterTest, BlocksAreCutAtThePaneAndTakeTheWidthSetBeforeThem)
   EXPECT_EQ(formatter.requests[1].first, 15);
   ASSERT_EQ(formatter.displayed.size(), 2u);
   EXPECT_EQ(formatter.displayed[1].right, second.right);
-  HDC dc = formatter.requests[0].dc;
+  // The block was drawn on the picture's memory DC, which goes when the
+  // drawing ends; its device is the screen.
+  EXPECT_NE(formatter.requests[0].dc, nullptr);
+  HDC dc = GetDC(nullptr);
   EXPECT_EQ(formatter.requests[0].page.right, MulDiv(GetDeviceCaps(dc, HORZRES), 1440, dpiX_));
   EXPECT_EQ(formatter.requests[0].page.bottom, MulDiv(GetDeviceCaps(dc, VERTRES), 1440, dpiY_));
+  ReleaseDC(nullptr, dc);
   RuntimeUnlockObject(printer);
 }
 
@@ -154,7 +158,7 @@ TEST_F(StyledTextPrinterTest, APrinterWhoseTextWentReportsItAndDrawsNothing) {
 
 TEST_F(StyledTextPrinterTest, EachMissingPieceIsReportedWithItsText) {
   ScriptedFormatter formatter(4, 5, TwipsY(10));
-  Drawable withoutBitmap(32, 0, 0);
+  DrawableBitmap withoutBitmap(32, PackPoint(0, 0), PackPoint(0, 0));  // refused: no DIB section, no DC
   RuntimeObject* noPort = RuntimeNewObject(ResolveClassRef(GraphicsClassRef()));
   RuntimeObject* noPane = NewGraphicsObject(CreateGraphicsPort(nullptr));
   RuntimeObject* noDC = NewGraphicsObject(CreateGraphicsPort(&withoutBitmap));

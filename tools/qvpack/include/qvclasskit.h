@@ -51,7 +51,7 @@ void canvasBackdropSetter(RuntimeObject* canvas, int32_t unread, RuntimeObject* 
 void pushButtonTitleSetter(RuntimeObject* button, int32_t unread, QVStringRecord* caption);
 RuntimeObject* newPicture(int32_t width, int32_t height, int32_t depth);
 RuntimeObject* pictureGraphicsGetter(RuntimeObject* picture);
-void graphicsForeColorSetter(RuntimeObject* graphics, int32_t unread, uint32_t color);
+void graphicsForeColorSetter(RuntimeObject* graphics, uint32_t color);
 void RuntimeGraphicsFillRect(RuntimeObject* graphics, int32_t x, int32_t y, int32_t width, int32_t height);
 /* Menus. */
 void RuntimeMenuItemTextSetter(RuntimeObject* item, int32_t unread, QVStringRecord* text);
@@ -98,7 +98,7 @@ struct Subclass {
  * the push button an "actionSource"), "DataControl" with its nine events and
  * its pane, "DataControlAction" (an "actionNotificationReceiver"), the five
  * binding interfaces,
- * "Picture", "Graphics" and "Screen", the database classes ("Database",
+ * "Picture", "Graphics", "RGBSurface", "Group2D" and "Screen", the database classes ("Database",
  * "RecordSet", "DatabaseField", "DatabaseRecord", "ScrollableCursor",
  * "DatabaseQuery" with QueryComplete), and the menu classes "MenuItem" with
  * Action and EnableMenu, "MenuBar", "QuitMenuItem" and "PrefsMenuItem" (the

@@ -46,6 +46,7 @@ void DataControlCreatePane(RuntimeObject* dataControl);
 void DataControlActionDestructor(RuntimeObject* action);
 void RuntimePictureDestructor(RuntimeObject* picture);
 void RuntimeGraphicsDestructor(RuntimeObject* graphics);
+void RGBSurfaceDestructor(RuntimeObject* surface);
 void DatabaseConstructor(RuntimeObject* database);
 void databaseDestructor(RuntimeObject* database);
 void databaseCursorDestructor(RuntimeObject* recordSet);
@@ -77,7 +78,7 @@ namespace qvkit {
 // The sizes of the view classes' objects (ViewLayouts.cpp, which can take the
 // library's layout headers that declare strings in their own type).
 extern const uint32_t kWindowSize, kControlSize, kCanvasSize, kPushButtonSize, kPictureSize,
-    kGraphicsSize, kScreenSize, kMenuItemSize, kMdiWindowSize;
+    kGraphicsSize, kRGBSurfaceSize, kGroup2DSize, kScreenSize, kMenuItemSize, kMdiWindowSize;
 // Those of the text streams and TextEncoding (StreamLayouts.cpp, likewise).
 extern const uint32_t kTextInputStreamSize, kTextOutputStreamSize, kTextEncodingSize;
 // The styled-text classes' sizes and hooks (StyledTextClasses.cpp).
@@ -237,6 +238,8 @@ const FrameworkRow kFrameworkRows[] = {
      RuntimePictureDestructor, nullptr, 0},
     {"Graphics", nullptr, &kGraphicsSize, nullptr, 0, nullptr,
      RuntimeGraphicsDestructor, nullptr, 0},
+    {"RGBSurface", nullptr, &kRGBSurfaceSize, nullptr, 0, nullptr, RGBSurfaceDestructor, nullptr, 0},
+    {"Group2D", nullptr, &kGroup2DSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
     {"Screen", nullptr, &kScreenSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
     {"Database", nullptr, &kDatabaseSize, nullptr, 0, DatabaseConstructor, databaseDestructor, nullptr, 0},
     {"RecordSet", nullptr, &kRecordSetSize, nullptr, 0, nullptr, databaseCursorDestructor, nullptr, 0},

@@ -8,6 +8,8 @@
 #include "controls/control/ControlFields.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
+#include "graphics/pictures/RGBSurface.h"
+#include "graphics/vector/Group2D.h"
 
 namespace qvkit {
 
@@ -18,6 +20,8 @@ extern const uint32_t kCanvasSize = kControlSize + sizeof(CanvasFields);
 extern const uint32_t kPushButtonSize = kControlSize + sizeof(PushButtonFields);
 extern const uint32_t kPictureSize = kHeader + sizeof(PictureFields);
 extern const uint32_t kGraphicsSize = kHeader + sizeof(GraphicsFields);
+extern const uint32_t kRGBSurfaceSize = kHeader + sizeof(RGBSurfaceFields);
+extern const uint32_t kGroup2DSize = kHeader + sizeof(Group2DFields);
 extern const uint32_t kScreenSize = kHeader + sizeof(ScreenFields);
 extern const uint32_t kMenuItemSize = kHeader + sizeof(MenuItemFields);
 extern const uint32_t kMdiWindowSize = kHeader + sizeof(MdiWindowFields);

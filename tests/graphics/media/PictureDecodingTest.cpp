@@ -1,4 +1,4 @@
-#include "graphics/media/PictureCoding.h"
+#include "graphics/media/MediaIO.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -25,10 +25,10 @@ std::vector<uint8_t> BitmapHeaderOnly(int32_t width, int32_t height) {
 }
 
 // Its pixels would need 4 GB, more than a 32-bit process can hold.
-TEST(PictureCoding, AnImageTooLargeForMemoryDecodesAsNil) {
+TEST(PictureDecoding, AnImageTooLargeForMemoryDecodesAsNil) {
   EnsureGraphicsClasses();
   std::vector<uint8_t> bytes = BitmapHeaderOnly(0x7FFF, 0x7FFF);
-  EXPECT_EQ(DecodePicture(bytes.data(), static_cast<uint32_t>(bytes.size())), nullptr);
+  EXPECT_EQ(TheMediaIO().PictureFromBytes(bytes.data(), static_cast<uint32_t>(bytes.size())), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "graphics/media/ImagingFactory.h"
+
+#include "app/startup/Com.h"
+
+IWICImagingFactory* ImagingFactory() {
+  static IWICImagingFactory* factory = [] {
+    EnsureOleInitialized();
+    IWICImagingFactory* made = nullptr;
+    CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                     reinterpret_cast<void**>(&made));
+    return made;
+  }();
+  return factory;
+}
