@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "pelm/io/FileIOStreamPOSIXImp.h"
-#include "pelm/io/TextLines.h"
+#include "pelm/io/binary/FileIOStreamPOSIXImp.h"
+#include "pelm/io/text/TextLines.h"
 #include "strings/classic/GrowableBytes.h"
 
 // A text file read through its own file stream and an encoding object,

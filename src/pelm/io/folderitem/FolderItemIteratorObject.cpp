@@ -1,10 +1,10 @@
-#include "pelm/io/FolderItemIteratorObject.h"
+#include "pelm/io/folderitem/FolderItemIteratorObject.h"
 
 #include <new>
 
 #include "core/objects/ObjectGlue.h"
 #include "core/objects/StaticDescriptors.h"
-#include "pelm/io/FolderItemObject.h"
+#include "pelm/io/folderitem/FolderItemObject.h"
 
 namespace {
 

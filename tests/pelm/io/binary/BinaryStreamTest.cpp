@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "pelm/data/MemoryBlockSupport.h"
-#include "pelm/io/BinaryStreamObject.h"
 #include "pelm/io/IoTestSupport.h"
+#include "pelm/io/binary/BinaryStreamObject.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pelm/io/MemoryBlockStreamImp.h"
+#include "pelm/io/binary/MemoryBlockStreamImp.h"
 
 #include "pelm/data/PelmMemoryBlock.h"
 

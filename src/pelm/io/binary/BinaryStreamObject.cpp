@@ -1,14 +1,14 @@
-#include "pelm/io/BinaryStreamObject.h"
+#include "pelm/io/binary/BinaryStreamObject.h"
 
 #include <memory>
 
 #include "core/objects/ObjectGlue.h"
 #include "core/objects/StaticDescriptors.h"
 #include "pelm/data/PelmMemoryBlock.h"
-#include "pelm/io/FileIOStreamPOSIXImp.h"
-#include "pelm/io/FolderItemObject.h"
-#include "pelm/io/MemoryBlockStreamImp.h"
 #include "pelm/io/OwnedImp.h"
+#include "pelm/io/binary/FileIOStreamPOSIXImp.h"
+#include "pelm/io/binary/MemoryBlockStreamImp.h"
+#include "pelm/io/folderitem/FolderItemObject.h"
 #include "pelm/text/TextEncodingObject.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "pelm/io/BinaryStreamImp.h"
+#include "pelm/io/binary/BinaryStreamImp.h"
 
 // A binary stream over a C standard-I/O stream, which it owns: a file opened
 // by path or adopted from a caller's stream or descriptor. Lock mode 0

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "pelm/io/IoTestSupport.h"
-#include "pelm/io/TextStreamObjects.h"
+#include "pelm/io/text/TextStreamObjects.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "pelm/dates/DateObjects.h"
-#include "pelm/io/FolderItemIteratorObject.h"
 #include "pelm/io/IoTestSupport.h"
+#include "pelm/io/folderitem/FolderItemIteratorObject.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pelm/io/TextLines.h"
+#include "pelm/io/text/TextLines.h"
 
 namespace {
 

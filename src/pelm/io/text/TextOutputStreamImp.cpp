@@ -1,4 +1,4 @@
-#include "pelm/io/TextOutputStreamImp.h"
+#include "pelm/io/text/TextOutputStreamImp.h"
 
 #include "pelm/text/TextEncodingObject.h"
 

@@ -5,8 +5,8 @@
 #include "core/objects/GlueDecl.h"
 #include "core/objects/RuntimeObject.h"
 #include "pelm/core/PelmFrame.h"
-#include "pelm/io/TextInputStreamImp.h"
-#include "pelm/io/TextOutputStreamImp.h"
+#include "pelm/io/text/TextInputStreamImp.h"
+#include "pelm/io/text/TextOutputStreamImp.h"
 #include "strings/text/TextBuffer.h"
 
 // The native data of Pelm.IO.TextInputStream and Pelm.IO.TextOutputStream.

@@ -1,5 +1,5 @@
 #pragma once
-#include "pelm/io/BinaryStreamImp.h"
+#include "pelm/io/binary/BinaryStreamImp.h"
 
 struct MemoryBlockData;
 

@@ -1,5 +1,5 @@
 #include "pelm/core/PelmExceptions.h"
-#include "pelm/io/BinaryStreamImp.h"
+#include "pelm/io/binary/BinaryStreamImp.h"
 
 RuntimeObject* NewIOException(int32_t errorNumber, const char* message) {
   return NewFrameworkException(IOExceptionDecl(), errorNumber, Text::FromUtf8(message));

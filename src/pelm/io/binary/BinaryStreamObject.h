@@ -5,7 +5,7 @@
 #include "core/objects/GlueDecl.h"
 #include "core/objects/RuntimeObject.h"
 #include "pelm/core/PelmFrame.h"
-#include "pelm/io/BinaryStreamImp.h"
+#include "pelm/io/binary/BinaryStreamImp.h"
 #include "strings/text/TextBuffer.h"
 
 // The native data of a Pelm.IO.BinaryStream object.

@@ -7,7 +7,7 @@
 #include "core/objects/GlueDecl.h"
 #include "core/objects/RuntimeObject.h"
 #include "pelm/core/PelmFrame.h"
-#include "pelm/io/PelmFolderItemImp.h"
+#include "pelm/io/folderitem/PelmFolderItemImp.h"
 #include "strings/text/TextBuffer.h"
 
 // The native data of a pelm.IO.FolderItem object.

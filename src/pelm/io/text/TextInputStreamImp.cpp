@@ -1,4 +1,4 @@
-#include "pelm/io/TextInputStreamImp.h"
+#include "pelm/io/text/TextInputStreamImp.h"
 
 #include "pelm/data/PelmMemoryBlock.h"
 #include "pelm/text/TextEncodingObject.h"

@@ -1,9 +1,9 @@
-#include "pelm/io/TextStreamObjects.h"
+#include "pelm/io/text/TextStreamObjects.h"
 
 #include "core/objects/ObjectGlue.h"
 #include "core/objects/StaticDescriptors.h"
-#include "pelm/io/FolderItemObject.h"
 #include "pelm/io/OwnedImp.h"
+#include "pelm/io/folderitem/FolderItemObject.h"
 #include "pelm/text/TextEncodingObject.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/objects/GlueDecl.h"
 #include "core/objects/RuntimeObject.h"
 #include "files/items/FolderChildIterator.h"
-#include "pelm/io/PelmFolderItemImp.h"
+#include "pelm/io/folderitem/PelmFolderItemImp.h"
 
 // The children of a folder item: the classic folder-child iterator, none for
 // an item that is no folder.

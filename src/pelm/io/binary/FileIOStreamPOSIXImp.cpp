@@ -1,4 +1,4 @@
-#include "pelm/io/FileIOStreamPOSIXImp.h"
+#include "pelm/io/binary/FileIOStreamPOSIXImp.h"
 
 #include <io.h>
 

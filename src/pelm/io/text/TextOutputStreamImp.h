@@ -1,5 +1,5 @@
 #pragma once
-#include "pelm/io/FileIOStreamPOSIXImp.h"
+#include "pelm/io/binary/FileIOStreamPOSIXImp.h"
 
 // A text file written through its own file stream and an encoding object,
 // which it holds with a reference; WriteLine ends each line with the

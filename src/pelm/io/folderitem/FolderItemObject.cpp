@@ -1,4 +1,4 @@
-#include "pelm/io/FolderItemObject.h"
+#include "pelm/io/folderitem/FolderItemObject.h"
 
 #include "core/exceptions/ExceptionData.h"
 #include "core/objects/ObjectGlue.h"

@@ -1,4 +1,4 @@
-#include "pelm/io/PelmFolderItemImp.h"
+#include "pelm/io/folderitem/PelmFolderItemImp.h"
 
 #include <windows.h>
 
