@@ -1,4 +1,4 @@
-#include "strings/text/TextCollators.h"
+#include "strings/textrules/TextCollators.h"
 
 #include <unicode/uloc.h>
 

@@ -1,4 +1,4 @@
-#include "strings/text/TextOps.h"
+#include "strings/textrules/TextOps.h"
 
 #include <unicode/ucol.h>
 #include <unicode/unorm.h>
@@ -8,13 +8,13 @@
 #include <cstring>
 #include <random>
 
-#include "pelm/locale/LocaleObject.h"
-#include "pelm/core/PelmExceptions.h"
-#include "strings/text/TextCharacters.h"
 #include "core/exceptions/Raise.h"
-#include "strings/text/TextCollators.h"
+#include "pelm/core/PelmExceptions.h"
+#include "pelm/locale/LocaleObject.h"
+#include "strings/text/TextCharacters.h"
 #include "strings/text/TextConversion.h"
-#include "strings/text/TextQuickSearch.h"
+#include "strings/textrules/TextCollators.h"
+#include "strings/textrules/TextQuickSearch.h"
 
 namespace {
 

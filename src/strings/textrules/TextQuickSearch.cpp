@@ -1,4 +1,4 @@
-#include "strings/text/TextQuickSearch.h"
+#include "strings/textrules/TextQuickSearch.h"
 
 #include <unicode/ucoleitr.h>
 #include <unicode/uset.h>
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "strings/text/TextCollators.h"
+#include "strings/textrules/TextCollators.h"
 
 namespace {
 

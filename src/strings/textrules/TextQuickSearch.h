@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "strings/text/TextOps.h"
 #include "strings/text/TextValue.h"
+#include "strings/textrules/TextOps.h"
 
 // The "en_US" collator's string search without ICU, where a table says what
 // ICU would find: a pattern of printable ASCII in a text whose every unit is a

@@ -1,9 +1,9 @@
-#include "strings/text/TextSearch.h"
+#include "strings/textrules/TextSearch.h"
 
 #include <cstring>
 
-#include "strings/text/UnicodeCase.h"
 #include "strings/encodings/Utf8.h"
+#include "strings/textrules/UnicodeCase.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "strings/text/TextSplitJoin.h"
+#include "strings/textrules/TextSplitJoin.h"
 
 #include "core/exceptions/Assert.h"
 #include "strings/text/TextCharacters.h"
-#include "strings/text/TextOps.h"
-#include "strings/text/TextQuickSearch.h"
+#include "strings/textrules/TextOps.h"
+#include "strings/textrules/TextQuickSearch.h"
 #include "values/arrays/ArrayElementOps.h"
 
 namespace {

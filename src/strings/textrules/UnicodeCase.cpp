@@ -1,4 +1,4 @@
-#include "strings/text/UnicodeCase.h"
+#include "strings/textrules/UnicodeCase.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,7 +13,7 @@ struct CasePair {
   uint16_t to;
 };
 
-#include "strings/text/CaseTables.inc"
+#include "strings/textrules/CaseTables.inc"
 
 enum class CaseMapping { Upper, Lower, Title };
 

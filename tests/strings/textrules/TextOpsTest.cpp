@@ -4,7 +4,7 @@
 #include <string>
 
 #include "strings/NumberTextSupport.h"
-#include "strings/text/TextOps.h"
+#include "strings/textrules/TextOps.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "strings/NumberTextSupport.h"
-#include "strings/text/RandomTexts.h"
-#include "strings/text/TextQuickSearch.h"
+#include "strings/textrules/RandomTexts.h"
+#include "strings/textrules/TextQuickSearch.h"
 
 namespace {
 

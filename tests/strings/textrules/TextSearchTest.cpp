@@ -1,4 +1,4 @@
-#include "strings/text/TextSearch.h"
+#include "strings/textrules/TextSearch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "strings/text/UnicodeCase.h"
+#include "strings/textrules/UnicodeCase.h"
 
 #include <gtest/gtest.h>
 
