@@ -17,7 +17,7 @@
 #include "controls/canvas/Canvas.h"
 #include "controls/container/ContainerHost.h"
 #include "controls/control/Control.h"
-#include "controls/pushbutton/PushButton.h"
+#include "controls/buttons/PushButton.h"
 #include "graphics/GraphicsTestClasses.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"

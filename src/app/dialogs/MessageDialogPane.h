@@ -2,7 +2,7 @@
 #include "app/MessageDialog.h"
 #include "app/dialogs/MessageDialogLayout.h"
 #include "app/windows/WindowPane.h"
-#include "controls/pushbutton/PushButton.h"
+#include "controls/buttons/PushButton.h"
 
 // Where the record's texts and buttons go, measured through the port.
 DialogLayout MeasureMessageDialog(GraphicsPort* port, MessageDialog* dialog, int32_t workAreaWidth);

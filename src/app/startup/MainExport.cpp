@@ -10,7 +10,7 @@
 #include "app/threads/Scheduler.h"
 #include "app/timers/WinTimer.h"
 #include "app/windows/WindowClasses.h"
-#include "controls/UxTheme.h"
+#include "controls/styles/UxThemeBinding.h"
 #include "core/Export.h"
 #include "core/exceptions/RuntimeException.h"
 #include "core/loader/ImageLoaderWindows.h"

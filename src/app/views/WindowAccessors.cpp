@@ -49,13 +49,8 @@ RuntimeObject* HostOf(RuntimeObject* window) {
   return fields && !fields->pane ? fields->hostControl : nullptr;
 }
 
-// New bounds reach the native window at once, except for a placement-free
-// dialog or sheet (placement 0, frame 2 or 4), whose bounds wait for the loop.
-bool AppliesBoundsAtOnce(const WindowFields* fields) {
-  return !(fields->placement == 0 && (fields->frame == 2 || fields->frame == 4));
-}
-
-// Moves keep the size and sizes keep the place.
+// Moves keep the size and sizes keep the place; a placement-free dialog or
+// sheet applies them only when the loop next runs.
 void SetOpenBound(RuntimeObject* window, int32_t selector, int32_t value) {
   WindowFields* fields = WindowFieldsOf(window);
   RunViewWindowPane* pane = fields->pane;
@@ -71,7 +66,7 @@ void SetOpenBound(RuntimeObject* window, int32_t selector, int32_t value) {
     bounds.bottom = Narrow16(bounds.top + value);
     pane->ResizeContent(bounds.Width(), value, false);
   }
-  if (AppliesBoundsAtOnce(fields)) pane->ApplyPendingBounds();
+  if (!(fields->placement == 0 && (fields->frame == 2 || fields->frame == 4))) pane->ApplyPendingBounds();
 }
 
 void SetClosedBound(Rect16* bounds, int32_t selector, int32_t value) {
@@ -138,7 +133,7 @@ QV_EXPORT void WindowMenuBarSetter(RuntimeObject* window, int32_t, RuntimeObject
   RuntimeLockObject(held);
   ReplaceCountedObject(&fields->menuBar, menuBar);
   RunViewWindowPane* pane = fields->pane;
-  if (pane) InstallWindowMenuBar(pane, menuBar, fields->fullScreen != 0, AppliesBoundsAtOnce(fields));
+  if (pane) InstallWindowMenuBar(pane, menuBar, fields->fullScreen != 0);
   RuntimeUnlockObject(held);
 }
 

@@ -43,12 +43,6 @@ uint32_t SwapToColorRef(uint32_t color) {
   return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
 }
 
-SubPane* ParentPaneOf(RuntimeObject* control) {
-  ControlFields* fields = ControlFieldsOf(control);
-  SubPane* parentPane = ControlFieldsOf(fields->parent) ? ControlFieldsOf(fields->parent)->pane : nullptr;
-  return parentPane ? parentPane : fields->contentPane;
-}
-
 }  // namespace
 
 ClassRef* CanvasClassRef() { return BindFrameworkClassRef(&gCanvasClass, "Canvas", gCanvasEvents); }

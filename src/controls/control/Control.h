@@ -22,6 +22,13 @@ inline SubPane* ControlPane(RuntimeObject* control) {
   ControlFields* fields = ControlFieldsOf(control);
   return fields ? fields->pane : nullptr;
 }
+// Where the control's pane goes: its parent control's pane, or the window's
+// content pane when the parent control has none (or there is no parent).
+inline SubPane* ParentPaneOf(RuntimeObject* control) {
+  ControlFields* fields = ControlFieldsOf(control);
+  SubPane* parentPane = ControlPane(fields->parent);
+  return parentPane ? parentPane : fields->contentPane;
+}
 
 QV_EXPORT void RuntimeControlInitializer(RuntimeObject* control);
 QV_EXPORT void RuntimeControlFinalizer(RuntimeObject* control);

@@ -99,6 +99,62 @@ static_assert(offsetof(PushButtonFields, actionReceivers) == 24);
 static_assert(offsetof(PushButtonFields, buttonStyle) == 28);
 static_assert(sizeof(PushButtonFields) == 32);
 
+// Check boxes add these after the control's fields.
+struct CheckBoxFields {
+  StringRecord* dataSource;
+  StringRecord* dataField;
+  StringRecord* caption;
+  void* listener;  // owned, made by CreatePane
+  ControlTextStyle style;
+  uint8_t value;
+  uint8_t busy;  // while its Action fires
+  NotificationReceiverNode* dataReceivers;
+  NotificationReceiverNode* checkedReceivers;
+  NotificationReceiverNode* uncheckedReceivers;
+  int32_t state;  // 0 unchecked, 1 checked, 2 indeterminate
+};
+static_assert(offsetof(CheckBoxFields, dataSource) == 0);
+static_assert(offsetof(CheckBoxFields, dataField) == 4);
+static_assert(offsetof(CheckBoxFields, caption) == 8);
+static_assert(offsetof(CheckBoxFields, listener) == 12);
+static_assert(offsetof(CheckBoxFields, style) == 16);
+static_assert(offsetof(CheckBoxFields, value) == 28);
+static_assert(offsetof(CheckBoxFields, busy) == 29);
+static_assert(offsetof(CheckBoxFields, dataReceivers) == 32);
+static_assert(offsetof(CheckBoxFields, checkedReceivers) == 36);
+static_assert(offsetof(CheckBoxFields, uncheckedReceivers) == 40);
+static_assert(offsetof(CheckBoxFields, state) == 44);
+static_assert(sizeof(CheckBoxFields) == 48);
+
+// Radio buttons add these after the control's fields.
+struct RadioButtonFields {
+  StringRecord* caption;
+  void* listener;  // owned, made by CreatePane
+  ControlTextStyle style;
+  uint8_t value;
+  uint8_t busy;  // while its Action fires
+  NotificationReceiverNode* checkedReceivers;
+  NotificationReceiverNode* uncheckedReceivers;
+};
+static_assert(offsetof(RadioButtonFields, caption) == 0);
+static_assert(offsetof(RadioButtonFields, listener) == 4);
+static_assert(offsetof(RadioButtonFields, style) == 8);
+static_assert(offsetof(RadioButtonFields, value) == 20);
+static_assert(offsetof(RadioButtonFields, busy) == 21);
+static_assert(offsetof(RadioButtonFields, checkedReceivers) == 24);
+static_assert(offsetof(RadioButtonFields, uncheckedReceivers) == 28);
+static_assert(sizeof(RadioButtonFields) == 32);
+
+// The action parts of check boxes and radio buttons ("Sys$CheckBoxAction",
+// "Sys$RadioButtonAction"), after the object header.
+struct ButtonActionFields {
+  RuntimeObject* control;  // counted
+  int32_t kind;            // 1 checked, 0 unchecked
+};
+static_assert(offsetof(ButtonActionFields, control) == 0);
+static_assert(offsetof(ButtonActionFields, kind) == 4);
+static_assert(sizeof(ButtonActionFields) == 8);
+
 inline ControlFields* ControlFieldsOf(RuntimeObject* control) {
   return control ? reinterpret_cast<ControlFields*>(control + 1) : nullptr;
 }
@@ -108,6 +164,18 @@ inline CanvasFields* CanvasFieldsOf(RuntimeObject* canvas) {
 inline PushButtonFields* PushButtonFieldsOf(RuntimeObject* button) {
   return button ? reinterpret_cast<PushButtonFields*>(ControlFieldsOf(button) + 1) : nullptr;
 }
+
+inline CheckBoxFields* CheckBoxFieldsOf(RuntimeObject* box) {
+  return box ? reinterpret_cast<CheckBoxFields*>(ControlFieldsOf(box) + 1) : nullptr;
+}
+inline RadioButtonFields* RadioButtonFieldsOf(RuntimeObject* radio) {
+  return radio ? reinterpret_cast<RadioButtonFields*>(ControlFieldsOf(radio) + 1) : nullptr;
+}
+inline ButtonActionFields* ButtonActionFieldsOf(RuntimeObject* part) {
+  return part ? reinterpret_cast<ButtonActionFields*>(part + 1) : nullptr;
+}
+// Where a control kind's own fields begin, counted from the end of the object header.
+constexpr uint32_t kControlKindFields = sizeof(ControlFields);
 
 // The control classes and their bound events.
 enum class ControlEvent : int32_t { CreatePane, Open, Close, Count };

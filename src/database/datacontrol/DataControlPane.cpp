@@ -4,7 +4,7 @@
 
 #include "app/loop/Focus.h"
 #include "app/windows/WindowClasses.h"
-#include "controls/styles/VisualStyles.h"
+#include "controls/styles/PlatformTraits.h"
 #include "database/datacontrol/CursorExports.h"
 #include "database/datacontrol/DataControlFields.h"
 #include "database/datacontrol/DataControlListener.h"
@@ -186,7 +186,7 @@ void DataControlPane::ClearHover() {
 }
 
 void DataControlPane::MouseMove(int32_t x, int32_t y) {
-  if (!VisualStylesActive()) return;
+  if (!Platform().visualStyles) return;
   NavigatorButton button = LiveButtonAt(x + Left(), y + Top());
   if (button == NavigatorButton::None) return ClearHover();
   if (!IsEnabled() || button == hover_) return;
@@ -197,5 +197,5 @@ void DataControlPane::MouseMove(int32_t x, int32_t y) {
 }
 
 void DataControlPane::MouseExit() {
-  if (VisualStylesActive()) ClearHover();
+  if (Platform().visualStyles) ClearHover();
 }

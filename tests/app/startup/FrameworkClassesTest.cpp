@@ -16,7 +16,7 @@
 #include "app/views/WindowFields.h"
 #include "controls/canvas/Canvas.h"
 #include "controls/control/ControlFields.h"
-#include "controls/pushbutton/PushButton.h"
+#include "controls/buttons/PushButton.h"
 #include "core/events/ObjectCursor.h"
 #include "database/datacontrol/DataControlFields.h"
 #include "database/query/DatabaseQuery.h"

@@ -2,7 +2,7 @@
 // moving, filling the bound controls, writing them back, adding and deleting.
 #include "DataControlFixture.h"
 #include "app/loop/Focus.h"
-#include "controls/styles/VisualStyles.h"
+#include "controls/styles/PlatformTraits.h"
 #include "core/exceptions/Raise.h"
 #include "database/datacontrol/CursorExports.h"
 #include "strings/encodings/EncodingObjects.h"
@@ -305,10 +305,11 @@ TEST_F(DataControlRecords, TheNavigatorMovesOnAReleaseOverThePressedButtonUnless
 TEST_F(DataControlRecords, OnlyWithVisualStylesTheLiveButtonUnderTheMouseIsHot) {
   ControlFieldsOf(dataControl)->bounds = MakeRect16(0, 0, 20, 200);
   DataControlPane* pane = Open({"name"}, Names({"a", "b", "c"}));
-  OverrideVisualStyles(0);
+  const PlatformTraits classic = {false, false}, themed = {true, false};
+  OverridePlatformTraits(&classic);
   pane->MouseMove(165, 5);
   EXPECT_EQ(pane->Hover(), NavigatorButton::None) << "classic drawing has no hot buttons";
-  OverrideVisualStyles(1);
+  OverridePlatformTraits(&themed);
   pane->MouseMove(5, 5);  // first: dead on the first row
   EXPECT_EQ(pane->Hover(), NavigatorButton::None);
   pane->MouseMove(185, 5);
@@ -323,7 +324,7 @@ TEST_F(DataControlRecords, OnlyWithVisualStylesTheLiveButtonUnderTheMouseIsHot) 
   EXPECT_EQ(pane->Pressed(), NavigatorButton::None) << "nor a press";
   pane->MouseExit();
   EXPECT_EQ(pane->Hover(), NavigatorButton::None);
-  OverrideVisualStyles(-1);
+  OverridePlatformTraits(nullptr);
 }
 
 struct ButtonSizeCase {

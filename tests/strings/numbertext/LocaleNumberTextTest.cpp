@@ -6,9 +6,9 @@
 #include <unicode/uloc.h>
 
 #include "strings/LocaleObjectSupport.h"
-#include "strings/NumberTextSupport.h"
 #include "strings/numbertext/IntegerText.h"
-#include "strings/textrules/TextOps.h"
+#include "strings/NumberTextSupport.h"
+#include "strings/text/TextOps.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // that mass-property input and plugins find by name, and its action, an
 // action receiver.
 #include "app/timers/TimerObject.h"
-#include "controls/pushbutton/PushButton.h"
+#include "controls/buttons/PushButton.h"
 #include "database/datacontrol/DataControl.h"
 #include "database/datacontrol/DataControlFields.h"
 #include "KitMembers.h"
