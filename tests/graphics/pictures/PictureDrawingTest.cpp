@@ -74,6 +74,19 @@ TEST(DrawPicture, CopiesOneToOneExactlyAndScalesByTheRectangles) {
       ASSERT_EQ(SurfacePixel(target.get(), x + 3, y + 4), uint32_t(x) << 16 | uint32_t(y) << 8) << x << "," << y;
 }
 
+// A copy to another size is stretched with HALFTONE, which averages the
+// source pixels under each target pixel.
+TEST(DrawPicture, AScaledCopyMatchesItsReference) {
+  EnsurePictureTestClasses();
+  ObjectRef ramp = Ramp();
+  ObjectRef target = FilledPicture(150, 75, 32, 0);
+  {
+    ObjectRef g(pictureGraphicsGetter(target.get()));
+    RuntimeGraphicsDrawPicture(g.get(), ramp.get(), 0, 0, 150, 75, 0, 0, 100, 50);
+  }
+  EXPECT_TRUE(MatchesReferenceImage("graphics", "halftone_scaled_ramp", PicturePixels(target.get()), {2, 0}));
+}
+
 // With a mask every channel becomes target x m / 255 + (255 - m) x source /
 // 255 for the mask's grey m, at 24 and at 32 bits.
 TEST(DrawPicture, BlendsThroughTheMask) {

@@ -2,6 +2,7 @@
 // Pictures made, filled and read back through the exports, as compiled code does.
 #include "files/objects/FolderItemTestSupport.h"
 #include "graphics/GraphicsTestClasses.h"
+#include "support/ReferenceImage.h"
 
 // The picture classes and those that picture data pass through: folder
 // items for the temporary files, MemoryBlock for the bytes.
@@ -34,4 +35,14 @@ inline uint32_t SurfacePixel(RuntimeObject* picture, int32_t x, int32_t y) {
 inline void DrawWhole(RuntimeObject* target, RuntimeObject* picture, int32_t x = 0, int32_t y = 0) {
   ObjectRef g(pictureGraphicsGetter(target));
   RuntimeGraphicsDrawPicture(g.get(), picture, x, y, -10000, -10000, 0, 0, -10000, -10000);
+}
+
+// A picture of 16 bits or more as a reference image takes it, read through
+// its RGBSurface.
+inline PixelImage PicturePixels(RuntimeObject* picture) {
+  PixelImage image{pictureWidthGetter(picture), pictureHeightGetter(picture), {}};
+  ObjectRef surface(pictureRGBSurfaceGetter(picture, 0));
+  for (int32_t y = 0; y < image.height; ++y)
+    for (int32_t x = 0; x < image.width; ++x) image.pixels.push_back(rgbSurfaceGetPixel(surface.get(), x, y));
+  return image;
 }
