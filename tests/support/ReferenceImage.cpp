@@ -73,20 +73,24 @@ std::wstring HostPath(const std::string& path) {
   return !path.empty() && path[0] == '/' ? L"Z:" + wide : wide;
 }
 
+// Read through GetDIBits, which gives the rows top first whatever the
+// bitmap's own order (the section's header does not say it reliably).
 PixelImage ImageOfDib(HBITMAP dib) {
-  DIBSECTION section = {};
+  BITMAP bitmap = {};
   PixelImage image;
-  if (GetObjectW(dib, sizeof section, &section) != sizeof section || section.dsBm.bmBitsPixel != 32) return image;
+  if (!GetObjectW(dib, sizeof bitmap, &bitmap) || bitmap.bmWidth <= 0 || bitmap.bmHeight <= 0) return image;
   GdiFlush();
-  image.width = section.dsBm.bmWidth;
-  image.height = section.dsBm.bmHeight;
-  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-  bool bottomUp = section.dsBmih.biHeight > 0;
-  const auto* bits = static_cast<const uint32_t*>(section.dsBm.bmBits);
-  for (int32_t y = 0; y < image.height; ++y) {
-    const uint32_t* row = bits + static_cast<size_t>(bottomUp ? image.height - 1 - y : y) * image.width;
-    for (int32_t x = 0; x < image.width; ++x) image.pixels[static_cast<size_t>(y) * image.width + x] = row[x] & 0xFFFFFF;
-  }
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), bitmap.bmWidth, -bitmap.bmHeight, 1, 32, BI_RGB};
+  std::vector<uint32_t> pixels(static_cast<size_t>(bitmap.bmWidth) * bitmap.bmHeight);
+  HDC screen = GetDC(nullptr);
+  int rows = GetDIBits(screen, dib, 0, bitmap.bmHeight, pixels.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  if (rows != bitmap.bmHeight) return image;
+  for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+  image.width = bitmap.bmWidth;
+  image.height = bitmap.bmHeight;
+  image.pixels = std::move(pixels);
   return image;
 }
 

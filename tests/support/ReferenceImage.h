@@ -23,7 +23,7 @@ struct ImageTolerance {
   int32_t pixels = 0;
 };
 
-// The pixels of a 32-bit DIB section (top-down or bottom-up).
+// The pixels of a bitmap (a DIB section of any depth and row order, or a device bitmap).
 PixelImage ImageOfDib(HBITMAP dib);
 // The pixels of a screen rectangle, read back through a DIB section.
 PixelImage ImageOfScreen(const RECT& area);

@@ -7,6 +7,7 @@
 #include "app/windows/WindowPlacement.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/port/GDIGraphicsPort.h"
+#include "graphics/text/FontCache.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/functions/ClassicNativeFunctions.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 constexpr int32_t kPlacementCentredOnFrontScreen = 5;
 constexpr int32_t kTextControlId = 0xFFFF;
-
-FontSpec Font(const char* name) {
-  FontSpec spec;
-  spec.name = MORVstring(name, kEncodingASCII);
-  return spec;
-}
 
 const char* const kDefaultCaptions[3] = {"OK", "Cancel", "Alternate Action"};
 constexpr int32_t kRoleOfButton[3] = {kRoleAction, kRoleCancel, kRoleAlternate};
@@ -29,11 +24,11 @@ MORVstring* CaptionField(MessageDialog* dialog, DialogButton button) {
   return fields[button];
 }
 
-// The fonts of the message, the explanation and the buttons.
+// The fonts of the message, the explanation and the buttons, at the default size.
 struct DialogFonts {
-  FontSpec message = Font("System");
-  FontSpec explanation = Font("SmallSystem");
-  FontSpec buttons = Font("System");
+  TextStyle message = PlainTextStyle("System", 0, kTextUnitDefault);
+  TextStyle explanation = PlainTextStyle("SmallSystem", 0, kTextUnitDefault);
+  TextStyle buttons = PlainTextStyle("System", 0, kTextUnitDefault);
 };
 
 const DialogFonts& Fonts() {
@@ -62,20 +57,20 @@ class PortMeasurer : public DialogMeasurer {
   }
 
  private:
-  double Width(const FontSpec& font, const MORVstring& text) {
+  double Width(const TextStyle& font, const MORVstring& text) {
     port_->SetTextStyle(font);
-    return port_->StringWidth(text);
+    return port_->StringWidth(text, true);
   }
-  int32_t Height(const FontSpec& font, const MORVstring& text, int32_t wrap) {
+  int32_t Height(const TextStyle& font, const MORVstring& text, int32_t wrap) {
     port_->SetTextStyle(font);
     return port_->StringHeight(text, wrap);
   }
 
   GraphicsPort* port_;
   MessageDialog* dialog_;
-  const FontSpec& message_;
-  const FontSpec& explanation_;
-  const FontSpec& buttons_;
+  const TextStyle& message_;
+  const TextStyle& explanation_;
+  const TextStyle& buttons_;
 };
 
 int32_t WorkAreaWidth() {
@@ -83,9 +78,9 @@ int32_t WorkAreaWidth() {
   return ScreenGeometry(0, &screen) ? screen.availableWidth : GetSystemMetrics(SM_CXSCREEN);
 }
 
-SystemIcon IconOfKind(int32_t icon) {
-  const SystemIcon icons[4] = {SystemIcon::kInformation, SystemIcon::kExclamation, SystemIcon::kHand,
-                               SystemIcon::kQuestion};
+// The dialog's icons, note, caution, stop and question, as the port's kinds.
+int32_t IconOfKind(int32_t icon) {
+  const int32_t icons[4] = {kIconNote, kIconCaution, kIconStop, kIconQuestion};
   return icons[icon];
 }
 
@@ -103,7 +98,7 @@ MessageDialogPane::MessageDialogPane(MessageDialog* dialog, int32_t frameType)
       dialog_(dialog) {}
 
 MessageDialogPane::~MessageDialogPane() {
-  if (buttonHandle_) DeleteObject(buttonHandle_);
+  if (buttonHandle_) ReleaseFontHandle(buttonHandle_);
 }
 
 void MessageDialogPane::LayOut() {
@@ -137,7 +132,7 @@ void MessageDialogPane::AddTextForReaders() {
 }
 
 void MessageDialogPane::MakeButtons(const DialogLayout& layout) {
-  buttonHandle_ = CreateFontForSpec(Fonts().buttons);
+  buttonHandle_ = AcquireFontHandle(&Fonts().buttons);
   const bool visible[3] = {true, dialog_->cancelVisible != 0, dialog_->alternateVisible != 0};
   for (int32_t b = kActionButton; b <= kAlternateButton; ++b) {
     if (!visible[b]) continue;
@@ -177,9 +172,9 @@ void MessageDialogPane::Paint(GraphicsPort* port, const Rect16*, int32_t) {
   if (dialog_->icon >= 0 && dialog_->icon <= 3)
     port->DrawIcon(IconOfKind(dialog_->icon), kDialogMargin, kDialogTop, kDialogIconSize, kDialogIconSize);
   port->SetTextStyle(Fonts().message);
-  port->DrawStringWrapped(dialog_->message, messageRect_);
+  port->DrawStringWrapped(dialog_->message, messageRect_, kAlignLeft);
   port->SetTextStyle(Fonts().explanation);
-  port->DrawStringWrapped(dialog_->explanation, explanationRect_);
+  port->DrawStringWrapped(dialog_->explanation, explanationRect_, kAlignLeft);
 }
 
 void MessageDialogPane::Action(SubPane* pane) {

@@ -100,6 +100,17 @@ bool IsWindowsVistaOrLater() {
   return VerifyVersionInfoW(&version, VER_MAJORVERSION | VER_MINORVERSION | VER_SERVICEPACKMAJOR, mask);
 }
 
+int32_t UserDefaultCharset() {
+  DWORD codePage = 0;
+  if (!GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                      reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / sizeof(wchar_t)))
+    codePage = GetACP();
+  CHARSETINFO info = {};
+  if (!TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(codePage)), &info, TCI_SRCCODEPAGE))
+    return DEFAULT_CHARSET;
+  return static_cast<int32_t>(info.ciCharset);
+}
+
 void HimetricPixelConvert(bool toHimetric, int32_t* x, int32_t* y) {
   int32_t dpiX, dpiY;
   ScreenResolution(&dpiX, &dpiY);

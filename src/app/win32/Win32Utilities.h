@@ -9,6 +9,8 @@
 class SubPane;
 
 bool IsWindowsVistaOrLater();
+// The GDI character set of the user locale's default ANSI code page.
+int32_t UserDefaultCharset();
 // Between screen pixels and HIMETRIC units (0.01 mm) at the screen's resolution.
 void HimetricPixelConvert(bool toHimetric, int32_t* x, int32_t* y);
 // Blits a packed DIB in global memory from the source rectangle to the

@@ -14,7 +14,6 @@ DrawablePane::DrawablePane(PackedPoint topLeft, PackedPoint bottomRight) {
 DrawablePane::~DrawablePane() {
   if (CurrentPane() == this) EndCurrentGraphicsPort();
   TellPaneObservers(this);
-  StringRelease(textFont_);
 }
 
 void DrawablePane::StoreBounds(const Rect16& bounds) {
@@ -23,13 +22,28 @@ void DrawablePane::StoreBounds(const Rect16& bounds) {
   height_ = bounds.Height();
 }
 
+// A second delegate is a broken invariant, reported, and replaces the first.
 void DrawablePane::SetDelegate(ViewDelegate* delegate) {
-  QV_CHECK_TEXT(!delegate_, "not mDelegate");
+  if (delegate_) AssertFailed("Common\\ClassLib\\pane", 344, "not mDelegate", "", "");
   delegate_ = delegate;
 }
 
-// A new port for the pane, owned by the caller.
-GraphicsPort* DrawablePane::NewGraphicsPort() { return CreateGraphicsPort(this); }
+GraphicsPort* DrawablePane::NewGraphicsPort() {
+  GraphicsPort* port = CreateGraphicsPort(this);
+  if (!port) return nullptr;
+  port->SetTextFont(textFont_);
+  port->SetTextSize(textSize_);
+  port->SetStyleBits(textStyleBits_);
+  port->SetTextUnit(textUnit_);
+  return port;
+}
+
+void DrawablePane::EraseAll() {
+  GraphicsPort* port = NewGraphicsPort();
+  if (!port) return;
+  port->ClearRect(bounds_);
+  port->Release();
+}
 
 HDC__* DrawablePane::AcquireDC(bool* mustRelease) {
   *mustRelease = false;

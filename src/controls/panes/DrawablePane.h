@@ -31,9 +31,11 @@ class DrawablePane {
   virtual void MouseExit() {}
   // After the view has been opened.
   virtual void Opened() {}
-  // A new port for the pane, owned by the caller; nil when none can be made.
+  // A new port for the pane with its text font, size, style bits and unit,
+  // owned by the caller; nil when none can be made.
   virtual GraphicsPort* NewGraphicsPort();
-  virtual void EraseAll() {}
+  // Clears the pane's bounds through a port of its own.
+  virtual void EraseAll();
   // A query that every pane and surface of the library answers true.
   virtual bool ReservedFlagQuery() { return true; }
   // False: the pane has no background of its own.
@@ -57,6 +59,13 @@ class DrawablePane {
   const Rect16& SavedBounds() const { return savedBounds_; }
   void KeepSavedBounds() { savedBounds_ = bounds_; }
   float TextSize() const { return textSize_; }
+  uint8_t TextUnit() const { return textUnit_; }
+  // The font name a new port starts with; nil leaves the port's own.
+  const MORVstring& TextFont() const { return textFont_; }
+  void SetTextFont(const MORVstring& font) { textFont_ = font; }
+  // Bold 1, italic 2, underline 4, as the ports take them.
+  uint8_t TextStyleBits() const { return textStyleBits_; }
+  void SetTextStyleBits(uint8_t bits) { textStyleBits_ = bits; }
   bool MouseInside() const { return mouseInside_; }
   void SetMouseInside(bool inside) { mouseInside_ = inside; }
 
@@ -76,7 +85,7 @@ class DrawablePane {
   Rect16 savedBounds_;
   int32_t width_ = 0;
   int32_t height_ = 0;
-  StringRecord* textFont_ = nullptr;
+  MORVstring textFont_;
   uint8_t textStyleBits_ = 0;
   uint8_t textUnit_ = 0;
   bool mouseInside_ = false;

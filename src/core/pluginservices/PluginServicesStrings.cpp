@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Assert.h"
 #include "core/pluginservices/PluginProperties.h"
 #include "core/pluginservices/PluginServices.h"
@@ -66,17 +67,7 @@ QV_EXPORT TextEncodingCode MORVGetFontEncoding(StringRecord* fontName) {
   return FontTextEncoding(MORVstring(fontName));
 }
 
-QV_EXPORT uint32_t MORVGetWin32Charset() {
-  DWORD codePage = 0;
-  if (!GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
-                      reinterpret_cast<LPSTR>(&codePage), sizeof codePage))
-    codePage = GetACP();
-  CHARSETINFO info = {};
-  if (!TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(codePage)), &info,
-                            TCI_SRCCODEPAGE))
-    return DEFAULT_CHARSET;
-  return info.ciCharset;
-}
+QV_EXPORT uint32_t MORVGetWin32Charset() { return static_cast<uint32_t>(UserDefaultCharset()); }
 
 QV_EXPORT void MORVStripAmpersands(StringRecord** s) {
   if (!s || !*s) return;

@@ -91,7 +91,8 @@ QV_EXPORT uint32_t graphicsPixelGetter(RuntimeObject* graphics, int32_t x, int32
   if (!port) return 0;
   int32_t ox, oy;
   GraphicsOriginOffset(graphics, &ox, &oy);
-  return RGBAFromPortColor(port->GetPixel(x + ox, y + oy));
+  PortColor color = 0;
+  return RGBAFromPortColor(*port->GetPixel(&color, x + ox, y + oy));
 }
 
 QV_EXPORT void graphicsPixelSetter(RuntimeObject* graphics, int32_t x, int32_t y, uint32_t color) {

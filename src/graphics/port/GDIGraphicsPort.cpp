@@ -1,66 +1,79 @@
 #include "graphics/port/GDIGraphicsPort.h"
 
-#include <algorithm>
-
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/panes/DrawablePane.h"
+#include "core/exceptions/Assert.h"
 #include "graphics/port/ActivePort.h"
-#include "strings/classic/StringDerivations.h"
+#include "graphics/text/FontCache.h"
 
 namespace {
 
-NONCLIENTMETRICSW SystemMetrics() {
-  NONCLIENTMETRICSW metrics = {};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  return metrics;
+// Shared by every GDI port, since only one draws at a time: the clip the
+// device context had when the drawing port began, whether it had one, and
+// whether the port has changed it.
+HRGN SavedClip() {
+  static HRGN region = CreateRectRgn(0, 0, 0, 0);
+  return region;
+}
+bool gContextHadClip = false;
+bool gClipChanged = false;
+
+// The region held so far narrowed by another (a copy of it when none is held yet).
+void Narrow(HRGN* held, HRGN by) {
+  if (!by) return;
+  if (!*held) {
+    *held = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(*held, by, nullptr, RGN_COPY);
+  } else {
+    CombineRgn(*held, *held, by, RGN_AND);
+  }
 }
 
-// "System" is the font of message boxes, "SmallSystem" that of status bars;
-// any other name is looked up with the message font's height.
-LOGFONTW LogFontFor(const FontSpec& spec) {
-  NONCLIENTMETRICSW metrics = SystemMetrics();
-  LOGFONTW font = spec.name.EqualsCStringNoCase("SmallSystem") ? metrics.lfStatusFont : metrics.lfMessageFont;
-  bool system = spec.name.IsEmpty() || spec.name.EqualsCStringNoCase("System") ||
-                spec.name.EqualsCStringNoCase("SmallSystem");
-  if (!system) {
-    MORVstring wide = StringToUtf16(spec.name);
-    uint32_t units = std::min<uint32_t>(wide.ByteLength() / 2, LF_FACESIZE - 1);
-    for (uint32_t i = 0; i < units; ++i) font.lfFaceName[i] = static_cast<wchar_t>(wide.Utf16Ptr()[i]);
-    font.lfFaceName[units] = 0;
-  }
-  if (spec.size > 0) {
-    HDC screen = GetDC(nullptr);
-    font.lfHeight = -MulDiv(static_cast<int>(spec.size), GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
-  }
-  if (spec.bold) font.lfWeight = FW_BOLD;
-  font.lfItalic = spec.italic;
-  font.lfUnderline = spec.underline;
-  return font;
+// A copy of the region in the port's slot, made on first use and then overwritten.
+void CopyRegionInto(HRGN* slot, HRGN region) {
+  if (!*slot) *slot = CreateRectRgn(0, 0, 0, 0);
+  CombineRgn(*slot, region, nullptr, RGN_COPY);
 }
 
-bool SameFont(const FontSpec& a, const FontSpec& b) {
-  return a.name.CompareExact(b.name) == 0 && a.bold == b.bold && a.italic == b.italic &&
-         a.underline == b.underline && a.size == b.size;
+bool IsRootPane(DrawablePane* surface) {
+  if (!surface || !surface->IsSubPane()) return false;
+  auto* pane = static_cast<SubPane*>(surface);
+  return RootWindowPane(pane) == pane;
 }
 
-LPCSTR SystemIconId(SystemIcon icon) {
-  switch (icon) {
-    case SystemIcon::kHand: return IDI_HAND;
-    case SystemIcon::kInformation: return IDI_INFORMATION;
-    case SystemIcon::kExclamation: return IDI_EXCLAMATION;
-    case SystemIcon::kQuestion: return IDI_QUESTION;
-  }
-  return IDI_INFORMATION;
-}
+DrawTextCall gDrawText = DrawTextW;
 
 }  // namespace
 
+int PortDrawText(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
+  return gDrawText(dc, text, count, rect, format);
+}
+
+DrawTextCall SetPortDrawText(DrawTextCall call) {
+  DrawTextCall previous = gDrawText;
+  gDrawText = call ? call : DrawTextW;
+  return previous;
+}
+
 GDIGraphicsPort::~GDIGraphicsPort() {
   if (ActiveGraphicsPort() == this) EndDrawing();
-  if (font_) DeleteObject(font_);
+  if (gdi_.font) ReleaseFontHandle(gdi_.font);
+  if (gdi_.clipRegion) DeleteObject(gdi_.clipRegion);
+  if (gdi_.updateRegion) DeleteObject(gdi_.updateRegion);
+  if (gdi_.acquiredDC && Surface()) Surface()->ReleaseDC(gdi_.mustRelease != 0);
+}
+
+HDC GDIGraphicsPort::GetPortDC() {
+  if (gdi_.suppliedDC) return gdi_.suppliedDC;
+  BeginDrawing();
+  if (!Surface()) return gdi_.acquiredDC;
+  if (!gdi_.acquiredDC) {
+    bool mustRelease = false;
+    gdi_.acquiredDC = Surface()->AcquireDC(&mustRelease);
+    gdi_.mustRelease = mustRelease;
+  }
+  return gdi_.acquiredDC;
 }
 
 void GDIGraphicsPort::BeginDrawing() {
@@ -68,126 +81,139 @@ void GDIGraphicsPort::BeginDrawing() {
   if (GraphicsPort* active = ActiveGraphicsPort()) active->EndDrawing();
   SetCurrentPane(Surface());
   SetActiveGraphicsPort(this);
-  if (HDC dc = GetPortDC()) SetBkMode(dc, TRANSPARENT);
+  HDC dc = GetPortDC();
+  if (!dc) return;
+  gContextHadClip = GetClipRgn(dc, SavedClip()) == 1;
+  SetBkMode(dc, TRANSPARENT);
+  if (gdi_.font) SelectObject(dc, gdi_.font);
+  if (gdi_.clipRegion || gdi_.updateRegion) UpdateClip();
 }
 
+// The context's state is the drawing port's; a port that is not drawing
+// only gives back a context it still holds.
 void GDIGraphicsPort::EndDrawing() {
-  if (acquiredDC_ && Surface()) Surface()->ReleaseDC(mustRelease_);
-  acquiredDC_ = nullptr;
+  HDC dc = gdi_.suppliedDC ? gdi_.suppliedDC : gdi_.acquiredDC;
+  if (ActiveGraphicsPort() == this && dc) {
+    if (gClipChanged) {
+      SelectClipRgn(dc, gContextHadClip ? SavedClip() : nullptr);
+      gClipChanged = false;
+    }
+    if (gdi_.font) SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  }
+  if (gdi_.acquiredDC && Surface()) Surface()->ReleaseDC(gdi_.mustRelease != 0);
+  gdi_.acquiredDC = nullptr;
   if (ActiveGraphicsPort() == this) SetActiveGraphicsPort(nullptr);
 }
 
-HDC GDIGraphicsPort::GetPortDC() {
-  if (suppliedDC_) return suppliedDC_;
-  BeginDrawing();
-  if (!acquiredDC_ && Surface()) acquiredDC_ = Surface()->AcquireDC(&mustRelease_);
-  return acquiredDC_;
-}
-
-void GDIGraphicsPort::FillWith(const Rect16& rect, HBRUSH brush) {
-  HDC dc = GetPortDC();
-  RECT area = DeviceRect(rect);
-  if (dc) ::FillRect(dc, &area, brush);
-}
-
-void GDIGraphicsPort::FillRect(const Rect16& rect) {
-  HBRUSH brush = CreateSolidBrush(ColorRefOf(ForeColor()));
-  FillWith(rect, brush);
-  DeleteObject(brush);
-}
-
-// A pane clears to its window's background, other surfaces to white.
-void GDIGraphicsPort::ClearRect(const Rect16& rect) {
-  BeginDrawing();
-  DrawablePane* surface = Surface();
-  if (!surface) return;
-  if (!surface->IsSubPane()) {
-    FillWith(rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    return;
-  }
-  WindowPane* window = RootWindowPane(static_cast<SubPane*>(surface));
-  uint32_t colorRef;
-  if (window && window->GetBackgroundColor(&colorRef)) {
-    HBRUSH brush = CreateSolidBrush(colorRef);
-    FillWith(rect, brush);
-    DeleteObject(brush);
-  } else {
-    FillWith(rect, GetSysColorBrush(COLOR_BTNFACE));
-  }
-}
-
-void GDIGraphicsPort::DrawRect(const Rect16& rect) {
+void GDIGraphicsPort::UpdateClip() {
+  if (ActiveGraphicsPort() != this) return;
   HDC dc = GetPortDC();
   if (!dc) return;
-  RECT area = DeviceRect(rect);
-  HPEN pen = CreatePen(PS_SOLID, 1, ColorRefOf(ForeColor()));
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Rectangle(dc, area.left, area.top, area.right, area.bottom);
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  DeleteObject(pen);
+  HRGN clip = nullptr;
+  if (gContextHadClip) Narrow(&clip, SavedClip());
+  Narrow(&clip, gdi_.clipRegion);
+  Narrow(&clip, gdi_.updateRegion);
+  SelectClipRgn(dc, clip);
+  if (clip) DeleteObject(clip);
+  gClipChanged = true;
 }
 
-PortColor GDIGraphicsPort::GetPixel(int32_t x, int32_t y) {
-  HDC dc = GetPortDC();
-  return dc ? ::GetPixel(dc, x - OriginX(), y - OriginY()) & 0xFFFFFF : 0;
+// The rectangle in the device coordinates of the surface's context, never
+// left of or above it.
+void GDIGraphicsPort::ClipToRect(const Rect16& rect) {
+  int16_t left = Narrow16(rect.left - OriginX()), right = Narrow16(rect.right - OriginX());
+  int16_t top = Narrow16(rect.top - OriginY()), bottom = Narrow16(rect.bottom - OriginY());
+  DrawablePane* surface = Surface();
+  if (!IsPrinter() && surface) {
+    int32_t band = IsRootPane(surface) ? RootWindowPane(static_cast<SubPane*>(surface))->BandHeight() : 0;
+    left = Narrow16(left - surface->Left());
+    right = Narrow16(right - surface->Left());
+    top = Narrow16(top - surface->Top() + band);
+    bottom = Narrow16(bottom - surface->Top() + band);
+  }
+  if (gdi_.clipRegion) DeleteObject(gdi_.clipRegion);
+  POINT corners[2] = {{left < 0 ? 0 : left, top < 0 ? 0 : top}, {right, bottom}};
+  if (IsPrinter()) LPtoDP(GetPortDC(), corners, 2);
+  gdi_.clipRegion = CreateRectRgn(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+  UpdateClip();
 }
 
-void GDIGraphicsPort::SetPixel(int32_t x, int32_t y, PortColor color) {
-  if (HDC dc = GetPortDC()) SetPixelV(dc, x - OriginX(), y - OriginY(), ColorRefOf(color));
+void GDIGraphicsPort::SetClipRegionGDI(HRGN region) {
+  if (!region) {
+    if (gdi_.clipRegion) DeleteObject(gdi_.clipRegion);
+    gdi_.clipRegion = nullptr;
+  } else {
+    CopyRegionInto(&gdi_.clipRegion, region);
+  }
+  UpdateClip();
 }
 
-HFONT CreateFontForSpec(const FontSpec& spec) {
-  LOGFONTW logFont = LogFontFor(spec);
-  return CreateFontIndirectW(&logFont);
+void GDIGraphicsPort::SetUpdateRegion(HRGN region) {
+  if (!region) return;
+  CopyRegionInto(&gdi_.updateRegion, region);
+  UpdateClip();
 }
 
-// The font is made again only when the requested face, size or style changes.
-void GDIGraphicsPort::SetTextStyle(const FontSpec& font) {
-  if (font_ && SameFont(font, fontSpec_)) return;
-  HFONT made = CreateFontForSpec(font);
-  if (!made) return;
-  if (font_) DeleteObject(font_);
-  font_ = made;
-  fontSpec_ = font;
+// The font of the port's text state from the shared cache.
+void GDIGraphicsPort::SelectFont() {
+  if (!Surface()) AssertFailed("GraphicsGDI", 790, "mPane", "", "");
+  if (gdi_.fontSelected) return;
+  TextStyle style;
+  style.fontName = TextFont();
+  style.bold = (StyleBits() & kStyleBold) != 0;
+  style.italic = (StyleBits() & kStyleItalic) != 0;
+  style.underline = (StyleBits() & kStyleUnderline) != 0;
+  style.unit = TextUnit();
+  style.size = TextSize();
+  HFONT font = AcquireFontHandle(&style);
+  if (HDC dc = GetPortDC()) SelectObject(dc, font);
+  if (gdi_.font) ReleaseFontHandle(gdi_.font);
+  gdi_.font = font;
+  gdi_.fontSelected = true;
+  gdi_.metricsValid = false;
 }
 
-int32_t GDIGraphicsPort::DrawText(const MORVstring& text, RECT* rect, UINT format) {
-  HDC dc = GetPortDC();
-  if (!dc || text.IsEmpty()) return 0;
-  MORVstring wide = StringToUtf16(text);
-  HGDIOBJ previous = SelectObject(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
-  SetTextColor(dc, ColorRefOf(ForeColor()));
-  // Panes paint with baseline alignment, which DrawTextW does not take.
-  UINT alignment = SetTextAlign(dc, TA_LEFT | TA_TOP);
-  int32_t height = ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(wide.Utf16Ptr()),
-                               static_cast<int>(wide.ByteLength() / 2), rect,
-                               format | DT_NOPREFIX | DT_EXPANDTABS);
-  SetTextAlign(dc, alignment);
-  SelectObject(dc, previous);
-  return height;
+void GDIGraphicsPort::InvalidateFont() {
+  gdi_.fontSelected = false;
+  gdi_.metricsValid = false;
 }
 
-double GDIGraphicsPort::StringWidth(const MORVstring& text) {
-  RECT area = {0, 0, 0, 0};
-  DrawText(text, &area, DT_CALCRECT);
-  return area.right - area.left;
+void GDIGraphicsPort::SetTextFont(MORVstring name) {
+  GraphicsPort::SetTextFont(static_cast<MORVstring&&>(name));
+  gdi_.fontSelected = false;
 }
 
-int32_t GDIGraphicsPort::StringHeight(const MORVstring& text, int32_t wrapWidth) {
-  RECT area = {0, 0, wrapWidth, 0};
-  DrawText(text, &area, DT_CALCRECT | DT_WORDBREAK);
-  return area.bottom - area.top;
+void GDIGraphicsPort::SetTextSize(float size) {
+  GraphicsPort::SetTextSize(size);
+  gdi_.fontSelected = false;
 }
 
-void GDIGraphicsPort::DrawStringWrapped(const MORVstring& text, const Rect16& rect) {
-  RECT area = DeviceRect(rect);
-  DrawText(text, &area, DT_WORDBREAK);
+void GDIGraphicsPort::SetStyleBits(int32_t bits) {
+  GraphicsPort::SetStyleBits(bits);
+  gdi_.fontSelected = false;
 }
 
-void GDIGraphicsPort::DrawIcon(SystemIcon icon, int32_t x, int32_t y, int32_t width, int32_t height) {
-  HDC dc = GetPortDC();
-  HICON shape = LoadIconA(nullptr, SystemIconId(icon));
-  if (dc && shape) DrawIconEx(dc, x - OriginX(), y - OriginY(), shape, width, height, 0, nullptr, DI_NORMAL);
+void GDIGraphicsPort::SetTextUnit(uint8_t unit) {
+  GraphicsPort::SetTextUnit(unit);
+  gdi_.fontSelected = false;
+}
+
+const TEXTMETRICA& GDIGraphicsPort::Metrics() {
+  BeginDrawing();
+  SelectFont();
+  if (!gdi_.metricsValid) {
+    HDC dc = GetPortDC();
+    if (dc && GetTextMetricsA(dc, &gdi_.metrics)) gdi_.metricsValid = true;
+  }
+  return gdi_.metrics;
+}
+
+void GDIGraphicsPort::SetPenPattern(int32_t kind) {
+  GraphicsPort::SetPenPattern(kind);
+  gdi_.patternPen = kind != kPatternSolid;
+}
+
+void GDIGraphicsPort::ResetPen() {
+  SetPenSize(1, 1);
+  gdi_.patternPen = false;
 }

@@ -143,7 +143,7 @@ void DrawableBitmap::CopyToPort(GraphicsPort* port, const Rect16& source, const 
     return;
   Rect16 from = MakeRect16(rects.sy, rects.sx, rects.sy + rects.sh, rects.sx + rects.sw);
   Rect16 to = MakeRect16(rects.y, rects.x, rects.y + rects.height, rects.x + rects.width);
-  HDC target = port->Handle(1);
+  HDC target = static_cast<HDC>(port->Handle(kHandleDC));
   if (!target) return;
   Drawable* mask = Mask();
   bool blend = mask && mask->Kind() == kDrawableBitmapKind && Depth() >= 24 && mask->Depth() == 32 &&

@@ -1,5 +1,27 @@
 #include "graphics/text/TextStyle.h"
 
+#include <cpuid.h>
+
+namespace {
+
+TextStyle gDefaultTextStyle;
+bool gProcessorHasSse3 = false;
+
+bool ReadSse3() {
+  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_SSE3);
+}
+
+}  // namespace
+
+TextStyle PlainTextStyle(const char* fontName, float size, uint8_t unit) {
+  TextStyle style;
+  style.fontName = MORVstring(fontName, kEncodingASCII);
+  style.size = size;
+  style.unit = unit;
+  return style;
+}
+
 void TextStyleInit(TextStyle* style) {
   if (style) *style = TextStyle{};
 }
@@ -25,5 +47,11 @@ TextStyle* CopyTextStyle(TextStyle* target, const TextStyle* source) {
   return target;
 }
 
-// Nothing draws text yet: the defaults come with the graphics ports.
-void InitDefaultTextStyle() {}
+const TextStyle& DefaultTextStyle() { return gDefaultTextStyle; }
+
+void InitDefaultTextStyle() {
+  gDefaultTextStyle = PlainTextStyle("System", 10.0f, kTextUnitDefault);
+  gProcessorHasSse3 = ReadSse3();
+}
+
+bool ProcessorHasSse3() { return gProcessorHasSse3; }

@@ -39,6 +39,8 @@ static_assert(offsetof(TextStyle, unit) == 7);
 static_assert(offsetof(TextStyle, size) == 8);
 static_assert(sizeof(TextStyle) == 12);
 
+// A style from a name in ASCII, a size and a unit, without bold, italic or underline.
+TextStyle PlainTextStyle(const char* fontName, float size, uint8_t unit);
 // Font name nil, the style bytes 0, size 0; the old name is released.
 void TextStyleInit(TextStyle* style);
 // Copies the source unless the font names are equal byte for byte and the
@@ -48,5 +50,10 @@ bool TextStyleAssignIfChanged(TextStyle* target, const TextStyle& source);
 // both already hold the same String, then the style bytes and the size.
 TextStyle* CopyTextStyle(TextStyle* target, const TextStyle* source);
 
-// The start-up defaults of the text style (font "System").
+// The process's default text style: "System", 10, plain, default unit; the
+// list box takes it for its cells.
+const TextStyle& DefaultTextStyle();
+// The start-up step: sets the default text style and notes whether the
+// processor has SSE3.
 void InitDefaultTextStyle();
+bool ProcessorHasSse3();

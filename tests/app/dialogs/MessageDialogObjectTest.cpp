@@ -12,6 +12,7 @@
 #include "app/windows/WindowTestSupport.h"
 #include "core/TestClasses.h"
 #include "core/exceptions/Raise.h"
+#include "graphics/text/FontCache.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "support/AssertionWatcher.h"
 
@@ -202,41 +203,46 @@ TEST_F(MessageDialogObjectTest, TheDefaultTitleIsTheOwnersCaption) {
   RuntimeUnlockObject(second);
 }
 
-// Widths of the system fonts, measured here as the dialog measures them.
+// Widths and heights in the dialog's fonts ("System" and "SmallSystem" at
+// the default size), measured here as the port measures them.
 class SystemFontMeasurer : public DialogMeasurer {
  public:
   SystemFontMeasurer(const wchar_t* message, const wchar_t* explanation, const wchar_t* captions[3])
       : message_(message), explanation_(explanation), captions_(captions) {
-    NONCLIENTMETRICSW metrics = {};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    messageFont_ = CreateFontIndirectW(&metrics.lfMessageFont);
-    smallFont_ = CreateFontIndirectW(&metrics.lfStatusFont);
+    TextStyle system = PlainTextStyle("System", 0, kTextUnitDefault);
+    TextStyle small = PlainTextStyle("SmallSystem", 0, kTextUnitDefault);
+    messageFont_ = AcquireFontHandle(&system);
+    smallFont_ = AcquireFontHandle(&small);
   }
   ~SystemFontMeasurer() override {
-    DeleteObject(messageFont_);
-    DeleteObject(smallFont_);
+    ReleaseFontHandle(messageFont_);
+    ReleaseFontHandle(smallFont_);
   }
-  double MessageWidth() override { return Measure(messageFont_, message_, 0, 0).right; }
-  double ExplanationWidth() override { return Measure(messageFont_, explanation_, 0, 0).right; }
-  double CaptionWidth(DialogButton b) override { return Measure(messageFont_, captions_[b], 0, 0).right; }
-  int32_t MessageHeight(int32_t wrap) override {
-    return Measure(messageFont_, message_, wrap, DT_WORDBREAK).bottom;
-  }
-  int32_t ExplanationHeight(int32_t wrap) override {
-    return Measure(smallFont_, explanation_, wrap, DT_WORDBREAK).bottom;
-  }
+  double MessageWidth() override { return Width(messageFont_, message_); }
+  double ExplanationWidth() override { return Width(messageFont_, explanation_); }
+  double CaptionWidth(DialogButton b) override { return Width(messageFont_, captions_[b]); }
+  int32_t MessageHeight(int32_t wrap) override { return Height(messageFont_, message_, wrap); }
+  int32_t ExplanationHeight(int32_t wrap) override { return Height(smallFont_, explanation_, wrap); }
 
  private:
-  static RECT Measure(HFONT font, const wchar_t* text, int32_t wrap, UINT flags) {
-    RECT area = {0, 0, wrap, 0};
-    if (!*text) return area;
+  static int32_t Width(HFONT font, const wchar_t* text) {
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
-    DrawTextW(dc, text, -1, &area, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | flags);
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &extent);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
-    return area;
+    return extent.cx;
+  }
+  static int32_t Height(HFONT font, const wchar_t* text, int32_t wrap) {
+    RECT area = {0, 0, wrap, 32767};
+    if (!*text) return 0;
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    DrawTextW(dc, text, -1, &area, DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK | DT_END_ELLIPSIS);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return area.bottom - area.top;
   }
   const wchar_t* message_;
   const wchar_t* explanation_;
