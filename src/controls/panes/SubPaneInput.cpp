@@ -99,13 +99,17 @@ bool SubPane::MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
 }
 
 // Keys go to the delegate; a pane closed during the call counts as handled.
+// The whole chain is held: a handler that closes the window must not take the
+// parents away while this pane still climbs to them.
 bool SubPane::OfferKeyToDelegate(StringRecord* key, bool up) {
   ViewDelegate* delegate = Delegate();
-  Lock();
+  if (!LockChain()) {
+    StringRelease(key);
+    return true;
+  }
   bool handled = up ? delegate->KeyUp(key) : delegate->KeyDown(key);
-  bool closed = Closing();
-  bool destroyed = Release();
-  return handled || closed || destroyed;
+  bool closed = UnlockChain();
+  return handled || closed;
 }
 
 bool SubPane::KeyDown(uint32_t character, int32_t key, uint16_t modifiers) {

@@ -19,12 +19,14 @@ namespace {
 // What the canvas class of these tests does in its handlers.
 struct CanvasScript {
   std::vector<std::string> log;
-  std::function<void()> onEvent;  // run by every handler after it logs
+  std::function<void()> onEvent;  // run once, by the next handler after it logs
 } gCanvas;
 
 void Note(const std::string& entry) {
   gCanvas.log.push_back(entry);
-  if (gCanvas.onEvent) gCanvas.onEvent();
+  std::function<void()> once = std::move(gCanvas.onEvent);
+  gCanvas.onEvent = nullptr;
+  if (once) once();
 }
 
 uint8_t OnMouseDown(RuntimeObject*, int32_t x, int32_t y) {
@@ -35,6 +37,10 @@ void OnDoubleClick(RuntimeObject*, int32_t x, int32_t y) {
   Note("DoubleClick " + std::to_string(x) + "," + std::to_string(y));
 }
 void OnGotFocus(RuntimeObject*) { Note("GotFocus"); }
+uint8_t OnKeyDown(RuntimeObject*, StringRecord*) {
+  Note("KeyDown");
+  return 0;
+}
 void OnPaint(RuntimeObject*, RuntimeObject*, RuntimeObject*) { Note("Paint"); }
 void OnClose(RuntimeObject*) { gCanvas.log.push_back("Close"); }
 
@@ -50,6 +56,7 @@ RuntimeClass* InputCanvasClass() {
     } handlers[] = {{"MouseDown", reinterpret_cast<void*>(OnMouseDown)},
                     {"DoubleClick", reinterpret_cast<void*>(OnDoubleClick)},
                     {"GotFocus", reinterpret_cast<void*>(OnGotFocus)},
+                    {"KeyDown", reinterpret_cast<void*>(OnKeyDown)},
                     {"Paint", reinterpret_cast<void*>(OnPaint)},
                     {"Close", reinterpret_cast<void*>(OnClose)}};
     for (const auto& h : handlers)
@@ -118,10 +125,7 @@ TEST_F(CanvasTest, OnlyLikePressesCloseTogetherMakeADoubleClick) {
 // A handler that closes the window leaves the canvas doing nothing more: no
 // capture after MouseDown, no double click, nothing drawn or fired after it.
 TEST_F(CanvasTest, AHandlerClosingItsWindowEndsTheEvent) {
-  gCanvas.onEvent = [this] {
-    gCanvas.onEvent = nullptr;
-    RuntimeCloseWindow(window_);
-  };
+  gCanvas.onEvent = [this] { RuntimeCloseWindow(window_); };
   HWND native = Pane()->Window();
   EXPECT_TRUE(Pane()->MouseDown(20, 20, 0));
   EXPECT_EQ(CapturePane(), nullptr);
@@ -130,10 +134,7 @@ TEST_F(CanvasTest, AHandlerClosingItsWindowEndsTheEvent) {
 }
 
 TEST_F(CanvasTest, AGotFocusHandlerClosingItsWindowEndsTheFocusChange) {
-  gCanvas.onEvent = [this] {
-    gCanvas.onEvent = nullptr;
-    RuntimeCloseWindow(window_);
-  };
+  gCanvas.onEvent = [this] { RuntimeCloseWindow(window_); };
   HWND native = Pane()->Window();
   clearFocus();
   gCanvas.log.clear();
@@ -143,12 +144,19 @@ TEST_F(CanvasTest, AGotFocusHandlerClosingItsWindowEndsTheFocusChange) {
   EXPECT_FALSE(IsWindow(native));
 }
 
+// The key counts as handled once the window went, whatever the handler said.
+TEST_F(CanvasTest, AKeyDownHandlerClosingItsWindowEndsTheKey) {
+  gCanvas.onEvent = [this] { RuntimeCloseWindow(window_); };
+  HWND native = Pane()->Window();
+  EXPECT_TRUE(Pane()->KeyDown('a', 0, 0));
+  PumpMessages();
+  EXPECT_EQ(gCanvas.log, (std::vector<std::string>{"KeyDown", "Close"}));
+  EXPECT_FALSE(IsWindow(native));
+}
+
 TEST_F(CanvasTest, APaintHandlerClosingItsWindowEndsThePaint) {
   CanvasDoubleBufferSetter(canvas_, 0, 1);
-  gCanvas.onEvent = [this] {
-    gCanvas.onEvent = nullptr;
-    RuntimeCloseWindow(window_);
-  };
+  gCanvas.onEvent = [this] { RuntimeCloseWindow(window_); };
   HWND native = Pane()->Window();
   ::InvalidateRect(native, nullptr, FALSE);
   UpdateWindow(native);
