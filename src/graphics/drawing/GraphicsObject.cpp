@@ -1,29 +1,16 @@
 #include "graphics/drawing/GraphicsObject.h"
 
-#include "app/application/UseGDIPlus.h"
 #include "controls/panes/DrawablePane.h"
-#include "core/exceptions/Raise.h"
 #include "core/events/SharedAccessors.h"
-#include "graphics/pictures/Picture.h"
+#include "graphics/drawing/GraphicsPorts.h"
+#include "graphics/drawing/PrinterPagePane.h"
 #include "graphics/port/GraphicsPort.h"
-#include "graphics/surfaces/CopyRects.h"
-#include "graphics/surfaces/Drawable.h"
 
 namespace {
 
-// -10000 stands for the picture's own size.
-constexpr int32_t kOwnSize = -10000;
-
-GraphicsPort* PortOf(RuntimeObject* graphics) {
-  GraphicsFields* fields = GraphicsFieldsOf(graphics);
-  return fields ? fields->port : nullptr;
-}
-
-// The caller's rectangle, moved by the drawing origin, as the port takes it.
-Rect16 PortRect(RuntimeObject* graphics, int32_t x, int32_t y, int32_t width, int32_t height) {
-  int32_t ox, oy;
-  GraphicsOriginOffset(graphics, &ox, &oy);
-  return MakeRect16(y + oy, x + ox, y + height + oy, x + width + ox);
+bool PrintingCancelledOn(GraphicsPort* port) {
+  DrawablePane* page = port->IsPrinter() ? port->Surface() : nullptr;
+  return page && static_cast<PrinterPagePane*>(page)->PrintingCancelled();
 }
 
 }  // namespace
@@ -41,7 +28,7 @@ RuntimeObject* NewGraphicsObject(GraphicsPort* port) {
   RuntimeObject* graphics = ClassRefNewObject(GraphicsClassRef());
   GraphicsFields* fields = GraphicsFieldsOf(graphics);
   if (!fields) {
-    if (port) port->Release();
+    GraphicsPortRelease(port);
     return nullptr;
   }
   fields->port = port;
@@ -59,72 +46,53 @@ void GraphicsOriginOffset(RuntimeObject* graphics, int32_t* x, int32_t* y) {
   }
 }
 
-// A colour with alpha needs the GDI+ back end.
-QV_EXPORT void graphicsForeColorSetter(RuntimeObject* graphics, uint32_t color) {
-  GraphicsPort* port = PortOf(graphics);
-  if (!port) return;
-  if ((color >> 24) != 0 && !ApplicationUsesGDIPlus()) {
-    RaiseExceptionNamed("PlatformNotSupportedException", 0,
-                        "Setting a ForeColor with an alpha component requires App.UseGDIPlus to be enabled");
-    return;
-  }
-  port->SetForeColor(PortColorFromRGBA(color));
+GraphicsPort* DrawingPort(RuntimeObject* graphics) {
+  GraphicsFields* fields = GraphicsFieldsOf(graphics);
+  GraphicsPort* port = fields ? fields->port : nullptr;
+  return port && !PrintingCancelledOn(port) ? port : nullptr;
 }
 
-QV_EXPORT uint32_t graphicsForeColorGetter(RuntimeObject* graphics) {
-  GraphicsPort* port = PortOf(graphics);
-  return port ? RGBAFromPortColor(port->ForeColor()) : 0;
+PortPoint PortPointOf(RuntimeObject* graphics, int32_t x, int32_t y) {
+  int32_t ox, oy;
+  GraphicsOriginOffset(graphics, &ox, &oy);
+  return {x + ox, y + oy};
 }
 
-QV_EXPORT void RuntimeGraphicsFillRect(RuntimeObject* graphics, int32_t x, int32_t y, int32_t width,
-                                       int32_t height) {
-  if (GraphicsPort* port = PortOf(graphics)) port->FillRect(PortRect(graphics, x, y, width, height));
+Rect16 PortRectOf(RuntimeObject* graphics, int32_t x, int32_t y, int32_t width, int32_t height) {
+  PortPoint at = PortPointOf(graphics, x, y);
+  return MakeRect16(at.y, at.x, at.y + height, at.x + width);
 }
 
-QV_EXPORT void RuntimeGraphicsDrawRect(RuntimeObject* graphics, int32_t x, int32_t y, int32_t width,
-                                       int32_t height) {
-  if (GraphicsPort* port = PortOf(graphics)) port->DrawRect(PortRect(graphics, x, y, width, height));
-}
-
-QV_EXPORT uint32_t graphicsPixelGetter(RuntimeObject* graphics, int32_t x, int32_t y) {
-  GraphicsPort* port = PortOf(graphics);
+QV_EXPORT int32_t graphicsWidthGetter(RuntimeObject* graphics) {
+  GraphicsPort* port = DrawingPort(graphics);
   if (!port) return 0;
-  int32_t ox, oy;
-  GraphicsOriginOffset(graphics, &ox, &oy);
-  PortColor color = 0;
-  return RGBAFromPortColor(*port->GetPixel(&color, x + ox, y + oy));
+  GraphicsFields* fields = GraphicsFieldsOf(graphics);
+  if (fields->parent) return fields->requestedRight - fields->requestedLeft;
+  return port->Surface() ? port->Surface()->Width() : 0;
 }
 
-QV_EXPORT void graphicsPixelSetter(RuntimeObject* graphics, int32_t x, int32_t y, uint32_t color) {
-  GraphicsPort* port = PortOf(graphics);
-  if (!port) return;
-  int32_t ox, oy;
-  GraphicsOriginOffset(graphics, &ox, &oy);
-  port->SetPixel(x + ox, y + oy, PortColorFromRGBA(color));
+QV_EXPORT int32_t graphicsHeightGetter(RuntimeObject* graphics) {
+  GraphicsPort* port = DrawingPort(graphics);
+  if (!port) return 0;
+  GraphicsFields* fields = GraphicsFieldsOf(graphics);
+  if (fields->parent) return fields->requestedBottom - fields->requestedTop;
+  return port->Surface() ? port->Surface()->Height() : 0;
 }
 
-// -10000 in a size stands for the default: the picture's own size for the
-// destination, the destination's for the source. The source is cut to the
-// picture and the destination in proportion.
-QV_EXPORT void RuntimeGraphicsDrawPicture(RuntimeObject* graphics, RuntimeObject* picture, int32_t x,
-                                          int32_t y, int32_t width, int32_t height, int32_t sourceX,
-                                          int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight) {
-  GraphicsPort* port = PortOf(graphics);
-  PictureFields* fields = PictureFieldsOf(picture);
-  Drawable* image = fields ? fields->image : nullptr;
-  if (!port || !image) return;
-  int32_t pictureWidth, pictureHeight;
-  image->GetSize(&pictureWidth, &pictureHeight);
-  CopyRects rects = {x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight};
-  if (rects.width == kOwnSize) rects.width = pictureWidth;
-  if (rects.height == kOwnSize) rects.height = pictureHeight;
-  if (rects.sw == kOwnSize) rects.sw = rects.width;
-  if (rects.sh == kOwnSize) rects.sh = rects.height;
-  if (rects.width <= 0 || rects.sw <= 0 || !ClipCopyToSurface(&rects, pictureWidth, pictureHeight)) return;
-  int32_t ox, oy;
-  GraphicsOriginOffset(graphics, &ox, &oy);
-  port->DrawPicture(rects.x + ox, rects.y + oy, rects.width, rects.height, image, rects.sx, rects.sy, rects.sw,
-                    rects.sh, fields->transparent == 1);
+QV_EXPORT bool RuntimeGraphicsPrintingCancelled(RuntimeObject* graphics) {
+  GraphicsFields* fields = GraphicsFieldsOf(graphics);
+  return fields && fields->port && PrintingCancelledOn(fields->port);
+}
+
+// A printer page ends the page and starts the next; other surfaces clear.
+QV_EXPORT void RuntimeGraphicsNextPage(RuntimeObject* graphics) {
+  GraphicsPort* port = DrawingPort(graphics);
+  if (port && port->Surface()) port->Surface()->EraseAll();
+}
+
+QV_EXPORT void* RuntimeGraphicsHandleGetter(RuntimeObject* graphics, int32_t kind) {
+  GraphicsPort* port = DrawingPort(graphics);
+  return port ? port->Handle(kind) : nullptr;
 }
 
 QV_EXPORT void RuntimeGraphicsDestructor(RuntimeObject* graphics) {
@@ -133,8 +101,7 @@ QV_EXPORT void RuntimeGraphicsDestructor(RuntimeObject* graphics) {
   RuntimeObject* parent = fields->parent;
   fields->parent = nullptr;
   RuntimeUnlockObject(parent);
-  if (GraphicsPort* port = fields->port) {
-    fields->port = nullptr;
-    port->Release();
-  }
+  GraphicsPort* port = fields->port;
+  fields->port = nullptr;
+  GraphicsPortRelease(port);
 }

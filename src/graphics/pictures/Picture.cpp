@@ -5,6 +5,7 @@
 #include "core/exceptions/Raise.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/port/ActivePort.h"
+#include "graphics/port/GDIGraphicsPort.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/Drawable.h"
 #include "graphics/vector/Group2D.h"
@@ -171,6 +172,9 @@ QV_EXPORT RuntimeObject* pictureGraphicsGetter(RuntimeObject* picture) {
   if (!fields->graphics) {
     GraphicsPort* port = fields->image->NewGraphicsPort();
     if (!QV_CHECK_TEXT(port, "theGfx")) return nullptr;
+    // Every port a surface makes is a GDI port or one derived from it.
+    static_cast<GDIGraphicsPort*>(port)->SetResolution(fields->image->HorizontalResolution(),
+                                                       fields->image->VerticalResolution());
     fields->graphics = NewGraphicsObject(port);
   }
   RuntimeLockObject(fields->graphics);
