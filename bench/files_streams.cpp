@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -131,6 +132,20 @@ void BM_OneRead4MBBaseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OneRead4MBBaseline)->Unit(benchmark::kMillisecond);
+
+// The C library's buffered reads of the same values, four bytes at a time: what
+// a stream that reads value by value could come near.
+void BM_FreadLongsBaseline(benchmark::State& state) {
+  for (auto _ : state) {
+    FILE* file = _wfopen(LongsFile().c_str(), L"rb");
+    uint32_t sum = 0, value = 0;
+    for (int i = 0; i < kLongs; ++i)
+      if (std::fread(&value, 4, 1, file) == 1) sum += value;
+    std::fclose(file);
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_FreadLongsBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_BinaryStreamReadLong(benchmark::State& state) {
   for (auto _ : state) {

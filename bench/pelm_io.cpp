@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "pelm/core/ObjectRef.h"
-#include "pelm/io/BinaryStreamObject.h"
-#include "pelm/io/FolderItemObject.h"
-#include "pelm/io/TextStreamObjects.h"
+#include "pelm/io/binary/BinaryStreamObject.h"
+#include "pelm/io/folderitem/FolderItemObject.h"
+#include "pelm/io/text/TextStreamObjects.h"
 #include "pelm/text/TextEncodingObject.h"
 #include "strings/text/TextValue.h"
 #include "support/PelmClasses.h"

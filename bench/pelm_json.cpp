@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <yajl/yajl_gen.h>
 #include <yajl/yajl_parse.h>
+#include <yajl/yajl_tree.h>
 
 #include <map>
 #include <string>
@@ -13,7 +14,7 @@
 #include "values/auto/AutoConversions.h"
 
 // ParseJSON and GenerateJSON of a document of about 10 MiB against raw yajl
-// on the same bytes and tokens, and Dictionary inserts and look-ups of Text
+// on the same bytes and tokens (and ParseJSON also against yajl's tree parser), and Dictionary inserts and look-ups of Text
 // keys against std::map.
 namespace {
 
@@ -61,6 +62,16 @@ void BM_YajlParseBaseline(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 BENCHMARK(BM_YajlParseBaseline)->Unit(benchmark::kMillisecond);
+
+// yajl's own tree parser on the same bytes: it builds a tree of every value,
+// the kind of work ParseJSON does.
+void BM_YajlTreeParseBaseline(benchmark::State& state) {
+  const std::string& bytes = Document();
+  char error[256];
+  for (auto _ : state) yajl_tree_free(yajl_tree_parse(bytes.c_str(), error, sizeof error));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_YajlTreeParseBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_ParseJSON(benchmark::State& state) {
   BindLayerClasses();

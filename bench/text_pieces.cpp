@@ -3,8 +3,8 @@
 #include "core/objects/RuntimeObject.h"
 #include "strings/functions/ClassicStringArrays.h"
 #include "strings/functions/ClassicStringFunctions.h"
-#include "strings/text/TextSplitJoin.h"
 #include "strings/text/TextValue.h"
+#include "strings/textrules/TextSplitJoin.h"
 
 // Text Split, Join and Replace on texts of a few characters, where the fixed
 // cost of a call is what counts, against the classic functions on the same

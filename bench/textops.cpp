@@ -7,7 +7,7 @@
 
 #include "strings/numbertext/IntegerText.h"
 #include "strings/text/TextCharacters.h"
-#include "strings/text/TextOps.h"
+#include "strings/textrules/TextOps.h"
 
 // Text operations against the ICU or standard-library work beneath them:
 // slicing by characters, collation and number text.

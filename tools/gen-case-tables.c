@@ -1,4 +1,4 @@
-// Build natively against ICU and run: gcc tools/gen-case-tables.c -licuuc && ./a.out > src/strings/text/CaseTables.inc
+// Build natively against ICU and run: gcc tools/gen-case-tables.c -licuuc && ./a.out > src/strings/textrules/CaseTables.inc
 // Writes the classic strings' case tables from the simple case folding that
 // ICU carries: every BMP code point whose folding differs, and for each folded
 // form the upper-case letter it came from.

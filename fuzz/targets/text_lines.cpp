@@ -2,7 +2,7 @@
 // with the bytes arriving in chunks: the lines and their terminators give
 // back the input, and no line holds a CR or LF unit.
 #include "FuzzInput.h"
-#include "pelm/io/TextLines.h"
+#include "pelm/io/text/TextLines.h"
 
 namespace {
 

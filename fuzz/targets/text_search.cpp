@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "FuzzInput.h"
-#include "strings/text/TextSearch.h"
-#include "strings/text/UnicodeCase.h"
 #include "strings/encodings/Utf8.h"
+#include "strings/textrules/TextSearch.h"
+#include "strings/textrules/UnicodeCase.h"
 
 namespace {
 

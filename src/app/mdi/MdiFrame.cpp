@@ -99,6 +99,7 @@ bool HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* res
     case WM_SETTINGCHANGE: return OnSettingChange(m);
     case WM_DISPLAYCHANGE: return OnDisplayChange(m);
     case WM_ACTIVATEAPP:
+      SetSizeGate(true);
       if (wParam)
         FireAppActivate();
       else

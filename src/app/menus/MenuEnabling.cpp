@@ -108,6 +108,8 @@ void UpdateMenuEnabling(bool skipHandlers, RuntimeObject* menuBar) {
   if (!skipHandlers && ApplicationObject()) FireAppEvent(ApplicationObject(), AppEvent::EnableMenuItems);
 }
 
+QV_EXPORT void RunMenuEnablingPass() { UpdateMenuEnabling(false, nullptr); }
+
 QV_EXPORT void enableMenuItems(RuntimeObject* menuBar) {
   if (!menuBar) return;
   DisablePass(menuBar);

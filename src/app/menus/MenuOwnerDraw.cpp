@@ -25,21 +25,51 @@ void DrawText(HDC dc, RECT rect, const MORVstring& text, UINT format) {
   DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect, format);
 }
 
+// The icon box at the left of the entry, centred on its height.
+RECT IconBox(const RECT& item) {
+  int32_t width = GetSystemMetrics(SM_CXMENUCHECK), height = GetSystemMetrics(SM_CYMENUCHECK);
+  int32_t top = item.top + (item.bottom - item.top - height) / 2;
+  return {item.left, top, item.left + width, top + height};
+}
+
 void DrawIcon(const DRAWITEMSTRUCT* item, Win32MenuItemImp* imp, bool disabled) {
   RuntimeObject* picture = disabled ? imp->DisabledIcon() : imp->EnabledIcon();
   if (!QV_CHECK_TEXT(picture, disabled ? "mDisabledIcon" : "mEnabledIcon")) return;
   Drawable* image = PictureFieldsOf(picture)->image;
   if (!QV_CHECK_TEXT(image, disabled ? "mDisabledIcon->image" : "mEnabledIcon->image")) return;
-  int32_t boxWidth = GetSystemMetrics(SM_CXMENUCHECK), boxHeight = GetSystemMetrics(SM_CYMENUCHECK);
-  int32_t top = item->rcItem.top + (item->rcItem.bottom - item->rcItem.top - boxHeight) / 2;
   int32_t width = 0, height = 0;
   image->GetSize(&width, &height);
   Rect16 source = {0, 0, static_cast<int16_t>(height), static_cast<int16_t>(width)};
-  Rect16 box = {static_cast<int16_t>(top), static_cast<int16_t>(item->rcItem.left),
-                static_cast<int16_t>(top + boxHeight), static_cast<int16_t>(item->rcItem.left + boxWidth)};
+  RECT icon = IconBox(item->rcItem);
+  Rect16 box = {static_cast<int16_t>(icon.top), static_cast<int16_t>(icon.left),
+                static_cast<int16_t>(icon.bottom), static_cast<int16_t>(icon.right)};
   GDIGraphicsPort port(nullptr);
   port.SetSuppliedDC(item->hDC);
   image->CopyToPort(&port, source, box, PictureFieldsOf(picture)->transparent != 0);
+}
+
+// The system's check glyph in the colour of the entry's text: the glyph is
+// drawn black on white into a monochrome bitmap, and the ROP paints the brush
+// where the glyph is black and keeps the entry where it is white.
+void DrawCheckMark(HDC dc, const RECT& box, COLORREF colour) {
+  int32_t width = box.right - box.left, height = box.bottom - box.top;
+  HDC glyph = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateBitmap(width, height, 1, 1, nullptr);
+  HGDIOBJ previousBitmap = SelectObject(glyph, bitmap);
+  RECT whole = {0, 0, width, height};
+  DrawFrameControl(glyph, &whole, DFC_MENU, DFCS_MENUCHECK);
+  HBRUSH brush = CreateSolidBrush(colour);
+  HGDIOBJ previousBrush = SelectObject(dc, brush);
+  COLORREF text = SetTextColor(dc, RGB(0, 0, 0)), back = SetBkColor(dc, RGB(255, 255, 255));
+  constexpr DWORD kPaintBrushWhereSourceIsBlack = 0x00B8074A;
+  BitBlt(dc, box.left, box.top, width, height, glyph, 0, 0, kPaintBrushWhereSourceIsBlack);
+  SetTextColor(dc, text);
+  SetBkColor(dc, back);
+  SelectObject(dc, previousBrush);
+  DeleteObject(brush);
+  SelectObject(glyph, previousBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(glyph);
 }
 
 }  // namespace
@@ -85,10 +115,18 @@ bool DrawMenuItem(DRAWITEMSTRUCT* item) {
   bool disabled = item->itemState & (ODS_GRAYED | ODS_DISABLED);
   bool selected = item->itemState & ODS_SELECTED;
   if (selected) FillRect(item->hDC, &rect, GetSysColorBrush(COLOR_HIGHLIGHT));
+  COLORREF colour = GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+  // A checked entry shows the check in the icon box; one with an icon shows
+  // the icon in a sunken box instead.
+  bool checked = item->itemState & ODS_CHECKED;
+  RECT box = IconBox(rect);
   if (imp->EnabledIcon()) DrawIcon(item, imp, disabled);
+  if (checked && imp->EnabledIcon())
+    DrawEdge(item->hDC, &box, BDR_SUNKENOUTER, BF_RECT);
+  else if (checked)
+    DrawCheckMark(item->hDC, box, colour);
   int32_t check = GetSystemMetrics(SM_CXMENUCHECK);
   RECT text = {rect.left + 1 + check, rect.top, rect.right - check, rect.bottom};
-  COLORREF colour = GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
   SetBkMode(item->hDC, TRANSPARENT);
   MORVstring shortcut = imp->CanonicalShortcut();
   if (disabled && !selected) {

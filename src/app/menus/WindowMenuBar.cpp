@@ -10,16 +10,17 @@ namespace {
 
 bool IsMdiChild(WindowPane* pane) { return MdiActive() && GetParent(pane->Window()) == MDIClientWindow(); }
 
-// The content keeps its height: the window grows by the bar.
-void GrowByMenuBar(WindowPane* pane) {
+// The content keeps its height: the window grows by the bar, at once unless
+// the window's bounds wait for the main loop as its Left and Top do.
+void GrowByMenuBar(WindowPane* pane, bool applyBounds) {
   Rect16 content = pane->GetContentBounds();
   pane->ResizeContent(content.Width(), content.Height() + GetSystemMetrics(SM_CYMENU), true);
-  pane->ApplyPendingBounds();
+  if (applyBounds) pane->ApplyPendingBounds();
 }
 
 }  // namespace
 
-void InstallWindowMenuBar(WindowPane* pane, RuntimeObject* menuBar, bool fullScreen) {
+void InstallWindowMenuBar(WindowPane* pane, RuntimeObject* menuBar, bool fullScreen, bool applyBounds) {
   HWND window = pane->Window();
   Win32MenuItemImp* imp = NativeImpOf(menuBar);
   if (!imp) {
@@ -35,5 +36,5 @@ void InstallWindowMenuBar(WindowPane* pane, RuntimeObject* menuBar, bool fullScr
   }
   bool hadMenu = GetMenu(window) != nullptr;
   SetMenu(window, imp->Menu());
-  if (!hadMenu && !fullScreen) GrowByMenuBar(pane);
+  if (!hadMenu && !fullScreen) GrowByMenuBar(pane, applyBounds);
 }

@@ -49,8 +49,13 @@ RuntimeObject* HostOf(RuntimeObject* window) {
   return fields && !fields->pane ? fields->hostControl : nullptr;
 }
 
-// Moves keep the size and sizes keep the place; a placement-free dialog or
-// sheet applies them only when the loop next runs.
+// New bounds reach the native window at once, except for a placement-free
+// dialog or sheet (placement 0, frame 2 or 4), whose bounds wait for the loop.
+bool AppliesBoundsAtOnce(const WindowFields* fields) {
+  return !(fields->placement == 0 && (fields->frame == 2 || fields->frame == 4));
+}
+
+// Moves keep the size and sizes keep the place.
 void SetOpenBound(RuntimeObject* window, int32_t selector, int32_t value) {
   WindowFields* fields = WindowFieldsOf(window);
   RunViewWindowPane* pane = fields->pane;
@@ -66,7 +71,7 @@ void SetOpenBound(RuntimeObject* window, int32_t selector, int32_t value) {
     bounds.bottom = Narrow16(bounds.top + value);
     pane->ResizeContent(bounds.Width(), value, false);
   }
-  if (!(fields->placement == 0 && (fields->frame == 2 || fields->frame == 4))) pane->ApplyPendingBounds();
+  if (AppliesBoundsAtOnce(fields)) pane->ApplyPendingBounds();
 }
 
 void SetClosedBound(Rect16* bounds, int32_t selector, int32_t value) {
@@ -133,7 +138,7 @@ QV_EXPORT void WindowMenuBarSetter(RuntimeObject* window, int32_t, RuntimeObject
   RuntimeLockObject(held);
   ReplaceCountedObject(&fields->menuBar, menuBar);
   RunViewWindowPane* pane = fields->pane;
-  if (pane) InstallWindowMenuBar(pane, menuBar, fields->fullScreen != 0);
+  if (pane) InstallWindowMenuBar(pane, menuBar, fields->fullScreen != 0, AppliesBoundsAtOnce(fields));
   RuntimeUnlockObject(held);
 }
 

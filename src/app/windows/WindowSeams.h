@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/Export.h"
+
 struct IDropTarget;
 struct RuntimeObject;
 class WindowPane;
@@ -22,6 +24,9 @@ RuntimeObject* NewContextualMenuBase();
 
 // The menu enabling pass over the front window's menu bar, or the given one.
 void UpdateMenuEnabling(bool skipHandlers, RuntimeObject* menuBar);
+// The global method EnableMenuItems() that plugins reach by its declaration:
+// the whole pass over the front window's bar (or the application's).
+QV_EXPORT void RunMenuEnablingPass();
 
 // Adds every tray icon again after the taskbar came back.
 void ReaddAllTrayItems();

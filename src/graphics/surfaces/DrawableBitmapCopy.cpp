@@ -89,6 +89,9 @@ bool TakeWhite(uint8_t* row, int32_t x, int32_t depth) {
   }
 }
 
+// a / 255 truncated, exact for every product of two bytes.
+inline uint32_t Div255(uint32_t a) { return (a * 32897u) >> 23; }
+
 // The 1-bit DIB section of the transparency mask: set bits (white) where the
 // picture is transparent.
 HBITMAP NewTransparencyMask(int32_t width, int32_t height, uint8_t** bits) {
@@ -215,8 +218,8 @@ void MaskedBlit(HDC dc, const Rect16& destination, const uint8_t* sourceBits, in
     const uint8_t* grey = maskBits + size_t(sourceRow) * maskRowBytes;
     for (int32_t x = 0; x < width; ++x, out += 3) {
       const uint8_t* s = from + columns[x] * bytesPerPixel;
-      int32_t m = grey[columns[x] * 4 + 2];
-      for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>(out[c] * m / 255 + (255 - m) * s[c] / 255);
+      uint32_t m = grey[columns[x] * 4 + 2], im = 255 - m;
+      for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>(Div255(out[c] * m) + Div255(im * s[c]));
     }
   }
   BitBlt(dc, destination.left, destination.top, width, height, scratch.Get(), 0, 0, SRCCOPY);

@@ -1,14 +1,14 @@
 #include "strings/functions/StringFields.h"
 
 #include "strings/classic/CharModel.h"
-#include "strings/encodings/CodePageTables.h"
-#include "strings/encodings/EncodingConversion.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/classic/StringOps.h"
-#include "strings/search/StringSearch.h"
-#include "strings/text/TextSearch.h"
-#include "strings/text/UnicodeCase.h"
+#include "strings/encodings/CodePageTables.h"
+#include "strings/encodings/EncodingConversion.h"
 #include "strings/encodings/Utf8.h"
+#include "strings/search/StringSearch.h"
+#include "strings/textrules/TextSearch.h"
+#include "strings/textrules/UnicodeCase.h"
 
 namespace {
 

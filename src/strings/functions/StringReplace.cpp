@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "core/containers/SimpleVector.h"
 #include "core/exceptions/Assert.h"
 #include "core/memory/SmallBlocks.h"
-#include "core/containers/SimpleVector.h"
-#include "strings/encodings/EncodingConversion.h"
 #include "strings/classic/GrowableBytes.h"
+#include "strings/encodings/EncodingConversion.h"
 #include "strings/functions/StringFields.h"
-#include "strings/text/TextSearch.h"
+#include "strings/textrules/TextSearch.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "core/exceptions/Assert.h"
-#include "strings/search/ByteCompare.h"
+#include "strings/classic/StringDerivations.h"
 #include "strings/encodings/CodePageTables.h"
 #include "strings/encodings/EncodingConversion.h"
-#include "strings/classic/StringDerivations.h"
-#include "strings/text/UnicodeCase.h"
+#include "strings/search/ByteCompare.h"
+#include "strings/textrules/UnicodeCase.h"
 
 namespace {
 

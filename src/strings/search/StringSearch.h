@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "strings/classic/StringRecord.h"
-#include "strings/text/TextSearch.h"
+#include "strings/textrules/TextSearch.h"
 
 // Search, comparison and case mapping of classic strings. The character forms
 // ignore case; the B forms compare bytes exactly. Arguments are borrowed;

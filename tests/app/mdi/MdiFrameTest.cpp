@@ -9,6 +9,7 @@
 #include "app/mdi/MdiWindowFields.h"
 #include "app/mdi/MdiWindowObject.h"
 #include "app/menus/Win32MenuItemImp.h"
+#include "app/messages/WindowMessageHandler.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"
@@ -141,6 +142,17 @@ TEST_F(MdiFrameTest, MaximizeFiresFirstAndARefusedCloseAnswersZero) {
   EXPECT_TRUE(IsWindow(MDIFrameWindow()));
   EXPECT_FALSE(QuitRequested());
   EXPECT_NE(WindowFieldsOf(windows_[0])->pane, nullptr);
+}
+
+// Switching applications opens the size gate, as WM_ACTIVATE does, so moves
+// and sizes are reported again after a view pane was left half-built.
+TEST_F(MdiFrameTest, ActivatingTheApplicationOpensTheSizeGate) {
+  SetSizeGate(false);
+  SendMessageW(MDIFrameWindow(), WM_ACTIVATEAPP, TRUE, 0);
+  EXPECT_TRUE(SizeGateOpen());
+  SetSizeGate(false);
+  SendMessageW(MDIFrameWindow(), WM_ACTIVATEAPP, FALSE, 0);
+  EXPECT_TRUE(SizeGateOpen());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "app/application/ApplicationMenuBar.h"
+#include "app/mdi/MdiFrame.h"
 #include "app/menus/MenuBarHiding.h"
 #include "app/menus/Win32MenuItemImp.h"
 #include "app/views/RunViewWindowPane.h"
@@ -107,6 +109,77 @@ TEST_F(MenuBarHidingTest, AFullScreenWindowKeepsItsSizeWhenTheBarGoes) {
   EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
   EXPECT_EQ(after.right - after.left, before.right - before.left);
   windowFullScreenSetter(window_, 0, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// In MDI mode the frame holds the application's bar; a document window is
+// one of its children.
+class MdiMenuBarHidingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("QV_TEST_DESKTOP_INPUT"))
+      GTEST_SKIP() << "hides the session's taskbar and needs the front window: runs alone, as "
+                      "its own test entry";
+    app_ = RegisterTestApplication();
+    CreateMDIFrameWindow(640, 480, MORVstring("Frame", kEncodingASCII));
+    ShowWindow(MDIFrameWindow(), SW_SHOW);
+    bar_ = RuntimeNewObject(TheViewClasses().menuBar);
+    file_ = NewTestItem(TheViewClasses().menuItem, "File", "FileMenu", bar_);
+    AppMenuBarSetter(app_, 0, bar_);
+    child_ = NewTestWindow("Child", 20, 20, 260, 140);
+    ApplyAllPendingBounds();
+    PumpMessages();
+    SetActiveWindow(MDIFrameWindow());
+  }
+  void TearDown() override {
+    if (!child_) return;
+    ShowMenuBar();
+    RuntimeCloseWindow(child_);
+    RuntimeUnlockObject(child_);
+    PumpMessages();
+    AppMenuBarSetter(app_, 0, nullptr);
+    RuntimeUnlockObject(file_);
+    RuntimeUnlockObject(bar_);
+    UnregisterTestApplication(app_);
+  }
+  HWND Child() { return WindowFieldsOf(child_)->pane->Window(); }
+  static SIZE SizeOf(HWND window) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+  }
+
+  Watchdog watchdog_;
+  RuntimeObject* app_ = nullptr;
+  RuntimeObject* bar_ = nullptr;
+  RuntimeObject* file_ = nullptr;
+  RuntimeObject* child_ = nullptr;
+};
+
+TEST_F(MdiMenuBarHidingTest, TheFrameLosesItsBarAndGetsItBackWhileTheChildKeepsItsSize) {
+  HMENU bar = NativeImpOf(bar_)->Menu();
+  ASSERT_EQ(GetMenu(MDIFrameWindow()), bar);
+  SIZE before = SizeOf(Child());
+  HideMenuBar();
+  EXPECT_EQ(GetMenu(MDIFrameWindow()), nullptr);
+  EXPECT_FALSE(TaskbarShown());
+  SIZE hidden = SizeOf(Child());
+  EXPECT_EQ(hidden.cx, before.cx);
+  EXPECT_EQ(hidden.cy, before.cy);
+  ShowMenuBar();
+  EXPECT_EQ(GetMenu(MDIFrameWindow()), bar);
+  EXPECT_TRUE(TaskbarShown());
+}
+
+TEST_F(MdiMenuBarHidingTest, TheEndOfTheApplicationGivesTheFrameItsBarBack) {
+  HideMenuBar();
+  EXPECT_EQ(GetMenu(MDIFrameWindow()), nullptr);
+  RunShutdownHooks();
+  EXPECT_EQ(GetMenu(MDIFrameWindow()), NativeImpOf(bar_)->Menu());
+  EXPECT_TRUE(TaskbarShown());
 }
 
 }  // namespace

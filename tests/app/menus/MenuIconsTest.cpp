@@ -109,6 +109,13 @@ class DrawnEntry {
     for (int32_t x = 0; x < kWidth; ++x) n += GetPixel(dc_, x, row) == colour;
     return n;
   }
+  // Pixels of the colour left of x = width.
+  int CountLeftOf(int32_t width, COLORREF colour) {
+    int n = 0;
+    for (int32_t y = 0; y < kHeight; ++y)
+      for (int32_t x = 0; x < width; ++x) n += GetPixel(dc_, x, y) == colour;
+    return n;
+  }
   int CountAll(COLORREF colour) {
     int n = 0;
     for (int32_t y = 0; y < kHeight; ++y) n += Count(y, colour);
@@ -141,6 +148,22 @@ TEST_F(MenuIconsTest, OwnerDrawnSeparatorsAndDisabledTextArePaintedAsTheMenuWoul
   selected.Draw(NativeImpOf(item_), ODS_GRAYED | ODS_SELECTED);
   EXPECT_EQ(selected.CountAll(GetSysColor(COLOR_3DHILIGHT)), 0);
   RuntimeUnlockObject(separator);
+}
+
+// A checked owner-drawn entry shows the system's check in its icon box, in
+// the colour of its text.
+TEST_F(MenuIconsTest, ACheckedOwnerDrawnEntryShowsTheCheckInItsIconBox) {
+  int32_t box = GetSystemMetrics(SM_CXMENUCHECK);
+  DrawnEntry plain, checked, selected, disabled;
+  plain.Draw(NativeImpOf(item_), 0);
+  checked.Draw(NativeImpOf(item_), ODS_CHECKED);
+  selected.Draw(NativeImpOf(item_), ODS_CHECKED | ODS_SELECTED);
+  disabled.Draw(NativeImpOf(item_), ODS_CHECKED | ODS_GRAYED);
+  EXPECT_EQ(plain.CountLeftOf(box, GetSysColor(COLOR_MENU)), box * DrawnEntry::kHeight);
+  EXPECT_GT(checked.CountLeftOf(box, GetSysColor(COLOR_MENUTEXT)), 4);
+  EXPECT_GT(checked.CountLeftOf(box, GetSysColor(COLOR_MENU)), box * DrawnEntry::kHeight / 2);
+  EXPECT_GT(selected.CountLeftOf(box, GetSysColor(COLOR_HIGHLIGHTTEXT)), 4);
+  EXPECT_GT(disabled.CountLeftOf(box, GetSysColor(COLOR_GRAYTEXT)), 4);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/windows/WindowTestSupport.h"
 #include "controls/control/Control.h"
 #include "core/containers/StringMap.h"
+#include "core/plugins/EntryPointTables.h"
 #include "support/ViewClasses.h"
 
 namespace {
@@ -93,6 +94,36 @@ TEST_F(MenuNativeTest, AWindowShowsItsBarWithItsClientHeightUnchanged) {
   EXPECT_EQ(NativeImpOf(file)->OwnerWindow(), hwnd);
   WindowMenuBarSetter(window, 0, nullptr);
   EXPECT_EQ(GetMenu(hwnd), nullptr);
+}
+
+// A window grows by its first bar at once, unless its bounds wait for the
+// loop as its Left and Top do (placement 0 with frame 2 or 4).
+TEST_F(MenuNativeTest, AWindowGrowsByItsBarAtOnceUnlessItsBoundsWaitForTheLoop) {
+  Item(c.menuItem, "File", "FileMenu", bar_);
+  const struct {
+    int32_t frame;
+    bool atOnce;
+  } cases[] = {{0, true}, {2, false}, {4, false}};
+  for (const auto& w : cases) {
+    SCOPED_TRACE(w.frame);
+    windows_.push_back(NewTestWindow("Doc", 120, 120, 240, 160, w.frame));
+    ApplyAllPendingBounds();
+    PumpMessages();
+    RuntimeObject* window = windows_.back();
+    ASSERT_EQ(WindowFieldsOf(window)->placement, 0);
+    HWND hwnd = WindowFieldsOf(window)->pane->Window();
+    RECT before, now;
+    GetWindowRect(hwnd, &before);
+    int32_t grown = before.bottom - before.top + GetSystemMetrics(SM_CYMENU);
+    WindowMenuBarSetter(window, 0, bar_);
+    GetWindowRect(hwnd, &now);
+    EXPECT_EQ(now.bottom - now.top, w.atOnce ? grown : before.bottom - before.top);
+    ApplyAllPendingBounds();
+    PumpMessages();
+    GetWindowRect(hwnd, &now);
+    EXPECT_EQ(now.bottom - now.top, grown);
+    WindowMenuBarSetter(window, 0, nullptr);
+  }
 }
 
 TEST_F(MenuNativeTest, TheFirstChildTurnsAnEntryIntoAPopUpInPlace) {
@@ -258,6 +289,23 @@ TEST_F(MenuNativeTest, TheEnablingPassFollowsTheHandlersAndRunsOnceAfterAHandled
   Script().itemAction = [](RuntimeObject*) { return true; };
   EXPECT_TRUE(DispatchMenuItemAction(acting, nullptr));
   EXPECT_EQ(LogText(), "Acting Action\nActing EnableMenu\n");
+}
+
+// Plugins find the global method by its declaration; it runs the whole pass.
+TEST_F(MenuNativeTest, TheGlobalEnableMenuItemsRunsThePassOverTheFrontBar) {
+  const void* function = nullptr;
+  ASSERT_TRUE(FindEntryPoint(GlobalMethodTable, "EnableMenuItems()", &function));
+  ASSERT_NE(function, nullptr);
+  RuntimeObject* file = Item(c.menuItem, "File", "FileMenu", bar_);
+  RuntimeObject* handled = Item(c.menuItem, "Handled", "FileHandled", file);
+  RuntimeObject* orphan = Item(c.menuItem, "Orphan", "FileOrphan", file);
+  RuntimeMenuItemEnabledSetter(orphan, 0, 1);
+  AppMenuBarSetter(app_, 0, bar_);
+  ApplicationAddMenuHandler(app_, Text("FileHandled").Record(), reinterpret_cast<void*>(AppTakes));
+  reinterpret_cast<void (*)()>(const_cast<void*>(function))();
+  EXPECT_TRUE(RuntimeMenuItemEnabledGetter(file));
+  EXPECT_TRUE(RuntimeMenuItemEnabledGetter(handled));
+  EXPECT_FALSE(RuntimeMenuItemEnabledGetter(orphan));
 }
 
 TEST_F(MenuNativeTest, TheStandardItemsQuitUnlessTheirActionTakesItAndPrefsFiresIts) {

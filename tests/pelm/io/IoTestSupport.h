@@ -3,7 +3,7 @@
 
 #include "pelm/PelmTestSupport.h"
 #include "pelm/core/ObjectRef.h"
-#include "pelm/io/FolderItemObject.h"
+#include "pelm/io/folderitem/FolderItemObject.h"
 #include "pelm/text/TextEncodingObject.h"
 #include "support/TestFolder.h"
 

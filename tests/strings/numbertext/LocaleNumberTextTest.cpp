@@ -6,9 +6,9 @@
 #include <unicode/uloc.h>
 
 #include "strings/LocaleObjectSupport.h"
-#include "strings/numbertext/IntegerText.h"
 #include "strings/NumberTextSupport.h"
-#include "strings/text/TextOps.h"
+#include "strings/numbertext/IntegerText.h"
+#include "strings/textrules/TextOps.h"
 
 namespace {
 

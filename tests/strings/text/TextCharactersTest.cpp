@@ -4,7 +4,7 @@
 
 #include "strings/NumberTextSupport.h"
 #include "strings/text/TextCharacters.h"
-#include "strings/text/TextSplitJoin.h"
+#include "strings/textrules/TextSplitJoin.h"
 #include "values/arrays/ArrayElementOps.h"
 #include "values/arrays/RuntimeArray.h"
 
