@@ -46,6 +46,7 @@ void Drawable::EndActivePort() { EndCurrentGraphicsPort(); }
 void Drawable::DrawIntoRect(GraphicsPort* port, const Rect16& destination, bool transparent) {
   if (!port) return;
   port->BeginDrawing();
+  port->PrepareToDraw();
   CopyToPort(port, MakeRect16(0, 0, destination.Height(), destination.Width()), destination, transparent);
 }
 

@@ -12,7 +12,6 @@
 #include "graphics/surfaces/DibReader.h"
 #include "graphics/surfaces/PackedDib.h"
 #include "graphics/surfaces/PixelBuffer.h"
-#include "graphics/surfaces/SurfacePort.h"
 
 namespace {
 
@@ -375,7 +374,7 @@ HBITMAP DrawableBitmap::MakeAlphaBitmap(Drawable* mask, bool transparent, bool p
       if (work) work->DropUse();
       return nullptr;
     }
-    DrawSurfaceInto(work, this);
+    work->DrawSurface(this);  // no port: a port would end the drawing of the caller's
   }
   HBITMAP made = nullptr;
   NativeImage loan = {};

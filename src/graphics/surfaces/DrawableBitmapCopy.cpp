@@ -146,18 +146,40 @@ void DrawableBitmap::CopyToPort(GraphicsPort* port, const Rect16& source, const 
     return;
   Rect16 from = MakeRect16(rects.sy, rects.sx, rects.sy + rects.sh, rects.sx + rects.sw);
   Rect16 to = MakeRect16(rects.y, rects.x, rects.y + rects.height, rects.x + rects.width);
+  if (CopyWithGdiPlus(port, from, to, transparent)) return;
+  DrawableBitmap* mask = BlendingMask();
+  if (mask && port->IsPrinter()) {
+    CopyAlphaBlended(port, from, to, transparent);
+    return;
+  }
   HDC target = static_cast<HDC>(port->Handle(kHandleDC));
   if (!target) return;
-  Drawable* mask = Mask();
-  bool blend = mask && mask->Kind() == kDrawableBitmapKind && Depth() >= 24 && mask->Depth() == 32 &&
-               mask->Width() == Width() && mask->Height() == Height();
-  if (blend) {
+  if (mask) {
     GdiFlush();
-    auto* maskBitmap = static_cast<DrawableBitmap*>(mask);
-    MaskedBlit(target, to, bits_, Depth(), rowBytes_, from, maskBitmap->Bits(), maskBitmap->RowBytes());
+    MaskedBlit(target, to, bits_, Depth(), rowBytes_, from, mask->Bits(), mask->RowBytes());
   } else {
     CopyThroughDC(target, from, to, transparent);
   }
+}
+
+DrawableBitmap* DrawableBitmap::BlendingMask() {
+  Drawable* mask = Mask();
+  bool blends = mask && mask->Kind() == kDrawableBitmapKind && Depth() >= 24 && mask->Depth() == 32 &&
+                mask->Width() == Width() && mask->Height() == Height();
+  return blends ? static_cast<DrawableBitmap*>(mask) : nullptr;
+}
+
+// The premultiplied copy is made before the port's DC is taken: the copy's
+// work surface ends the active port's drawing when it goes.
+void DrawableBitmap::CopyAlphaBlended(GraphicsPort* port, const Rect16& source, const Rect16& destination,
+                                      bool transparent) {
+  HBITMAP premultiplied = MakeAlphaBitmap(Mask(), transparent, true, false);
+  HDC target = static_cast<HDC>(port->Handle(kHandleDC));
+  ScratchDC blended(target, premultiplied);
+  if (!target || !blended.Get()) return;
+  BLENDFUNCTION function = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  AlphaBlend(target, destination.left, destination.top, destination.Width(), destination.Height(), blended.Get(),
+             source.left, source.top, source.Width(), source.Height(), function);
 }
 
 void DrawableBitmap::CopyThroughDC(HDC target, const Rect16& source, const Rect16& destination, bool transparent) {
