@@ -12,6 +12,7 @@
 #include "app/windows/WindowPane.h"
 #include "controls/canvas/RectList.h"
 #include "controls/control/Control.h"
+#include "controls/panes/SavedClip.h"
 #include "core/events/Events.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/drawing/GraphicsObject.h"
@@ -342,6 +343,38 @@ void CanvasPane::Paint(GraphicsPort* port, const Rect16* rects, int32_t count) {
   }
 }
 
+// Into a foreign port (DrawInto, printing): the backdrop at the canvas's
+// place, then the Paint handler drawing in canvas coordinates inside the
+// canvas's bounds, then the panes on it.
+void CanvasPane::PaintInto(GraphicsPort* port) {
+  if (!IsVisible() || !canvas_) return;
+  PictureFields* picture = PictureFieldsOf(CanvasFieldsOf(canvas_)->backdrop);
+  if (picture && picture->image) {
+    int32_t width, height;
+    picture->image->GetSize(&width, &height);
+    port->DrawPictureAt(Left(), Top(), picture->image, 0, 0, width < Width() ? width : Width(),
+                        height < Height() ? height : Height(), picture->transparent != 0);
+  }
+  if (void* handler = CanvasEventHandler(canvas_, CanvasEvent::Paint)) PaintHandlerInto(handler, port);
+  PaintChildrenInto(port);
+}
+
+void CanvasPane::PaintHandlerInto(void* handler, GraphicsPort* port) {
+  SavedClip saved(port);
+  port->ClipToRect(Bounds());
+  int32_t originX = port->OriginX(), originY = port->OriginY();
+  port->SetOrigin(-Left(), -Top());
+  port->AlignPattern();
+  port->Lock();  // the Graphics gives back a reference it does not own
+  RuntimeObject* graphics = NewGraphicsObject(port);
+  RuntimeObject* areas = RectListToArray(nullptr, 0);
+  CallHandler(handler, canvas_, graphics, areas);
+  port->SetOrigin(originX, originY);
+  port->AlignPattern();
+  RuntimeUnlockObject(areas);
+  RuntimeUnlockObject(graphics);
+}
+
 QV_EXPORT void CanvasCreatePane(RuntimeObject* canvas) {
   ControlFields* fields = ControlFieldsOf(canvas);
   if (!fields) return;
@@ -392,6 +425,9 @@ QV_EXPORT RuntimeObject* canvasGraphicsGetter(RuntimeObject* canvas) {
   SubPane* pane = ControlFieldsOf(canvas) ? ControlFieldsOf(canvas)->pane : nullptr;
   if (!fields || !pane) return nullptr;
   if (!fields->graphics) fields->graphics = NewGraphicsObject(pane->NewGraphicsPort());
+  // Clipped again on every call, to where the canvas lies now.
+  if (GraphicsFields* graphics = GraphicsFieldsOf(fields->graphics))
+    if (graphics->port) graphics->port->ClipToRect(pane->Bounds());
   RuntimeLockObject(fields->graphics);
   return fields->graphics;
 }

@@ -52,6 +52,7 @@ class CanvasPane : public SubPane {
   bool MenuItemAction(RuntimeObject* item) override;
   bool GetInvalidateRect(Rect16* rect) override;
   void SetBoundsAndLayout(const Rect16& rect, bool live) override;
+  void PaintInto(GraphicsPort* port) override;
   void Paint(GraphicsPort* port, const Rect16* rects, int32_t count) override;
   void SetTransparent(bool transparent) override;
   bool WantsMouseEnterExit() override;
@@ -70,6 +71,7 @@ class CanvasPane : public SubPane {
   void FillHostBackground(GraphicsPort* port);
   void DrawBackdrop(GraphicsPort* port);
   void CallPaintHandler(void* handler, GraphicsPort* port, const Rect16* rects, int32_t count);
+  void PaintHandlerInto(void* handler, GraphicsPort* port);
 
   DoubleClickTracker tracker_ = {};
   Drawable* buffer_ = nullptr;

@@ -11,6 +11,9 @@
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/control/Control.h"
+#include "controls/control/TextStyles.h"
+#include "controls/panes/SavedClip.h"
+#include "graphics/text/FontCache.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"
@@ -65,18 +68,40 @@ Win32Control::Win32Control(SubPane* parent, bool listInWindow, int32_t panelInde
                            PackedPoint topLeft, PackedPoint bottomRight)
     : SubPane(parent, listInWindow, panelIndex, title, windowClass, style, exStyle, true, topLeft,
               bottomRight) {
+  Attach(subclass, nullptr);
+}
+
+Win32Control::Win32Control(const TextStyle& textStyle, SubPane* parent, bool listInWindow, int32_t panelIndex,
+                           const MORVstring& title, const char* windowClass, uint32_t style, uint32_t exStyle,
+                           bool subclass, PackedPoint topLeft, PackedPoint bottomRight)
+    : SubPane(parent, listInWindow, panelIndex, title, windowClass, style, exStyle, true, topLeft,
+              bottomRight) {
+  Attach(subclass, &textStyle);
+}
+
+void Win32Control::Attach(bool subclass, const TextStyle* style) {
   metrics_.cbSize = IsVistaOrLater() ? kNonClientMetricsSizeVista : kNonClientMetricsSize;
   if (!Window()) return;
   SetPropA(Window(), kInstanceProperty, this);
+  if (style) SetFont(*style);
   if (subclass)
     nativeProcedure_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProcedure)));
 }
 
 Win32Control::~Win32Control() {
-  if (!Window()) return;
-  if (nativeProcedure_) SetWindowLongPtrW(Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(nativeProcedure_));
-  RemovePropA(Window(), kInstanceProperty);
+  if (Window() && nativeProcedure_)
+    SetWindowLongPtrW(Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(nativeProcedure_));
+  ReleaseFontHandle(font_);
+  if (Window()) RemovePropA(Window(), kInstanceProperty);
+}
+
+void Win32Control::SetFont(const TextStyle& style) {
+  CopyTextStyle(&style_, style);
+  HFONT fresh = AcquireFontHandle(&style_);
+  ReleaseFontHandle(font_);
+  font_ = fresh;
+  SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
 
 Win32Control* ControlOfWindow(HWND window) {
@@ -262,7 +287,11 @@ void Win32Control::DrawNativeInto(GraphicsPort* port) {
 }
 
 void Win32Control::PaintInto(GraphicsPort* port) {
-  DrawNativeInto(port);
+  {
+    SavedClip saved(port);
+    port->ClipToRect(Bounds());
+    DrawNativeInto(port);
+  }
   SubPane::PaintInto(port);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "controls/panes/SubPane.h"
+#include "graphics/text/TextStyle.h"
 
 // A pane whose window is a native Windows control. The window's "QVInstance"
 // property leads back to it, so the notifications that Windows sends to the
@@ -16,6 +17,10 @@ class Win32Control : public SubPane {
   Win32Control(SubPane* parent, bool listInWindow, int32_t panelIndex, const MORVstring& title,
                const char* windowClass, uint32_t style, uint32_t exStyle, bool subclass,
                PackedPoint topLeft, PackedPoint bottomRight);
+  // The styled form: the control's font is set before it is subclassed.
+  Win32Control(const TextStyle& style, SubPane* parent, bool listInWindow, int32_t panelIndex,
+               const MORVstring& title, const char* windowClass, uint32_t windowStyle, uint32_t exStyle,
+               bool subclass, PackedPoint topLeft, PackedPoint bottomRight);
   ~Win32Control() override;
 
   // Presses that the framework dispatched reach the native control too.
@@ -36,6 +41,10 @@ class Win32Control : public SubPane {
   // the framework took the message.
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+  // A font from the cache for the style, the previous one given back.
+  void SetFont(const TextStyle& style);
+  const TextStyle& Style() const { return style_; }
+  HFONT Font() const { return font_; }
   // UTF-16 for the window; nil gives the empty text.
   void SetText(const MORVstring& text);
   // As UTF-8.
@@ -48,6 +57,8 @@ class Win32Control : public SubPane {
   LRESULT CallNative(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
+  // "QVInstance", the style's font when one is given, then the subclassing.
+  void Attach(bool subclass, const TextStyle* style);
   static LRESULT CALLBACK SubclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnChar(UINT message, WPARAM wParam, LPARAM lParam);
@@ -63,6 +74,8 @@ class Win32Control : public SubPane {
   POINT ContentPoint(LPARAM lParam);
 
   NONCLIENTMETRICSA metrics_ = {};
+  TextStyle style_;
+  HFONT font_ = nullptr;
   WNDPROC nativeProcedure_ = nullptr;
   bool claimsMouseDown_ = true;
 };

@@ -221,6 +221,8 @@ class SubPane : public DrawablePane {
   void SetNativeWindow(HWND window) { window_ = window; }
   void SetClosing() { closing_ = true; }
   void SetActiveFlag(bool active) { active_ = active; }
+  // The visible children into the port, each clipped to its bounds.
+  void PaintChildrenInto(GraphicsPort* port);
   // Detaches the pane from its parent and its window's z-order list.
   void Detach();
   // Drops the keyboard focus when this pane holds it.

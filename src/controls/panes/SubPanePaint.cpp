@@ -3,6 +3,7 @@
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
+#include "controls/panes/SavedClip.h"
 #include "controls/panes/SubPane.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"
@@ -130,9 +131,18 @@ void SubPane::DrawInto(GraphicsPort* port, int32_t x, int32_t y) {
 
 void SubPane::PaintInto(GraphicsPort* port) {
   Paint(port, nullptr, 0);
+  PaintChildrenInto(port);
+}
+
+// Each child draws inside its own bounds; the port's clip comes back after.
+void SubPane::PaintChildrenInto(GraphicsPort* port) {
+  SavedClip saved(port);
   for (int32_t i = 0; i < Children().Count(); ++i) {
     SubPane* child = Children().At(i);
-    if (child->IsVisible()) child->PaintInto(port);
+    if (!child->IsVisible()) continue;
+    port->ClipToRect(child->Bounds());
+    child->PaintInto(port);
+    saved.Restore();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "app/windows/WindowTestSupport.h"
 #include "controls/canvas/Canvas.h"
 #include "controls/control/Control.h"
+#include "controls/control/ControlProperties.h"
 #include "support/PanePixels.h"
 #include "support/ViewClasses.h"
 #include "values/arrays/RuntimeArray.h"
@@ -120,6 +121,29 @@ TEST_F(CanvasPaintTest, ACanvasOfNoWidthFiresNoPaint) {
   Open(0, 40, [](RuntimeObject*, RuntimeObject* canvas) { CanvasDoubleBufferSetter(canvas, 0, 1); });
   Repaint();
   EXPECT_TRUE(paints_.empty());
+}
+
+// DrawInto a picture: the backdrop at the given place, then Paint in the
+// canvas's own coordinates, kept inside the canvas; the bounds come back.
+TEST_F(CanvasPaintTest, DrawIntoAPictureDrawsTheBackdropAndPaintInsideTheCanvas) {
+  Watchdog watchdog;
+  Open(30, 20, [](RuntimeObject*, RuntimeObject* canvas) {
+    RuntimeObject* backdrop = FilledPicture(10, 10, kGreen);
+    canvasBackdropSetter(canvas, 0, backdrop);
+    RuntimeUnlockObject(backdrop);
+  });
+  RuntimeObject* picture = FilledPicture(60, 40, kBlue);
+  RuntimeObject* g = pictureGraphicsGetter(picture);
+  RuntimeControlDrawInto(canvas_, g, 20, 10);
+  EXPECT_EQ(graphicsPixelGetter(g, 22, 12), kMagenta);  // Paint's corner at the canvas's (0, 0)
+  EXPECT_EQ(graphicsPixelGetter(g, 27, 17), kGreen);    // the backdrop under it
+  EXPECT_EQ(graphicsPixelGetter(g, 35, 15), kBlue);     // beyond the backdrop
+  EXPECT_EQ(graphicsPixelGetter(g, 55, 35), kBlue);     // beyond the canvas
+  EXPECT_EQ(ControlPane(canvas_)->Bounds(), MakeRect16(10, 10, 30, 40));
+  ASSERT_EQ(paints_.size(), 1u);
+  EXPECT_EQ(paints_[0].areas, 0);
+  RuntimeUnlockObject(g);
+  RuntimeUnlockObject(picture);
 }
 
 }  // namespace

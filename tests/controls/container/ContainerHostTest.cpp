@@ -9,6 +9,7 @@
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowTestSupport.h"
 #include "controls/control/Control.h"
+#include "controls/control/ControlProperties.h"
 #include "support/ViewClasses.h"
 
 namespace {
@@ -138,6 +139,26 @@ TEST_F(ContainerHostTest, FinalisingKeepsTheEntriesHeldElsewhere) {
   EXPECT_EQ(RuntimeControlFetch(container, Text("Dropped").Record()), nullptr);
   RuntimeUnlockObject(host);
   RuntimeUnlockObject(kept);
+  RuntimeUnlockObject(container);
+}
+
+// Move takes a control's place relative to its container and lays it out
+// when the size changes.
+TEST_F(ContainerHostTest, MoveIsRelativeToTheContainer) {
+  RuntimeObject* inside = nullptr;
+  Script().createControls = [&](RuntimeObject* container) {
+    inside = NewTestControl(TheViewClasses().testCanvas, "Inside", 5, 5, 20, 20);
+    AddControl(container, "Inside", inside);
+  };
+  RuntimeObject* window = Open("Doc");
+  RuntimeObject* container = NewTestContainer("Box", 80, 50);
+  EmbedWithin(container, window, 10, 10, -1, -1);
+  RuntimeControlMove(inside, 7, 8, 30, 25);
+  EXPECT_EQ(ControlFieldsOf(inside)->bounds, MakeRect16(18, 17, 43, 47));
+  EXPECT_EQ(ControlFieldsOf(inside)->pane->Bounds(), MakeRect16(18, 17, 43, 47));
+  EXPECT_EQ(ctlPosGetter(inside, 0), 7);
+  EXPECT_EQ(ctlPosGetter(inside, 1), 8);
+  RuntimeUnlockObject(inside);
   RuntimeUnlockObject(container);
 }
 

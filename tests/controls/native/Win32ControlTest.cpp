@@ -167,4 +167,40 @@ TEST_F(Win32ControlTest, SubclassedMessagesPassTheFrameworkFirst) {
   EXPECT_EQ(gNativeLog, std::vector<std::string>{"native destroy"});
 }
 
+// The window's text goes in as UTF-16 and comes back as UTF-8; nil is empty.
+TEST_F(Win32ControlTest, TextGoesInAsUtf16AndComesBackAsUtf8) {
+  Open<RecordingWindowPane> window(0, ContentRect(50, 60, 200, 120));
+  auto* control = new RecordingControl(window.get(), "BUTTON", BS_PUSHBUTTON);
+  const char accented[] = "Gr\xC3\xBC\xC3\x9F" "e";
+  control->SetText(MORVstring(accented, kEncodingUTF8));
+  wchar_t units[16] = {};
+  GetWindowTextW(control->Window(), units, 16);
+  EXPECT_STREQ(units, L"Gr\u00FC\u00DFe");
+  MORVstring back = control->GetText();
+  EXPECT_EQ(back.Encoding(), kEncodingUTF8);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(back.DataPtr()), back.ByteLength()), accented);
+  control->SetText(MORVstring());
+  EXPECT_TRUE(control->GetText().IsEmpty());
+  control->Close();
+}
+
+// A styled control takes its font from the cache before it is subclassed; a
+// second style gives the first font back, and the control's end the second.
+TEST_F(Win32ControlTest, ASecondStyleGivesTheFirstFontBack) {
+  Open<RecordingWindowPane> window(0, ContentRect(50, 60, 200, 120));
+  TextStyle small = PlainTextStyle("Arial", 13, kTextUnitPixels);
+  auto* control = new Win32Control(small, window.get(), false, 0, MORVstring("x", kEncodingASCII), "BUTTON",
+                                   BS_PUSHBUTTON, 0, true, Point(10, 10), Point(30, 100));
+  HFONT first = control->Font();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(control->Window(), WM_GETFONT, 0, 0)), first);
+  control->SetFont(PlainTextStyle("Arial", 21, kTextUnitPixels));
+  HFONT second = control->Font();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(control->Window(), WM_GETFONT, 0, 0)), second);
+  EXPECT_EQ(GetObjectType(first), 0u);
+  control->Close();
+  EXPECT_EQ(GetObjectType(second), 0u);
+}
+
 }  // namespace
