@@ -58,6 +58,9 @@ class DataControlPane : public SubPane {
   void MouseExit() override;
   void SetEnabled(bool enabled, bool redraw) override;
   bool GetInvalidateRect(Rect16* rect) override;
+  void Paint(GraphicsPort* port, const Rect16* rects, int32_t count) override;
+  // The caption's baseline below the top, in the pane's text style.
+  bool GetTextBaseline(int32_t* y) override;
   bool WantsMouseEnterExit() override { return true; }
   bool WantsMouseMove() override { return true; }
 
@@ -103,6 +106,10 @@ class DataControlPane : public SubPane {
   bool AskListener(NavigatorButton button);
   void Move(NavigatorButton button);
   void ClearHover();
+  int32_t ButtonState(NavigatorButton button);
+  Rect16 CaptionFrame();
+  void DrawButtons(HDC dc);
+  void DrawCaption(GraphicsPort* port);
 
   DataControlListener* listener_;
   int32_t rowCount_ = 0;  // 0: not counted yet

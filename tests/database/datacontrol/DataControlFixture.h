@@ -21,6 +21,7 @@ struct DataControlFixture : testing::Test {
     classes = &TheDataControlClasses(TheViewClasses().rectControl);
     database = fake.Open();
     dataControl = RuntimeNewObject(classes->testDataControl);
+    ControlFieldsOf(dataControl)->visible = ControlFieldsOf(dataControl)->enabled = 1;
     DataControlHook() = [this](RuntimeObject*, const char* event, int32_t argument) {
       events.push_back(std::string(event) + " " + std::to_string(argument));
       return answers[event];
