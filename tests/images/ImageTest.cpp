@@ -11,6 +11,7 @@
 #include "ImageRunner.h"
 #include "support/Framework.h"
 #include "support/KeyInput.h"
+#include "support/ReferenceImage.h"
 
 namespace {
 
@@ -197,6 +198,28 @@ TEST(SampleDesktop, QuitsFromItsFileMenusShortcut) {
   EXPECT_EQ(run.exitCode, 0u) << run.output;
   EXPECT_EQ(run.output,
             "Open: Helloworld\nWindow: open\nMenu: quitting\nWindow: closed\nClose\nGoodbye\n");
+}
+
+// The sample's canvas shows its picture: read from the screen, so this runs
+// alone (its discovered copy skips).
+TEST(SampleDesktop, ItsCanvasShowsThePictureItDrew) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
+  StartedImage sample("sample_hello", "", SampleOptions("3000"));
+  HWND window = nullptr;
+  for (int tries = 0; tries < 500 && !(window = HelloWindowOf(sample.ProcessId())); ++tries) Sleep(20);
+  ASSERT_NE(window, nullptr);
+  SetForegroundWindow(window);
+  HWND canvas = nullptr;
+  for (int tries = 0; tries < 100 && !(canvas = FindWindowExW(window, nullptr, L"QV_CanvasPane", nullptr)); ++tries)
+    Sleep(20);
+  ASSERT_NE(canvas, nullptr);
+  Sleep(800);
+  RECT area;
+  GetWindowRect(canvas, &area);
+  PixelImage image = ImageOfScreen(area);
+  ImageRun run = sample.Finish();
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  EXPECT_TRUE(MatchesReferenceImage("images", "hello_canvas", image, {0, 0}));
 }
 
 // The loader's reports also reach the debugging output, which is the only
