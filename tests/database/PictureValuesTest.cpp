@@ -95,6 +95,34 @@ TEST_F(PictureValues, ABlobOfAnyImageFormatReadsAsAPicture) {
   EXPECT_EQ(FirstPixel(picture.get()), 0xFF0000u);
 }
 
+// A 3 x 3 red PNG whose centre is blue at alpha 128.
+std::string TranslucentPng() {
+  const char* hex =
+      "89504e470d0a1a0a0000000d49484452000000030000000308060000005628b5bf0000001749444154789c63f8cfc0f01f8619c004"
+      "c3ff063807860152eb117077df7ac60000000049454e44ae426082";
+  std::string bytes;
+  for (const char* p = hex; p[0] && p[1]; p += 2) bytes.push_back(static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16)));
+  return bytes;
+}
+
+// The field's picture is opaque; its alpha comes as a mask of 255 - alpha.
+TEST_F(PictureValues, AnImagesAlphaBecomesThePicturesMask) {
+  EnsureGraphicsClasses();
+  Select({kDBBinary, TranslucentPng()});
+  Ref picture(DatabaseFieldPictureGetter(field));
+  ASSERT_NE(picture, nullptr);
+  Ref mask(pictureMaskGetter(picture.get(), false));
+  ASSERT_NE(mask, nullptr);
+  EXPECT_EQ(FirstPixel(mask.get()), 0u);
+  uint32_t pixels[9] = {};
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof info.bmiHeader, 3, -3, 1, 32, BI_RGB};
+  HDC screen = GetDC(nullptr);
+  GetDIBits(screen, BitmapOf(mask.get()), 0, 3, pixels, &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(pixels[4] & 0xFFFFFF, 0x7F7F7Fu);
+}
+
 TEST_F(PictureValues, BytesThatAreNoImageAndOtherCodesReadAsNil) {
   Select(TextValue("not an image"));
   EXPECT_EQ(cursorFieldJPEGGetter(field), nullptr);
