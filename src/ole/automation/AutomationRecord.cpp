@@ -6,6 +6,7 @@
 #include "core/exceptions/RuntimeException.h"
 #include "core/objects/ObjectGlue.h"
 #include "ole/automation/HResultText.h"
+#include "ole/com/ClassIdentifier.h"
 #include "ole/events/OLEObjectEventSink.h"
 #include "ole/variant/ComVariantConversion.h"
 #include "strings/classic/StringDerivations.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr int32_t kNoServer = 1;
 constexpr DWORD kServerContexts = CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER;
-
-HRESULT ClassOf(const MORVstring& programID, CLSID* cls) {
-  MORVstring wide = StringToUtf16(programID);
-  auto* text = const_cast<LPOLESTR>(reinterpret_cast<const OLECHAR*>(wide.Utf16Ptr()));
-  return text[0] == L'{' ? CLSIDFromString(text, cls) : CLSIDFromProgID(text, cls);
-}
 
 HRESULT NewInstance(REFCLSID cls, IUnknown** unknown) {
   return CoCreateInstance(cls, nullptr, kServerContexts, IID_IUnknown, reinterpret_cast<void**>(unknown));

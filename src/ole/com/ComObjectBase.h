@@ -8,6 +8,15 @@
 // methods test each identifier they answer with it.
 bool GuidEquals(REFGUID a, REFGUID b);
 
+// Releases and clears an interface pointer; nothing for null.
+template <typename T>
+void ReleaseInterface(T*& pointer) {
+  if (T* held = pointer) {
+    pointer = nullptr;
+    held->Release();
+  }
+}
+
 // The base of the COM objects the library implements itself: a plain 32-bit
 // reference count that starts at 1 (the creator's reference); the object
 // deletes itself when the count falls below 1. Not atomic: only the thread

@@ -35,7 +35,6 @@ class OLEObjectEventSink final : public IDispatch, public ComInterfaceBase {
   // Caches the type information of the server's dispatch interface of that identifier.
   bool CacheEventTypeInfo(REFIID iid);
   MORVstring EventName(DISPID id);
-  void FireEvent(DISPID id, DISPPARAMS* params, VARIANT* result);
 
   DWORD cookie_ = 0;
   IConnectionPoint* point_ = nullptr;
