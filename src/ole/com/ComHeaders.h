@@ -7,4 +7,5 @@
 #include <oaidl.h>
 #include <ocidl.h>
 #include <olectl.h>
+#include <docobj.h>
 #undef interface

@@ -8,6 +8,11 @@
 // methods test each identifier they answer with it.
 bool GuidEquals(REFGUID a, REFGUID b);
 
+// A QueryInterface answer: the answering interface with a reference added and
+// S_OK, or null and E_NOINTERFACE when there is none (E_POINTER without a
+// place for it).
+HRESULT AnswerInterface(void** object, IUnknown* answer);
+
 // Releases and clears an interface pointer; nothing for null.
 template <typename T>
 void ReleaseInterface(T*& pointer) {

@@ -6,6 +6,9 @@
 #include "values/arrays/RuntimeArray.h"
 #include "values/variant/VariantBoxes.h"
 
+// Connection points tried, at most, for the first that accepts a sink.
+constexpr int32_t kMaxConnectionPoints = 100;
+
 // The name of a stock event (DISPID -600 to -612); empty for other negative
 // DISPIDs. Zero and positive DISPIDs are named by the event interface.
 MORVstring StockEventName(DISPID id);

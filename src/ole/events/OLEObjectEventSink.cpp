@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int32_t kMaxConnectionPoints = 100;
-
 Variant FireThroughHook(void* hook, const MORVstring& name, ArrayObject* arguments) {
   return static_cast<OLEEventHook*>(hook)->FireEvent(name, arguments);
 }

@@ -4,99 +4,11 @@
 #include <cwchar>
 
 const IID kTestEventsIid = {0x5f1c8a31, 0x2d7e, 0x4b6a, {0x9e, 0x11, 0x3a, 0x50, 0x7c, 0x21, 0x44, 0x01}};
+const IID kOtherTestEventsIid = {0x5f1c8a31, 0x2d7e, 0x4b6a, {0x9e, 0x11, 0x3a, 0x50, 0x7c, 0x21, 0x44, 0x04}};
 namespace {
 const IID kTestServerIid = {0x5f1c8a31, 0x2d7e, 0x4b6a, {0x9e, 0x11, 0x3a, 0x50, 0x7c, 0x21, 0x44, 0x02}};
 const GUID kTestLibrary = {0x5f1c8a31, 0x2d7e, 0x4b6a, {0x9e, 0x11, 0x3a, 0x50, 0x7c, 0x21, 0x44, 0x03}};
 }  // namespace
-
-// One connection point: refuses Advise, or keeps one sink.
-class TestServer::Point final : public IConnectionPoint {
- public:
-  explicit Point(bool accepting) : accepting_(accepting) {}
-  IDispatch* sink = nullptr;
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IConnectionPoint)) {
-      *object = nullptr;
-      return E_NOINTERFACE;
-    }
-    *object = this;
-    AddRef();
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    if (--references_) return references_;
-    if (sink) sink->Release();
-    delete this;
-    return 0;
-  }
-  HRESULT STDMETHODCALLTYPE GetConnectionInterface(IID* iid) override {
-    *iid = kTestEventsIid;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetConnectionPointContainer(IConnectionPointContainer**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Advise(IUnknown* unknown, DWORD* cookie) override {
-    if (!accepting_ || sink) return CONNECT_E_ADVISELIMIT;
-    // A sink must answer the event interface's identifier.
-    if (unknown->QueryInterface(kTestEventsIid, reinterpret_cast<void**>(&sink)) != S_OK) return CONNECT_E_CANNOTCONNECT;
-    *cookie = 7;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Unadvise(DWORD cookie) override {
-    if (cookie != 7 || !sink) return CONNECT_E_NOCONNECTION;
-    sink->Release();
-    sink = nullptr;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE EnumConnections(IEnumConnections**) override { return E_NOTIMPL; }
-
- private:
-  bool accepting_;
-  ULONG references_ = 1;
-};
-
-class TestServer::PointEnumerator final : public IEnumConnectionPoints {
- public:
-  explicit PointEnumerator(const std::vector<Point*>& points) : points_(points) {
-    for (Point* point : points_) point->AddRef();
-  }
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
-    *object = this;
-    AddRef();
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    if (--references_) return references_;
-    for (Point* point : points_) point->Release();
-    delete this;
-    return 0;
-  }
-  HRESULT STDMETHODCALLTYPE Next(ULONG count, IConnectionPoint** out, ULONG* fetched) override {
-    ULONG given = 0;
-    for (; given < count && next_ < points_.size(); ++given) {
-      out[given] = points_[next_++];
-      out[given]->AddRef();
-    }
-    if (fetched) *fetched = given;
-    return given == count ? S_OK : S_FALSE;
-  }
-  HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
-    next_ += count;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Reset() override {
-    next_ = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Clone(IEnumConnectionPoints**) override { return E_NOTIMPL; }
-
- private:
-  std::vector<Point*> points_;
-  size_t next_ = 0;
-  ULONG references_ = 1;
-};
 
 TestServer::TestServer() { VariantInit(&reply); }
 
@@ -105,31 +17,11 @@ TestServer::~TestServer() {
     for (VARIANT& arg : call.args)
       if (!(arg.vt & VT_BYREF) && arg.vt != VT_DISPATCH) VariantClear(&arg);
   for (auto& write : writes) VariantClear(&write.second);
-  for (Point* point : points_) point->Release();
   VariantClear(&reply);
   if (typeInfo) typeInfo->Release();
 }
 
 ULONG TestServer::Release() { return --references_; }  // the test owns the object
-
-void TestServer::SetConnectionPoints(const std::vector<bool>& accepting) {
-  for (Point* point : points_) point->Release();
-  points_.clear();
-  for (bool accepts : accepting) points_.push_back(new Point(accepts));
-}
-
-IDispatch* TestServer::Sink() const {
-  for (Point* point : points_)
-    if (point->sink) return point->sink;
-  return nullptr;
-}
-
-HRESULT TestServer::Fire(DISPID id, std::vector<VARIANT>& args, VARIANT* result) {
-  IDispatch* sink = Sink();
-  if (!sink) return E_FAIL;
-  DISPPARAMS params = {args.data(), nullptr, static_cast<UINT>(args.size()), 0};
-  return sink->Invoke(id, IID_NULL, 0x400, DISPATCH_METHOD, &params, result, nullptr, nullptr);
-}
 
 HRESULT TestServer::QueryInterface(REFIID iid, void** object) {
   if (stale && IsEqualIID(iid, IID_IDispatch)) {
@@ -138,7 +30,7 @@ HRESULT TestServer::QueryInterface(REFIID iid, void** object) {
   }
   if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) {
     *object = static_cast<IDispatch*>(this);
-  } else if (IsEqualIID(iid, IID_IConnectionPointContainer) && !points_.empty()) {
+  } else if (IsEqualIID(iid, IID_IConnectionPointContainer) && !points.Empty()) {
     *object = static_cast<IConnectionPointContainer*>(this);
   } else {
     *object = nullptr;
@@ -227,15 +119,11 @@ HRESULT TestServer::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
   return S_OK;
 }
 
-HRESULT TestServer::EnumConnectionPoints(IEnumConnectionPoints** points) {
-  *points = new PointEnumerator(points_);
-  return S_OK;
+HRESULT TestServer::EnumConnectionPoints(IEnumConnectionPoints** enumerator) {
+  return points.Enumerate(enumerator);
 }
 
-HRESULT TestServer::FindConnectionPoint(REFIID, IConnectionPoint** point) {
-  *point = nullptr;
-  return CONNECT_E_NOCONNECTION;
-}
+HRESULT TestServer::FindConnectionPoint(REFIID iid, IConnectionPoint** point) { return points.Find(iid, point); }
 
 namespace {
 
@@ -260,29 +148,37 @@ ICreateTypeInfo* AddDispatchType(ICreateTypeLib2* library, const wchar_t* name, 
 
 }  // namespace
 
-ITypeInfo* MakeTestTypeInfo(const wchar_t* serverTypeName) {
+ITypeInfo* MakeTypeInfo(REFGUID libraryId, const wchar_t* serverTypeName, REFIID serverIid,
+                        const std::vector<EventInterfaceSpec>& events) {
+  // Nothing is saved: the library lives in memory.
   wchar_t path[MAX_PATH];
   GetTempPathW(MAX_PATH, path);
   wcscat(path, L"qvtest-automation.tlb");
   ICreateTypeLib2* library = nullptr;
   if (CreateTypeLib2(SYS_WIN32, path, &library) != S_OK) return nullptr;
-  library->SetGuid(kTestLibrary);
+  library->SetGuid(libraryId);
   library->SetName(const_cast<LPOLESTR>(L"QVTestAutomation"));
-  ICreateTypeInfo* server = AddDispatchType(library, serverTypeName, kTestServerIid);
-  ICreateTypeInfo* events = AddDispatchType(library, L"_TestEvents", kTestEventsIid);
+  ICreateTypeInfo* server = AddDispatchType(library, serverTypeName, serverIid);
   if (server) AddFunction(server, 0, 1, L"Add");
-  if (events) {
-    AddFunction(events, 0, 1, L"Ping");
-    AddFunction(events, 1, 2, L"Changed");
+  for (const EventInterfaceSpec& spec : events) {
+    ICreateTypeInfo* info = AddDispatchType(library, spec.name, spec.iid);
+    if (!info) continue;
+    for (UINT i = 0; i < spec.members.size(); ++i) AddFunction(info, i, spec.members[i].first, spec.members[i].second);
+    info->Release();
   }
   ITypeLib* lib = nullptr;
   ITypeInfo* found = nullptr;
   if (library->QueryInterface(IID_ITypeLib, reinterpret_cast<void**>(&lib)) == S_OK && lib) {
-    lib->GetTypeInfoOfGuid(kTestServerIid, &found);
+    lib->GetTypeInfoOfGuid(serverIid, &found);
     lib->Release();
   }
   if (server) server->Release();
-  if (events) events->Release();
   library->Release();
   return found;
+}
+
+ITypeInfo* MakeTestTypeInfo(const wchar_t* serverTypeName) {
+  return MakeTypeInfo(kTestLibrary, serverTypeName, kTestServerIid,
+                      {{L"_TestEvents", kTestEventsIid, {{1, L"Ping"}, {2, L"Changed"}}},
+                       {L"_OtherTestEvents", kOtherTestEventsIid, {{1, L"Pong"}}}});
 }

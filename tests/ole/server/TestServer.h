@@ -5,12 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "ole/server/TestConnectionPoints.h"
+
+// The identifiers of the test server's event interfaces.
+extern const IID kTestEventsIid;
+extern const IID kOtherTestEventsIid;
+
 // An automation server written for the tests, in the test's own process:
 // members by name, every call recorded with its arguments in slot order,
 // scripted outcomes (HRESULT, exception, result, by-reference writes),
 // connection points that refuse or accept, events fired on demand, and its
-// own reference count for the tests to read.
-class TestServer final : public IDispatch, public IConnectionPointContainer {
+// own reference count for the tests to read. The test control builds on it.
+class TestServer : public IDispatch, public IConnectionPointContainer {
  public:
   struct Call {
     DISPID id = 0;
@@ -20,7 +26,7 @@ class TestServer final : public IDispatch, public IConnectionPointContainer {
   };
 
   TestServer();
-  ~TestServer();
+  virtual ~TestServer();
 
   // Names the server answers, with their DISPIDs.
   std::map<std::wstring, DISPID> names = {{L"Add", 1},   {L"Echo", 2},  {L"Value", 3},
@@ -44,12 +50,14 @@ class TestServer final : public IDispatch, public IConnectionPointContainer {
   // The dispatch interface's type information (held); null for none.
   ITypeInfo* typeInfo = nullptr;
 
-  // Connection points in enumeration order; false ones refuse Advise.
-  void SetConnectionPoints(const std::vector<bool>& accepting);
+  // Connection points of the test event interface in enumeration order;
+  // false ones refuse Advise.
+  void SetConnectionPoints(const std::vector<bool>& accepting) { points.Set(accepting, kTestEventsIid); }
   // The sink connected on an accepting point, or null.
-  IDispatch* Sink() const;
+  IDispatch* Sink() const { return points.Sink(); }
   // Sends an event to the sink; the arguments are in slot order.
-  HRESULT Fire(DISPID id, std::vector<VARIANT>& args, VARIANT* result);
+  HRESULT Fire(DISPID id, std::vector<VARIANT>& args, VARIANT* result) { return points.Fire(id, args, result); }
+  TestConnectionPoints points;
   ULONG References() const { return references_; }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
@@ -64,18 +72,25 @@ class TestServer final : public IDispatch, public IConnectionPointContainer {
   HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints** points) override;
   HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
 
- private:
-  class Point;
-  class PointEnumerator;
-  void WriteBack(DISPPARAMS* params);
-
+ protected:
   ULONG references_ = 1;
-  std::vector<Point*> points_;
+
+ private:
+  void WriteBack(DISPPARAMS* params);
 };
 
-// The identifier of the test server's event interface.
-extern const IID kTestEventsIid;
 // A type library made for the tests: the server's dispatch interface named
-// `serverTypeName` and an event dispinterface whose DISPID 1 is "Ping" and
-// 2 "Changed". Returns the server's type information (one reference).
+// `serverTypeName`, an event dispinterface whose DISPID 1 is "Ping" and 2
+// "Changed", and another whose DISPID 1 is "Pong". Returns the server's type
+// information (one reference).
 ITypeInfo* MakeTestTypeInfo(const wchar_t* serverTypeName);
+
+// A type library of a server's dispatch interface and event dispinterfaces
+// with their members by DISPID; the server's type information (one reference).
+struct EventInterfaceSpec {
+  const wchar_t* name;
+  IID iid;
+  std::vector<std::pair<DISPID, const wchar_t*>> members;
+};
+ITypeInfo* MakeTypeInfo(REFGUID library, const wchar_t* serverTypeName, REFIID serverIid,
+                        const std::vector<EventInterfaceSpec>& events);
