@@ -189,27 +189,27 @@ void OLEContainerPane::SetBounds(const Rect16& rect, bool repaint) {
 
 void OLEContainerPane::Invalidate(bool erase) { ::InvalidateRect(Window(), nullptr, erase); }
 
-// The handlers may close the window: the pane stays until they return.
+// The handlers may close the window: the panes stay until they return.
 void OLEContainerPane::GotFocus() {
   if (!oleObject_ || !uiActivatable_ || Closing()) return;
   DoVerb(OLEIVERB_UIACTIVATE);
-  if (!listener_) return;
-  Lock();
+  if (!listener_ || !LockChain()) return;
   listener_->GotFocus();
-  Release();
+  UnlockChain();
 }
 
 void OLEContainerPane::LostFocus() {
   if (!uiActivatable_ || !inPlaceObject_ || Closing()) return;
   inPlaceObject_->UIDeactivate();
-  if (!listener_) return;
-  Lock();
+  if (!listener_ || !LockChain()) return;
   listener_->LostFocus();
-  Release();
+  UnlockChain();
 }
 
 bool OLEContainerPane::AcceptsFocus() { return uiActivatable_ && IsVisible(); }
 
+// Every message of the loop passes here; the control is offered the keys.
 bool OLEContainerPane::PreTranslateKey(MSG* message) {
-  return activeObject_ && activeObject_->TranslateAccelerator(message) == S_OK;
+  if (!activeObject_ || !message || message->message < WM_KEYFIRST || message->message > WM_KEYLAST) return false;
+  return activeObject_->TranslateAccelerator(message) == S_OK;
 }

@@ -47,12 +47,12 @@ HRESULT OLEEventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, 
   if (!pane || !pane->Listener() || pane->Destroying()) return S_OK;
   MORVstring name = EventName(id);
   if (name.IsEmpty()) return S_OK;
-  // A handler may close the window, or destroy the control: the pane and the
-  // sink stay until the event ends.
+  // A handler may close the window, or destroy the control: the panes up to
+  // the window and the sink stay until the event ends.
+  if (!pane->LockChain()) return S_OK;
   AddRef();
-  pane->Lock();
   DeliverEvent(name, params, result, FireThroughListener, pane->Listener());
-  pane->Release();
+  pane->UnlockChain();
   Release();
   return S_OK;
 }

@@ -205,6 +205,10 @@ LRESULT CALLBACK EmbeddedControl::WindowProcedure(HWND window, UINT message, WPA
     EndPaint(window, &paint);
     return 0;
   }
+  if (control && message == WM_KEYDOWN) {
+    LogControlCall("window key " + Hex(static_cast<uint32_t>(wParam)));
+    return 0;
+  }
   if (control && message == WM_LBUTTONDOWN) {
     control->Clicked(static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)));
     return 0;

@@ -102,6 +102,11 @@ ULONG TestControl::Release() {
   return left;
 }
 
+HRESULT TestControl::Close(DWORD saveOption) {
+  if (onClose) onClose();
+  return EmbeddedControl::Close(saveOption);
+}
+
 HRESULT TestControl::GetClassID(CLSID* cls) {
   *cls = kTestControlClass;
   return S_OK;

@@ -2,6 +2,8 @@
 #include "ole/server/EmbeddedControl.h"
 #include "ole/server/TestServer.h"
 
+#include <functional>
+
 // The class of the test control and of its property page.
 extern const CLSID kTestControlClass;
 extern const CLSID kTestPageClass;
@@ -24,7 +26,10 @@ class TestControl final : public TestServer,
   bool pagesWithoutArray = false;  // a count with no identifiers
   int32_t counter = 1;             // the by-reference argument of Changed
 
+  std::function<void()> onClose;   // runs first when the container closes the control
+
   void Clicked(int x, int y) override;
+  HRESULT STDMETHODCALLTYPE Close(DWORD saveOption) override;
   ULONG References() const { return references_; }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
