@@ -14,7 +14,7 @@ FrameworkClassRow* gFirstRow = nullptr;  // constant-initialised, so any row may
 // this list.
 const char* const kNameOnly[] = {
     "CheckBox",    "ComboBox",   "EditField",     "GroupBox",  "Line",
-    "Listbox",     "MoviePlayer", "Oval",          "PagePanel", "PopupMenu",
+    "Listbox",     "Oval",        "PagePanel",     "PopupMenu",
     "ProgressBar", "RadioButton", "Rectangle",     "RoundRectangle", "ScrollBar", "Slider",
     "Label",       "TabPanel",    "Toolbar",
 };

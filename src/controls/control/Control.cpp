@@ -508,3 +508,10 @@ QV_EXPORT void RuntimeControlRefreshRect(RuntimeObject* control, int32_t x, int3
   pane->InvalidateRect(&rect, erase);
   pane->Update(&rect);
 }
+
+SubPane* ControlParentPane(RuntimeObject* control) {
+  ControlFields* fields = ControlFieldsOf(control);
+  ControlFields* parent = fields ? ControlFieldsOf(fields->parent) : nullptr;
+  if (parent && parent->pane) return parent->pane;
+  return fields ? fields->contentPane : nullptr;
+}

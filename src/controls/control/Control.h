@@ -17,6 +17,9 @@ void ShowContextualMenu(RuntimeObject* target, int32_t x, int32_t y, bool* handl
 void FireControlMouseEnter(RuntimeObject* control);
 void FireControlMouseExit(RuntimeObject* control);
 void FireControlMouseMove(RuntimeObject* control, int32_t x, int32_t y);
+// Where a new pane of the control goes: the parent control's pane, else the
+// window's content pane.
+SubPane* ControlParentPane(RuntimeObject* control);
 // The control's pane: nil without one.
 inline SubPane* ControlPane(RuntimeObject* control) {
   ControlFields* fields = ControlFieldsOf(control);

@@ -7,6 +7,7 @@
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
+#include "controls/control/Control.h"
 #include "ole/automation/OLEObject.h"
 #include "ole/com/ClassIdentifier.h"
 #include "ole/container/OLEContainerFields.h"
@@ -16,12 +17,6 @@
 namespace {
 
 constexpr DWORD kAllContexts = CLSCTX_ALL;
-
-SubPane* ParentPaneOf(RuntimeObject* control) {
-  ControlFields* fields = ControlFieldsOf(control);
-  ControlFields* parent = ControlFieldsOf(fields->parent);
-  return parent && parent->pane ? parent->pane : fields->contentPane;
-}
 
 PackedPoint TopLeftOf(RuntimeObject* control) {
   const Rect16& b = ControlFieldsOf(control)->bounds;
@@ -43,7 +38,7 @@ T* InterfaceOf(IUnknown* object, REFIID iid) {
 }  // namespace
 
 OLEContainerPane::OLEContainerPane(OLEContainerPaneListener* listener, RuntimeObject* owner, bool transparent)
-    : SubPane(ParentPaneOf(owner), true, ControlFieldsOf(owner)->panelIndex, MORVstring(), kCanvasPaneClass, 0,
+    : SubPane(ControlParentPane(owner), true, ControlFieldsOf(owner)->panelIndex, MORVstring(), kCanvasPaneClass, 0,
               transparent ? WS_EX_TRANSPARENT : 0, true, TopLeftOf(owner), BottomRightOf(owner)),
       owner_(owner),
       listener_(listener),

@@ -243,6 +243,7 @@ TEST(ObjectGlue, ProcessListRunsFromTheLastStaticDescriptorToRuntimeException) {
       "Text._CharacterIterator",
       "pelm.File.FolderItemIterator",
       "pelm.File.FolderItem",
+      "MoviePlayerAction",
       "FolderItem",
       "Permissions",
       "VirtualVolume",

@@ -132,12 +132,4 @@ OLEContainerPane* ContainerTest::Pane() const {
   return host_ ? static_cast<OLEContainerPane*>(ControlFieldsOf(host_)->pane) : nullptr;
 }
 
-std::string ContainerTest::TakeLog(bool withFocus) {
-  std::string text;
-  for (const std::string& line : ControlLog()) {
-    bool focus = line.rfind("DoVerb -4", 0) == 0 || line == "UIActivate" || line == "UIDeactivate";
-    if (withFocus || !focus) text += line + "\n";
-  }
-  ControlLog().clear();
-  return text;
-}
+std::string ContainerTest::TakeLog(bool withFocus) { return TakeControlLog(withFocus); }

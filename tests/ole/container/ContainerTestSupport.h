@@ -33,9 +33,7 @@ class ContainerTest : public OleTest {
   RuntimeObject* OpenHost(const char* programID = kTestControlClassText, bool designMode = false,
                           RuntimeClass* cls = nullptr);
   OLEContainerPane* Pane() const;
-  // The control's log since the last call, one line each. Whether the new
-  // window is activated, and the control focused, depends on the tests
-  // beside: the focus lines are left out but where a test asks for them.
+  // The control's log since the last call (TakeControlLog).
   std::string TakeLog(bool withFocus = false);
 
   Watchdog watchdog_{60000};

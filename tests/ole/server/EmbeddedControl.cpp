@@ -61,6 +61,16 @@ void LogControlCall(const std::string& line) {
 
 void SetControlLogEcho(bool echo) { gEcho = echo; }
 
+std::string TakeControlLog(bool withFocus) {
+  std::string text;
+  for (const std::string& line : ControlLog()) {
+    bool focus = line.rfind("DoVerb -4", 0) == 0 || line == "UIActivate" || line == "UIDeactivate";
+    if (withFocus || !focus) text += line + "\n";
+  }
+  ControlLog().clear();
+  return text;
+}
+
 std::string RectText(const RECT& rect) {
   return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," +
          std::to_string(rect.bottom);

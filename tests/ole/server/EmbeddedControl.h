@@ -11,6 +11,10 @@ std::vector<std::string>& ControlLog();
 void LogControlCall(const std::string& line);
 void SetControlLogEcho(bool echo);
 std::string RectText(const RECT& rect);
+// The log since the last call, a line each. Whether a new window is
+// activated, and its control focused, depends on the tests beside: the
+// focus lines are left out unless asked for.
+std::string TakeControlLog(bool withFocus = false);
 
 // The OLE side of the tests' controls: sited, activated in place (windowed,
 // as a child window filled with its colour, or windowless when the site
