@@ -35,12 +35,14 @@ MoviePlayerPane::MoviePlayerPane(RuntimeObject* control, SubPane* parent)
   ControlFieldsOf(control)->bounds = Bounds();
 }
 
-// A back end that was never closed goes with the pane.
+// A back end that was never closed goes with the pane, unless its own pane
+// went as one of this pane's children.
 MoviePlayerPane::~MoviePlayerPane() {
-  if (MoviePlayerImp* backend = backend_) {
-    backend_ = nullptr;
-    backend->Close();
-  }
+  MoviePlayerImp* backend = backend_;
+  backend_ = nullptr;
+  bool closed = backend && backend->IsOLEHost() &&
+                !Contains(static_cast<WindowsMediaPlayerPane*>(backend), false);
+  if (backend && !closed) backend->Close();
   delete listener_;
 }
 
