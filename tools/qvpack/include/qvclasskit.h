@@ -103,8 +103,12 @@ struct Subclass {
  * "DatabaseQuery" with QueryComplete), and the menu classes "MenuItem" with
  * Action and EnableMenu, "MenuBar", "QuitMenuItem" and "PrefsMenuItem" (the
  * last two with their default actions), "Clipboard" and "DragItem" with
- * their methods and properties, "Sound" and "NotePlayer" (a Control); made
- * once. */
+ * their methods and properties, "Sound" and "NotePlayer" (a Control),
+ * "OLEObject" with EventTriggered and the
+ * Variant boxes "_VariantInt32", "_VariantDouble", "_VariantBoolean" and
+ * "_VariantString" with their conversions, "OLEContainer" with its five
+ * events and "MoviePlayer" with Play, Stop and ControllerSizeChanged (both
+ * making their panes), "Movie" and "MoviePlayerAction"; made once. */
 void MakeFrameworkClasses();
 RuntimeClass* KitClass(const char* name);
 RuntimeClass* MakeSubclass(const Subclass& row);

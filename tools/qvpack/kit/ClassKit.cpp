@@ -72,6 +72,15 @@ void RuntimeSoundConstructor(RuntimeObject* sound);
 void RuntimeSoundDestructor(RuntimeObject* sound);
 void RuntimeNotePlayerConstructor(RuntimeObject* player);
 void RuntimeNotePlayerDestructor(RuntimeObject* player);
+void OLEObjectConstructor(RuntimeObject* object);
+void OLEObjectDestructor(RuntimeObject* object);
+void StringObjectDestructor(RuntimeObject* box);
+void StringObjectFinalizer(RuntimeObject* box);
+void OLEContainerCreatePane(RuntimeObject* control);
+void OLEContainerDestructor(RuntimeObject* control);
+void MediaCreatePane(RuntimeObject* player);
+void RuntimeMediaDestructor(RuntimeObject* player);
+void RuntimeMovieDestructor(RuntimeObject* movie);
 }
 
 namespace qvkit {
@@ -87,6 +96,10 @@ void StyleRunConstructor(RuntimeObject* run);
 void StyledTextPrinterDestructor(RuntimeObject* printer);
 // Those of Sound and NotePlayer (MediaLayouts.cpp).
 extern const uint32_t kSoundSize, kNotePlayerSize;
+// The automation and movie classes' sizes and box conversions (OleMediaClasses.cpp).
+extern const uint32_t kOLEObjectSize, kOLEContainerSize, kMoviePlayerSize, kMovieSize, kMoviePlayerActionSize,
+    kVariantBoxSize;
+extern const MemberTable kInt32BoxMembers, kDoubleBoxMembers, kBooleanBoxMembers, kStringBoxMembers;
 
 namespace {
 
@@ -147,6 +160,12 @@ const Handler kPushButtonHandlers[] = {QVKIT_ON("CreatePane", PushButtonCreatePa
 const char* const kDataControlEvents[] = {"MoveNext", "MovePrevious", "MoveFirst", "MoveLast", "Reposition",
                                           "Validate", "Insert",   "Update",       "Delete"};
 const Handler kDataControlHandlers[] = {QVKIT_ON("CreatePane", DataControlCreatePane)};
+const char* const kOLEObjectEvents[] = {"EventTriggered"};
+const char* const kOLEContainerEvents[] = {"ShowObject", "EventTriggered", "GotFocus", "LostFocus",
+                                           "EnableWindowlessMode"};
+const Handler kOLEContainerHandlers[] = {QVKIT_ON("CreatePane", OLEContainerCreatePane)};
+const char* const kMoviePlayerEvents[] = {"Play", "Stop", "ControllerSizeChanged"};
+const Handler kMoviePlayerHandlers[] = {QVKIT_ON("CreatePane", MediaCreatePane)};
 
 const uint32_t kObjectSize = sizeof(RuntimeObject);
 const uint32_t kApplicationSize = sizeof(ApplicationFields);
@@ -272,6 +291,22 @@ const FrameworkRow kFrameworkRows[] = {
     {"Sound", nullptr, &kSoundSize, nullptr, 0, RuntimeSoundConstructor, RuntimeSoundDestructor, nullptr, 0},
     {"NotePlayer", "Control", &kNotePlayerSize, nullptr, 0, RuntimeNotePlayerConstructor,
      RuntimeNotePlayerDestructor, nullptr, 0},
+    {"OLEObject", nullptr, &kOLEObjectSize, kOLEObjectEvents, 1, OLEObjectConstructor, OLEObjectDestructor,
+     nullptr, 0},
+    {"_VariantInt32", nullptr, &kVariantBoxSize, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, 0,
+     &kInt32BoxMembers},
+    {"_VariantDouble", nullptr, &kVariantBoxSize, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, 0,
+     &kDoubleBoxMembers},
+    {"_VariantBoolean", nullptr, &kVariantBoxSize, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, 0,
+     &kBooleanBoxMembers},
+    {"_VariantString", nullptr, &kVariantBoxSize, nullptr, 0, nullptr, StringObjectDestructor,
+     StringObjectFinalizer, 0, nullptr, 0, &kStringBoxMembers},
+    {"OLEContainer", "RectControl", &kOLEContainerSize, kOLEContainerEvents, 5, nullptr, OLEContainerDestructor,
+     nullptr, 0, kOLEContainerHandlers, 1},
+    {"MoviePlayer", "RectControl", &kMoviePlayerSize, kMoviePlayerEvents, 3, nullptr, RuntimeMediaDestructor,
+     nullptr, 0, kMoviePlayerHandlers, 1},
+    {"Movie", nullptr, &kMovieSize, nullptr, 0, nullptr, RuntimeMovieDestructor, nullptr, 0},
+    {"MoviePlayerAction", nullptr, &kMoviePlayerActionSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 
