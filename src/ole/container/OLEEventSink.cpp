@@ -27,6 +27,7 @@ HRESULT OLEEventSink::QueryInterface(REFIID iid, void** object) {
   return AnswerInterface(object, answers ? static_cast<IDispatch*>(this) : nullptr);
 }
 
+// Controls fire the same events again and again: the last name is kept.
 MORVstring OLEEventSink::EventName(DISPID id) {
   if (id < 0) return StockEventName(id);
   if (typeInfo_ && !GuidEquals(typeInfoInterface_, eventInterface_)) ReleaseInterface(typeInfo_);
@@ -35,10 +36,16 @@ MORVstring OLEEventSink::EventName(DISPID id) {
     if (container_->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&control)) == S_OK && control) {
       typeInfo_ = TypeInfoBeside(control, eventInterface_, false);
       typeInfoInterface_ = eventInterface_;
+      name_ = MORVstring();
       control->Release();
     }
   }
-  return MemberNameOf(typeInfo_, id);
+  if (!typeInfo_) return MORVstring();
+  if (name_.IsEmpty() || id != namedId_) {
+    name_ = MemberNameOf(typeInfo_, id);
+    namedId_ = id;
+  }
+  return name_;
 }
 
 HRESULT OLEEventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,

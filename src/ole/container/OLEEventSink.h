@@ -42,4 +42,6 @@ class OLEEventSink final : public IDispatch, public ComInterfaceBase {
   ITypeInfo* typeInfo_ = nullptr;
   IID eventInterface_ = {};
   IID typeInfoInterface_ = {};  // the interface the cached type information describes
+  DISPID namedId_ = 0;          // the last member named from it, and its name
+  MORVstring name_;
 };
