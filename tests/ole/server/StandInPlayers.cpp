@@ -130,6 +130,32 @@ HRESULT NamedDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* p
   return outcome;
 }
 
+StandInControl::~StandInControl() {
+  if (typeInfo_) typeInfo_->Release();
+}
+
+HRESULT StandInControl::QueryInterface(REFIID iid, void** object) {
+  if (Answers(iid, object)) return S_OK;
+  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch))
+    *object = static_cast<IDispatch*>(this);
+  else if (IsEqualIID(iid, IID_IConnectionPointContainer))
+    *object = static_cast<IConnectionPointContainer*>(this);
+  else
+    return (*object = nullptr), E_NOINTERFACE;
+  AddRef();
+  return S_OK;
+}
+
+ULONG StandInControl::Release() {
+  ULONG left = --references_;
+  if (left == 0 && deleteAtZero_) delete this;
+  return left;
+}
+
+HRESULT StandInControl::EnumConnectionPoints(IEnumConnectionPoints** enumerator) { return points.Enumerate(enumerator); }
+
+HRESULT StandInControl::FindConnectionPoint(REFIID iid, IConnectionPoint** point) { return points.Find(iid, point); }
+
 // One of the current control's member objects; its members are the player's.
 class StandInPlayer::Part final : public NamedDispatch {
  public:
@@ -156,9 +182,9 @@ class StandInPlayer::Part final : public NamedDispatch {
 };
 
 StandInPlayer::StandInPlayer(bool deleteAtZero)
-    : NamedDispatch({{L"uimode", kUiMode}, {L"url", kUrl}, {L"Controls", kControls}, {L"Settings", kSettings},
-                     {L"CurrentMedia", kCurrentMedia}, {L"PlayState", kPlayState}, {L"Error", kError}}),
-      deleteAtZero_(deleteAtZero),
+    : StandInControl({{L"uimode", kUiMode}, {L"url", kUrl}, {L"Controls", kControls}, {L"Settings", kSettings},
+                     {L"CurrentMedia", kCurrentMedia}, {L"PlayState", kPlayState}, {L"Error", kError}},
+                     deleteAtZero),
       messages_(NewMessageWindow(this)) {
   typeInfo_ = MakeTypeInfo(kPlayerLibrary, L"IStandInPlayer", kPlayerIid,
                            {{L"_StandInPlayerEvents", kCurrentPlayerEventsIid, {{kPlayStateChange, L"PlayStateChange"}}}});
@@ -175,32 +201,11 @@ StandInPlayer::~StandInPlayer() {
   if (gLastPlayer == this) gLastPlayer = nullptr;
   for (Part* part : parts_) delete part;
   DestroyWindow(messages_);
-  if (typeInfo_) typeInfo_->Release();
 }
-
-HRESULT StandInPlayer::QueryInterface(REFIID iid, void** object) {
-  if (Answers(iid, object)) return S_OK;
-  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch))
-    *object = static_cast<IDispatch*>(this);
-  else if (IsEqualIID(iid, IID_IConnectionPointContainer))
-    *object = static_cast<IConnectionPointContainer*>(this);
-  else
-    return (*object = nullptr), E_NOINTERFACE;
-  AddRef();
-  return S_OK;
-}
-
-ULONG StandInPlayer::Release() {
-  ULONG left = --references_;
-  if (left == 0 && deleteAtZero_) delete this;
-  return left;
-}
-
-HRESULT StandInPlayer::EnumConnectionPoints(IEnumConnectionPoints** enumerator) { return points.Enumerate(enumerator); }
 
 HRESULT StandInPlayer::FindConnectionPoint(REFIID iid, IConnectionPoint** point) {
   LogControlCall(std::string("FindConnectionPoint") + (IsEqualIID(iid, kCurrentPlayerEventsIid) ? " events" : " other"));
-  return points.Find(iid, point);
+  return StandInControl::FindConnectionPoint(iid, point);
 }
 
 void StandInPlayer::ChangeState(int32_t state) {
@@ -272,11 +277,11 @@ HRESULT StandInPlayer::Member(DISPID id, WORD flags, DISPPARAMS* params, VARIANT
 }
 
 StandInLegacyPlayer::StandInLegacyPlayer(bool deleteAtZero)
-    : NamedDispatch({{L"AutoStart", kAutoStart}, {L"FileName", kFileName}, {L"HasError", kHasError},
+    : StandInControl({{L"AutoStart", kAutoStart}, {L"FileName", kFileName}, {L"HasError", kHasError},
                      {L"ShowControls", kShowControls}, {L"ShowTracker", kShowTracker},
                      {L"ShowPositionControls", kShowPositionControls}, {L"Play", kLegacyPlay},
-                     {L"Pause", kLegacyPause}, {L"Stop", kLegacyStop}}),
-      deleteAtZero_(deleteAtZero) {
+                     {L"Pause", kLegacyPause}, {L"Stop", kLegacyStop}},
+                     deleteAtZero) {
   typeInfo_ = MakeTypeInfo(kLegacyLibrary, L"IStandInLegacyPlayer", kLegacyIid,
                            {{L"_StandInLegacyEvents", kLegacyEventsIid, {{kPlayStateChange, L"PlayStateChange"}}}});
   points.Add(true, kLegacyEventsIid);
@@ -285,32 +290,7 @@ StandInLegacyPlayer::StandInLegacyPlayer(bool deleteAtZero)
 
 StandInLegacyPlayer::~StandInLegacyPlayer() {
   if (gLastLegacy == this) gLastLegacy = nullptr;
-  if (typeInfo_) typeInfo_->Release();
 }
-
-HRESULT StandInLegacyPlayer::QueryInterface(REFIID iid, void** object) {
-  if (Answers(iid, object)) return S_OK;
-  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch))
-    *object = static_cast<IDispatch*>(this);
-  else if (IsEqualIID(iid, IID_IConnectionPointContainer))
-    *object = static_cast<IConnectionPointContainer*>(this);
-  else
-    return (*object = nullptr), E_NOINTERFACE;
-  AddRef();
-  return S_OK;
-}
-
-ULONG StandInLegacyPlayer::Release() {
-  ULONG left = --references_;
-  if (left == 0 && deleteAtZero_) delete this;
-  return left;
-}
-
-HRESULT StandInLegacyPlayer::EnumConnectionPoints(IEnumConnectionPoints** enumerator) {
-  return points.Enumerate(enumerator);
-}
-
-HRESULT StandInLegacyPlayer::FindConnectionPoint(REFIID iid, IConnectionPoint** point) { return points.Find(iid, point); }
 
 void StandInLegacyPlayer::ChangeState(int32_t state) {
   std::vector<VARIANT> args = {Int32Argument(state), Int32Argument(playState)};

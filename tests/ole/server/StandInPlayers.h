@@ -30,6 +30,29 @@ class NamedDispatch : public IDispatch {
   std::map<std::wstring, DISPID> names_;
 };
 
+// What both stand-ins share: an automation object with connection points
+// and the OLE side of EmbeddedControl, counted and deleted at zero when a
+// factory made it.
+class StandInControl : public NamedDispatch, public IConnectionPointContainer, public EmbeddedControl {
+ public:
+  StandInControl(std::map<std::wstring, DISPID> names, bool deleteAtZero)
+      : NamedDispatch(std::move(names)), deleteAtZero_(deleteAtZero) {}
+  ~StandInControl() override;
+
+  TestConnectionPoints points;
+  ULONG References() const { return references_; }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override;
+  HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints** enumerator) override;
+  HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
+
+ private:
+  ULONG references_ = 1;
+  bool deleteAtZero_;
+};
+
 // The stand-in of the current media-player control: windowed, its
 // automation members (uimode, url, Controls with Play, Pause, Stop and
 // CurrentPosition, Settings with Volume, CurrentMedia with Duration,
@@ -37,7 +60,7 @@ class NamedDispatch : public IDispatch {
 // event interface. A new url is transitioning (9) until a posted message
 // settles it playing (3), unless told to stay; Play does the same, Pause
 // and Stop are at once 2 and 1, each state change fired as an event.
-class StandInPlayer final : public NamedDispatch, public IConnectionPointContainer, public EmbeddedControl {
+class StandInPlayer final : public StandInControl {
  public:
   explicit StandInPlayer(bool deleteAtZero = false);
   ~StandInPlayer() override;
@@ -50,16 +73,9 @@ class StandInPlayer final : public NamedDispatch, public IConnectionPointContain
   int32_t volume = 0;
   std::wstring url;
   std::wstring uiMode;
-  TestConnectionPoints points;
 
-  ULONG References() const { return references_; }
   // The message that settles a transition.
   void Settle();
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override;
-  HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints** enumerator) override;
   HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
 
  protected:
@@ -71,8 +87,6 @@ class StandInPlayer final : public NamedDispatch, public IConnectionPointContain
   void Transition();
   HRESULT PartMember(DISPID id, VARIANT* result);
 
-  ULONG references_ = 1;
-  bool deleteAtZero_;
   HWND messages_;  // receives the settling message
   Part* parts_[4];
 };
@@ -81,7 +95,7 @@ class StandInPlayer final : public NamedDispatch, public IConnectionPointContain
 // ShowControls, ShowTracker, ShowPositionControls, Play, Pause, Stop, and
 // PlayStateChange(OldState, NewState) on its one connection point: Play
 // gives 2, Stop 1, Pause 0.
-class StandInLegacyPlayer final : public NamedDispatch, public IConnectionPointContainer, public EmbeddedControl {
+class StandInLegacyPlayer final : public StandInControl {
  public:
   explicit StandInLegacyPlayer(bool deleteAtZero = false);
   ~StandInLegacyPlayer() override;
@@ -89,22 +103,12 @@ class StandInLegacyPlayer final : public NamedDispatch, public IConnectionPointC
   bool autoStart = false;
   bool hasError = false;
   int32_t playState = 0;
-  TestConnectionPoints points;
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override;
-  HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints** enumerator) override;
-  HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
 
  protected:
   HRESULT Member(DISPID id, WORD flags, DISPPARAMS* params, VARIANT* result) override;
 
  private:
   void ChangeState(int32_t state);
-
-  ULONG references_ = 1;
-  bool deleteAtZero_;
 };
 
 // Stand-ins made by factories: the last of each kind made (nil while none
