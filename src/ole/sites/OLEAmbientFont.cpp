@@ -1,23 +1,24 @@
 #include "ole/sites/OLEAmbientFont.h"
 
+#include "graphics/text/FontCache.h"
+
 namespace {
 
 constexpr int32_t kPoints = 12;
 // CY counts ten-thousandths.
 constexpr LONGLONG kCurrencyScale = 10000;
 
-HFONT NewSystemFont() {
-  HDC screen = GetDC(nullptr);
-  int32_t height = -MulDiv(kPoints, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"System");
+HFONT AcquireSystemFont() {
+  TextStyle style;
+  style.fontName = MORVstring("System", kEncodingASCII);
+  style.size = kPoints;
+  return AcquireFontHandle(&style);
 }
 
 }  // namespace
 
 OLEAmbientFont::~OLEAmbientFont() {
-  if (font_) DeleteObject(font_);
+  if (font_) ReleaseFontHandle(font_);
 }
 
 HRESULT OLEAmbientFont::QueryInterface(REFIID iid, void** object) {
@@ -59,12 +60,12 @@ HRESULT OLEAmbientFont::get_Charset(SHORT* charset) {
 
 HRESULT OLEAmbientFont::get_hFont(HFONT* font) {
   if (!font) return E_POINTER;
-  if (!font_) font_ = NewSystemFont();
+  if (!font_) font_ = AcquireSystemFont();
   *font = font_;
   return font_ ? S_OK : E_FAIL;
 }
 
-// The handle stays the font's until the font goes.
+// The font keeps its one reference to the shared handle until it goes.
 HRESULT OLEAmbientFont::ReleaseHfont(HFONT) { return S_OK; }
 
 HRESULT OLEAmbientFont::QueryTextMetrics(TEXTMETRICOLE* metrics) {

@@ -49,5 +49,5 @@ class OLEAmbientFont final : public IFont, public IFontDisp, public ComInterface
   ~OLEAmbientFont() override;
   static HRESULT AnswerFalse(BOOL* value);
 
-  HFONT font_ = nullptr;  // made on the first request, kept for the font's life
+  HFONT font_ = nullptr;  // from the font cache on the first request, one reference kept
 };

@@ -1,5 +1,7 @@
 #include "ole/sites/OLEClientSite.h"
 
+#include "graphics/text/FontCache.h"
+
 #include "ole/container/ContainerTestSupport.h"
 #include "ole/container/OLEContainer.h"
 #include "support/CaseName.h"
@@ -235,7 +237,10 @@ TEST_F(SiteObjects, TheAmbientFontIsATwelvePointFontNamedMsSansSerif) {
   ASSERT_EQ(font->get_hFont(&handle), S_OK);
   LOGFONTW face = {};
   ASSERT_NE(GetObjectW(handle, sizeof face, &face), 0);
-  EXPECT_STREQ(face.lfFaceName, L"System");
+  MORVstring mapped = MapFontName(MORVstring("System", kEncodingASCII));
+  std::string faceName;
+  for (const wchar_t* c = face.lfFaceName; *c; ++c) faceName += static_cast<char>(*c);
+  EXPECT_EQ(faceName, std::string(reinterpret_cast<const char*>(mapped.DataPtr()), mapped.ByteLength()));
   EXPECT_EQ(font->IsEqual(font), S_FALSE);
   EXPECT_EQ(font->Clone(nullptr), E_NOTIMPL);
   DISPPARAMS none = {};
