@@ -1,13 +1,49 @@
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/TestClasses.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/pictures/RGBSurface.h"
-#include "graphics/vector/Group2D.h"
+#include "graphics/vector/Shapes.h"
 
-// The program's Picture, Graphics, RGBSurface and Group2D classes, made once
-// for the process as a compiled program makes them: their fields after the
-// header and their destructors.
+// The program's Picture, Graphics, RGBSurface and shape classes, made once
+// for the process as a compiled program makes them: their bases, their
+// fields after the header, their constructors and destructors.
+inline void MakeShapeClasses(TestClasses* classes) {
+  struct Row {
+    const char* name;
+    const char* base;
+    uint32_t fields;
+    ObjectHook constructor, destructor;
+  };
+  const Row rows[] = {
+      {"Object2D", nullptr, sizeof(Object2DFields), Object2DConstructor, nullptr},
+      {"RectShape", "Object2D", sizeof(RectShapeFields), RectShapeConstructor, nullptr},
+      {"RoundRectShape", "RectShape", sizeof(RoundRectShapeFields), RoundRectShapeConstructor, nullptr},
+      {"OvalShape", "RectShape", sizeof(OvalShapeFields), OvalShapeConstructor, nullptr},
+      {"ArcShape", "OvalShape", sizeof(ArcShapeFields), ArcShapeConstructor, nullptr},
+      {"PixmapShape", "RectShape", sizeof(PixmapShapeFields), PixmapShapeConstructor, PixmapShapeDestructor},
+      {"StringShape", "Object2D", sizeof(StringShapeFields), StringShapeConstructor, StringShapeDestructor},
+      {"CurveShape", "Object2D", sizeof(CurveShapeFields), CurveShapeConstructor, nullptr},
+      {"Group2D", "Object2D", sizeof(Group2DFields), Group2DConstructor, Group2DDestructor},
+      {"FigureShape", "Group2D", sizeof(Group2DFields), FigureShapeConstructor, nullptr},
+  };
+  std::vector<std::pair<std::string, RuntimeClass*>> made;
+  for (const Row& row : rows) {
+    RuntimeClass* base = nullptr;
+    for (auto& [name, cls] : made)
+      if (row.base && name == row.base) base = cls;
+    RuntimeClass* cls = classes->Make(row.name, base);
+    cls->size = sizeof(RuntimeObject) + row.fields;
+    cls->initializer = row.constructor;
+    cls->destructor = row.destructor;
+    made.emplace_back(row.name, cls);
+  }
+}
+
 inline void EnsureGraphicsClasses() {
   static TestClasses* classes = new TestClasses;
   static bool made = [] {
@@ -20,8 +56,7 @@ inline void EnsureGraphicsClasses() {
     RuntimeClass* surface = classes->Make("RGBSurface");
     surface->size = sizeof(RuntimeObject) + sizeof(RGBSurfaceFields);
     surface->destructor = RGBSurfaceDestructor;
-    RuntimeClass* group = classes->Make("Group2D");
-    group->size = sizeof(RuntimeObject) + sizeof(Group2DFields);
+    MakeShapeClasses(classes);
     return true;
   }();
   (void)made;

@@ -20,6 +20,7 @@
 #include "core/events/ObjectCursor.h"
 #include "database/datacontrol/DataControlFields.h"
 #include "database/query/DatabaseQuery.h"
+#include "graphics/vector/Shapes.h"
 #include "net/NetClassRefs.h"
 #include "ole/OLEClassRefs.h"
 #include "support/AssertionWatcher.h"
@@ -80,6 +81,16 @@ const BoundRow kBoundRows[] = {
     {"TrayItem", TrayItemClassRef},
     {"Window", WindowClassRef},
     {"MDIWindow", MDIWindowClassRef},
+    {"Object2D", Object2DClassRef},
+    {"RectShape", RectShapeClassRef},
+    {"RoundRectShape", RoundRectShapeClassRef},
+    {"OvalShape", OvalShapeClassRef},
+    {"ArcShape", ArcShapeClassRef},
+    {"PixmapShape", PixmapShapeClassRef},
+    {"StringShape", StringShapeClassRef},
+    {"CurveShape", CurveShapeClassRef},
+    {"Group2D", Group2DClassRef},
+    {"FigureShape", FigureShapeClassRef},
 };
 
 void Collect(const char* name, void* names) { static_cast<std::vector<std::string>*>(names)->push_back(name); }

@@ -47,6 +47,19 @@ void DataControlActionDestructor(RuntimeObject* action);
 void RuntimePictureDestructor(RuntimeObject* picture);
 void RuntimeGraphicsDestructor(RuntimeObject* graphics);
 void RGBSurfaceDestructor(RuntimeObject* surface);
+void Object2DConstructor(RuntimeObject* shape);
+void RectShapeConstructor(RuntimeObject* shape);
+void RoundRectShapeConstructor(RuntimeObject* shape);
+void OvalShapeConstructor(RuntimeObject* shape);
+void ArcShapeConstructor(RuntimeObject* shape);
+void PixmapShapeConstructor(RuntimeObject* shape);
+void StringShapeConstructor(RuntimeObject* shape);
+void CurveShapeConstructor(RuntimeObject* shape);
+void Group2DConstructor(RuntimeObject* group);
+void FigureShapeConstructor(RuntimeObject* figure);
+void Group2DDestructor(RuntimeObject* group);
+void PixmapShapeDestructor(RuntimeObject* shape);
+void StringShapeDestructor(RuntimeObject* shape);
 void DatabaseConstructor(RuntimeObject* database);
 void databaseDestructor(RuntimeObject* database);
 void databaseCursorDestructor(RuntimeObject* recordSet);
@@ -88,6 +101,9 @@ namespace qvkit {
 // library's layout headers that declare strings in their own type).
 extern const uint32_t kWindowSize, kControlSize, kCanvasSize, kPushButtonSize, kPictureSize,
     kGraphicsSize, kRGBSurfaceSize, kGroup2DSize, kScreenSize, kMenuItemSize, kMdiWindowSize;
+// The vector shapes' sizes (ViewLayouts.cpp as well).
+extern const uint32_t kObject2DSize, kRectShapeSize, kRoundRectShapeSize, kOvalShapeSize, kArcShapeSize,
+    kPixmapShapeSize, kStringShapeSize, kCurveShapeSize;
 // Those of the text streams and TextEncoding (StreamLayouts.cpp, likewise).
 extern const uint32_t kTextInputStreamSize, kTextOutputStreamSize, kTextEncodingSize;
 // The styled-text classes' sizes and hooks (StyledTextClasses.cpp).
@@ -258,7 +274,19 @@ const FrameworkRow kFrameworkRows[] = {
     {"Graphics", nullptr, &kGraphicsSize, nullptr, 0, nullptr,
      RuntimeGraphicsDestructor, nullptr, 0},
     {"RGBSurface", nullptr, &kRGBSurfaceSize, nullptr, 0, nullptr, RGBSurfaceDestructor, nullptr, 0},
-    {"Group2D", nullptr, &kGroup2DSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"Object2D", nullptr, &kObject2DSize, nullptr, 0, Object2DConstructor, nullptr, nullptr, 0},
+    {"RectShape", "Object2D", &kRectShapeSize, nullptr, 0, RectShapeConstructor, nullptr, nullptr, 0},
+    {"RoundRectShape", "RectShape", &kRoundRectShapeSize, nullptr, 0, RoundRectShapeConstructor, nullptr,
+     nullptr, 0},
+    {"OvalShape", "RectShape", &kOvalShapeSize, nullptr, 0, OvalShapeConstructor, nullptr, nullptr, 0},
+    {"ArcShape", "OvalShape", &kArcShapeSize, nullptr, 0, ArcShapeConstructor, nullptr, nullptr, 0},
+    {"PixmapShape", "RectShape", &kPixmapShapeSize, nullptr, 0, PixmapShapeConstructor, PixmapShapeDestructor,
+     nullptr, 0},
+    {"StringShape", "Object2D", &kStringShapeSize, nullptr, 0, StringShapeConstructor, StringShapeDestructor,
+     nullptr, 0},
+    {"CurveShape", "Object2D", &kCurveShapeSize, nullptr, 0, CurveShapeConstructor, nullptr, nullptr, 0},
+    {"Group2D", "Object2D", &kGroup2DSize, nullptr, 0, Group2DConstructor, Group2DDestructor, nullptr, 0},
+    {"FigureShape", "Group2D", &kGroup2DSize, nullptr, 0, FigureShapeConstructor, nullptr, nullptr, 0},
     {"Screen", nullptr, &kScreenSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
     {"Database", nullptr, &kDatabaseSize, nullptr, 0, DatabaseConstructor, databaseDestructor, nullptr, 0},
     {"RecordSet", nullptr, &kRecordSetSize, nullptr, 0, nullptr, databaseCursorDestructor, nullptr, 0},
