@@ -15,7 +15,7 @@ FrameworkClassRow* gFirstRow = nullptr;  // constant-initialised, so any row may
 const char* const kNameOnly[] = {
     "CheckBox",    "ComboBox",   "EditField",     "GroupBox",  "Line",
     "Listbox",     "Oval",        "PagePanel",     "PopupMenu",
-    "ProgressBar", "RadioButton", "Rectangle",     "RoundRectangle", "ScrollBar", "Slider",
+    "ProgressBar", "RadioButton", "Rectangle",     "RoundRectangle",
     "Label",       "TabPanel",    "Toolbar",
 };
 constexpr int32_t kNameOnlyCount = sizeof kNameOnly / sizeof kNameOnly[0];

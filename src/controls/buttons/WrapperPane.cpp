@@ -3,8 +3,8 @@
 #include "app/windows/WindowClasses.h"
 
 WrapperPane::WrapperPane(SubPane* parent, int32_t panelIndex, uint32_t exStyle, PackedPoint topLeft,
-                         PackedPoint bottomRight)
-    : SubPane(parent, true, panelIndex, MORVstring(), kPaneClass, 0, exStyle, true, topLeft, bottomRight) {}
+                         PackedPoint bottomRight, bool listInWindow)
+    : SubPane(parent, listInWindow, panelIndex, MORVstring(), kPaneClass, 0, exStyle, true, topLeft, bottomRight) {}
 
 void WrapperPane::GotFocus() {
   if (native_) native_->GotFocus();

@@ -1,5 +1,5 @@
 #pragma once
-// Controls whose pane holds one native Windows control (buttons, check boxes, radio buttons, scroll bars) build that pane through this header.
+// Controls whose pane holds one native Windows control (buttons, check boxes, radio buttons, scroll bars, sliders) build that pane through this header.
 #include <cstdint>
 
 #include "controls/native/Win32Control.h"
@@ -10,7 +10,10 @@
 // operations do nothing.
 class WrapperPane : public SubPane {
  public:
-  WrapperPane(SubPane* parent, int32_t panelIndex, uint32_t exStyle, PackedPoint topLeft, PackedPoint bottomRight);
+  // listInWindow false keeps the wrapper off its window's list of panes, as
+  // the scroll bars that list boxes own.
+  WrapperPane(SubPane* parent, int32_t panelIndex, uint32_t exStyle, PackedPoint topLeft, PackedPoint bottomRight,
+              bool listInWindow = true);
 
   SubPane* GetInnerPane() override { return native_ ? static_cast<SubPane*>(native_) : this; }
   void GotFocus() override;

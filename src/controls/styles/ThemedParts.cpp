@@ -14,18 +14,6 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kExpanderFrame = RGB(0x7B, 0x7B, 0x7B);
 constexpr COLORREF kDisabledGlyph = RGB(0x8C, 0x8C, 0x8C);
 
-// A one-pixel solid line through the points, each end point left out as
-// LineTo does; the context's own pen comes back.
-void Polyline(HDC dc, COLORREF color, std::initializer_list<POINT> points) {
-  HPEN pen = CreatePen(PS_SOLID, 1, color);
-  HGDIOBJ previous = SelectObject(dc, pen);
-  const POINT* point = points.begin();
-  MoveToEx(dc, point->x, point->y, nullptr);
-  for (++point; point != points.end(); ++point) LineTo(dc, point->x, point->y);
-  SelectObject(dc, previous);
-  DeleteObject(pen);
-}
-
 void LineWithCurrentPen(HDC dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   MoveToEx(dc, x1, y1, nullptr);
   LineTo(dc, x2, y2);
@@ -43,9 +31,9 @@ void DrawClassicCheckBoxGlyph(HDC dc, int32_t state, const RECT& rect) {
   RECT box = GlyphBox(rect);
   FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
   LONG l = box.left, t = box.top, r = box.right, b = box.bottom;
-  Polyline(dc, GetSysColor(COLOR_BTNSHADOW), {{r - 1, t}, {l, t}, {l, b}});
-  Polyline(dc, GetSysColor(COLOR_3DDKSHADOW), {{r - 2, t + 1}, {l + 1, t + 1}, {l + 1, b - 1}});
-  Polyline(dc, GetSysColor(COLOR_3DLIGHT), {{r - 1, t + 1}, {r - 1, b - 1}, {l, b - 1}});
+  DrawPolylineInColor(dc, GetSysColor(COLOR_BTNSHADOW), {{r - 1, t}, {l, t}, {l, b}});
+  DrawPolylineInColor(dc, GetSysColor(COLOR_3DDKSHADOW), {{r - 2, t + 1}, {l + 1, t + 1}, {l + 1, b - 1}});
+  DrawPolylineInColor(dc, GetSysColor(COLOR_3DLIGHT), {{r - 1, t + 1}, {r - 1, b - 1}, {l, b - 1}});
   if (state == kGlyphMixed) {
     LONG middle = (t + b) / 2;
     LineWithCurrentPen(dc, l + 3, middle, r - 3, middle);
@@ -58,9 +46,9 @@ void DrawClassicCheckBoxGlyph(HDC dc, int32_t state, const RECT& rect) {
 }
 
 void DrawClassicExpander(HDC dc, bool open, LONG x, LONG y) {
-  Polyline(dc, kExpanderFrame, {{x + 2, y + 2}, {x + 10, y + 2}, {x + 10, y + 10}, {x + 2, y + 10}, {x + 2, y + 2}});
-  Polyline(dc, kBlack, {{x + 4, y + 6}, {x + 9, y + 6}});
-  if (!open) Polyline(dc, kBlack, {{x + 6, y + 4}, {x + 6, y + 9}});
+  DrawPolylineInColor(dc, kExpanderFrame, {{x + 2, y + 2}, {x + 10, y + 2}, {x + 10, y + 10}, {x + 2, y + 10}, {x + 2, y + 2}});
+  DrawPolylineInColor(dc, kBlack, {{x + 4, y + 6}, {x + 9, y + 6}});
+  if (!open) DrawPolylineInColor(dc, kBlack, {{x + 6, y + 4}, {x + 6, y + 9}});
 }
 
 // Raised: light top and left, black bottom and right with a shadow inside;
@@ -70,13 +58,13 @@ void DrawClassicArrowFace(HDC dc, bool pressed, const RECT& rect) {
   LONG l = rect.left, t = rect.top, r = rect.right - 1, b = rect.bottom - 1;
   COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), shadow = GetSysColor(COLOR_BTNSHADOW);
   if (pressed) {
-    Polyline(dc, kBlack, {{l, b}, {l, t}, {r + 1, t}});
-    Polyline(dc, shadow, {{l + 1, b}, {l + 1, t + 1}, {r + 1, t + 1}});
-    Polyline(dc, light, {{l + 1, b}, {r, b}, {r, t}});
+    DrawPolylineInColor(dc, kBlack, {{l, b}, {l, t}, {r + 1, t}});
+    DrawPolylineInColor(dc, shadow, {{l + 1, b}, {l + 1, t + 1}, {r + 1, t + 1}});
+    DrawPolylineInColor(dc, light, {{l + 1, b}, {r, b}, {r, t}});
   } else {
-    Polyline(dc, light, {{l, b}, {l, t}, {r, t}});
-    Polyline(dc, kBlack, {{l, b}, {r, b}, {r, t - 1}});
-    Polyline(dc, shadow, {{l + 1, b - 1}, {r - 1, b - 1}, {r - 1, t}});
+    DrawPolylineInColor(dc, light, {{l, b}, {l, t}, {r, t}});
+    DrawPolylineInColor(dc, kBlack, {{l, b}, {r, b}, {r, t - 1}});
+    DrawPolylineInColor(dc, shadow, {{l + 1, b - 1}, {r - 1, b - 1}, {r - 1, t}});
   }
 }
 
@@ -100,6 +88,16 @@ void DrawArrowGlyph(HDC dc, int32_t direction, COLORREF color, const RECT& rect)
 }
 
 }  // namespace
+
+void DrawPolylineInColor(HDC dc, COLORREF color, std::initializer_list<POINT> points) {
+  HPEN pen = CreatePen(PS_SOLID, 1, color);
+  HGDIOBJ previous = SelectObject(dc, pen);
+  const POINT* point = points.begin();
+  MoveToEx(dc, point->x, point->y, nullptr);
+  for (++point; point != points.end(); ++point) LineTo(dc, point->x, point->y);
+  SelectObject(dc, previous);
+  DeleteObject(pen);
+}
 
 ThemedDraw DrawThemedPart(HWND window, const wchar_t* themeClass, HDC dc, int32_t part, int32_t state,
                           const RECT& rect) {
@@ -147,8 +145,8 @@ void DrawThemedEditFrame(HDC dc, bool enabled, RECT rect) {
 void DrawClassicEditFrame(HDC dc, RECT rect) {
   FillRect(dc, &rect, GetSysColorBrush(COLOR_WINDOW));
   LONG l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
-  Polyline(dc, GetSysColor(COLOR_BTNSHADOW), {{l, b - 1}, {l, t}, {r, t}});
-  Polyline(dc, GetSysColor(COLOR_3DDKSHADOW), {{l + 1, b - 2}, {l + 1, t + 1}, {r - 2, t + 1}});
-  Polyline(dc, GetSysColor(COLOR_BTNHIGHLIGHT), {{l, b - 1}, {r - 1, b - 1}, {r - 1, t}});
-  Polyline(dc, GetSysColor(COLOR_3DLIGHT), {{l + 1, b - 2}, {r - 2, b - 2}, {r - 2, t}});
+  DrawPolylineInColor(dc, GetSysColor(COLOR_BTNSHADOW), {{l, b - 1}, {l, t}, {r, t}});
+  DrawPolylineInColor(dc, GetSysColor(COLOR_3DDKSHADOW), {{l + 1, b - 2}, {l + 1, t + 1}, {r - 2, t + 1}});
+  DrawPolylineInColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT), {{l, b - 1}, {r - 1, b - 1}, {r - 1, t}});
+  DrawPolylineInColor(dc, GetSysColor(COLOR_3DLIGHT), {{l + 1, b - 2}, {r - 2, b - 2}, {r - 2, t}});
 }

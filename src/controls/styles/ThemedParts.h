@@ -3,6 +3,11 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <initializer_list>
+
+// A one-pixel solid line through the points, each end point left out as
+// LineTo does; the context's own pen comes back.
+void DrawPolylineInColor(HDC dc, COLORREF color, std::initializer_list<POINT> points);
 
 // How a themed drawing went: no theme (visual styles off, no entry point, or
 // no theme for the class), drawn, or refused by DrawThemeBackground.

@@ -17,6 +17,7 @@
 #include "controls/canvas/Canvas.h"
 #include "controls/control/ControlFields.h"
 #include "controls/buttons/PushButton.h"
+#include "controls/values/ScrollerClasses.h"
 #include "core/events/ObjectCursor.h"
 #include "database/datacontrol/DataControlFields.h"
 #include "database/query/DatabaseQuery.h"
@@ -73,8 +74,8 @@ const BoundRow kBoundRows[] = {
     {"Rectangle", nullptr},
     {"RectControl", RectControlClassRef},
     {"RoundRectangle", nullptr},
-    {"ScrollBar", nullptr},
-    {"Slider", nullptr},
+    {"ScrollBar", ScrollBarClassRef},
+    {"Slider", SliderClassRef},
     {"Label", nullptr},
     {"TabPanel", nullptr},
     {"Toolbar", nullptr},

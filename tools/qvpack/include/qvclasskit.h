@@ -108,7 +108,8 @@ struct Subclass {
  * Variant boxes "_VariantInt32", "_VariantDouble", "_VariantBoolean" and
  * "_VariantString" with their conversions, "OLEContainer" with its five
  * events and "MoviePlayer" with Play, Stop and ControllerSizeChanged (both
- * making their panes), "Movie" and "MoviePlayerAction"; made once. */
+ * making their panes), "Movie" and "MoviePlayerAction", "ScrollBar" and "Slider" with their six events
+ * and panes; made once. */
 void MakeFrameworkClasses();
 RuntimeClass* KitClass(const char* name);
 RuntimeClass* MakeSubclass(const Subclass& row);

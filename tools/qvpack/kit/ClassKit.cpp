@@ -94,6 +94,9 @@ void OLEContainerDestructor(RuntimeObject* control);
 void MediaCreatePane(RuntimeObject* player);
 void RuntimeMediaDestructor(RuntimeObject* player);
 void RuntimeMovieDestructor(RuntimeObject* movie);
+void ScrollBarCreatePane(RuntimeObject* control);
+void SliderCreatePane(RuntimeObject* control);
+void scrollBarDestructor(RuntimeObject* control);
 }
 
 namespace qvkit {
@@ -116,6 +119,8 @@ extern const uint32_t kSoundSize, kNotePlayerSize;
 extern const uint32_t kOLEObjectSize, kOLEContainerSize, kMoviePlayerSize, kMovieSize, kMoviePlayerActionSize,
     kVariantBoxSize;
 extern const MemberTable kInt32BoxMembers, kDoubleBoxMembers, kBooleanBoxMembers, kStringBoxMembers;
+// The value and list controls' (ValueListClasses.cpp).
+extern const uint32_t kScrollerSize;
 
 namespace {
 
@@ -173,6 +178,9 @@ const Handler kQuitItemHandlers[] = {QVKIT_ON("Action", QuitMenuAction)};
 const Handler kPrefsItemHandlers[] = {QVKIT_ON("Action", PrefsMenuAction)};
 const Handler kCanvasHandlers[] = {QVKIT_ON("CreatePane", CanvasCreatePane)};
 const Handler kPushButtonHandlers[] = {QVKIT_ON("CreatePane", PushButtonCreatePane)};
+const char* const kScrollerEvents[] = {"ValueChanged", "GotFocus", "LostFocus", "MouseDown", "MouseDrag", "MouseUp"};
+const Handler kScrollBarHandlers[] = {QVKIT_ON("CreatePane", ScrollBarCreatePane)};
+const Handler kSliderHandlers[] = {QVKIT_ON("CreatePane", SliderCreatePane)};
 const char* const kDataControlEvents[] = {"MoveNext", "MovePrevious", "MoveFirst", "MoveLast", "Reposition",
                                           "Validate", "Insert",   "Update",       "Delete"};
 const Handler kDataControlHandlers[] = {QVKIT_ON("CreatePane", DataControlCreatePane)};
@@ -335,6 +343,10 @@ const FrameworkRow kFrameworkRows[] = {
      nullptr, 0, kMoviePlayerHandlers, 1},
     {"Movie", nullptr, &kMovieSize, nullptr, 0, nullptr, RuntimeMovieDestructor, nullptr, 0},
     {"MoviePlayerAction", nullptr, &kMoviePlayerActionSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"ScrollBar", "RectControl", &kScrollerSize, kScrollerEvents, 6, nullptr, scrollBarDestructor, nullptr, 0,
+     kScrollBarHandlers, 1},
+    {"Slider", "RectControl", &kScrollerSize, kScrollerEvents, 6, nullptr, scrollBarDestructor, nullptr, 0,
+     kSliderHandlers, 1},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 

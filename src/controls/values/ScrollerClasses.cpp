@@ -1,0 +1,73 @@
+#include "controls/values/ScrollerClasses.h"
+
+#include <new>
+
+#include "app/startup/FrameworkClasses.h"
+#include "app/views/EventCalls.h"
+#include "controls/values/ValueControlFields.h"
+
+namespace {
+
+EventNameBinding gScrollBarEvents[] = {{"ValueChanged", 0}, {"GotFocus", 0},  {"LostFocus", 0},
+                                       {"MouseDown", 0},    {"MouseDrag", 0}, {"MouseUp", 0}};
+EventNameBinding gSliderEvents[] = {{"ValueChanged", 0}, {"GotFocus", 0},  {"LostFocus", 0},
+                                    {"MouseDown", 0},    {"MouseDrag", 0}, {"MouseUp", 0}};
+static_assert(sizeof gSliderEvents / sizeof gSliderEvents[0] == static_cast<size_t>(ScrollerEvent::Count));
+ClassRef gScrollBarClass;
+ClassRef gSliderClass;
+
+class ControlScrollerListener : public ScrollerListener {
+ public:
+  ControlScrollerListener(RuntimeObject* control, bool slider) : ScrollerListener(control), slider_(slider) {}
+
+  // The control is held across the handler, so its destructor cannot take
+  // this listener away meanwhile.
+  void ValueChanged(SubPane*, int32_t previous, int32_t) override {
+    if (depth != 0) return;
+    RuntimeObject* control = Control();
+    depth = 1;
+    RuntimeLockObject(control);
+    CallHandler(Handler(ScrollerEvent::ValueChanged), control, previous);
+    if (ScrollerFieldsOf(control)->listener == this) --depth;
+    RuntimeUnlockObject(control);
+  }
+  void GotFocus(SubPane* pane) override { FireFocus(pane, ScrollerEvent::GotFocus); }
+  void LostFocus(SubPane* pane) override { FireFocus(pane, ScrollerEvent::LostFocus); }
+
+ private:
+  void* Handler(ScrollerEvent event) const { return ScrollerEventHandler(Control(), slider_, event); }
+  void FireFocus(SubPane* pane, ScrollerEvent event) {
+    void* handler = Handler(event);
+    if (!handler) return;
+    pane->Lock();
+    CallHandler(handler, Control());
+    pane->Release();
+  }
+
+  bool slider_;
+};
+
+}  // namespace
+
+ClassRef* ScrollBarClassRef() { return BindFrameworkClassRef(&gScrollBarClass, "ScrollBar", gScrollBarEvents); }
+
+ClassRef* SliderClassRef() { return BindFrameworkClassRef(&gSliderClass, "Slider", gSliderEvents); }
+
+void* ScrollerEventHandler(RuntimeObject* control, bool slider, ScrollerEvent event) {
+  if (!control) return nullptr;
+  slider ? SliderClassRef() : ScrollBarClassRef();
+  const EventNameBinding* events = slider ? gSliderEvents : gScrollBarEvents;
+  return HandlerOfBinding(control, events[static_cast<int32_t>(event)]);
+}
+
+ScrollerListener* NewControlScrollerListener(RuntimeObject* control, bool slider) {
+  return new (std::nothrow) ControlScrollerListener(control, slider);
+}
+
+namespace {
+
+// Start-up binds these classes by name.
+FrameworkClassRow gScrollBarRow{"ScrollBar", ScrollBarClassRef};
+FrameworkClassRow gSliderRow{"Slider", SliderClassRef};
+
+}  // namespace

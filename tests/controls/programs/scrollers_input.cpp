@@ -1,0 +1,154 @@
+// A scroll bar and a slider driven by real clicks and drags that the program
+// sends itself: the bar's right arrow, its track, the slider's channel, and
+// two drags of the bar's thumb, without and with LiveScroll. Each
+// ValueChanged prints a line (during drags without its values); the program
+// ends after its steps (or after 20 seconds).
+#include "qvclasskit.h"
+
+extern "C" {
+int32_t scrollerPropGetter(RuntimeObject* control, int32_t index);
+void scrollerPropSetter(RuntimeObject* control, int32_t index, int32_t value);
+void ScrollerLiveScrollSetter(RuntimeObject* control, int32_t unread, uint8_t value);
+uint32_t __stdcall SendInput(uint32_t count, void* inputs, int32_t size);
+int32_t __stdcall ClientToScreen(void* window, int32_t* point);
+int32_t __stdcall GetSystemMetrics(int32_t index);
+void* WindowToWindowPtr(RuntimeObject* window);
+}
+
+namespace {
+
+struct Input {
+  uint32_t type;
+  uint32_t words[6];
+};
+constexpr uint32_t kMouse = 0, kMove = 0x1, kLeftDown = 0x2, kLeftUp = 0x4, kAbsolute = 0x8000;
+constexpr int32_t kMinimum = 0, kValue = 1, kMaximum = 2, kLineStep = 3, kPageStep = 4;
+
+RuntimeClass* gScrollWindow;
+RuntimeClass* gBarClass;
+RuntimeClass* gSliderClass;
+RuntimeClass* gStepTimer;
+RuntimeObject* gWindow;
+RuntimeObject* gBar;
+RuntimeObject* gSlider;
+RuntimeObject* gTimer;
+int32_t gStep;
+bool gDragging;  // values of drags depend on the bar's pixels: leave them out
+
+// A mouse event at a point of the window's content.
+Input MouseAt(int32_t x, int32_t y, uint32_t flags) {
+  int32_t point[2] = {x, y};
+  ClientToScreen(WindowToWindowPtr(gWindow), point);
+  uint32_t ax = static_cast<uint32_t>(point[0] * 65536 / GetSystemMetrics(0) + 1);
+  uint32_t ay = static_cast<uint32_t>(point[1] * 65536 / GetSystemMetrics(1) + 1);
+  return {kMouse, {ax, ay, 0, flags | kMove | kAbsolute, 0, 0}};
+}
+
+void ClickAt(int32_t x, int32_t y) {
+  Input inputs[2] = {MouseAt(x, y, kLeftDown), MouseAt(x, y, kLeftUp)};
+  SendInput(2, inputs, sizeof(Input));
+}
+
+// A drag in two steps, so that the moves do not merge: press at x and move
+// 30 pixels right; then move 30 more and release there.
+void StartDrag(int32_t x, int32_t y) {
+  Input inputs[2] = {MouseAt(x, y, kLeftDown), MouseAt(x + 30, y, 0)};
+  SendInput(2, inputs, sizeof(Input));
+}
+
+void EndDrag(int32_t x, int32_t y) {
+  Input inputs[2] = {MouseAt(x + 60, y, 0), MouseAt(x + 60, y, kLeftUp)};
+  SendInput(2, inputs, sizeof(Input));
+}
+
+void LogChange(RuntimeObject* control, const char* name, int32_t previous) {
+  char line[64];
+  uint32_t at = 0;
+  for (const char* c = name; *c; ++c) line[at++] = *c;
+  for (const char* c = " ValueChanged"; *c; ++c) line[at++] = *c;
+  line[at] = 0;
+  if (gDragging) return qvkit::Log(line);
+  qvkit::LogNumber(line, previous);
+  qvkit::LogNumber("  now", scrollerPropGetter(control, kValue));
+}
+
+void BarChanged(RuntimeObject* bar, int32_t previous) { LogChange(bar, "Bar", previous); }
+void SliderChanged(RuntimeObject* slider, int32_t previous) { LogChange(slider, "Slider", previous); }
+
+// The bar lies at (10, 10), 200 by 17; its thumb starts at the left arrow's
+// end at value 0.
+void Step(RuntimeObject*) {
+  switch (++gStep) {
+    case 2: qvkit::Log("right arrow"); ClickAt(202, 18); break;
+    case 3: qvkit::Log("track"); ClickAt(150, 18); break;
+    case 4: qvkit::Log("slider channel"); ClickAt(180, 75); break;
+    case 5:
+      scrollerPropSetter(gBar, kValue, 0);
+      qvkit::Log("drag");
+      gDragging = true;
+      StartDrag(31, 18);
+      break;
+    case 6: EndDrag(31, 18); break;
+    case 7:
+      gDragging = false;
+      scrollerPropSetter(gBar, kValue, 0);
+      ScrollerLiveScrollSetter(gBar, 0, 1);
+      qvkit::Log("live drag");
+      gDragging = true;
+      StartDrag(31, 18);
+      break;
+    case 8: EndDrag(31, 18); break;
+    case 10:
+    case 80: QV_ApplicationQuit(0); break;
+  }
+}
+
+void Layout(RuntimeObject* window) {
+  WindowMove(window, 120, 120, 300, 200);
+  WindowVisibleSetter(window, 0, 1);
+}
+
+RuntimeObject* AddScroller(RuntimeObject* window, RuntimeClass* cls, const char* name, int32_t top, int32_t height,
+                           int32_t maximum, int32_t page) {
+  RuntimeObject* control = qvkit::NewControl(cls, 10, top, 200, height);
+  scrollerPropSetter(control, kMinimum, 0);
+  scrollerPropSetter(control, kMaximum, maximum);
+  scrollerPropSetter(control, kLineStep, 1);
+  scrollerPropSetter(control, kPageStep, page);
+  qvkit::WithString(name, [&](QVStringRecord* text) { WindowAddControl(window, text, control); });
+  return control;
+}
+
+void CreateControls(RuntimeObject* window) {
+  gBar = AddScroller(window, gBarClass, "Bar", 10, 17, 100, 10);
+  gSlider = AddScroller(window, gSliderClass, "Slider", 60, 30, 10, 1);
+}
+
+void Open(RuntimeObject*) {
+  gWindow = qvkit::OpenWindow(gScrollWindow);
+  gTimer = qvkit::StartTimer(gStepTimer, TimerObject::kMultiple, 250);
+}
+
+void Close(RuntimeObject*) {
+  RuntimeUnlockObject(gTimer);
+  RuntimeUnlockObject(gBar);
+  RuntimeUnlockObject(gSlider);
+  RuntimeUnlockObject(gWindow);
+}
+
+const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls)};
+const qvkit::Handler kBarHandlers[] = {QVKIT_ON("ValueChanged", BarChanged)};
+const qvkit::Handler kSliderHandlers[] = {QVKIT_ON("ValueChanged", SliderChanged)};
+const qvkit::Handler kTimerHandlers[] = {QVKIT_ON("Action", Step)};
+const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close", Close)};
+
+}  // namespace
+
+QV_MAIN {
+  qvkit::MakeFrameworkClasses();
+  gScrollWindow = qvkit::MakeSubclass({"ScrollWindow", "Window", kWindowHandlers, 2, 0, nullptr});
+  gBarClass = qvkit::MakeSubclass({"Bar", "ScrollBar", kBarHandlers, 1, 0, nullptr});
+  gSliderClass = qvkit::MakeSubclass({"Slide", "Slider", kSliderHandlers, 1, 0, nullptr});
+  gStepTimer = qvkit::MakeSubclass({"StepTimer", "Timer", kTimerHandlers, 1, 0, nullptr});
+  return qvkit::RunApplication(qvkit::MakeAppClass(kAppHandlers, 2), qvkit::NoInitialization);
+}

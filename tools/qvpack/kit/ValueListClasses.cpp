@@ -1,0 +1,12 @@
+// The sizes of the kit's scroll bar and slider, from the library's own
+// layouts.
+#include <cstdint>
+
+#include "controls/values/ValueControlFields.h"
+
+namespace qvkit {
+
+constexpr uint32_t kControlBytes = sizeof(RuntimeObject) + sizeof(ControlFields);
+extern const uint32_t kScrollerSize = kControlBytes + sizeof(ScrollerFields);
+
+}  // namespace qvkit
