@@ -364,3 +364,12 @@ void EnsureScreenClass() {
   }();
   (void)screen;
 }
+
+RuntimeClass* MakeTestClass(const char* name, RuntimeClass* base, std::initializer_list<const char*> own,
+                            uint32_t size) {
+  return MakeClass(name, base, own, size);
+}
+
+void SetTestHandler(RuntimeClass* cls, const char* event, void* handler) { SetHandler(cls, event, handler); }
+
+void LogEvent(RuntimeObject* object, const std::string& event) { Log(object, event); }

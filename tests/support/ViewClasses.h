@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -91,3 +92,11 @@ RuntimeObject* RegisterTestApplication();
 void UnregisterTestApplication(RuntimeObject* app);
 // The program's Screen class.
 void EnsureScreenClass();
+
+// Classes of other control kinds, made as the ones above: the base's events,
+// then their own; a handler goes on every event of that name.
+RuntimeClass* MakeTestClass(const char* name, RuntimeClass* base, std::initializer_list<const char*> own,
+                            uint32_t size);
+void SetTestHandler(RuntimeClass* cls, const char* event, void* handler);
+// "<name> <event>" into the script's log, the name as the scripted classes log it.
+void LogEvent(RuntimeObject* object, const std::string& event);

@@ -13,10 +13,10 @@ FrameworkClassRow* gFirstRow = nullptr;  // constant-initialised, so any row may
 // a subsystem that builds one registers its own row and takes its name out of
 // this list.
 const char* const kNameOnly[] = {
-    "CheckBox",    "ComboBox",   "EditField",     "GroupBox",  "Line",
-    "Listbox",     "Oval",        "PagePanel",     "PopupMenu",
+    "CheckBox",    "ComboBox",   "EditField",     "Line",
+    "Listbox",     "Oval",        "PopupMenu",
     "ProgressBar", "RadioButton", "Rectangle",     "RoundRectangle",
-    "Label",       "TabPanel",    "Toolbar",
+    "Label",       "Toolbar",
 };
 constexpr int32_t kNameOnlyCount = sizeof kNameOnly / sizeof kNameOnly[0];
 

@@ -240,7 +240,9 @@ QV_EXPORT void AttachControlPane(RuntimeObject* control) {
   pane->SetPanelIndex(fields->panelIndex);
   if (fields->tabIndex >= 0) pane->ApplyTabIndex(fields->tabIndex);
   SubPane* parent = pane->Parent();
-  if (!fields->visible || (parent && !parent->IsVisible())) pane->Notify(kNoticeHide);
+  // A parent on a page that is not shown does not hide the control for good:
+  // the page shows it when chosen.
+  if (!fields->visible || (parent && !parent->VisibleApartFromPages())) pane->Notify(kNoticeHide);
   if (!fields->enabled || (parent && !parent->IsEnabled())) pane->Notify(kNoticeDisable);
   pane->SetHelpTag(MORVstring(fields->helpTag));
   pane->SetAutoDeactivate(fields->autoDeactivate);

@@ -7,6 +7,7 @@
 #include "app/views/WindowControls.h"
 #include "app/windows/WindowPlacement.h"
 #include "controls/control/Control.h"
+#include "controls/panels/PanelPages.h"
 #include "core/containers/StringMap.h"
 #include "core/exceptions/Assert.h"
 
@@ -112,6 +113,7 @@ void CreateStandAloneWindow(RuntimeObject* window) {
                  frame.paneFrameType);
   fields->openBounds = fields->savedBounds = fields->bounds;
   RunViewWindowPane::Build(window, frame.paneFrameType);
+  RefreshNestedPanelVisibility(window);
   if (IsContainerControl(window)) FireWindowOpenEvents(window);
 }
 

@@ -9,6 +9,7 @@
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
+#include "controls/panels/PanelPages.h"
 #include "controls/panes/PaneObservers.h"
 #include "controls/panes/RunControl.h"
 #include "core/AsciiCase.h"
@@ -300,6 +301,12 @@ bool SubPane::IsVisible() {
   return !parent || parent->IsVisible();
 }
 
+bool SubPane::VisibleApartFromPages() {
+  for (SubPane* pane = this; pane; pane = pane->GetParent())
+    if (!pane->visible_) return false;
+  return true;
+}
+
 // Geometry.
 
 Rect16 SubPane::HitBounds() {
@@ -445,6 +452,10 @@ void SubPane::SetVisible(bool visible) {
 
 void SubPane::SetParentVisible(bool visible) {
   for (int32_t i = 0; i < Children().Count(); ++i) Children().At(i)->SetParentVisible(visible);
+  StoreParentVisible(visible);
+}
+
+void SubPane::StoreParentVisible(bool visible) {
   if (visible == parentVisible_) return;
   if (visible_ && !visible) DropFocusIfHeld();
   parentVisible_ = visible;
@@ -509,6 +520,10 @@ void SubPane::SetPanelIndex(int32_t index) {
     if (pane->IsTabPanel()) {
       LRESULT selection = SendMessageW(pane->GetNativeHandle(), TCM_GETCURSEL, 0, 0);
       SetParentVisible(index == selection + 1);
+      return;
+    }
+    if (pane->IsPagePanel()) {
+      SetParentVisible(index == PagePanelCurrentPage(pane));
       return;
     }
   }

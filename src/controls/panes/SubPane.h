@@ -171,6 +171,9 @@ class SubPane : public DrawablePane {
   virtual SubPane* FindFirstFocusable(bool backwards);
   virtual bool IsEnabled();
   virtual bool IsVisible();
+  // Whether this pane and every parent have their own Visible set, whatever
+  // pages of page and tab panels show.
+  bool VisibleApartFromPages();
   virtual bool WantsMouseEnterExit();
   virtual bool WantsMouseMove();
   virtual bool IsTransparent() { return transparent_; }
@@ -227,6 +230,9 @@ class SubPane : public DrawablePane {
   void Detach();
   // Drops the keyboard focus when this pane holds it.
   void DropFocusIfHeld();
+  // The pane's own part of SetParentVisible, its children left alone: the
+  // flag, the focus and the window.
+  void StoreParentVisible(bool visible);
 
  private:
   void CreateNativeWindow(SubPane* parent, WindowPane* window, const MORVstring& title,

@@ -1,10 +1,16 @@
 #include <cstdlib>
 
+#include <windows.h>
+#include <vsstyle.h>
+
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/panes/SavedClip.h"
 #include "controls/panes/SubPane.h"
+#include "controls/styles/PlatformTraits.h"
+#include "controls/styles/UxThemeBinding.h"
+#include "core/exceptions/Assert.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"
 
@@ -18,6 +24,29 @@ HBRUSH NewControlBrush(HDC dc, uint32_t colorRef) {
   gControlBrush = CreateSolidBrush(colorRef);
   SetBkMode(dc, TRANSPARENT);
   return gControlBrush;
+}
+
+// The tab panel's themed page behind a native child: drawn by the parent
+// itself for a direct child, else the page part over the panel's page
+// below its tabs; the child draws on it through a hollow brush.
+HBRUSH ThemedTabPageBrush(SubPane* pane, HDC dc) {
+  SubPane* tabs = pane->GetParent();
+  while (tabs && !tabs->IsTabPanel()) tabs = tabs->GetParent();
+  if (!QV_CHECK_TEXT(tabs, "tabpanel")) return nullptr;
+  if (tabs == pane->GetParent()) {
+    DrawThemeParentBackgroundOrOne(pane->Window(), dc);
+    return static_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
+  }
+  const UxThemeBinding& ux = UxTheme();
+  if (HTHEME theme = ux.openThemeData ? ux.openThemeData(tabs->Window(), L"Tab") : nullptr) {
+    SIZE item = {};
+    GetThemePartSizeOrOne(theme, dc, &item);
+    int32_t left = tabs->Left() - pane->Left(), top = tabs->Top() - pane->Top();
+    RECT page = {left, top + item.cy + 2, left + tabs->Width(), top + tabs->Height()};
+    if (ux.drawThemeBackground) ux.drawThemeBackground(theme, dc, TABP_PANE, 1, &page, nullptr);
+    CloseThemeDataOrOne(theme);
+  }
+  return static_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
 }
 
 void ApplyPalette(HDC dc) {
@@ -179,6 +208,8 @@ HBRUSH SubPane::GetControlBrush(HDC dc) {
   uint32_t colorRef;
   SubPane* parent = GetParent();
   if (parent && parent->GetBackgroundColor(&colorRef)) return NewControlBrush(dc, colorRef);
+  if (IsInsideTabPanel() && Platform().visualStyles && !WindowClassIs(window_, "msctls_trackbar32"))
+    return ThemedTabPageBrush(this, dc);
   WindowPane* window = RootWindowPane(this);
   if (window && window->GetBackgroundColor(&colorRef)) return NewControlBrush(dc, colorRef);
   return nullptr;

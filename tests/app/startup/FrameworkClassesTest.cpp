@@ -17,6 +17,9 @@
 #include "controls/canvas/Canvas.h"
 #include "controls/control/ControlFields.h"
 #include "controls/buttons/PushButton.h"
+#include "controls/panels/GroupBox.h"
+#include "controls/panels/PagePanel.h"
+#include "controls/panels/TabPanel.h"
 #include "controls/values/ScrollerClasses.h"
 #include "core/events/ObjectCursor.h"
 #include "database/datacontrol/DataControlFields.h"
@@ -57,14 +60,14 @@ const BoundRow kBoundRows[] = {
     {"DataControl", DataControlClassRef},
     {"EditField", nullptr},
     {"EmbeddedWindowControl", EmbeddedWindowControlClassRef},
-    {"GroupBox", nullptr},
+    {"GroupBox", GroupBoxClassRef},
     {"Line", nullptr},
     {"Listbox", nullptr},
     {"MenuItem", MenuItemClassRef},
     {"MoviePlayer", nullptr},
     {"OLEContainer", nullptr},
     {"Oval", nullptr},
-    {"PagePanel", nullptr},
+    {"PagePanel", PagePanelClassRef},
     {"PopupMenu", nullptr},
     {"PrefsMenuItem", PrefsMenuItemClassRef},
     {"ProgressBar", nullptr},
@@ -77,7 +80,7 @@ const BoundRow kBoundRows[] = {
     {"ScrollBar", ScrollBarClassRef},
     {"Slider", SliderClassRef},
     {"Label", nullptr},
-    {"TabPanel", nullptr},
+    {"TabPanel", TabPanelClassRef},
     {"Toolbar", nullptr},
     {"TrayItem", TrayItemClassRef},
     {"Window", WindowClassRef},

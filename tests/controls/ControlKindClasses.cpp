@@ -1,0 +1,68 @@
+#include "ControlKindClasses.h"
+
+#include <string>
+
+#include "controls/control/ControlFields.h"
+#include "controls/panels/GroupBox.h"
+#include "controls/panels/PagePanel.h"
+#include "controls/panels/PanelFields.h"
+#include "controls/panels/TabPanel.h"
+#include "support/ViewClasses.h"
+
+namespace {
+
+constexpr uint32_t kControlSize = sizeof(RuntimeObject) + sizeof(ControlFields);
+
+void* Fn(auto function) { return reinterpret_cast<void*>(function); }
+
+void OnChange(RuntimeObject* control) { LogEvent(control, "Change"); }
+void OnGotFocus(RuntimeObject* control) { LogEvent(control, "GotFocus"); }
+void OnLostFocus(RuntimeObject* control) { LogEvent(control, "LostFocus"); }
+uint8_t OnMouseDown(RuntimeObject* control, int32_t x, int32_t y) {
+  LogEvent(control, "MouseDown " + std::to_string(x) + "," + std::to_string(y));
+  return Script().mouseDown && Script().mouseDown(control, x, y);
+}
+void OnMouseDrag(RuntimeObject* control, int32_t x, int32_t y) {
+  LogEvent(control, "MouseDrag " + std::to_string(x) + "," + std::to_string(y));
+}
+void OnMouseUp(RuntimeObject* control, int32_t x, int32_t y) {
+  LogEvent(control, "MouseUp " + std::to_string(x) + "," + std::to_string(y));
+}
+
+void ScriptMouse(RuntimeClass* cls) {
+  SetTestHandler(cls, "MouseDown", Fn(OnMouseDown));
+  SetTestHandler(cls, "MouseDrag", Fn(OnMouseDrag));
+  SetTestHandler(cls, "MouseUp", Fn(OnMouseUp));
+}
+
+ControlKindClasses Make() {
+  const ViewClasses& v = TheViewClasses();
+  ControlKindClasses c;
+  c.pagePanel = MakeTestClass("PagePanel", v.rectControl, {"Change"}, kControlSize + sizeof(PagePanelFields));
+  SetTestHandler(c.pagePanel, "CreatePane", Fn(PagePanelCreatePane));
+  c.tabPanel = MakeTestClass("TabPanel", c.pagePanel, {"GotFocus", "LostFocus", "MouseDown", "MouseDrag", "MouseUp"},
+                             kControlSize + sizeof(TabPanelFields));
+  SetTestHandler(c.tabPanel, "CreatePane", Fn(TabPanelCreatePane));
+  c.tabPanel->destructor = tabPanelDestructor;
+  c.groupBox = MakeTestClass("GroupBox", v.rectControl, {"MouseDown", "MouseDrag", "MouseUp"},
+                             kControlSize + sizeof(GroupBoxFields));
+  SetTestHandler(c.groupBox, "CreatePane", Fn(GroupBoxCreatePane));
+  c.groupBox->destructor = groupBoxDestructor;
+  c.testPagePanel = MakeTestClass("TestPagePanel", c.pagePanel, {}, c.pagePanel->size);
+  SetTestHandler(c.testPagePanel, "Change", Fn(OnChange));
+  c.testTabPanel = MakeTestClass("TestTabPanel", c.tabPanel, {}, c.tabPanel->size);
+  SetTestHandler(c.testTabPanel, "Change", Fn(OnChange));
+  SetTestHandler(c.testTabPanel, "GotFocus", Fn(OnGotFocus));
+  SetTestHandler(c.testTabPanel, "LostFocus", Fn(OnLostFocus));
+  ScriptMouse(c.testTabPanel);
+  c.testGroupBox = MakeTestClass("TestGroupBox", c.groupBox, {}, c.groupBox->size);
+  ScriptMouse(c.testGroupBox);
+  return c;
+}
+
+}  // namespace
+
+const ControlKindClasses& TheControlKindClasses() {
+  static ControlKindClasses classes = Make();
+  return classes;
+}

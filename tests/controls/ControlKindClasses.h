@@ -1,0 +1,17 @@
+#pragma once
+#include "core/objects/RuntimeClass.h"
+#include "core/objects/RuntimeObject.h"
+
+// The program's classes of the page and tab panel, the group box and the
+// shapes, with the hooks that generated code wires to the library, and
+// scripted subclasses whose events log "<Name> <Event>" to the view script
+// (MouseDown with its point and the script's answer).
+struct ControlKindClasses {
+  RuntimeClass* pagePanel;
+  RuntimeClass* tabPanel;
+  RuntimeClass* groupBox;
+  RuntimeClass* testPagePanel;
+  RuntimeClass* testTabPanel;
+  RuntimeClass* testGroupBox;
+};
+const ControlKindClasses& TheControlKindClasses();
