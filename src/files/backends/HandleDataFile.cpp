@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include <windows.h>
 
 #include "core/exceptions/Assert.h"
 #include "files/backends/DataFileCleaner.h"
+#include "files/backends/FileWrites.h"
 #include "files/paths/LongPathForm.h"
 #include "files/paths/WidePath.h"
 
@@ -33,8 +36,7 @@ bool HandleDataFile::OpenPath(const MORVstring& path, uint32_t access, uint32_t 
     StoreLastError();
     return false;
   }
-  ReleaseHandle();
-  handle_ = handle;
+  Bind(handle);
   return true;
 }
 
@@ -86,12 +88,17 @@ bool HandleDataFile::AttachDescriptor(intptr_t descriptor, int32_t kind) {
   if (kind == kWin32Handle) handle = reinterpret_cast<HANDLE>(descriptor);
   if (kind == kRuntimeDescriptor) handle = reinterpret_cast<HANDLE>(_get_osfhandle(int(descriptor)));
   if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return false;
-  ReleaseHandle();
-  handle_ = handle;
+  Bind(handle);
   return true;
 }
 
+// Whoever holds the descriptor may read, write or move the handle itself:
+// from here on the handle stands where the stream does.
 int32_t HandleDataFile::NativeDescriptor(int32_t kind) {
+  if (handle_ && (kind == kWin32Handle || kind == kStdioFile || kind == kRuntimeDescriptor)) {
+    DropAhead();
+    handedOut_ = true;
+  }
   if (kind == kWin32Handle) return handle_ ? int32_t(reinterpret_cast<intptr_t>(handle_)) : -1;
   if (kind == kRuntimeDescriptor) {
     if (descriptor_ == -1 && handle_)
@@ -105,7 +112,19 @@ int32_t HandleDataFile::NativeDescriptor(int32_t kind) {
   return -1;
 }
 
+void HandleDataFile::Bind(void* handle) {
+  ReleaseHandle();
+  handle_ = handle;
+  writes_ = JoinFileWrites(handle);
+}
+
 void HandleDataFile::ReleaseHandle() {
+  LeaveFileWrites(writes_);
+  writes_ = nullptr;
+  handedOut_ = false;
+  std::free(ahead_);
+  ahead_ = nullptr;
+  aheadFill_ = aheadNext_ = 0;
   if (view_)
     fclose(view_);
   else if (descriptor_ != -1)
@@ -126,9 +145,7 @@ bool HandleDataFile::Close() {
 // handle value the system has given to someone else.
 void HandleDataFile::CloseDescriptor() { ReleaseHandle(); }
 
-bool HandleDataFile::Read(void* buffer, uint32_t count, uint32_t* actual) {
-  if (actual) *actual = 0;
-  if (count == 0) return true;
+bool HandleDataFile::ReadDirect(void* buffer, uint32_t count, uint32_t* actual) {
   DWORD got = 0;
   if (!ReadFile(AsHandle(handle_), buffer, count, &got, nullptr)) {
     StoreLastError();
@@ -138,16 +155,83 @@ bool HandleDataFile::Read(void* buffer, uint32_t count, uint32_t* actual) {
   return true;
 }
 
-bool HandleDataFile::Write(const void* buffer, uint32_t count) {
-  DWORD written = 0;
-  if (WriteFile(AsHandle(handle_), buffer, count, &written, nullptr)) return true;
-  StoreLastError();
-  return false;
+bool HandleDataFile::Changed() const { return aheadFill_ && writes_->count != writesSeen_; }
+
+uint32_t HandleDataFile::TakeAhead(uint8_t* buffer, uint32_t count) {
+  uint32_t n = aheadFill_ - aheadNext_ < count ? aheadFill_ - aheadNext_ : count;
+  if (n) std::memcpy(buffer, ahead_ + aheadNext_, n);
+  aheadNext_ += n;
+  return n;
 }
 
-bool HandleDataFile::IsEOF() { return Position() >= Length(); }
+// The next block from the position on, which the block read so far ends at.
+bool HandleDataFile::ReadAhead() {
+  int64_t start = aheadFill_ ? aheadStart_ + aheadFill_ : Position();
+  aheadFill_ = aheadNext_ = 0;
+  if (start < 0) return false;
+  DWORD got = 0;
+  if (!ReadFile(AsHandle(handle_), ahead_, kReadAheadBytes, &got, nullptr)) {
+    StoreLastError();
+    return false;
+  }
+  aheadStart_ = start;
+  aheadFill_ = got;
+  writesSeen_ = writes_->count;
+  return true;
+}
+
+bool HandleDataFile::DropAhead() {
+  if (!aheadFill_) return true;
+  int64_t position = aheadStart_ + aheadNext_;
+  bool atTheHandle = aheadNext_ == aheadFill_;
+  aheadFill_ = aheadNext_ = 0;
+  return atTheHandle || SetPosition(position);
+}
+
+void HandleDataFile::CountWrite() {
+  if (writes_) ++writes_->count;
+}
+
+bool HandleDataFile::Read(void* buffer, uint32_t count, uint32_t* actual) {
+  if (actual) *actual = 0;
+  if (count == 0) return true;
+  if (ReadsAhead() && !ahead_) ahead_ = static_cast<uint8_t*>(std::malloc(kReadAheadBytes));
+  if (!ReadsAhead() || !ahead_) return ReadDirect(buffer, count, actual);
+  if (Changed() && !DropAhead()) return false;
+  auto* bytes = static_cast<uint8_t*>(buffer);
+  uint32_t got = TakeAhead(bytes, count);
+  bool ok = true;
+  if (got < count && count - got >= kReadAheadBytes) {
+    // The block is used up, so the handle is at the position: a large rest
+    // goes straight into the caller's buffer.
+    aheadFill_ = aheadNext_ = 0;
+    uint32_t direct = 0;
+    ok = ReadDirect(bytes + got, count - got, &direct);
+    got += direct;
+  } else if (got < count) {
+    ok = ReadAhead();
+    got += TakeAhead(bytes + got, count - got);
+  }
+  if (actual) *actual = got;
+  return ok;
+}
+
+bool HandleDataFile::Write(const void* buffer, uint32_t count) {
+  if (!DropAhead()) return false;
+  DWORD written = 0;
+  bool ok = WriteFile(AsHandle(handle_), buffer, count, &written, nullptr);
+  CountWrite();
+  if (!ok) StoreLastError();
+  return ok;
+}
+
+bool HandleDataFile::IsEOF() {
+  if (aheadNext_ < aheadFill_ && !Changed()) return false;
+  return Position() >= Length();
+}
 
 int64_t HandleDataFile::Position() {
+  if (aheadFill_) return aheadStart_ + aheadNext_;
   LARGE_INTEGER zero = {}, position = {};
   if (SetFilePointerEx(AsHandle(handle_), zero, &position, FILE_CURRENT)) return position.QuadPart;
   StoreLastError();
@@ -155,6 +239,12 @@ int64_t HandleDataFile::Position() {
 }
 
 bool HandleDataFile::SetPosition(int64_t position) {
+  if (aheadFill_ && !Changed() && position >= aheadStart_ && position - aheadStart_ <= aheadFill_) {
+    aheadNext_ = uint32_t(position - aheadStart_);
+    return true;
+  }
+  if (position < 0) DropAhead();  // the refused seek leaves the position where it was
+  aheadFill_ = aheadNext_ = 0;
   LARGE_INTEGER target;
   target.QuadPart = position;
   if (SetFilePointerEx(AsHandle(handle_), target, nullptr, FILE_BEGIN)) return true;
@@ -170,9 +260,11 @@ int64_t HandleDataFile::Length() {
 }
 
 bool HandleDataFile::SetLength(int64_t length) {
+  DropAhead();
   int64_t remembered = Position();
   SetPosition(length);
   bool ok = SetEndOfFile(AsHandle(handle_));
+  CountWrite();
   if (!ok) StoreLastError();
   SetPosition(remembered);
   return ok;
