@@ -1,7 +1,10 @@
 // Stream bytes of any content: every line read in each unit width, whose
-// bytes (with their ends) account for the whole input in order, then
-// variable-length integers to the end.
+// bytes (with their ends) account for the whole input in order, the same
+// lines whether or not those lying whole in the block are taken from it
+// first, as the stream does; then variable-length integers to the end.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "FuzzInput.h"
 #include "files/backends/GrowableMemoryMechanism.h"
@@ -10,16 +13,23 @@
 
 namespace {
 
-void ReadAllLines(const uint8_t* data, size_t size, LineUnit unit) {
+std::vector<std::string> ReadAllLines(const uint8_t* data, size_t size, LineUnit unit, bool fromBlock) {
   GrowableMemoryMechanism memory;
   memory.Write(data, uint32_t(size));
   memory.SetPosition(0);
   TextInputBlock block = {};
   size_t total = 0;
-  for (size_t lines = 0; block.Buffered() > 0 || !memory.IsEOF(); ++lines) {
-    FUZZ_EXPECT(lines <= size);
+  std::vector<std::string> lines;
+  while (block.Buffered() > 0 || !memory.IsEOF()) {
+    FUZZ_EXPECT(lines.size() <= size);
     GrowableBytes line;
-    ReadTextLine(block, &memory, unit, line);
+    const uint8_t* whole = nullptr;
+    uint32_t length = 0;
+    if (fromBlock && TakeLineInBlock(block, unit, &whole, &length))
+      line.Append(whole, length);
+    else
+      ReadTextLine(block, &memory, unit, line);
+    lines.emplace_back(reinterpret_cast<const char*>(line.Data()), line.Length());
     FUZZ_EXPECT(block.position >= 0 && block.position <= block.fill && block.fill <= kTextBlockSize);
     FUZZ_EXPECT(total + line.Length() <= size);
     if (line.Length()) FUZZ_EXPECT(memcmp(data + total, line.Data(), line.Length()) == 0);
@@ -31,13 +41,14 @@ void ReadAllLines(const uint8_t* data, size_t size, LineUnit unit) {
     total = now;
   }
   FUZZ_EXPECT(total == size);
+  return lines;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (LineUnit unit : {LineUnit::Byte, LineUnit::Utf16Little, LineUnit::Utf16Big})
-    ReadAllLines(data, size, unit);
+    FUZZ_EXPECT(ReadAllLines(data, size, unit, true) == ReadAllLines(data, size, unit, false));
 
   GrowableMemoryMechanism memory;
   memory.Write(data, uint32_t(size));

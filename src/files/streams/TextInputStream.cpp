@@ -23,8 +23,12 @@ MORVstring NextLine(RuntimeObject* stream, RuntimeObject* encoding) {
   TextInputStreamFields* fields = stream ? FieldsOf(stream) : nullptr;
   if (!fields || !fields->mechanism) return MORVstring();
   TextEncodingCode code = CodeFor(fields, encoding);
+  LineUnit unit = LineUnitFor(code);
+  const uint8_t* bytes = nullptr;
+  uint32_t length = 0;
+  if (TakeLineInBlock(fields->block, unit, &bytes, &length)) return MORVstring::FromBytes(bytes, length, code);
   GrowableBytes line;
-  ReadTextLine(fields->block, fields->mechanism, LineUnitFor(code), line);
+  ReadTextLine(fields->block, fields->mechanism, unit, line);
   return MORVstring::FromBytes(line.Data(), uint32_t(line.Length()), code);
 }
 

@@ -22,6 +22,36 @@ uint32_t UnitAt(const TextInputBlock& block, int32_t i, LineUnit unit) {
   return 0;
 }
 
+// Whether a 4-byte word holds a CR or an LF byte.
+bool HoldsLineEnd(uint32_t word) {
+  constexpr uint32_t kOnes = 0x01010101u, kHighs = 0x80808080u;
+  uint32_t cr = word ^ (kCR * kOnes), lf = word ^ (kLF * kOnes);
+  return (((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs;
+}
+
+// The first CR or LF byte from `from` on, a word at a time, or -1.
+int32_t FindByteLineEnd(const TextInputBlock& block, int32_t from) {
+  int32_t i = from;
+  for (; i + 4 <= block.fill; i += 4) {
+    uint32_t word;
+    std::memcpy(&word, block.bytes + i, 4);
+    if (HoldsLineEnd(word)) break;
+  }
+  for (; i < block.fill; ++i)
+    if (block.bytes[i] == kCR || block.bytes[i] == kLF) return i;
+  return -1;
+}
+
+// The first whole unit from `from` on that is CR or LF, or -1.
+int32_t FindLineEnd(const TextInputBlock& block, int32_t from, LineUnit unit) {
+  if (unit == LineUnit::Byte) return FindByteLineEnd(block, from);
+  for (int32_t i = from; i + 2 <= block.fill; i += 2) {
+    uint32_t value = UnitAt(block, i, unit);
+    if (value == kCR || value == kLF) return i;
+  }
+  return -1;
+}
+
 // A whole unit is buffered, after refilling when fewer bytes than a unit remain.
 bool HasUnit(TextInputBlock& block, StreamMechanism* mechanism, LineUnit unit) {
   if (block.Buffered() < UnitSize(unit)) RefillTextBlock(block, mechanism);
@@ -46,23 +76,33 @@ uint32_t RefillTextBlock(TextInputBlock& block, StreamMechanism* mechanism) {
   return got;
 }
 
+bool TakeLineInBlock(TextInputBlock& block, LineUnit unit, const uint8_t** bytes, uint32_t* length) {
+  const int32_t size = UnitSize(unit);
+  int32_t end = FindLineEnd(block, block.position, unit);
+  // A CR in the block's last unit may be followed by an LF in the next block.
+  if (end < 0 || (UnitAt(block, end, unit) == kCR && end + 2 * size > block.fill)) return false;
+  *bytes = block.bytes + block.position;
+  *length = uint32_t(end - block.position);
+  block.position = end + size;
+  if (UnitAt(block, end, unit) == kCR && UnitAt(block, block.position, unit) == kLF) block.position += size;
+  return true;
+}
+
 void ReadTextLine(TextInputBlock& block, StreamMechanism* mechanism, LineUnit unit,
                   GrowableBytes& line) {
   const int32_t size = UnitSize(unit);
   for (;;) {
-    int32_t i = block.position;
-    while (i + size <= block.fill) {
+    int32_t i = FindLineEnd(block, block.position, unit);
+    if (i >= 0) {
       uint32_t value = UnitAt(block, i, unit);
-      if (value == kCR || value == kLF) {
-        line.Append(block.bytes + block.position, size_t(i - block.position));
-        block.position = i + size;
-        if (value == kCR && HasUnit(block, mechanism, unit) &&
-            UnitAt(block, block.position, unit) == kLF)
-          block.position += size;
-        return;
-      }
-      i += size;
+      line.Append(block.bytes + block.position, size_t(i - block.position));
+      block.position = i + size;
+      if (value == kCR && HasUnit(block, mechanism, unit) && UnitAt(block, block.position, unit) == kLF)
+        block.position += size;
+      return;
     }
+    // Up to the last whole unit; half a UTF-16 unit waits for the next block.
+    i = block.position + (block.Buffered() / size) * size;
     line.Append(block.bytes + block.position, size_t(i - block.position));
     block.position = i;
     // A back-end that has nothing more ends the line, whether or not it

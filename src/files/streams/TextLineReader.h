@@ -32,6 +32,9 @@ LineUnit LineUnitFor(TextEncodingCode code);
 // a unit: half a UTF-16 unit from an odd fill) move to its front first.
 // Gives the number of new bytes.
 uint32_t RefillTextBlock(TextInputBlock& block, StreamMechanism* mechanism);
+// The next line when it lies whole in the block, its end included: its bytes
+// (inside the block) and their count; false, and nothing taken, otherwise.
+bool TakeLineInBlock(TextInputBlock& block, LineUnit unit, const uint8_t** bytes, uint32_t* length);
 // The next line's bytes, without its end (CR, LF or CR LF), appended to line.
 // A line ends at the end of the input too.
 void ReadTextLine(TextInputBlock& block, StreamMechanism* mechanism, LineUnit unit,
