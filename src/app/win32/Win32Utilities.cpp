@@ -144,6 +144,27 @@ int32_t DrawPackedDIB(HDC dc, const RECT& destination, HGLOBAL dib, const RECT& 
   return result;
 }
 
+int32_t DrawBitmapHandle(HDC dc, const RECT& destination, HBITMAP bitmap, const RECT& source, HPALETTE palette) {
+  HDC memory = bitmap ? CreateCompatibleDC(dc) : nullptr;
+  if (!memory) return 0;
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  HPALETTE oldSource = palette ? SelectPalette(memory, palette, TRUE) : nullptr;
+  HPALETTE oldTarget = ApplyPalette(dc, palette);
+  SetStretchBltMode(dc, COLORONCOLOR);
+  int32_t result =
+      SameSize(source, destination)
+          ? BitBlt(dc, destination.left, destination.top, destination.right - destination.left,
+                   destination.bottom - destination.top, memory, source.left, source.top, SRCCOPY)
+          : StretchBlt(dc, destination.left, destination.top, destination.right - destination.left,
+                       destination.bottom - destination.top, memory, source.left, source.top,
+                       source.right - source.left, source.bottom - source.top, SRCCOPY);
+  if (oldTarget) SelectPalette(dc, oldTarget, TRUE);
+  if (oldSource) SelectPalette(memory, oldSource, TRUE);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  return result;
+}
+
 char MnemonicKey(MORVstring caption) {
   const uint8_t* text = caption.DataPtr();
   uint32_t length = caption.ByteLength();

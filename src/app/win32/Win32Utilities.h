@@ -17,6 +17,9 @@ void HimetricPixelConvert(bool toHimetric, int32_t* x, int32_t* y);
 // destination rectangle, stretching when their sizes differ; the
 // blit's result, or 0 when there was nothing to draw.
 int32_t DrawPackedDIB(HDC dc, const RECT& destination, HGLOBAL dib, const RECT& source, HPALETTE palette);
+// Blits a bitmap the same way through a memory DC of its own; 0 when there
+// was nothing to draw.
+int32_t DrawBitmapHandle(HDC dc, const RECT& destination, HBITMAP bitmap, const RECT& source, HPALETTE palette);
 // The rows of a packed DIB (core or info header) when a block of that size
 // holds its whole header, colour table and rows; null otherwise.
 const uint8_t* DibBits(const BITMAPINFOHEADER* header, SIZE_T blockSize);

@@ -1,14 +1,54 @@
 #include "graphics/media/MediaIO.h"
 
-// No picture file or movie format is read yet: those operations recognise
-// nothing. Sounds are read in MediaIOSounds.cpp, image bytes decoded in
-// PictureDecoding.cpp and pictures saved in PictureSaving.cpp.
+#include "core/objects/ClassRef.h"
+#include "files/items/FolderItemImp.h"
+#include "files/paths/WidePath.h"
+#include "graphics/media/ImageFileLoader.h"
+#include "graphics/media/MediaRefusals.h"
+#include "graphics/metafiles/MetafileImporter.h"
+#include "graphics/pictures/Picture.h"
 
-RuntimeObject* MediaIO::OpenAsPicture(FolderItemImp*, bool) { return nullptr; }
-RuntimeObject* MediaIO::OpenRasterPicture(FolderItemImp*) { return nullptr; }
-void MediaIO::OpenAsIcons(FolderItemImp*, SimpleVector<RuntimeObject*>*) {}
-HCURSOR MediaIO::OpenAsCursor(FolderItemImp*) { return nullptr; }
-RuntimeObject* MediaIO::OpenAsMovie(FolderItemImp*) { return nullptr; }
+// Sounds are read in MediaIOSounds.cpp, icons in MediaIOIcons.cpp, image
+// bytes decoded in PictureDecoding.cpp and pictures saved in
+// PictureSaving.cpp.
+
+HCURSOR MediaIO::OpenAsCursor(FolderItemImp* file) {
+  if (RefusedToOpen(file) || !file->Exists()) return nullptr;
+  return LoadCursorFromFileW(WidePath(file->AbsolutePath()).get());
+}
+
+RuntimeObject* MediaIO::OpenAsPicture(FolderItemImp* file, bool vector) {
+  if (RefusedToOpen(file)) return nullptr;
+  MORVstring path = file->AbsolutePath();
+  int32_t width = 0, height = 0;
+  if (RuntimeObject* group = vector ? OpenVectorPictureFile(path, &width, &height) : nullptr)
+    return NewVectorPicture(group, width, height);
+  RuntimeObject* picture = NewPictureWithImage(LoadImageFileAsDrawable(path));
+  CachePictureMask(picture);
+  return picture;
+}
+
+RuntimeObject* MediaIO::OpenRasterPicture(FolderItemImp* file) {
+  if (RefusedToOpen(file)) return nullptr;
+  return NewPictureWithImage(LoadImageFileAsDrawable(file->AbsolutePath()));
+}
+
+namespace {
+
+// The program's "Movie" class, whose first field holds the movie's file.
+ClassRef* MovieClass() {
+  static ClassRef ref = {MORVstring("Movie", kEncodingASCII), nullptr};
+  return &ref;
+}
+
+}  // namespace
+
+RuntimeObject* MediaIO::OpenAsMovie(FolderItemImp* file) {
+  if (RefusedToOpen(file) || !file->Exists()) return nullptr;
+  RuntimeObject* movie = ClassRefNewObject(MovieClass());
+  if (movie) *reinterpret_cast<FolderItemImp**>(movie + 1) = file->Clone();
+  return movie;
+}
 
 MediaIO& TheMediaIO() {
   static MediaIO service;

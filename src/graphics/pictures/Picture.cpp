@@ -63,6 +63,19 @@ RuntimeObject* NewPictureWithImage(Drawable* image) {
   return picture;
 }
 
+RuntimeObject* NewVectorPicture(RuntimeObject* group, int32_t width, int32_t height) {
+  RuntimeObject* picture = group ? ClassRefNewObject(PictureClassRef()) : nullptr;
+  PictureFields* fields = PictureFieldsOf(picture);
+  if (!fields) {
+    RuntimeUnlockObject(group);
+    return nullptr;
+  }
+  fields->objects = group;
+  fields->width = width;
+  fields->height = height;
+  return picture;
+}
+
 // The surface raises when it cannot be made; only a surface that could not
 // even be allocated is raised here, so that one failure raises once.
 QV_EXPORT void PictureConstructor(RuntimeObject* picture, int32_t width, int32_t height, int32_t depth) {

@@ -35,6 +35,10 @@ PictureFields* PictureFieldsOf(RuntimeObject* picture);
 // the caller's use of it; nil (and the use dropped) when the object cannot
 // be made. A nil surface gives nil.
 RuntimeObject* NewPictureWithImage(Drawable* image);
+// A new vector Picture of the group's shapes and that size, taking over the
+// caller's reference to the group; nil (and the group dropped) when the
+// object cannot be made.
+RuntimeObject* NewVectorPicture(RuntimeObject* group, int32_t width, int32_t height);
 // The picture's pixel surface, or nil.
 Drawable* PictureImage(RuntimeObject* picture);
 // A mask picture around the surface's mask, cached in the picture when it
