@@ -31,7 +31,7 @@ RuntimeObject* CursorFromResource(const ResourceRecord& resource) {
 }
 
 CursorHandle* CursorFromPicture(RuntimeObject* picture, int32_t hotX, int32_t hotY) {
-  HBITMAP bitmap = PictureToBitmap(picture);
+  HBITMAP bitmap = PictureToBitmap(picture, false, false);
   HCURSOR cursor = IconFromBitmap(bitmap, false, hotX, hotY);
   if (bitmap) DeleteObject(bitmap);
   return OwnedCursorHandle(cursor);

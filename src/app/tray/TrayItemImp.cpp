@@ -51,7 +51,7 @@ uint32_t TipLimit() {
 }
 
 HICON MakeIconHandle(RuntimeObject* picture) {
-  if (picture) return PictureToIcon(picture);
+  if (picture) return PictureToIcon(picture, false, true);
   return CopyIcon(LoadIconA(nullptr, IDI_APPLICATION));
 }
 

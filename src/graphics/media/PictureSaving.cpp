@@ -9,7 +9,9 @@
 #include "core/exceptions/Raise.h"
 #include "files/items/FolderItemImp.h"
 #include "graphics/gdiplus/GdiPlus.h"
+#include "graphics/media/MediaDrawingTarget.h"
 #include "graphics/media/MediaIO.h"
+#include "graphics/media/MediaRefusals.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/surfaces/DrawableBitmap.h"
 #include "strings/classic/StringDerivations.h"
@@ -17,8 +19,8 @@
 
 namespace {
 
-constexpr int32_t kSaveBMP = 350, kSavePNG = 150, kSaveJPEG = 151, kSaveGIF = 402, kSaveTIFF = 403;
-constexpr int32_t kSaveWMF = 300, kSaveEMF = 301;
+constexpr int32_t kSaveBMP = kSaveFormatBMP, kSavePNG = 150, kSaveJPEG = 151, kSaveGIF = 402, kSaveTIFF = 403;
+constexpr int32_t kSaveWMF = kSaveFormatWMF, kSaveEMF = kSaveFormatEMF;
 
 const wchar_t* MimeTypeOf(int32_t format) {
   switch (format) {
@@ -117,12 +119,6 @@ int32_t EngineFormat(int32_t format, const PictureFields& picture) {
 
 bool IsDrawingFormat(int32_t format) { return format == kSaveWMF || format == kSaveEMF || format == kSaveBMP; }
 
-bool RefuseVirtualVolume(FolderItemImp* file) {
-  if (!file->IsInVirtualVolume()) return false;
-  RaiseExceptionNamed("UnsupportedOperationException", 0, "Cannot save this to a Virtual Volume");
-  return true;
-}
-
 // The picture's fields, or nil after raising NilObjectException.
 PictureFields* PictureToSave(RuntimeObject* picture) {
   PictureFields* fields = PictureFieldsOf(picture);
@@ -130,20 +126,21 @@ PictureFields* PictureToSave(RuntimeObject* picture) {
   return fields;
 }
 
-// Metafiles and the drawn BMP of a vector picture are not written yet: the
-// encoders serve pictures with pixels.
-bool Save(FolderItemImp* file, const PictureFields& picture, int32_t format, int32_t quality) {
-  return picture.image && SaveWithEncoder(file, picture, format, quality);
+// The encoders take pictures with pixels; what they do not save is drawn.
+bool Save(FolderItemImp* file, RuntimeObject* picture, int32_t format, int32_t quality) {
+  const PictureFields& fields = *PictureFieldsOf(picture);
+  return (fields.image && SaveWithEncoder(file, fields, format, quality)) ||
+         SavePictureByDrawing(file, picture, format);
 }
 
 }  // namespace
 
 bool MediaIO::SaveAsPicture(FolderItemImp* file, RuntimeObject* picture, int32_t format, int32_t quality) {
-  if (!file || RefuseVirtualVolume(file)) return false;
+  if (RefusedToSave(file)) return false;
   PictureFields* fields = PictureToSave(picture);
   if (!fields) return false;
   int32_t engineFormat = EngineFormat(format, *fields);
-  if (Save(file, *fields, engineFormat, quality)) return true;
+  if (Save(file, picture, engineFormat, quality)) return true;
   if (IsDrawingFormat(engineFormat)) return false;
   MORVstring number = NumberToStr(NumberMode::Automatic, 7, format);
   char message[96];
@@ -154,10 +151,10 @@ bool MediaIO::SaveAsPicture(FolderItemImp* file, RuntimeObject* picture, int32_t
 }
 
 bool MediaIO::SaveAsJPEG(FolderItemImp* file, RuntimeObject* picture) {
-  if (!file || RefuseVirtualVolume(file)) return false;
+  if (RefusedToSave(file)) return false;
   PictureFields* fields = PictureToSave(picture);
   if (!fields) return false;
-  if (Save(file, *fields, kSaveJPEG, -1)) return true;
+  if (Save(file, picture, kSaveJPEG, -1)) return true;
   RaiseExceptionNamed("UnsupportedOperationException", 0,
                       "Failed to save JPEG because the OS does not support this feature");
   return false;

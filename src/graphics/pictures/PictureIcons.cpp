@@ -1,5 +1,6 @@
 #include "graphics/pictures/PictureIcons.h"
 
+#include "core/exceptions/Assert.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/surfaces/DrawableBitmap.h"
 #include "graphics/surfaces/PixelBuffer.h"
@@ -58,17 +59,28 @@ HICON IconFromBitmap(HBITMAP bitmap, bool isIcon, int32_t hotX, int32_t hotY) {
   return CreateIconIndirect(&icon);
 }
 
-HBITMAP PictureToBitmap(RuntimeObject* picture) {
+QV_EXPORT HBITMAP PictureToBitmap(RuntimeObject* picture, bool premultiply, bool clearTransparent) {
   PictureFields* fields = PictureFieldsOf(picture);
-  if (!fields || !fields->image) return nullptr;
-  if (fields->image->Kind() != kDrawableBitmapKind) return nullptr;
-  return static_cast<DrawableBitmap*>(fields->image)->MakeAlphaBitmap(fields->image->Mask(), fields->transparent != 0,
-                                                                      false, false);
+  Drawable* image = fields ? fields->image : nullptr;
+  if (!image) return nullptr;
+  if (!QV_CHECK_TEXT(image->Kind() == kDrawableBitmapKind, "0")) return nullptr;
+  return static_cast<DrawableBitmap*>(image)->MakeAlphaBitmap(image->Mask(), fields->transparent != 0, premultiply,
+                                                              clearTransparent);
 }
 
-HICON PictureToIcon(RuntimeObject* picture) {
-  HBITMAP bitmap = PictureToBitmap(picture);
-  HICON icon = IconFromBitmap(bitmap, true, 0, 0);
-  if (bitmap) DeleteObject(bitmap);
+// The colours carry the alpha; the mask bitmap is only there because an icon
+// must have one.
+QV_EXPORT HICON PictureToIcon(RuntimeObject* picture, bool premultiply, bool clearTransparent) {
+  HBITMAP colour = PictureToBitmap(picture, premultiply, clearTransparent);
+  BITMAP shape = {};
+  if (!colour || !GetObject(colour, sizeof shape, &shape)) {
+    if (colour) DeleteObject(colour);
+    return nullptr;
+  }
+  HBITMAP mask = CreateBitmap(shape.bmWidth, shape.bmHeight, 1, 1, nullptr);
+  ICONINFO parts = {FALSE, 0, 0, mask, colour};
+  HICON icon = mask ? CreateIconIndirect(&parts) : nullptr;
+  if (mask) DeleteObject(mask);
+  DeleteObject(colour);
   return icon;
 }

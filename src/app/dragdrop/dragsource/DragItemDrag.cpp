@@ -74,7 +74,7 @@ POINT SourceCursor(const DragItemFields* fields, int32_t* bandHeight) {
 }
 
 bool PictureDragImage(const DragItemFields* fields, POINT cursor, int32_t bandHeight, SHDRAGIMAGE* image) {
-  HBITMAP bitmap = PictureToBitmap(fields->dragPicture);
+  HBITMAP bitmap = PictureToBitmap(fields->dragPicture, false, true);
   BITMAP shape = {};
   if (!bitmap || !GetObject(bitmap, sizeof shape, &shape)) {
     if (bitmap) DeleteObject(bitmap);

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "graphics/media/MediaIO.h"
+#include "graphics/media/MediaTestSupport.h"
+#include "graphics/media/PictureCoding.h"
+#include "graphics/pictures/PictureTestSupport.h"
+#include "graphics/vector/Shapes.h"
+#include "support/CaseName.h"
+
+namespace {
+
+bool UnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
+
+// The quadrants drawn into a new 32-bit picture of the size.
+ObjectRef QuadrantsPicture(int32_t size = 16) {
+  ObjectRef picture = FilledPicture(size, size, 32, kQuadrantRed);
+  FillPicture(picture.get(), kQuadrantGreen, size / 2, 0, size / 2, size / 2);
+  FillPicture(picture.get(), kQuadrantBlue, 0, size / 2, size / 2, size / 2);
+  FillPicture(picture.get(), kQuadrantWhite, size / 2, size / 2, size / 2, size / 2);
+  return picture;
+}
+
+// The largest gap to the quadrants; a lossy format blurs the quadrants'
+// edges, so it is compared `margin` pixels away from them.
+int32_t WorstGap(RuntimeObject* picture, int32_t size = 16, int32_t margin = 0) {
+  int32_t worst = 0, half = size / 2;
+  for (int32_t y = 0; y < size; ++y)
+    for (int32_t x = 0; x < size; ++x)
+      if (std::abs(x - half) >= margin && std::abs(y - half) >= margin)
+        worst = std::max(worst, ChannelGap(PicturePixel(picture, x, y), QuadrantColor(x, y, size)));
+  return worst;
+}
+
+// JPEG: 32 x 32, compared inside its 8 x 8 blocks' middles.
+constexpr int32_t kLossySize = 32, kLossyMargin = 4, kLossyTolerance = 40;
+
+struct EncoderCase {
+  const char* name;
+  int32_t format;
+  const char* signature;
+  bool lossy;
+};
+
+class SaveWithEncoder : public MediaFileTest, public testing::WithParamInterface<EncoderCase> {};
+
+TEST_P(SaveWithEncoder, WritesAFileThatOpensBack) {
+  const EncoderCase& c = GetParam();
+  if (c.format == 402 && UnderWine()) GTEST_SKIP() << "Wine's GIF encoder writes a GIF without image data for 32-bit pixels";
+  int32_t size = c.lossy ? kLossySize : 16;
+  ObjectRef picture = QuadrantsPicture(size);
+  ObjectRef item = Item(L"saved.pic");
+  ASSERT_TRUE(FolderItemSaveAsPicture(item.get(), picture.get(), c.format, -1));
+  EXPECT_EQ(folder_.Read(L"saved.pic").substr(0, std::strlen(c.signature)), c.signature);
+  ObjectRef back(FolderItemOpenImage(item.get()));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(pictureWidthGetter(back.get()), size);
+  EXPECT_LE(WorstGap(back.get(), size, c.lossy ? kLossyMargin : 0), c.lossy ? kLossyTolerance : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveWithEncoder,
+                         testing::Values(EncoderCase{"BMP", 0, "BM", false}, EncoderCase{"PNG", 150, "\x89PNG", false},
+                                         EncoderCase{"JPEG", 151, "\xFF\xD8", true},
+                                         EncoderCase{"GIF", 402, "GIF8", false}, EncoderCase{"TIFF", 403, "II", false}),
+                         CaseName());
+
+// A Windows metafile of a pixel picture plays back as its pixels.
+TEST_F(MediaFileTest, FormatThreeHundredWritesAWindowsMetafile) {
+  ObjectRef picture = QuadrantsPicture();
+  ObjectRef item = Item(L"drawn.pic");
+  ASSERT_TRUE(FolderItemSaveAsPicture(item.get(), picture.get(), 300, -1));
+  EXPECT_EQ(PathOf(item.get()), folder_.Utf8(L"drawn.wmf"));
+  HMETAFILE metafile = GetMetaFileW(folder_.Path(L"drawn.wmf").c_str());
+  ASSERT_TRUE(metafile);
+  ObjectRef played(newPicture(16, 16, 32));
+  bool mustRelease;
+  Drawable* surface = PictureImage(played.get());
+  HDC dc = surface->AcquireDC(&mustRelease);
+  EXPECT_TRUE(PlayMetaFile(dc, metafile));
+  surface->ReleaseDC(mustRelease);
+  DeleteMetaFile(metafile);
+  EXPECT_EQ(WorstGap(played.get()), 0);
+}
+
+// An enhanced metafile of a pixel picture opens again as one pixmap of it.
+TEST_F(MediaFileTest, FormatOneWritesAnEnhancedMetafileThatImportsBack) {
+  ObjectRef picture = QuadrantsPicture();
+  ObjectRef item = Item(L"drawn.EMF");
+  ASSERT_TRUE(FolderItemSaveAsPicture(item.get(), picture.get(), 1, -1));
+  EXPECT_EQ(PathOf(item.get()), folder_.Utf8(L"drawn.EMF"));
+  ObjectRef back(FolderItemOpenVectorImage(item.get()));
+  ASSERT_TRUE(back);
+  Group2DFields* group = Group2DFieldsOf(PictureFieldsOf(back.get())->objects);
+  ASSERT_EQ(group->items.Count(), 1u);
+  ASSERT_EQ(ShapeFieldsOf(group->items[0])->kind, kPixmapShapeKind);
+  RuntimeObject* image = ShapeFieldsAs<PixmapShapeFields>(group->items[0])->image;
+  ASSERT_TRUE(image);
+  EXPECT_EQ(pictureWidthGetter(image), 16);
+  EXPECT_EQ(WorstGap(image), 0);
+}
+
+// Format 2 of a vector picture is an enhanced metafile, and the item takes
+// its extension.
+TEST_F(MediaFileTest, FormatTwoOfAVectorPictureIsAnEnhancedMetafile) {
+  ObjectRef picture(newPicture(40, 30, 0));
+  ObjectRef item = Item(L"vector.bmp");
+  ASSERT_TRUE(FolderItemSaveAsPicture(item.get(), picture.get(), 2, -1));
+  EXPECT_EQ(PathOf(item.get()), folder_.Utf8(L"vector.emf"));
+  HENHMETAFILE metafile = GetEnhMetaFileW(folder_.Path(L"vector.emf").c_str());
+  EXPECT_TRUE(metafile);
+  if (metafile) DeleteEnhMetaFile(metafile);
+  EXPECT_FALSE(folder_.Exists(L"vector.bmp"));
+}
+
+// A vector picture saved as a BMP is drawn into a 32-bit bitmap: top-down,
+// opaque, 2834 pixels per metre at 72 dpi.
+TEST_F(MediaFileTest, ABmpOfAVectorPictureIsDrawnAt72Dpi) {
+  ObjectRef picture(newPicture(40, 30, 0));
+  ObjectRef item = Item(L"vector.pic");
+  ASSERT_TRUE(FolderItemSaveAsPicture(item.get(), picture.get(), 4, -1));
+  EXPECT_EQ(PathOf(item.get()), folder_.Utf8(L"vector.bmp"));
+  std::string bytes = folder_.Read(L"vector.bmp");
+  ASSERT_EQ(bytes.size(), 14u + 40 + 40 * 30 * 4);
+  BITMAPFILEHEADER file;
+  BITMAPINFOHEADER info;
+  std::memcpy(&file, bytes.data(), sizeof file);
+  std::memcpy(&info, bytes.data() + sizeof file, sizeof info);
+  EXPECT_EQ(file.bfType, 0x4D42);
+  EXPECT_EQ(file.bfSize, bytes.size());
+  EXPECT_EQ(file.bfOffBits, 54u);
+  EXPECT_EQ(info.biWidth, 40);
+  EXPECT_EQ(info.biHeight, -30);
+  EXPECT_EQ(info.biBitCount, 32);
+  EXPECT_EQ(info.biXPelsPerMeter, 2834);
+  EXPECT_EQ(info.biYPelsPerMeter, 2834);
+  EXPECT_EQ(uint8_t(bytes[54 + 3]), 255);
+}
+
+TEST_F(MediaFileTest, FormatsNothingSavesAreRefusedWithTheirNumber) {
+  ObjectRef vector(newPicture(40, 30, 0));
+  ObjectRef item = Item(L"refused.png");
+  EXPECT_FALSE(FolderItemSaveAsPicture(item.get(), vector.get(), 150, -1));
+  EXPECT_EQ(Raised(), "UnsupportedFormatException");
+  EXPECT_EQ(RaisedMessage(), "SaveAsPicture doesn't support format 150 in Windows.");
+  ClearLastRaisedException();
+  EXPECT_FALSE(FolderItemSaveAsJPEG(item.get(), vector.get()));
+  EXPECT_EQ(Raised(), "UnsupportedOperationException");
+  EXPECT_EQ(RaisedMessage(), "Failed to save JPEG because the OS does not support this feature");
+  ClearLastRaisedException();
+  EXPECT_FALSE(FolderItemSaveAsPicture(item.get(), nullptr, 150, -1));
+  EXPECT_EQ(Raised(), "NilObjectException");
+  EXPECT_FALSE(folder_.Exists(L"refused.png"));
+}
+
+// A folder item inside a virtual volume as far as the media service asks.
+class VolumeFile : public FolderItemImp {
+ public:
+  FolderItemImp* Clone() override { return new VolumeFile; }
+  bool IsInVirtualVolume() override { return true; }
+  bool Exists() override { return true; }
+};
+
+TEST_F(MediaFileTest, NothingOpensFromOrSavesToAVirtualVolume) {
+  VolumeFile file;
+  ObjectRef picture = QuadrantsPicture();
+  const char* kOpen = "Cannot open this from a Virtual Volume";
+  auto refused = [&](bool nothing, const char* message) {
+    EXPECT_TRUE(nothing);
+    EXPECT_EQ(Raised(), "UnsupportedOperationException");
+    EXPECT_EQ(RaisedMessage(), message);
+    ClearLastRaisedException();
+  };
+  refused(TheMediaIO().OpenAsPicture(&file, true) == nullptr, kOpen);
+  refused(TheMediaIO().OpenRasterPicture(&file) == nullptr, kOpen);
+  refused(TheMediaIO().OpenAsCursor(&file) == nullptr, kOpen);
+  refused(TheMediaIO().OpenAsMovie(&file) == nullptr, kOpen);
+  SimpleVector<RuntimeObject*> icons;
+  TheMediaIO().OpenAsIcons(&file, &icons);
+  refused(icons.Count() == 0, kOpen);
+  refused(!TheMediaIO().SaveAsPicture(&file, picture.get(), 150, -1), "Cannot save this to a Virtual Volume");
+  refused(!TheMediaIO().SaveAsJPEG(&file, picture.get()), "Cannot save this to a Virtual Volume");
+}
+
+// The file route and the database's memory route encode and decode JPEG
+// alike.
+TEST_F(MediaFileTest, JpegFilesAndJpegFieldsAgree) {
+  ObjectRef picture = QuadrantsPicture(kLossySize);
+  ObjectRef saved = Item(L"saved.jpg");
+  ASSERT_TRUE(FolderItemSaveAsJPEG(saved.get(), picture.get()));
+  MORVstring field = EncodePicture(picture.get(), MORVstring("jpeg", kEncodingASCII), -1);
+  ASSERT_FALSE(field.IsEmpty());
+  folder_.Write(L"field.jpg", std::string(reinterpret_cast<const char*>(field.DataPtr()), field.ByteLength()));
+  ObjectRef fromFile(FolderItemOpenJPEG(saved.get()));
+  ObjectRef fromField(TheMediaIO().PictureFromBytes(field.DataPtr(), field.ByteLength()));
+  ObjectRef fieldFromFile(FolderItemOpenJPEG(Item(L"field.jpg").get()));
+  ASSERT_TRUE(fromFile && fromField && fieldFromFile);
+  for (RuntimeObject* back : {fromFile.get(), fromField.get(), fieldFromFile.get()})
+    EXPECT_LE(WorstGap(back, kLossySize, kLossyMargin), kLossyTolerance);
+  for (int32_t y = 0; y < kLossySize; ++y)
+    for (int32_t x = 0; x < kLossySize; ++x)
+      ASSERT_EQ(PicturePixel(fieldFromFile.get(), x, y), PicturePixel(fromField.get(), x, y)) << x << ", " << y;
+}
+
+}  // namespace
