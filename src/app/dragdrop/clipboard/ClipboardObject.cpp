@@ -8,11 +8,31 @@
 #include "app/startup/Com.h"
 #include "app/timers/WinTimer.h"
 #include "core/events/SharedAccessors.h"
+#include "files/objects/FolderItem.h"
+#include "files/paths/WidePath.h"
+#include "files/places/PlaceExports.h"
+#include "graphics/media/MediaIO.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/surfaces/PackedDib.h"
 #include "strings/encodings/EncodingConversion.h"
 
 namespace {
+
+// The picture drawn into an enhanced metafile in memory, or 0.
+HENHMETAFILE MetafileOfPicture(RuntimeObject* picture) {
+  constexpr int32_t kEnhancedMetafile = 301;
+  RuntimeObject* item = getTemporaryFolderItem();
+  FolderItemImp* file = item ? FolderItemImpOf(item) : nullptr;
+  HENHMETAFILE copy = nullptr;
+  if (file && TheMediaIO().SaveAsPicture(file, picture, kEnhancedMetafile, -1)) {
+    HENHMETAFILE saved = GetEnhMetaFileW(WidePath(file->AbsolutePath()).get());
+    copy = saved ? CopyEnhMetaFileW(saved, nullptr) : nullptr;
+    if (saved) DeleteEnhMetaFile(saved);
+  }
+  if (file) file->Delete();
+  RuntimeUnlockObject(item);
+  return copy;
+}
 
 ClipboardFields* ClipboardFieldsOf(RuntimeObject* clip) {
   return FieldOf<ClipboardFields, FieldsAfterHeader, 0>(clip);
@@ -142,7 +162,8 @@ QV_EXPORT RuntimeObject* clipboardPictureGetter(RuntimeObject* clip) {
   return dib ? PictureFromGlobalDib(dib) : nullptr;
 }
 
-// Vector pictures are not put: only nil and pixel pictures.
+// Pixel pictures go as a DIB; vector pictures as an enhanced metafile, saved
+// to a temporary file and read back into memory, so that the file can go.
 QV_EXPORT void clipboardPictureSetter(RuntimeObject* clip, int32_t, RuntimeObject* picture) {
   if (!ClipboardOpen(clip)) return;
   if (!picture) {
@@ -150,6 +171,11 @@ QV_EXPORT void clipboardPictureSetter(RuntimeObject* clip, int32_t, RuntimeObjec
     return;
   }
   PictureFields* fields = PictureFieldsOf(picture);
-  HGLOBAL dib = fields && fields->image ? ExportPackedDib(fields->image) : nullptr;
+  if (fields && !fields->image) {
+    HENHMETAFILE metafile = fields->objects ? MetafileOfPicture(picture) : nullptr;
+    if (metafile && !SetClipboardData(CF_ENHMETAFILE, metafile)) DeleteEnhMetaFile(metafile);
+    return;
+  }
+  HGLOBAL dib = fields ? ExportPackedDib(fields->image) : nullptr;
   if (dib && !SetClipboardData(CF_DIB, dib)) GlobalFree(dib);
 }

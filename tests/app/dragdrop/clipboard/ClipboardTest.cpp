@@ -9,6 +9,7 @@
 
 #include "app/dragdrop/clipboard/ClipboardPeer.h"
 #include "core/TestClasses.h"
+#include "files/objects/FolderItemTestSupport.h"
 #include "graphics/GraphicsTestClasses.h"
 #include "graphics/surfaces/Drawable.h"
 #include "support/CaseName.h"
@@ -194,6 +195,29 @@ TEST_F(ClipboardTest, APixelPictureGoesAsA24BitDibAndABottomUpDibReadsBackAtItsS
   EXPECT_EQ(pictureWidthGetter(back), 7);
   EXPECT_EQ(pictureHeightGetter(back), 4);
   RuntimeUnlockObject(back);
+}
+
+// A vector picture goes as an enhanced metafile of its size.
+TEST_F(ClipboardTest, AVectorPictureReachesAnotherProcessAsAnEnhancedMetafile) {
+  TestFolderItemClasses();
+  RuntimeObject* picture = newPicture(40, 30, 0);
+  {
+    Clip clip;
+    PutRaw(CF_TEXT, "x");
+    clipboardPictureSetter(clip.get(), 0, picture);
+  }
+  RuntimeUnlockObject(picture);
+  std::string bytes;
+  ASSERT_TRUE(ReadInPeer("14", &bytes));
+  ASSERT_GE(bytes.size(), sizeof(ENHMETAHEADER));
+  ENHMETAHEADER header;
+  memcpy(&header, bytes.data(), sizeof header);
+  EXPECT_EQ(header.iType, DWORD(EMR_HEADER));
+  EXPECT_EQ(header.dSignature, DWORD(ENHMETA_SIGNATURE));
+  HDC screen = GetDC(nullptr);
+  int32_t millimetres = GetDeviceCaps(screen, HORZSIZE), pixels = GetDeviceCaps(screen, HORZRES);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(header.rclFrame.right - header.rclFrame.left, 40 * millimetres * 100 / pixels);
 }
 
 struct BadDibCase {
