@@ -98,7 +98,9 @@ struct Subclass {
  * the push button an "actionSource"), "DataControl" with its nine events and
  * its pane, "DataControlAction" (an "actionNotificationReceiver"), the five
  * binding interfaces,
- * "Picture", "Graphics", "RGBSurface", "Group2D" and "Screen", the database classes ("Database",
+ * "Picture", "Graphics", "RGBSurface", the vector shapes ("Object2D",
+ * "RectShape", "RoundRectShape", "OvalShape", "ArcShape", "PixmapShape",
+ * "StringShape", "CurveShape", "Group2D", "FigureShape") and "Screen", the database classes ("Database",
  * "RecordSet", "DatabaseField", "DatabaseRecord", "ScrollableCursor",
  * "DatabaseQuery" with QueryComplete), and the menu classes "MenuItem" with
  * Action and EnableMenu, "MenuBar", "QuitMenuItem" and "PrefsMenuItem" (the

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ImageRunner.h"
+#include "graphics/media/MediaIO.h"
+#include "graphics/media/MediaTestSupport.h"
+#include "support/ReferenceImage.h"
+#include "support/TestFolder.h"
+
+namespace {
+
+HWND AwaitWindow(const wchar_t* title, DWORD process) {
+  for (int i = 0; i < 200; ++i) {
+    HWND window = nullptr;
+    while ((window = FindWindowExW(nullptr, window, nullptr, title))) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(window, &owner);
+      if (owner == process) return window;
+    }
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+// The canvas's screen rectangle: the window's only canvas pane.
+RECT CanvasOnScreen(HWND window) {
+  HWND canvas = FindWindowExW(window, nullptr, L"QV_CanvasPane", nullptr);
+  RECT area = {};
+  if (canvas) GetWindowRect(canvas, &area);
+  return area;
+}
+
+// The canvas once the PNG's green quadrant shows at its place (60 + 12, 4 + 2).
+PixelImage AwaitCanvas(HWND window) {
+  PixelImage image;
+  for (int i = 0; i < 100; ++i) {
+    RECT area = CanvasOnScreen(window);
+    image = ImageOfScreen(area);
+    if (image.width == 200 && image.height == 100 && image.At(72, 6) == 0x00FF00) break;
+    Sleep(100);
+  }
+  Sleep(300);
+  return ImageOfScreen(CanvasOnScreen(window));
+}
+
+// A packed program opens an icon file, a PNG and a metafile given on its
+// command line, shows them in a canvas and saves the PNG again; the canvas
+// needs the front window, so this runs alone.
+TEST(GraphicsDesktop, AProgramOpensShowsAndSavesMediaFiles) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the front window back: runs alone, as its own test entry";
+  TestFolder folder;
+  std::string arguments;
+  for (const char* name : {"two-sizes.ico", "corner-clear.png", "rectangle.emf"}) {
+    std::wstring source = HostPath(std::string(QV_TEST_DATA) + "/graphics/data/" + name);
+    ASSERT_TRUE(CopyFileW(source.c_str(), folder.Path(WideOf(name)).c_str(), FALSE));
+    arguments += " \"" + folder.Utf8(WideOf(name)) + "\"";
+  }
+  StartedImage program("qvt_media_files", arguments);
+  HWND window = AwaitWindow(L"Media", program.ProcessId());
+  ASSERT_NE(window, nullptr) << program.Finish().output;
+  PixelImage canvas = AwaitCanvas(window);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  ImageRun run = program.Finish();
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  const std::vector<std::string> expected = {
+      "icons 2",         "icon 16",          "  by 16",        "  mask grey 255", "icon 32",       "  by 32",
+      "  mask grey 255", "picture 16",       "  by 16",        "  mask grey 255", "  mask grey 0", "vector picture 100",
+      "  by 50",         "saved 1",          "Close"};
+  EXPECT_EQ(OutputLines(run.output), expected) << run.output;
+  EXPECT_TRUE(MatchesReferenceImage("graphics", "media_files_canvas", canvas, {0, 0}));
+  // The saved PNG keeps the mask as alpha: its clear corner comes back as
+  // the mask's white.
+  EnsureGraphicsClasses();
+  std::string bytes = folder.Read(L"saved.png");
+  ObjectRef saved(TheMediaIO().PictureFromBytes(bytes.data(), uint32_t(bytes.size())));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(pictureWidthGetter(saved.get()), 16);
+  for (int32_t y = 0; y < 16; y += 5)
+    for (int32_t x = 0; x < 16; x += 5) EXPECT_EQ(PicturePixel(saved.get(), x, y), QuadrantColor(x, y)) << x << ", " << y;
+  ObjectRef mask(pictureMaskGetter(saved.get(), false));
+  ASSERT_TRUE(mask);
+  EXPECT_EQ(PicturePixel(mask.get(), 1, 1), 0xFFFFFFu);
+  EXPECT_EQ(PicturePixel(mask.get(), 9, 9), 0u);
+}
+
+}  // namespace
