@@ -67,9 +67,12 @@ MediaDrawingTarget::MediaDrawingTarget(const MORVstring& path, int32_t format, c
     ok_ = metafileDC_ != nullptr;
   } else if (format == kSaveFormatBMP) {
     path_ = WithExtension(path, "bmp");
-    file_ = CreateFileW(WidePath(path_).get(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                        nullptr);
-    bitmap_ = NewDrawableBitmap(32, bounds.Width(), bounds.Height());
+    // A picture of no size has no bitmap to draw into, and writes no file.
+    if (bounds.Width() > 0 && bounds.Height() > 0) {
+      file_ = CreateFileW(WidePath(path_).get(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                          nullptr);
+      bitmap_ = NewDrawableBitmap(32, bounds.Width(), bounds.Height());
+    }
     ok_ = file_ != INVALID_HANDLE_VALUE && bitmap_ && bitmap_->IsValid();
   } else {
     path_ = path;

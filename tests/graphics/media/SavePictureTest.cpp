@@ -151,6 +151,12 @@ TEST_F(MediaFileTest, FormatsNothingSavesAreRefusedWithTheirNumber) {
   EXPECT_FALSE(FolderItemSaveAsPicture(item.get(), nullptr, 150, -1));
   EXPECT_EQ(Raised(), "NilObjectException");
   EXPECT_FALSE(folder_.Exists(L"refused.png"));
+  // A drawing of no size saves nothing and raises nothing.
+  ClearLastRaisedException();
+  ObjectRef empty(newPicture(0, 0, 0));
+  EXPECT_FALSE(FolderItemSaveAsPicture(Item(L"empty.bmp").get(), empty.get(), 4, -1));
+  EXPECT_EQ(Raised(), "");
+  EXPECT_FALSE(folder_.Exists(L"empty.bmp"));
 }
 
 // A folder item inside a virtual volume as far as the media service asks.
