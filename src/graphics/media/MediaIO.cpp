@@ -1,12 +1,12 @@
 #include "graphics/media/MediaIO.h"
 
-#include "core/objects/ClassRef.h"
 #include "files/items/FolderItemImp.h"
 #include "files/paths/WidePath.h"
 #include "graphics/media/ImageFileLoader.h"
 #include "graphics/media/MediaRefusals.h"
 #include "graphics/metafiles/MetafileImporter.h"
 #include "graphics/pictures/Picture.h"
+#include "media/movies/MovieFields.h"
 
 // Sounds are read in MediaIOSounds.cpp, icons in MediaIOIcons.cpp, image
 // bytes decoded in PictureDecoding.cpp and pictures saved in
@@ -33,20 +33,10 @@ RuntimeObject* MediaIO::OpenRasterPicture(FolderItemImp* file) {
   return NewPictureWithImage(LoadImageFileAsDrawable(file->AbsolutePath()));
 }
 
-namespace {
-
-// The program's "Movie" class, whose first field holds the movie's file.
-ClassRef* MovieClass() {
-  static ClassRef ref = {MORVstring("Movie", kEncodingASCII), nullptr};
-  return &ref;
-}
-
-}  // namespace
-
 RuntimeObject* MediaIO::OpenAsMovie(FolderItemImp* file) {
   if (RefusedToOpen(file) || !file->Exists()) return nullptr;
-  RuntimeObject* movie = ClassRefNewObject(MovieClass());
-  if (movie) *reinterpret_cast<FolderItemImp**>(movie + 1) = file->Clone();
+  RuntimeObject* movie = ClassRefNewObject(MovieClassRef());
+  if (MovieFields* fields = MovieFieldsOf(movie)) fields->file = file->Clone();
   return movie;
 }
 

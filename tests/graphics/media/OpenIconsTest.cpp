@@ -6,6 +6,8 @@
 #include "app/cursors/CursorHandle.h"
 #include "app/cursors/MouseCursorObject.h"
 #include "graphics/media/MediaTestSupport.h"
+#include "media/movies/MovieFields.h"
+#include "media/movies/MoviePlayer.h"
 #include "support/CaseName.h"
 #include "values/arrays/ArrayDirectAccess.h"
 
@@ -156,8 +158,8 @@ TEST_F(MediaFileTest, AMovieHoldsACloneOfItsItem) {
   static TestClasses* classes = new TestClasses;
   static RuntimeClass* movieClass = [] {
     RuntimeClass* cls = classes->Make("Movie");
-    cls->size = sizeof(RuntimeObject) + sizeof(FolderItemImp*);
-    cls->destructor = [](RuntimeObject* movie) { delete *reinterpret_cast<FolderItemImp**>(movie + 1); };
+    cls->size = sizeof(RuntimeObject) + sizeof(MovieFields);
+    cls->destructor = RuntimeMovieDestructor;
     return cls;
   }();
   (void)movieClass;
@@ -165,7 +167,7 @@ TEST_F(MediaFileTest, AMovieHoldsACloneOfItsItem) {
   ObjectRef item = Item(L"clip.avi");
   ObjectRef movie(FolderItemOpenMovie(item.get()));
   ASSERT_TRUE(movie);
-  FolderItemImp* file = *reinterpret_cast<FolderItemImp**>(movie.get() + 1);
+  FolderItemImp* file = MovieFieldsOf(movie.get())->file;
   ASSERT_TRUE(file);
   EXPECT_NE(file, FolderItemImpOf(item.get()));
   EXPECT_EQ(BytesOf(file->AbsolutePath()), PathOf(item.get()));
