@@ -9,6 +9,7 @@
 #include "controls/control/Control.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
+#include "controls/values/ProgressBarPane.h"
 #include "controls/values/ScrollerExports.h"
 #include "controls/values/ValueControlFields.h"
 #include "support/ViewClasses.h"
@@ -62,6 +63,14 @@ RuntimeClass* LoggingScroller(const char* name, RuntimeClass* base) {
   return cls;
 }
 
+RuntimeClass* LoggingMouse(const char* name, RuntimeClass* base) {
+  RuntimeClass* cls = NewClass(name, base, {}, base->size);
+  SetHandler(cls, "MouseDown", KIND_FN(OnMouseDown));
+  SetHandler(cls, "MouseDrag", KIND_FN(OnMouseDrag));
+  SetHandler(cls, "MouseUp", KIND_FN(OnMouseUp));
+  return cls;
+}
+
 KindClasses MakeKindClasses() {
   const ViewClasses& views = TheViewClasses();
   KindClasses c;
@@ -75,6 +84,10 @@ KindClasses MakeKindClasses() {
   SetHandler(c.slider, "CreatePane", KIND_FN(SliderCreatePane));
   c.logScrollBar = LoggingScroller("LogScrollBar", c.scrollBar);
   c.logSlider = LoggingScroller("LogSlider", c.slider);
+  c.progressBar = NewClass("ProgressBar", views.rectControl, {"MouseDown", "MouseDrag", "MouseUp"},
+                           controlSize + sizeof(ProgressBarFields));
+  SetHandler(c.progressBar, "CreatePane", KIND_FN(ProgressBarCreatePane));
+  c.logProgressBar = LoggingMouse("LogProgressBar", c.progressBar);
   return c;
 }
 

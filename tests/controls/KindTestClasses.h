@@ -21,6 +21,8 @@ struct KindClasses {
   RuntimeClass* slider;
   RuntimeClass* logScrollBar;
   RuntimeClass* logSlider;
+  RuntimeClass* progressBar;
+  RuntimeClass* logProgressBar;
 };
 const KindClasses& TheKindClasses();
 

@@ -15,7 +15,7 @@ FrameworkClassRow* gFirstRow = nullptr;  // constant-initialised, so any row may
 const char* const kNameOnly[] = {
     "CheckBox",    "ComboBox",   "EditField",     "Line",
     "Listbox",     "Oval",        "PopupMenu",
-    "ProgressBar", "RadioButton", "Rectangle",     "RoundRectangle",
+    "RadioButton", "Rectangle",     "RoundRectangle",
     "Label",       "Toolbar",
 };
 constexpr int32_t kNameOnlyCount = sizeof kNameOnly / sizeof kNameOnly[0];

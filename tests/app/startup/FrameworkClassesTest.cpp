@@ -20,6 +20,7 @@
 #include "controls/panels/GroupBox.h"
 #include "controls/panels/PagePanel.h"
 #include "controls/panels/TabPanel.h"
+#include "controls/values/ProgressBarPane.h"
 #include "controls/values/ScrollerClasses.h"
 #include "core/events/ObjectCursor.h"
 #include "database/datacontrol/DataControlFields.h"
@@ -70,7 +71,7 @@ const BoundRow kBoundRows[] = {
     {"PagePanel", PagePanelClassRef},
     {"PopupMenu", nullptr},
     {"PrefsMenuItem", PrefsMenuItemClassRef},
-    {"ProgressBar", nullptr},
+    {"ProgressBar", ProgressBarClassRef},
     {"PushButton", PushButtonClassRef},
     {"QuitMenuItem", QuitMenuItemClassRef},
     {"RadioButton", nullptr},

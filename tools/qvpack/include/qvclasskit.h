@@ -111,7 +111,7 @@ struct Subclass {
  * "_VariantString" with their conversions, "OLEContainer" with its five
  * events and "MoviePlayer" with Play, Stop and ControllerSizeChanged (both
  * making their panes), "Movie" and "MoviePlayerAction", "ScrollBar" and "Slider" with their six events
- * and panes; made once. */
+ * and panes, "ProgressBar" with its three; made once. */
 void MakeFrameworkClasses();
 RuntimeClass* KitClass(const char* name);
 RuntimeClass* MakeSubclass(const Subclass& row);

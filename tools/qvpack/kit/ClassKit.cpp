@@ -97,6 +97,7 @@ void RuntimeMovieDestructor(RuntimeObject* movie);
 void ScrollBarCreatePane(RuntimeObject* control);
 void SliderCreatePane(RuntimeObject* control);
 void scrollBarDestructor(RuntimeObject* control);
+void ProgressBarCreatePane(RuntimeObject* control);
 }
 
 namespace qvkit {
@@ -120,7 +121,7 @@ extern const uint32_t kOLEObjectSize, kOLEContainerSize, kMoviePlayerSize, kMovi
     kVariantBoxSize;
 extern const MemberTable kInt32BoxMembers, kDoubleBoxMembers, kBooleanBoxMembers, kStringBoxMembers;
 // The value and list controls' (ValueListClasses.cpp).
-extern const uint32_t kScrollerSize;
+extern const uint32_t kScrollerSize, kProgressBarSize;
 
 namespace {
 
@@ -181,6 +182,8 @@ const Handler kPushButtonHandlers[] = {QVKIT_ON("CreatePane", PushButtonCreatePa
 const char* const kScrollerEvents[] = {"ValueChanged", "GotFocus", "LostFocus", "MouseDown", "MouseDrag", "MouseUp"};
 const Handler kScrollBarHandlers[] = {QVKIT_ON("CreatePane", ScrollBarCreatePane)};
 const Handler kSliderHandlers[] = {QVKIT_ON("CreatePane", SliderCreatePane)};
+const char* const kProgressBarEvents[] = {"MouseDown", "MouseDrag", "MouseUp"};
+const Handler kProgressBarHandlers[] = {QVKIT_ON("CreatePane", ProgressBarCreatePane)};
 const char* const kDataControlEvents[] = {"MoveNext", "MovePrevious", "MoveFirst", "MoveLast", "Reposition",
                                           "Validate", "Insert",   "Update",       "Delete"};
 const Handler kDataControlHandlers[] = {QVKIT_ON("CreatePane", DataControlCreatePane)};
@@ -347,6 +350,8 @@ const FrameworkRow kFrameworkRows[] = {
      kScrollBarHandlers, 1},
     {"Slider", "RectControl", &kScrollerSize, kScrollerEvents, 6, nullptr, scrollBarDestructor, nullptr, 0,
      kSliderHandlers, 1},
+    {"ProgressBar", "RectControl", &kProgressBarSize, kProgressBarEvents, 3, nullptr, nullptr, nullptr, 0,
+     kProgressBarHandlers, 1},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 
