@@ -29,6 +29,8 @@ constexpr uint32_t kMaxOpenFiles = 32767;
 constexpr int kMaxMapPasses = 100;
 constexpr uint32_t kMapEntrySize = 12;
 constexpr uint32_t kWindowBytes = 64 * 1024;
+constexpr uint32_t kNewBlockData = kNewBlockLength - kBlockOverhead;
+constexpr uint32_t kMaxChainedAtOnce = 64;
 
 }  // namespace
 
@@ -258,13 +260,24 @@ bool VFSCore::ReadBlock(uint32_t position, BlockHeader* header) {
          LoadVolumeWord(trailer, wordsBigEndian_) == kBlockEnd;
 }
 
-bool VFSCore::WriteBlockHeader(uint32_t position, const BlockHeader& header) {
-  uint8_t raw[kHeaderSize];
+void VFSCore::StoreBlockHeader(uint8_t* raw, const BlockHeader& header) const {
   StoreVolumeWord(raw, kBlockStart, wordsBigEndian_);
   StoreVolumeWord(raw + 4, header.owner, wordsBigEndian_);
   StoreVolumeWord(raw + 8, header.chain, wordsBigEndian_);
   StoreVolumeDouble(raw + 12, header.length, doublesBigEndian_);
   StoreVolumeDouble(raw + 20, header.next, doublesBigEndian_);
+}
+
+// A new block's bytes: its header, zeros and the trailer tag.
+void VFSCore::StoreNewBlock(uint8_t* block, const BlockHeader& header) const {
+  std::memset(block, 0, kNewBlockLength);
+  StoreBlockHeader(block, header);
+  StoreVolumeWord(block + kNewBlockLength - 4, kBlockEnd, wordsBigEndian_);
+}
+
+bool VFSCore::WriteBlockHeader(uint32_t position, const BlockHeader& header) {
+  uint8_t raw[kHeaderSize];
+  StoreBlockHeader(raw, header);
   return WriteAt(position, raw, sizeof raw);
 }
 
@@ -340,12 +353,8 @@ bool VFSCore::TakeFreeBlock(uint32_t* position, uint32_t* length) {
 bool VFSCore::AppendNewBlock(uint32_t owner, uint32_t chain, uint32_t* position) {
   uint32_t at = appendPosition_;
   if (uint64_t{at} + kNewBlockLength > kMaxVolumeBytes) return false;
-  uint8_t block[kNewBlockLength] = {};
-  StoreVolumeWord(block, kBlockStart, wordsBigEndian_);
-  StoreVolumeWord(block + 4, owner, wordsBigEndian_);
-  StoreVolumeWord(block + 8, chain, wordsBigEndian_);
-  StoreVolumeDouble(block + 12, kNewBlockLength, doublesBigEndian_);
-  StoreVolumeWord(block + kNewBlockLength - 4, kBlockEnd, wordsBigEndian_);
+  uint8_t block[kNewBlockLength];
+  StoreNewBlock(block, {owner, chain, kNewBlockLength, 0});
   if (!WriteAt(at, block, sizeof block) || !AddEntry(at, 0, 0, kNewBlockLength)) return false;
   appendPosition_ = at + kNewBlockLength;
   *position = at;
@@ -492,6 +501,59 @@ bool VFSCore::ChainNewBlock(HandleState* file) {
   return Advance(file) == Step::Moved;
 }
 
+// The new blocks of a chain laid at `at` in one write: each holds its share
+// of `out` and points at the next, the last at none.
+bool VFSCore::LayChain(uint32_t at, uint32_t count, const BlockHeader& first, const uint8_t* out,
+                       uint32_t bytes) {
+  auto* image = static_cast<uint8_t*>(std::malloc(count * kNewBlockLength));
+  if (!image) return false;
+  for (uint32_t i = 0, taken = 0; i < count; ++i) {
+    uint8_t* block = image + i * kNewBlockLength;
+    uint32_t next = i + 1 < count ? at + (i + 1) * kNewBlockLength : 0;
+    StoreNewBlock(block, {first.owner, first.chain + i, kNewBlockLength, next});
+    uint32_t n = bytes - taken < kNewBlockData ? bytes - taken : kNewBlockData;
+    std::memcpy(block + kHeaderSize, out + taken, n);
+    taken += n;
+  }
+  bool laid = WriteAt(at, image, count * kNewBlockLength);
+  std::free(image);
+  return laid;
+}
+
+// The rest of a write past the file's last block, while no free block waits
+// to be reused: up to kMaxChainedAtOnce new blocks go at the end of the
+// volume file in one write, and then the last block links to the first. The
+// bytes are those that chaining the blocks one by one leaves, and no block is
+// linked before it is whole.
+bool VFSCore::AppendChain(HandleState* file, const uint8_t* out, uint32_t wanted, uint32_t* written) {
+  *written = 0;
+  const uint32_t at = appendPosition_, chain = file->header.chain;
+  uint32_t count = (wanted + kNewBlockData - 1) / kNewBlockData;
+  uint32_t room = at < kMaxVolumeBytes ? (kMaxVolumeBytes - at) / kNewBlockLength : 0;
+  count = count < kMaxChainedAtOnce ? count : kMaxChainedAtOnce;
+  count = count < room ? count : room;
+  if (count == 0 || (damaged_ && !growable_) ||
+      !LayChain(at, count, {file->file, chain + 1, kNewBlockLength, 0}, out, wanted))
+    return false;
+  uint32_t mapped = 0;
+  while (mapped < count && AddEntry(at + mapped * kNewBlockLength, file->file, chain + 1 + mapped, kNewBlockLength))
+    ++mapped;
+  // Blocks the map could not take are left unlinked, to be written over.
+  const BlockHeader last = {file->file, chain + mapped, kNewBlockLength, 0};
+  const uint32_t lastAt = at + (mapped - 1) * kNewBlockLength;
+  if (mapped == 0 || (mapped < count && !WriteBlockHeader(lastAt, last))) return false;
+  appendPosition_ = at + mapped * kNewBlockLength;
+  BlockHeader linked = file->header;
+  linked.next = at;
+  if (!WriteBlockHeader(file->block, linked)) return false;
+  file->blockOffset += (file->header.length - kBlockOverhead) + (mapped - 1) * kNewBlockData;
+  file->block = lastAt;
+  file->header = last;
+  *written = wanted < mapped * kNewBlockData ? wanted : mapped * kNewBlockData;
+  file->position += *written;
+  return true;
+}
+
 // Reads into `in` or writes from `out`, block by block; a write chains new
 // blocks past the end of the last one.
 bool VFSCore::Transfer(int16_t handle, uint8_t* in, const uint8_t* out, uint32_t* count) {
@@ -504,7 +566,15 @@ bool VFSCore::Transfer(int16_t handle, uint8_t* in, const uint8_t* out, uint32_t
     if (file->position == end) {
       Step step = Advance(file);
       if (step == Step::Moved) continue;
-      if (step == Step::Failed || !out || !ChainNewBlock(file)) return false;
+      if (step == Step::Failed || !out) return false;
+      if (map_.FreeCount() > 0) {
+        if (!ChainNewBlock(file)) return false;
+        continue;
+      }
+      uint32_t appended = 0;
+      if (!AppendChain(file, out + *count, wanted, &appended)) return false;
+      *count += appended;
+      wanted -= appended;
       continue;
     }
     uint32_t n = end - file->position < wanted ? end - file->position : wanted;

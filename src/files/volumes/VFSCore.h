@@ -100,6 +100,8 @@ class VFSCore {
   bool ReadAt(uint32_t position, void* buffer, uint32_t count);
   bool WriteAt(uint32_t position, const void* buffer, uint32_t count);
   bool ReadBlock(uint32_t position, BlockHeader* header);
+  void StoreBlockHeader(uint8_t* raw, const BlockHeader& header) const;
+  void StoreNewBlock(uint8_t* block, const BlockHeader& header) const;
   bool WriteBlockHeader(uint32_t position, const BlockHeader& header);
   bool KnownBlock(uint32_t position);
   bool FindFirstBlock(uint32_t file, uint32_t* position, BlockHeader* header);
@@ -111,6 +113,8 @@ class VFSCore {
   HandleState* FileOf(int16_t handle) const;
   Step Advance(HandleState* file);
   bool ChainNewBlock(HandleState* file);
+  bool LayChain(uint32_t at, uint32_t count, const BlockHeader& first, const uint8_t* out, uint32_t bytes);
+  bool AppendChain(HandleState* file, const uint8_t* out, uint32_t wanted, uint32_t* written);
   bool Transfer(int16_t handle, uint8_t* in, const uint8_t* out, uint32_t* count);
 
   bool valid_ = false;
