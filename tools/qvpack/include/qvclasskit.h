@@ -113,6 +113,10 @@ struct Subclass {
  * making their panes), "Movie" and "MoviePlayerAction", "ScrollBar" and "Slider" with their six events
  * and panes, "ProgressBar" with its three; made once. */
 void MakeFrameworkClasses();
+/* Leaves the framework class of that name out of MakeFrameworkClasses, as a
+ * program that never declares it would; called before it. KitClass then
+ * gives nil for that name. */
+void LeaveOutFrameworkClass(const char* name);
 RuntimeClass* KitClass(const char* name);
 RuntimeClass* MakeSubclass(const Subclass& row);
 /* The application class "App" with its handlers and the method

@@ -357,6 +357,7 @@ constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRo
 
 RuntimeClass* gFramework[kFrameworkCount];
 RuntimeObject* gApp;
+const char* gLeftOut;
 
 bool SameName(const char* a, const char* b) {
   for (; *a && *a == *b; ++a, ++b) {
@@ -446,9 +447,14 @@ void SetHandlers(RuntimeClass* cls, const Handler* handlers, uint32_t count, Slo
 }  // namespace
 
 void MakeFrameworkClasses() {
-  if (gFramework[0]) return;
-  for (uint32_t i = 0; i < kFrameworkCount; ++i) gFramework[i] = MakeFramework(kFrameworkRows[i]);
+  static bool made;
+  if (made) return;
+  made = true;
+  for (uint32_t i = 0; i < kFrameworkCount; ++i)
+    if (!gLeftOut || !SameName(kFrameworkRows[i].name, gLeftOut)) gFramework[i] = MakeFramework(kFrameworkRows[i]);
 }
+
+void LeaveOutFrameworkClass(const char* name) { gLeftOut = name; }
 
 RuntimeClass* KitClass(const char* name) {
   for (uint32_t i = 0; i < kFrameworkCount; ++i)
