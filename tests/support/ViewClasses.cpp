@@ -21,6 +21,8 @@
 #include "graphics/GraphicsTestClasses.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
+#include "textedit/editcontrols/EditControls.h"
+#include "textedit/editcontrols/EditFields.h"
 #include "textedit/styled/StyledTextExports.h"
 #include "textedit/styled/StyledTextFields.h"
 
@@ -133,6 +135,20 @@ uint8_t OnItemAction(RuntimeObject* item) {
   return gScript.itemAction && gScript.itemAction(item);
 }
 
+void OnTextChange(RuntimeObject* control) {
+  Log(control, "TextChange");
+  if (gScript.textChange) gScript.textChange(control);
+}
+template <const char* Event>
+void OnSelection(RuntimeObject* control) {
+  if (gScript.logSelection) Log(control, Event);
+}
+void OnValidationError(RuntimeObject* control, StringRecord* text, int32_t position) {
+  MORVstring shown(text);
+  Log(control, "ValidationError " + std::string(reinterpret_cast<const char*>(shown.DataPtr()), shown.ByteLength()) +
+                   " " + std::to_string(position));
+}
+
 void CallStraightThrough(RuntimeObject*, void (*function)()) { function(); }
 
 // What the program's StyleRun constructor and StyledTextPrinter destructor do.
@@ -175,6 +191,20 @@ void ScriptWindowEvents(RuntimeClass* cls) {
   SetHandler(cls, "ContentsChanged", reinterpret_cast<void*>(OnPlain<kContentsChanged>));
   SetHandler(cls, "DragEnter", reinterpret_cast<void*>(OnDragEnter));
   SetHandler(cls, "DragOver", reinterpret_cast<void*>(OnDragOver));
+}
+
+constexpr char kSelChange[] = "SelChange";
+
+void ScriptEditEvents(RuntimeClass* cls) {
+  SetHandler(cls, "GotFocus", reinterpret_cast<void*>(OnPlain<kGotFocus>));
+  SetHandler(cls, "LostFocus", reinterpret_cast<void*>(OnPlain<kLostFocus>));
+  SetHandler(cls, "MouseDown", reinterpret_cast<void*>(OnMouseDown));
+  SetHandler(cls, "MouseUp", reinterpret_cast<void*>(OnMouseUp));
+  SetHandler(cls, "SelChange", reinterpret_cast<void*>(OnSelection<kSelChange>));
+  SetHandler(cls, "TextChange", reinterpret_cast<void*>(OnTextChange));
+  SetHandler(cls, "EnableMenuItems", reinterpret_cast<void*>(OnSelection<kEnableMenuItems>));
+  SetHandler(cls, "ValidationError", reinterpret_cast<void*>(OnValidationError));
+  SetHandler(cls, "KeyDown", reinterpret_cast<void*>(OnKeyDown));
 }
 
 void ScriptControlEvents(RuntimeClass* cls) {
@@ -220,6 +250,27 @@ ViewClasses MakeViewClasses() {
                            c.control->size + sizeof(PushButtonFields));
   c.pushButton->destructor = PushButtonDestructor;
   SetHandler(c.pushButton, "CreatePane", reinterpret_cast<void*>(PushButtonCreatePane));
+  struct EditKind {
+    const char* name;
+    const char* testName;
+    void (*createPane)(RuntimeObject*);
+    RuntimeClass** cls;
+    RuntimeClass** testCls;
+  };
+  for (const EditKind& kind : {EditKind{"EditField", "TestEditField", EditCreatePane, &c.editField, &c.testEditField},
+                               EditKind{"TextField", "TestTextField", TextFieldCreatePane, &c.textField, &c.testTextField},
+                               EditKind{"TextArea", "TestTextArea", TextAreaCreatePane, &c.textArea, &c.testTextArea}}) {
+    RuntimeClass* cls = MakeClass(kind.name, c.rectControl,
+                                  {"GotFocus", "LostFocus", "MouseDown", "MouseUp", "SelChange", "TextChange",
+                                   "EnableMenuItems", "ValidationError"},
+                                  c.control->size + sizeof(EditFields));
+    cls->destructor = RuntimeEditDestructor;
+    SetHandler(cls, "CreatePane", reinterpret_cast<void*>(kind.createPane));
+    *kind.cls = cls;
+    *kind.testCls = MakeClass(kind.testName, cls, {}, cls->size);
+    ScriptControlEvents(*kind.testCls);
+    ScriptEditEvents(*kind.testCls);
+  }
   c.testWindow = MakeClass("TestWindow", c.window, {}, c.window->size);
   ScriptWindowEvents(c.testWindow);
   c.testContainer = MakeClass("TestContainer", c.container, {}, c.container->size);

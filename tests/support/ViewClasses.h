@@ -20,10 +20,16 @@ struct ViewClasses {
   RuntimeClass* canvas;
   RuntimeClass* embeddedWindowControl;
   RuntimeClass* pushButton;
+  RuntimeClass* editField;
+  RuntimeClass* textField;
+  RuntimeClass* textArea;
   RuntimeClass* testWindow;     // Window with every handler scripted
   RuntimeClass* testContainer;  // ContainerControl with scripted handlers
   RuntimeClass* testCanvas;     // Canvas with scripted handlers
   RuntimeClass* testButton;     // PushButton with scripted handlers
+  RuntimeClass* testEditField;  // the edit controls with scripted handlers
+  RuntimeClass* testTextField;
+  RuntimeClass* testTextArea;
   RuntimeClass* menuItem;
   RuntimeClass* menuBar;
   RuntimeClass* quitMenuItem;
@@ -65,6 +71,10 @@ struct ViewScript {
   // A test item's Action, logged "<Text> Action"; answers handled.
   std::function<bool(RuntimeObject* item)> itemAction;
   bool logMoves = false;  // MouseMove is logged only when asked
+  // An edit control's SelChange and EnableMenuItems are logged only when asked.
+  bool logSelection = false;
+  // An edit control's TextChange, logged "<Name> TextChange".
+  std::function<void(RuntimeObject* control)> textChange;
 };
 ViewScript& Script();
 void ResetScript();

@@ -29,6 +29,9 @@ QV_EXPORT uint8_t RuntimeMenuItemCheckedGetter(RuntimeObject* menu);
 QV_EXPORT void RuntimeMenuItemCheckedSetter(RuntimeObject* menu, int32_t unused, uint8_t value);
 QV_EXPORT uint8_t RuntimeMenuItemEnabledGetter(RuntimeObject* menu);
 QV_EXPORT void RuntimeMenuItemEnabledSetter(RuntimeObject* menu, int32_t unused, uint8_t value);
+// The item of that name in the front window's menu bar (the application's in
+// MDI mode), with a reference; nil without a front window or a match.
+QV_EXPORT RuntimeObject* RuntimeMenuReference(StringRecord* name);
 QV_EXPORT void RuntimeEnableMenu(RuntimeObject* menu);
 QV_EXPORT uint8_t RuntimeMenuItemVisibleGetter(RuntimeObject* menu);
 QV_EXPORT void RuntimeMenuItemVisibleSetter(RuntimeObject* menu, int32_t unused, uint8_t value);

@@ -13,7 +13,7 @@ FrameworkClassRow* gFirstRow = nullptr;  // constant-initialised, so any row may
 // a subsystem that builds one registers its own row and takes its name out of
 // this list.
 const char* const kNameOnly[] = {
-    "CheckBox",    "ComboBox",   "EditField",     "Line",
+    "CheckBox",    "ComboBox",   "Line",
     "Listbox",     "Oval",        "PopupMenu",
     "RadioButton", "Rectangle",     "RoundRectangle",
     "Label",       "Toolbar",

@@ -7,7 +7,7 @@
 #include "files/objects/ItemStreams.h"
 #include "graphics/media/MediaIO.h"
 #include "media/sound/SoundPlayers.h"
-#include "textedit/StyledFiles.h"
+#include "textedit/styledata/StyledFiles.h"
 #include "values/arrays/ArrayDirectAccess.h"
 
 QV_EXPORT RuntimeObject* FolderItemOpenTextFile(RuntimeObject* item) {

@@ -163,7 +163,7 @@ T StyleRunRecords::MixedValue(int32_t start, int32_t length, Read read, Same sam
 }
 
 uint8_t StyleRunRecords::GetFlag(int32_t start, int32_t length, int32_t attribute, bool* mixed) {
-  if (attribute != kStyleBold && attribute != kStyleItalic && attribute != kStyleUnderline) {
+  if (attribute != kAttributeBold && attribute != kAttributeItalic && attribute != kAttributeUnderline) {
     AssertFailed(__FILE__, __LINE__, "false", "Trying to get a boolean range on a non-boolean attribute", "");
     if (mixed) *mixed = false;
     return 0;

@@ -7,34 +7,34 @@ bool SameStyle(const StyleRunValue& a, const StyleRunValue& b) {
          a.color == b.color && SameFont(a.font, b.font);
 }
 
-bool IsKnownAttribute(int32_t attribute) { return attribute >= kStyleBold && attribute <= kStyleSize; }
+bool IsKnownAttribute(int32_t attribute) { return attribute >= kAttributeBold && attribute <= kAttributeSize; }
 
 uint8_t RunFlag(const StyleRunValue& run, int32_t attribute) {
   switch (attribute) {
-    case kStyleBold: return run.bold;
-    case kStyleItalic: return run.italic;
-    case kStyleUnderline: return run.underline;
+    case kAttributeBold: return run.bold;
+    case kAttributeItalic: return run.italic;
+    case kAttributeUnderline: return run.underline;
     default: return 0;
   }
 }
 
 bool RunHasValue(const StyleRunValue& run, const StyleChange& change) {
   switch (change.attribute) {
-    case kStyleColor: return run.color == change.color;
-    case kStyleFont: return SameFont(run.font, change.font);
-    case kStyleSize: return run.size == change.size;
+    case kAttributeColor: return run.color == change.color;
+    case kAttributeFont: return SameFont(run.font, change.font);
+    case kAttributeSize: return run.size == change.size;
     default: return RunFlag(run, change.attribute) == change.flag;
   }
 }
 
 void ApplyChange(StyleRunValue& run, const StyleChange& change) {
   switch (change.attribute) {
-    case kStyleBold: run.bold = change.flag; break;
-    case kStyleItalic: run.italic = change.flag; break;
-    case kStyleUnderline: run.underline = change.flag; break;
-    case kStyleColor: run.color = change.color; break;
-    case kStyleFont: run.font = change.font; break;
-    case kStyleSize: run.size = change.size; break;
+    case kAttributeBold: run.bold = change.flag; break;
+    case kAttributeItalic: run.italic = change.flag; break;
+    case kAttributeUnderline: run.underline = change.flag; break;
+    case kAttributeColor: run.color = change.color; break;
+    case kAttributeFont: run.font = change.font; break;
+    case kAttributeSize: run.size = change.size; break;
     default: break;
   }
 }

@@ -22,12 +22,12 @@ bool SameFont(const MORVstring& a, const MORVstring& b);
 
 // The attributes a range can be given, by their fixed identifiers.
 enum StyleAttribute : int32_t {
-  kStyleBold = 0,
-  kStyleItalic = 1,
-  kStyleUnderline = 2,
-  kStyleColor = 3,
-  kStyleFont = 4,
-  kStyleSize = 5,
+  kAttributeBold = 0,
+  kAttributeItalic = 1,
+  kAttributeUnderline = 2,
+  kAttributeColor = 3,
+  kAttributeFont = 4,
+  kAttributeSize = 5,
 };
 
 // One attribute and the value a range is given; only the field of the

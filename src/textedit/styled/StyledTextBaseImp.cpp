@@ -11,41 +11,41 @@ void StyledTextBaseImp::SetFlag(int32_t start, int32_t length, int32_t attribute
 }
 
 void StyledTextBaseImp::SetBold(int32_t start, int32_t length, bool value) {
-  SetFlag(start, length, kStyleBold, value);
+  SetFlag(start, length, kAttributeBold, value);
 }
 void StyledTextBaseImp::SetItalic(int32_t start, int32_t length, bool value) {
-  SetFlag(start, length, kStyleItalic, value);
+  SetFlag(start, length, kAttributeItalic, value);
 }
 void StyledTextBaseImp::SetUnderline(int32_t start, int32_t length, bool value) {
-  SetFlag(start, length, kStyleUnderline, value);
+  SetFlag(start, length, kAttributeUnderline, value);
 }
 
 void StyledTextBaseImp::SetFont(int32_t start, int32_t length, MORVstring font) {
-  StyleChange change{kStyleFont};
+  StyleChange change{kAttributeFont};
   change.font = static_cast<MORVstring&&>(font);
   records_.SetAttribute(start, length, change);
 }
 
 void StyledTextBaseImp::SetSize(int32_t start, int32_t length, float size) {
-  StyleChange change{kStyleSize};
+  StyleChange change{kAttributeSize};
   change.size = size;
   records_.SetAttribute(start, length, change);
 }
 
 void StyledTextBaseImp::SetColor(int32_t start, int32_t length, uint32_t color) {
-  StyleChange change{kStyleColor};
+  StyleChange change{kAttributeColor};
   change.color = color;
   records_.SetAttribute(start, length, change);
 }
 
 bool StyledTextBaseImp::GetBold(int32_t start, int32_t length, bool* mixed) {
-  return records_.GetFlag(start, length, kStyleBold, mixed);
+  return records_.GetFlag(start, length, kAttributeBold, mixed);
 }
 bool StyledTextBaseImp::GetItalic(int32_t start, int32_t length, bool* mixed) {
-  return records_.GetFlag(start, length, kStyleItalic, mixed);
+  return records_.GetFlag(start, length, kAttributeItalic, mixed);
 }
 bool StyledTextBaseImp::GetUnderline(int32_t start, int32_t length, bool* mixed) {
-  return records_.GetFlag(start, length, kStyleUnderline, mixed);
+  return records_.GetFlag(start, length, kAttributeUnderline, mixed);
 }
 MORVstring StyledTextBaseImp::GetFont(int32_t start, int32_t length, bool* mixed) {
   return records_.GetFont(start, length, mixed);

@@ -1,6 +1,23 @@
-#include "textedit/StyledFiles.h"
+#include "textedit/styledata/StyledFiles.h"
 
-// Edit fields have no native RichEdit panes yet: there is nothing to load
-// into or save from.
-bool LoadEditFieldStyledFile(RuntimeObject*, FolderItemImp*) { return false; }
-bool SaveEditFieldStyledFile(RuntimeObject*, FolderItemImp*, bool) { return false; }
+#include "textedit/editcontrols/EditControls.h"
+#include "textedit/panes/RichEditPane.h"
+
+namespace {
+
+RichEditPane* RichPaneOf(RuntimeObject* editField) {
+  RichEditPane* pane = EditPaneOf(editField);
+  return pane && pane->IsRich() ? pane : nullptr;
+}
+
+}  // namespace
+
+bool LoadEditFieldStyledFile(RuntimeObject* editField, FolderItemImp* file) {
+  RichEditPane* pane = RichPaneOf(editField);
+  return pane && file && pane->LoadStyledFile(file);
+}
+
+bool SaveEditFieldStyledFile(RuntimeObject* editField, FolderItemImp* file, bool asRTF) {
+  RichEditPane* pane = RichPaneOf(editField);
+  return pane && file && pane->SaveStyledFile(file, asRTF);
+}

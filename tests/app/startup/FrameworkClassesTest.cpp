@@ -29,6 +29,7 @@
 #include "net/NetClassRefs.h"
 #include "ole/OLEClassRefs.h"
 #include "support/AssertionWatcher.h"
+#include "textedit/editcontrols/EditFieldListener.h"
 
 QV_EXPORT void ApplicationInitializer(RuntimeObject* object);
 QV_EXPORT void ApplicationFinalizer(RuntimeObject* object);
@@ -59,7 +60,7 @@ const BoundRow kBoundRows[] = {
     {"ContainerControl", ContainerControlClassRef},
     {"Control", ControlClassRef},
     {"DataControl", DataControlClassRef},
-    {"EditField", nullptr},
+    {"EditField", EditFieldClassRef},
     {"EmbeddedWindowControl", EmbeddedWindowControlClassRef},
     {"GroupBox", GroupBoxClassRef},
     {"Line", nullptr},

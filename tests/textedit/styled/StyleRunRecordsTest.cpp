@@ -20,7 +20,7 @@ StyleRunValue Plain(const char* text) {
 }
 
 StyleChange Bold(bool value = true) {
-  StyleChange change{kStyleBold};
+  StyleChange change{kAttributeBold};
   change.flag = value;
   return change;
 }
@@ -74,7 +74,7 @@ TEST(StyleRunRecords, AnEmptyTextTakesTheAttributeOnItsOneRun) {
   StyleRunRecords records;
   records.SetAttribute(0, 5, Bold());
   EXPECT_EQ(Shape(records), "*:0+0");
-  EXPECT_TRUE(records.GetFlag(0, 0, kStyleBold, nullptr));
+  EXPECT_TRUE(records.GetFlag(0, 0, kAttributeBold, nullptr));
 }
 
 struct FindCase {
@@ -197,7 +197,7 @@ TEST(StyleRunRecords, UnknownAttributesAreReportedAndChangeNothing) {
   Fill(records, {Plain("abcd")});
   records.SetAttribute(1, 2, StyleChange{6});
   bool mixed = true;
-  EXPECT_FALSE(records.GetFlag(0, 4, kStyleSize, &mixed));
+  EXPECT_FALSE(records.GetFlag(0, 4, kAttributeSize, &mixed));
   EXPECT_FALSE(mixed);
   EXPECT_EQ(Shape(records), "abcd:0+4");
   std::vector<std::string> reports = watcher.Reports();

@@ -1,0 +1,204 @@
+// The edit controls' properties: stored in the object and, with a pane, handed
+// to it; the plain field accessors take the shared shapes.
+#include <cstddef>
+
+#include "controls/control/Control.h"
+#include "controls/control/TextStyles.h"
+#include "core/events/SharedAccessors.h"
+#include "graphics/port/GraphicsPort.h"
+#include "textedit/editcontrols/EditControls.h"
+#include "textedit/editcontrols/EditFieldListener.h"
+#include "textedit/editcontrols/EditFields.h"
+#include "textedit/masks/MaskFilter.h"
+#include "textedit/panes/RichEditPane.h"
+
+namespace {
+
+constexpr uint32_t kOwn = kControlKindFields;
+#define EDIT_FIELD(name) (kOwn + offsetof(EditFields, name))
+
+ControlTextStyle* EditStyle(RuntimeObject* control) { return &EditFieldsOf(control)->style; }
+
+void ReapplyEditStyle(RuntimeObject* control) {
+  if (RichEditPane* pane = EditPaneOf(control)) pane->SetTextStyle(TextStyleFromControl(*EditStyle(control)));
+}
+
+constexpr StyleTarget kEditStyle = {EditStyle, ReapplyEditStyle};
+
+// Stores the value, then hands it to the pane when there is one.
+template <typename T, typename Hand>
+void StoreAndHand(RuntimeObject* control, T EditFields::*field, T value, Hand hand) {
+  EditFields* own = EditFieldsOf(control);
+  if (!own) return;
+  own->*field = value;
+  if (RichEditPane* pane = EditPaneOf(control)) hand(pane);
+}
+
+}  // namespace
+
+RichEditPane* EditPaneOf(RuntimeObject* control) { return static_cast<RichEditPane*>(ControlPane(control)); }
+
+QV_EXPORT StringRecord* editTextFontGetter(RuntimeObject* control) {
+  return StringGetter<FieldsAfterHeader, EDIT_FIELD(style.font)>(control);
+}
+QV_EXPORT void editTextFontSetter(RuntimeObject* control, int32_t unread, StringRecord* font) {
+  StyleFontSetter<kEditStyle>(control, unread, font);
+}
+QV_EXPORT float editTextSizeGetter(RuntimeObject* control) {
+  return SingleGetter<FieldsAfterHeader, EDIT_FIELD(style.size)>(control);
+}
+QV_EXPORT void editTextSizeSetter(RuntimeObject* control, int32_t unread, float size) {
+  StyleSizeSetter<kEditStyle>(control, unread, size);
+}
+QV_EXPORT uint8_t editBoldGetter(RuntimeObject* control) {
+  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(style.bold)>(control);
+}
+QV_EXPORT void editBoldSetter(RuntimeObject* control, int32_t unread, uint8_t value) {
+  StyleByteSetter<kEditStyle, &ControlTextStyle::bold>(control, unread, value);
+}
+QV_EXPORT uint8_t editItalicGetter(RuntimeObject* control) {
+  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(style.italic)>(control);
+}
+QV_EXPORT void editItalicSetter(RuntimeObject* control, int32_t unread, uint8_t value) {
+  StyleByteSetter<kEditStyle, &ControlTextStyle::italic>(control, unread, value);
+}
+QV_EXPORT uint8_t editUnderlineGetter(RuntimeObject* control) {
+  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(style.underline)>(control);
+}
+QV_EXPORT void editUnderlineSetter(RuntimeObject* control, int32_t unread, uint8_t value) {
+  StyleByteSetter<kEditStyle, &ControlTextStyle::underline>(control, unread, value);
+}
+QV_EXPORT uint8_t EditTextUnitGetter(RuntimeObject* control) {
+  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(style.textUnit)>(control);
+}
+QV_EXPORT void EditTextUnitSetter(RuntimeObject* control, int32_t unread, uint8_t unit) {
+  StyleByteSetter<kEditStyle, &ControlTextStyle::textUnit>(control, unread, unit);
+}
+
+QV_EXPORT uint8_t editReadOnlyGetter(RuntimeObject* control) {
+  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(readOnly)>(control);
+}
+QV_EXPORT void editReadOnlySetter(RuntimeObject* control, int32_t, uint8_t value) {
+  StoreAndHand(control, &EditFields::readOnly, value, [&](RichEditPane* pane) { pane->SetReadOnly(value != 0); });
+}
+QV_EXPORT int32_t editLimitTextGetter(RuntimeObject* control) {
+  return IntegerGetter<FieldsAfterHeader, EDIT_FIELD(limitText)>(control);
+}
+QV_EXPORT void editLimitTextSetter(RuntimeObject* control, int32_t, int32_t limit) {
+  StoreAndHand(control, &EditFields::limitText, limit, [&](RichEditPane* pane) { pane->SetLimitText(limit); });
+}
+QV_EXPORT uint8_t editPasswordGetter(RuntimeObject* control) {
+  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(password)>(control);
+}
+QV_EXPORT void editPasswordSetter(RuntimeObject* control, int32_t, uint8_t value) {
+  StoreAndHand(control, &EditFields::password, value, [&](RichEditPane* pane) { pane->SetPassword(value != 0); });
+}
+QV_EXPORT int32_t EditFieldAlignmentGetter(RuntimeObject* control) {
+  return IntegerGetter<FieldsAfterHeader, EDIT_FIELD(alignment)>(control);
+}
+QV_EXPORT void EditAlignmentSetter(RuntimeObject* control, int32_t, int32_t alignment) {
+  StoreAndHand(control, &EditFields::alignment, alignment, [&](RichEditPane* pane) { pane->SetAlignment(alignment); });
+}
+QV_EXPORT uint32_t EditFieldTextColorGetter(RuntimeObject* control) {
+  return PlainFieldGetter<uint32_t, FieldsAfterHeader, EDIT_FIELD(textColor)>(control);
+}
+QV_EXPORT void editTextColorSetter(RuntimeObject* control, uint32_t color) {
+  StoreAndHand(control, &EditFields::textColor, color,
+               [&](RichEditPane* pane) { pane->SetTextColor(PortColorFromRGBA(color)); });
+}
+QV_EXPORT uint32_t EditFieldBackColorGetter(RuntimeObject* control) {
+  return PlainFieldGetter<uint32_t, FieldsAfterHeader, EDIT_FIELD(backColor)>(control);
+}
+QV_EXPORT void editBackColorSetter(RuntimeObject* control, uint32_t color) {
+  StoreAndHand(control, &EditFields::backColor, color,
+               [&](RichEditPane* pane) { pane->SetBackColor(PortColorFromRGBA(color)); });
+}
+QV_EXPORT uint8_t TextAreaHideSelectionGetter(RuntimeObject* control) {
+  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(hideSelection)>(control);
+}
+QV_EXPORT void TextAreaHideSelectionSetter(RuntimeObject* control, int32_t, uint8_t value) {
+  StoreAndHand(control, &EditFields::hideSelection, value,
+               [&](RichEditPane* pane) { pane->SetHideSelection(value != 0); });
+}
+QV_EXPORT double TextAreaLineHeightGetter(RuntimeObject* control) {
+  return PlainFieldGetter<double, FieldsAfterHeader, EDIT_FIELD(lineHeight)>(control);
+}
+QV_EXPORT void TextAreaLineHeightSetter(RuntimeObject* control, int32_t, double height) {
+  StoreAndHand(control, &EditFields::lineHeight, height, [&](RichEditPane* pane) { pane->SetLineHeight(height); });
+}
+QV_EXPORT double TextAreaLineSpacingGetter(RuntimeObject* control) {
+  return PlainFieldGetter<double, FieldsAfterHeader, EDIT_FIELD(lineSpacing)>(control);
+}
+QV_EXPORT void TextAreaLineSpacingSetter(RuntimeObject* control, int32_t, double spacing) {
+  StoreAndHand(control, &EditFields::lineSpacing, spacing, [&](RichEditPane* pane) { pane->SetLineSpacing(spacing); });
+}
+QV_EXPORT StringRecord* TextFieldCueTextGetter(RuntimeObject* control) {
+  return StringGetter<FieldsAfterHeader, EDIT_FIELD(cueText)>(control);
+}
+QV_EXPORT void TextFieldCueTextSetter(RuntimeObject* control, int32_t, StringRecord* text) {
+  EditFields* own = EditFieldsOf(control);
+  if (!own) return;
+  ReplaceCountedString(&own->cueText, text);
+  if (RichEditPane* pane = EditPaneOf(control)) pane->SetCueText(MORVstring(text));
+}
+QV_EXPORT uint8_t EditFieldUseFocusRingGetter(RuntimeObject* control) {
+  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(useFocusRing)>(control);
+}
+QV_EXPORT void TextFieldUseFocusRingSetter(RuntimeObject* control, uint8_t value) {
+  StoreAndHand(control, &EditFields::useFocusRing, value,
+               [&](RichEditPane* pane) { pane->SetUseFocusRing(value != 0); });
+}
+QV_EXPORT void EditFieldUseFocusRingSetter(RuntimeObject* control, uint8_t value) {
+  BooleanValueSetter<FieldsAfterHeader, EDIT_FIELD(useFocusRing)>(control, value);
+}
+
+QV_EXPORT StringRecord* EditFieldMaskGetter(RuntimeObject* control) {
+  return StringGetter<FieldsAfterHeader, EDIT_FIELD(mask)>(control);
+}
+QV_EXPORT void EditMaskSetter(RuntimeObject* control, int32_t, StringRecord* mask) {
+  EditFields* own = EditFieldsOf(control);
+  if (!own) return;
+  ReplaceCountedString(&own->mask, mask);
+  RichEditPane* pane = EditPaneOf(control);
+  if (own->listener && pane) own->listener->TextWillChange(pane, 0, 0, pane->SelStart(), MORVstring(), 0);
+}
+
+QV_EXPORT StringRecord* EditDataSourceGetter(RuntimeObject* control) {
+  return StringGetter<FieldsAfterHeader, EDIT_FIELD(dataSource)>(control);
+}
+QV_EXPORT void EditDataSourceSetter(RuntimeObject* control, int32_t, StringRecord* name) {
+  EditFields* own = EditFieldsOf(control);
+  if (!own) return;
+  ReplaceCountedString(&own->dataSource, name);
+  RichEditPane* pane = EditPaneOf(control);
+  if (!pane) return;
+  pane->Unbind();
+  pane->SetBoundName(MORVstring(name));
+  pane->Bind();
+}
+QV_EXPORT StringRecord* EditFieldDataFieldGetter(RuntimeObject* control) {
+  return StringGetter<FieldsAfterHeader, EDIT_FIELD(dataField)>(control);
+}
+QV_EXPORT void EditDataFieldSetter(RuntimeObject* control, int32_t, StringRecord* name) {
+  EditFields* own = EditFieldsOf(control);
+  if (!own) return;
+  ReplaceCountedString(&own->dataField, name);
+  if (RichEditPane* pane = EditPaneOf(control)) pane->Bind();
+}
+
+// With a pane only the pane's flag changes: the stored one comes back once
+// the pane is gone.
+QV_EXPORT void EditSpellCheckSetter(RuntimeObject* control, int32_t, uint8_t value) {
+  EditFields* own = EditFieldsOf(control);
+  if (!own) return;
+  if (RichEditPane* pane = EditPaneOf(control))
+    pane->SetSpellCheck(value != 0);
+  else
+    own->spellCheck = value;
+}
+QV_EXPORT uint8_t EditSpellCheckGetter(RuntimeObject* control) {
+  if (RichEditPane* pane = EditPaneOf(control)) return pane->SpellCheck();
+  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(spellCheck)>(control);
+}
+
+#undef EDIT_FIELD

@@ -1,0 +1,237 @@
+#pragma once
+// The edit controls and the list box's cell editor make their text panes through this header.
+#include <cstdint>
+#include <string>
+
+#include "ole/com/ComHeaders.h"
+#include <richedit.h>
+#include <shellapi.h>
+#undef interface
+
+#include "textedit/panes/TextControlBase.h"
+#include "textedit/panes/TextEditListener.h"
+
+// The source its assertion reports name.
+constexpr char kTextPaneSource[] = "Common\\Win32\\win32EditControl";
+// The event mask of a rich pane between its own changes.
+constexpr LPARAM kRichEditEventMask = 0x00180001;  // ENM_CHANGE | ENM_SELCHANGE | ENM_DROPFILES
+
+// The pane of an edit field, text area or text field: a RichEdit control (a
+// rich pane) or a system "EDIT" control (a plain pane), whose notifications
+// reach the owner through its TextEditListener (not owned).
+struct CharacterStyle;
+
+class RichEditPane : public TextControlBase {
+ public:
+  RichEditPane(bool styled, TextEditListener* listener, const TextStyle& style, SubPane* parent, bool listInWindow,
+               int32_t panelIndex, const MORVstring& title, const char* windowClass, uint32_t windowStyle,
+               uint32_t exStyle, PackedPoint topLeft, PackedPoint bottomRight);
+  ~RichEditPane() override;
+
+  // Input and focus (RichEditInput.cpp).
+  bool MouseDown(int32_t x, int32_t y, uint16_t modifiers) override;
+  void MouseUp(int32_t x, int32_t y) override;
+  bool ArrowKeysMoveFocus() override { return false; }
+  void LostFocus() override;
+  void GotFocus() override;
+  bool KeyDown(uint32_t character, int32_t key, uint16_t modifiers) override;
+  void FocusedByKeyboard() override;
+  void EnableMenuItems() override;
+  bool MenuQuery(RuntimeObject* item) override;
+  bool MenuItemAction(RuntimeObject* item) override;
+  void SetEnabled(bool enabled, bool redraw) override;
+  void AcceptFileType(const MORVstring& name) override;
+  void SetBoundsAndLayout(const Rect16& rect, bool live) override;
+  void DrawNativeInto(GraphicsPort* port) override;
+  bool OnCommand(uint16_t notifyCode, uint16_t id, LPARAM lParam) override;
+  bool OnNotify(NMHDR* header, LRESULT* result) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // Text (RichEditText.cpp).
+  MORVstring GetText(TextEncodingCode encoding) override;
+  int32_t TextLength() override;
+  void SetCueText(const MORVstring& text) override;
+  void SetText(const MORVstring& text) override;
+  void SetSelection(int32_t start, int32_t end) override;
+  bool HasSelection() override { return SelStart() != SelEnd(); }
+  int32_t SelStart() override;
+  void SetSelStart(int32_t start) override;
+  int32_t SelEnd() override;
+  int32_t SelLength() override { return SelEnd() - SelStart(); }
+  void SetSelLength(int32_t length) override;
+  MORVstring SelText(TextEncodingCode encoding) override;
+  void SetSelText(const MORVstring& text) override;
+  void SetListener(TextEditListener* listener) override { listener_ = listener; }
+  TextEditListener* GetListener() override { return listener_; }
+  bool IsReadOnly() override { return readOnly_; }
+  void SetReadOnly(bool readOnly) override;
+  void SetPassword(bool password) override;
+  void SetLimitText(int32_t limit) override;
+  void SetTabFlag(bool acceptTabs) override { tabFlag_ = acceptTabs; }
+  void SetHideSelection(bool hide) override { hideSelection_ = hide; }
+  // The clipboard, with the listener's veto (RichEditClipboard.cpp).
+  void Cut() override;
+  void Copy() override;
+  void Paste() override;
+  void Clear() override;
+
+  // Formatting (RichEditFormat.cpp).
+  TextStyle GetSelTextStyle() override;
+  void SetTextStyle(const TextStyle& style) override;
+  void SetTextColor(COLORREF color) override;
+  void SetBackColor(COLORREF color) override;
+  void SetSelBold(bool on) override;
+  void SetSelUnderline(bool on) override;
+  void SetSelItalic(bool on) override;
+  void SetSelPlain() override;
+  void SetSelTextFont(const MORVstring& name) override;
+  void SetSelTextSize(float size) override;
+  void SetSelTextColor(COLORREF color) override;
+  bool SelBold() override;
+  bool SelUnderline() override;
+  bool SelItalic() override;
+  bool SelAllStyles() override;
+  MORVstring SelTextFont() override;
+  double SelTextSize() override;
+  COLORREF SelTextColor() override;
+  void ToggleSelBold() override { SetSelBold(!SelBold()); }
+  void ToggleSelUnderline() override { SetSelUnderline(!SelUnderline()); }
+  void ToggleSelItalic() override { SetSelItalic(!SelItalic()); }
+  void SetAlignment(int32_t code) override;
+  void SetSelAlignment(int32_t code) override;
+  int32_t SelAlignment() override;
+  void SetLineHeight(double height) override;
+  void SetLineSpacing(double spacing) override;
+  // Twips and sizes in the pane's text unit.
+  int32_t TextSizeToTwips(float size) const;
+  float TwipsToTextSize(int32_t twips) const;
+
+  // Scrolling and positions (RichEditPositions.cpp).
+  int32_t ScrollPosition() override;
+  void SetScrollPosition(int32_t line) override;
+  int32_t ScrollPositionX() override;
+  void SetScrollPositionX(int32_t x) override;
+  int32_t LineNumAtCharPos(int32_t position) override;
+  int32_t CharPosAtLineNum(int32_t line) override;
+  int32_t CharPosAtXY(int32_t x, int32_t y) override;
+  int32_t InsertionPosAtXY(int32_t x, int32_t y) override { return CharPosAtXY(x, y) - 1; }
+
+  // Style data and files (RichEditStyleData.cpp, RichEditFiles.cpp).
+  MORVstring TextStyleData() override;
+  void SetTextAndStyle(const MORVstring& text, const MORVstring& styleData) override;
+  bool LoadStyledFile(FolderItemImp* file) override;
+  bool SaveStyledFile(FolderItemImp* file, bool asRTF) override;
+
+  // The pane's own operations.
+  void SetRichPaste(bool rich) { richPaste_ = rich; }
+  bool TabFlag() const { return tabFlag_; }
+  // The background brush, with the context's colours set; nil for a rich pane.
+  HBRUSH ControlColorBrush(HDC dc);
+  // Marks the runs stale and tells the listener, with the chain held.
+  void NotifyTextChanged();
+
+  // The guard around the pane's own changes: the rich control reports
+  // nothing while it is held; nested pairs restore the mask at the end.
+  void BeginSuppressEvents();
+  void EndSuppressEvents();
+  int32_t SuppressEventsCount() const { return suppressCount_; }
+
+  bool IsRich() const { return rich_; }
+  bool IsStyled() const { return styled_; }
+  bool IsBordered() const { return bordered_; }
+  // The scroll bars asked for at creation; the control shows them when needed.
+  bool HasHorizontalBar() const { return hScroll_; }
+  bool HasVerticalBar() const { return vScroll_; }
+  bool RunsStale() const { return runsStale_; }
+  void MarkRunsStale() { runsStale_ = true; }
+  bool HasPasswordChar() const { return password_; }
+  int32_t TextLimit() const { return textLimit_; }
+  COLORREF BackColor() const { return backColor_; }
+  COLORREF TextColor() const { return textColor_; }
+  double LineHeight() const { return lineHeight_; }
+  double LineSpacing() const { return lineSpacing_; }
+
+ private:
+  LRESULT OnChar(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
+  bool OnSetFocusNotice(LPARAM lParam);
+  void OnDropFiles(HDROP drop);
+  void DrawTextInto(GraphicsPort* port, const Rect16& bounds);
+  void DrawScrollBarsInto(GraphicsPort* port, const Rect16& bounds);
+  // Plain panes report selection moves themselves.
+  void WatchSelection();
+  void ApplyLineSpacing();
+  // Style data: positions are the control's own characters.
+  int32_t PositionCount();
+  CharacterStyle CharacterStyleAt(int32_t position);
+  void ApplyCharacterStyle(int32_t position, const CharacterStyle& style);
+  // The character format of the selection, its mask saying what is uniform.
+  CHARFORMATW SelectionFormat();
+  // A character format of mask and effects for the scope, guarded.
+  void SetCharFormat(UINT scope, uint32_t mask, uint32_t effects, COLORREF color = 0, int32_t twips = 0);
+  // The format of the whole text and of text set later, guarded.
+  void SetWholeFormat(CHARFORMATW& format);
+  // The styled pane formats the selection, the others the whole text.
+  UINT FormatScope() const { return styled_ ? SCF_SELECTION : SCF_ALL; }
+  // The text as UTF-16, cut to the pane's limit.
+  std::wstring LimitedUnits(const MORVstring& text) const;
+  // The window text as UTF-16.
+  std::wstring WindowUnits();
+  // Replaces the selection (undoably) without the control's own notices.
+  void ReplaceSelectionQuietly(const std::wstring& units);
+  // The plain pane's watcher takes the selection now as seen.
+  void NoteSelectionSeen();
+  // The selection set without notices, then reported once.
+  void MoveSelection(int32_t start, int32_t end);
+
+  TextEditListener* listener_;
+  bool styled_;
+  COLORREF backColor_;
+  COLORREF textColor_;
+  HBRUSH brush_ = nullptr;
+  MORVstring styleData_;
+  bool tabFlag_ = false;
+  bool readOnly_ = false;
+  bool richPaste_;
+  bool bordered_;
+  bool hScroll_;
+  bool vScroll_;
+  bool runsStale_ = true;
+  bool rich_;
+  bool hideSelection_ = true;
+  bool password_ = false;
+  int32_t textLimit_ = -1;
+  int32_t suppressCount_ = 0;
+  int32_t watchedStart_ = 0;
+  int32_t watchedEnd_ = 0;
+  wchar_t pendingHigh_ = 0;  // the first half of a typed surrogate pair
+  LPARAM pendingLParam_ = 0;
+  double lineHeight_ = 0;
+  double lineSpacing_ = 1.0;
+};
+
+// The four kinds of rich pane: plain or styled, single- or multi-line (the
+// multi-line ones with their scroll bars). Single-line panes scroll
+// sideways; multi-line ones keep their selection shown while unfocused.
+struct RichEditPlacement {
+  TextEditListener* listener;
+  SubPane* parent;
+  bool listInWindow;
+  int32_t panelIndex;
+  bool bordered;
+  const TextStyle* style;
+  PackedPoint topLeft;
+  PackedPoint bottomRight;
+};
+RichEditPane* NewSingleLineRichEditPane(const RichEditPlacement& placement);
+RichEditPane* NewMultiLineRichEditPane(const RichEditPlacement& placement, bool hScroll, bool vScroll);
+RichEditPane* NewStyledSingleLineRichEditPane(const RichEditPlacement& placement);
+RichEditPane* NewStyledMultiLineRichEditPane(const RichEditPlacement& placement, bool hScroll, bool vScroll);
+// A plain pane over "EDIT" with alignment 2 centred and 3 right, for a text
+// field or a cell editor.
+RichEditPane* NewTextFieldRichEditPane(const RichEditPlacement& placement, int32_t alignment);
+
+// The pane's window class names it a rich or a plain pane.
+bool IsPlainEditClass(const char* windowClass);

@@ -1,0 +1,152 @@
+// A rich pane's per-character style data: read by selecting and asking one
+// character at a time, written by formatting one character at a time.
+#include "ole/com/ComHeaders.h"
+#define interface struct
+#include <richole.h>
+#include <tom.h>
+#undef interface
+
+#include <cstring>
+#include <string_view>
+
+#include "strings/encodings/EncodingConversion.h"
+#include "textedit/panes/RichEditPane.h"
+#include "textedit/styledata/StyleData.h"
+
+namespace {
+
+constexpr GUID kTextDocumentId = {0x8CC497C0, 0xA1DF, 0x11CE, {0x80, 0x98, 0x00, 0xAA, 0x00, 0x47, 0xBE, 0x5D}};
+constexpr uint32_t kStyleMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE;
+
+// Freezes the control's display while it lives, where the control's text
+// document can be frozen.
+class FrozenDisplay {
+ public:
+  explicit FrozenDisplay(HWND window) {
+    SendMessageW(window, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole_));
+    if (ole_ && FAILED(ole_->QueryInterface(kTextDocumentId, reinterpret_cast<void**>(&document_)))) document_ = nullptr;
+    long count = 0;
+    frozen_ = document_ && SUCCEEDED(document_->Freeze(&count));
+  }
+  ~FrozenDisplay() {
+    long count = 0;
+    if (frozen_) document_->Unfreeze(&count);
+    if (document_) document_->Release();
+    if (ole_) ole_->Release();
+  }
+  FrozenDisplay(const FrozenDisplay&) = delete;
+  FrozenDisplay& operator=(const FrozenDisplay&) = delete;
+
+ private:
+  IRichEditOle* ole_ = nullptr;
+  ITextDocument* document_ = nullptr;
+  bool frozen_ = false;
+};
+
+// The selection and its display restored at the end of a walk.
+class SelectionKept {
+ public:
+  explicit SelectionKept(RichEditPane* pane) : pane_(pane), start_(pane->SelStart()), end_(pane->SelEnd()) {
+    SendMessageW(pane->Window(), EM_HIDESELECTION, 1, 0);
+  }
+  ~SelectionKept() {
+    pane_->SetSelection(start_, end_);
+    SendMessageW(pane_->Window(), EM_HIDESELECTION, 0, 0);
+  }
+  SelectionKept(const SelectionKept&) = delete;
+  SelectionKept& operator=(const SelectionKept&) = delete;
+
+ private:
+  RichEditPane* pane_;
+  int32_t start_, end_;
+};
+
+CHARFORMATA NarrowFormat(uint32_t mask) {
+  CHARFORMATA format = {};
+  format.cbSize = sizeof format;
+  format.dwMask = mask;
+  return format;
+}
+static_assert(sizeof(CHARFORMATA) == 60, "the format with an 8-bit face name");
+
+void SetNarrowFace(CHARFORMATA* format, std::string_view face) {
+  size_t length = face.size() < sizeof format->szFaceName - 1 ? face.size() : sizeof format->szFaceName - 1;
+  std::memcpy(format->szFaceName, face.data(), length);
+  format->szFaceName[length] = 0;
+}
+
+TextEncodingCode StyleDataEncoding() {
+  static const TextEncodingCode encoding = FontTextEncoding(MORVstring("System", kEncodingASCII));
+  return encoding;
+}
+
+}  // namespace
+
+// The control's own characters, a line end counting once.
+int32_t RichEditPane::PositionCount() {
+  GETTEXTLENGTHEX ask = {GTL_PRECISE | GTL_NUMCHARS, 1200};
+  return static_cast<int32_t>(SendMessageW(Window(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&ask), 0));
+}
+
+CharacterStyle RichEditPane::CharacterStyleAt(int32_t position) {
+  SetSelection(position, position + 1);
+  CHARFORMATA format = NarrowFormat(0);
+  SendMessageW(Window(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  CharacterStyle style;
+  auto uniform = [&](uint32_t mask, uint32_t effect) { return (format.dwMask & mask) && (format.dwEffects & effect); };
+  style.bold = uniform(CFM_BOLD, CFE_BOLD);
+  style.italic = uniform(CFM_ITALIC, CFE_ITALIC);
+  style.underline = uniform(CFM_UNDERLINE, CFE_UNDERLINE);
+  style.face.assign(format.szFaceName, strnlen(format.szFaceName, sizeof format.szFaceName));
+  COLORREF color = (format.dwMask & CFM_COLOR) ? format.crTextColor & 0xFFFFFF : 0;
+  style.hasColor = color != 0;
+  style.red = GetRValue(color), style.green = GetGValue(color), style.blue = GetBValue(color);
+  double size = (format.dwMask & CFM_SIZE) ? TwipsToTextSize(format.yHeight) : 0;
+  style.size = static_cast<uint8_t>(static_cast<int32_t>(size));
+  return style;
+}
+
+MORVstring RichEditPane::TextStyleData() {
+  BeginSuppressEvents();
+  {
+    FrozenDisplay frozen(Window());
+    SelectionKept kept(this);
+    int32_t count = PositionCount();
+    StyleDataWriter writer(count > 0 ? static_cast<size_t>(count) : 0);
+    for (int32_t i = 0; i < count; ++i) writer.Append(CharacterStyleAt(i));
+    styleData_ = MORVstring::FromBytes(writer.Bytes().data(), static_cast<uint32_t>(writer.Bytes().size()),
+                                       StyleDataEncoding());
+  }
+  EndSuppressEvents();
+  return styleData_;
+}
+
+void RichEditPane::ApplyCharacterStyle(int32_t position, const CharacterStyle& style) {
+  SetSelection(position, position + 1);
+  CHARFORMATA format = NarrowFormat(CFM_SIZE | CFM_FACE | kStyleMask | (style.hasColor ? CFM_COLOR : 0));
+  format.dwEffects = (style.bold ? CFE_BOLD : 0) | (style.italic ? CFE_ITALIC : 0) | (style.underline ? CFE_UNDERLINE : 0);
+  SetNarrowFace(&format, style.face);
+  format.crTextColor = RGB(style.red, style.green, style.blue);
+  format.yHeight = TextSizeToTwips(style.size);
+  SendMessageW(Window(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+}
+
+// Characters past the data keep the base format: "MS Sans Serif", black,
+// plain.
+void RichEditPane::SetTextAndStyle(const MORVstring& text, const MORVstring& styleData) {
+  runsStale_ = true;
+  SetWindowTextW(Window(), LimitedUnits(text).c_str());
+  BeginSuppressEvents();
+  {
+    FrozenDisplay frozen(Window());
+    SelectionKept kept(this);
+    CHARFORMATA base = NarrowFormat(CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_FACE | CFM_COLOR);
+    SetNarrowFace(&base, kStyleDataFirstFace);
+    SendMessageW(Window(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&base));
+    StyleDataReader reader(std::string_view(reinterpret_cast<const char*>(styleData.DataPtr()), styleData.ByteLength()));
+    CharacterStyle style;
+    int32_t count = PositionCount();
+    for (int32_t i = 0; i < count && reader.Next(&style); ++i) ApplyCharacterStyle(i, style);
+  }
+  EndSuppressEvents();
+}
