@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogDriver.h"
+#include "support/DialogDriver.h"
 #include "files/dialogs/DialogTestSupport.h"
 #include "files/filetypes/FileTypes.h"
 

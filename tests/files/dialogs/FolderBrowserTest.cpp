@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogDriver.h"
+#include "support/DialogDriver.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "DialogDriver.h"
 #include "files/dialogs/DialogTestSupport.h"
 #include "graphics/media/MediaTestSupport.h"
 #include "graphics/pictures/PictureTestSupport.h"
+#include "support/DialogDriver.h"
 
 QV_EXPORT bool exportPicture(RuntimeObject* picture);
 
