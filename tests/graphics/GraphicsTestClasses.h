@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/AppState.h"
+#include "app/application/ApplicationFields.h"
 #include "core/TestClasses.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
@@ -61,3 +63,18 @@ inline void EnsureGraphicsClasses() {
   }();
   (void)made;
 }
+
+// An application object whose UseGDIPlus setting the graphics layer reads
+// while this lives.
+struct GdiPlusApplication {
+  explicit GdiPlusApplication(bool on) {
+    fields.useGDIPlus = on;
+    previous = ApplicationObject();
+    SetApplicationObject(&fields.header);
+  }
+  ~GdiPlusApplication() { SetApplicationObject(previous); }
+  GdiPlusApplication(const GdiPlusApplication&) = delete;
+  GdiPlusApplication& operator=(const GdiPlusApplication&) = delete;
+  ApplicationFields fields = {};
+  RuntimeObject* previous;
+};

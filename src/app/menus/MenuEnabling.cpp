@@ -19,11 +19,6 @@
 
 namespace {
 
-RuntimeObject* FrontViewWindow() {
-  WindowPane* front = FrontWindowPane();
-  return front && front->HasWindowObject() ? static_cast<RunViewWindowPane*>(front)->WindowObject() : nullptr;
-}
-
 RuntimeObject* AppMenuBar() {
   RuntimeObject* app = ApplicationObject();
   return app ? AsApplication(app)->menuBar : nullptr;
@@ -84,7 +79,7 @@ void FullPass(RuntimeObject* bar, RuntimeObject* frontWindow) {
 }  // namespace
 
 void UpdateMenuEnabling(bool skipHandlers, RuntimeObject* menuBar) {
-  RuntimeObject* front = FrontViewWindow();
+  RuntimeObject* front = FrontWindowObject();
   if (MdiActive() && AppMenuBar()) FullPass(AppMenuBar(), front);
   RuntimeObject* bar = menuBar ? menuBar : front && WindowFieldsOf(front)->menuBar ? WindowFieldsOf(front)->menuBar
                                                                                   : AppMenuBar();
@@ -117,7 +112,7 @@ QV_EXPORT void enableMenuItems(RuntimeObject* menuBar) {
 }
 
 QV_EXPORT RuntimeObject* RuntimeMenuReference(StringRecord* name) {
-  RuntimeObject* front = FrontViewWindow();
+  RuntimeObject* front = FrontWindowObject();
   if (!front) return nullptr;
   RuntimeObject* bar = WindowFieldsOf(front)->menuBar;
   if (!bar && MdiActive()) bar = AppMenuBar();

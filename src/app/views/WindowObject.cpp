@@ -5,6 +5,7 @@
 #include "app/views/EventCalls.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowControls.h"
+#include "app/windows/WindowList.h"
 #include "app/windows/WindowPlacement.h"
 #include "controls/control/Control.h"
 #include "controls/panels/PanelPages.h"
@@ -95,6 +96,11 @@ std::vector<RuntimeObject*> MapObjects(RuntimeObject* window) {
 RunViewWindowPane* OpenPaneOf(RuntimeObject* window) {
   WindowFields* fields = WindowFieldsOf(window);
   return fields ? fields->pane : nullptr;
+}
+
+RuntimeObject* FrontWindowObject() {
+  WindowPane* front = FrontWindowPane();
+  return front && front->HasWindowObject() ? static_cast<RunViewWindowPane*>(front)->WindowObject() : nullptr;
 }
 
 RuntimeObject* TopLevelWindowOf(RuntimeObject* window) {

@@ -31,6 +31,8 @@ void CollectWindowControls(RuntimeObject* window, std::vector<RuntimeObject*>* c
 std::vector<RuntimeObject*> MapObjects(RuntimeObject* window);
 // The window that holds the pane open, or nil.
 RunViewWindowPane* OpenPaneOf(RuntimeObject* window);
+// The Window object of the front window (FrontWindowPane), or nil.
+RuntimeObject* FrontWindowObject();
 // The outermost window of an embedding chain.
 RuntimeObject* TopLevelWindowOf(RuntimeObject* window);
 

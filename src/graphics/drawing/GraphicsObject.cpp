@@ -9,11 +9,16 @@
 namespace {
 
 bool PrintingCancelledOn(GraphicsPort* port) {
-  DrawablePane* page = port->IsPrinter() ? port->Surface() : nullptr;
-  return page && static_cast<PrinterPagePane*>(page)->PrintingCancelled();
+  PrinterPagePane* page = PrinterPageOf(port);
+  return page && page->PrintingCancelled();
 }
 
 }  // namespace
+
+PrinterPagePane* PrinterPageOf(GraphicsPort* port) {
+  DrawablePane* page = port && port->IsPrinter() ? port->Surface() : nullptr;
+  return static_cast<PrinterPagePane*>(page);
+}
 
 ClassRef* GraphicsClassRef() {
   static ClassRef ref = {MORVstring("Graphics", kEncodingASCII), nullptr};
@@ -77,6 +82,19 @@ QV_EXPORT int32_t graphicsHeightGetter(RuntimeObject* graphics) {
   GraphicsFields* fields = GraphicsFieldsOf(graphics);
   if (fields->parent) return fields->requestedBottom - fields->requestedTop;
   return port->Surface() ? port->Surface()->Height() : 0;
+}
+
+// Plain field reads, without the printing guard.
+QV_EXPORT int32_t graphicsCopiesGetter(RuntimeObject* graphics) {
+  return IntegerGetter<FieldsAfterHeader, offsetof(GraphicsFields, copies)>(graphics);
+}
+
+QV_EXPORT int32_t graphicsFirstPageGetter(RuntimeObject* graphics) {
+  return IntegerGetter<FieldsAfterHeader, offsetof(GraphicsFields, firstPage)>(graphics);
+}
+
+QV_EXPORT int32_t graphicsLastPageGetter(RuntimeObject* graphics) {
+  return IntegerGetter<FieldsAfterHeader, offsetof(GraphicsFields, lastPage)>(graphics);
 }
 
 QV_EXPORT bool RuntimeGraphicsPrintingCancelled(RuntimeObject* graphics) {

@@ -115,6 +115,10 @@ QV_EXPORT void graphicsUseOldRendererSetter(RuntimeObject* graphics, int32_t unu
 // The surface, printing and the clips.
 QV_EXPORT int32_t graphicsWidthGetter(RuntimeObject* graphics);
 QV_EXPORT int32_t graphicsHeightGetter(RuntimeObject* graphics);
+// A print job's copies and page range (0 on other Graphics).
+QV_EXPORT int32_t graphicsCopiesGetter(RuntimeObject* graphics);
+QV_EXPORT int32_t graphicsFirstPageGetter(RuntimeObject* graphics);
+QV_EXPORT int32_t graphicsLastPageGetter(RuntimeObject* graphics);
 QV_EXPORT bool RuntimeGraphicsPrintingCancelled(RuntimeObject* graphics);
 QV_EXPORT void RuntimeGraphicsNextPage(RuntimeObject* graphics);
 // Kind 1 the device context, 6 the GDI+ graphics.

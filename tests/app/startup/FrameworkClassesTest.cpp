@@ -25,6 +25,7 @@
 #include "core/events/ObjectCursor.h"
 #include "database/datacontrol/DataControlFields.h"
 #include "database/query/DatabaseQuery.h"
+#include "graphics/printing/PrinterRecords.h"
 #include "graphics/vector/Shapes.h"
 #include "net/NetClassRefs.h"
 #include "ole/OLEClassRefs.h"
@@ -72,6 +73,7 @@ const BoundRow kBoundRows[] = {
     {"PagePanel", PagePanelClassRef},
     {"PopupMenu", nullptr},
     {"PrefsMenuItem", PrefsMenuItemClassRef},
+    {"PrinterSetup", PrinterSetupClassRef},
     {"ProgressBar", ProgressBarClassRef},
     {"PushButton", PushButtonClassRef},
     {"QuitMenuItem", QuitMenuItemClassRef},

@@ -164,18 +164,6 @@ TEST(GraphicsExports, SettersReachThePortAndGettersReadItBack) {
   EXPECT_EQ(GraphicsTransparencyGetter(r.graphics), 0.0);
 }
 
-// The GDI+ setting is read from the application object.
-struct GdiPlusApplication {
-  explicit GdiPlusApplication(bool on) {
-    fields.useGDIPlus = on;
-    previous = ApplicationObject();
-    SetApplicationObject(&fields.header);
-  }
-  ~GdiPlusApplication() { SetApplicationObject(previous); }
-  ApplicationFields fields = {};
-  RuntimeObject* previous;
-};
-
 struct TransparencyCase {
   const char* name;
   bool gdiPlus, printer;

@@ -98,7 +98,7 @@ struct Subclass {
  * the push button an "actionSource"), "DataControl" with its nine events and
  * its pane, "DataControlAction" (an "actionNotificationReceiver"), the five
  * binding interfaces,
- * "Picture", "Graphics", "RGBSurface", the vector shapes ("Object2D",
+ * "Picture", "Graphics", "PrinterSetup", "RGBSurface", the vector shapes ("Object2D",
  * "RectShape", "RoundRectShape", "OvalShape", "ArcShape", "PixmapShape",
  * "StringShape", "CurveShape", "Group2D", "FigureShape") and "Screen", the database classes ("Database",
  * "RecordSet", "DatabaseField", "DatabaseRecord", "ScrollableCursor",

@@ -98,6 +98,8 @@ void ScrollBarCreatePane(RuntimeObject* control);
 void SliderCreatePane(RuntimeObject* control);
 void scrollBarDestructor(RuntimeObject* control);
 void ProgressBarCreatePane(RuntimeObject* control);
+void PrinterSetupConstructor(RuntimeObject* setup);
+void PrinterSetupDestructor(RuntimeObject* setup);
 }
 
 namespace qvkit {
@@ -153,6 +155,8 @@ const char* const kTCPSocketEvents[] = {"Connected", "SendProgress"};
 // A MessageDialog's record is 18 words; a button keeps one, its dialog.
 constexpr uint32_t kMessageDialogSize = sizeof(RuntimeObject) + 18 * 4;
 constexpr uint32_t kDialogButtonSize = sizeof(RuntimeObject) + 4;
+// A PrinterSetup keeps one word, its printer record.
+constexpr uint32_t kPrinterSetupSize = sizeof(RuntimeObject) + 4;
 // A FolderItemDialog's record is 12 words.
 constexpr uint32_t kFolderItemDialogSize = sizeof(RuntimeObject) + 12 * 4;
 const char* const kThreadEvents[] = {"Run"};
@@ -284,6 +288,8 @@ const FrameworkRow kFrameworkRows[] = {
      RuntimePictureDestructor, nullptr, 0},
     {"Graphics", nullptr, &kGraphicsSize, nullptr, 0, nullptr,
      RuntimeGraphicsDestructor, nullptr, 0},
+    {"PrinterSetup", nullptr, &kPrinterSetupSize, nullptr, 0, PrinterSetupConstructor, PrinterSetupDestructor,
+     nullptr, 0},
     {"RGBSurface", nullptr, &kRGBSurfaceSize, nullptr, 0, nullptr, RGBSurfaceDestructor, nullptr, 0},
     {"Object2D", nullptr, &kObject2DSize, nullptr, 0, Object2DConstructor, nullptr, nullptr, 0},
     {"RectShape", "Object2D", &kRectShapeSize, nullptr, 0, RectShapeConstructor, nullptr, nullptr, 0},
