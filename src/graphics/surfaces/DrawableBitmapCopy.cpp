@@ -9,6 +9,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/CopyRects.h"
 #include "graphics/surfaces/DrawableBitmap.h"
+#include "graphics/surfaces/PaperCopy.h"
 #include "graphics/surfaces/PixelBuffer.h"
 
 namespace {
@@ -178,8 +179,9 @@ void DrawableBitmap::CopyAlphaBlended(GraphicsPort* port, const Rect16& source, 
   ScratchDC blended(target, premultiplied);
   if (!target || !blended.Get()) return;
   BLENDFUNCTION function = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  AlphaBlend(target, destination.left, destination.top, destination.Width(), destination.Height(), blended.Get(),
-             source.left, source.top, source.Width(), source.Height(), function);
+  if (!AlphaBlend(target, destination.left, destination.top, destination.Width(), destination.Height(),
+                  blended.Get(), source.left, source.top, source.Width(), source.Height(), function))
+    CopyOverPaper(target, premultiplied, source, destination);
 }
 
 void DrawableBitmap::CopyThroughDC(HDC target, const Rect16& source, const Rect16& destination, bool transparent) {
