@@ -3,18 +3,23 @@
 #include <cstring>
 
 // Numbers inside a volume file in the byte order the volume uses for them.
+// The host is little-endian (x86); a big-endian number is swapped whole.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "volume numbers assume a little-endian host");
 inline uint32_t LoadVolumeWord(const uint8_t* at, bool bigEndian) {
-  return bigEndian ? uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3]
-                   : uint32_t{at[3]} << 24 | uint32_t{at[2]} << 16 | uint32_t{at[1]} << 8 | at[0];
+  uint32_t value;
+  std::memcpy(&value, at, sizeof value);
+  return bigEndian ? __builtin_bswap32(value) : value;
 }
 
 inline void StoreVolumeWord(uint8_t* at, uint32_t value, bool bigEndian) {
-  for (int i = 0; i < 4; ++i) at[bigEndian ? 3 - i : i] = static_cast<uint8_t>(value >> (8 * i));
+  if (bigEndian) value = __builtin_bswap32(value);
+  std::memcpy(at, &value, sizeof value);
 }
 
 inline double LoadVolumeDouble(const uint8_t* at, bool bigEndian) {
-  uint64_t bits = 0;
-  for (int i = 0; i < 8; ++i) bits |= uint64_t{at[bigEndian ? 7 - i : i]} << (8 * i);
+  uint64_t bits;
+  std::memcpy(&bits, at, sizeof bits);
+  if (bigEndian) bits = __builtin_bswap64(bits);
   double value;
   std::memcpy(&value, &bits, sizeof value);
   return value;
@@ -23,7 +28,8 @@ inline double LoadVolumeDouble(const uint8_t* at, bool bigEndian) {
 inline void StoreVolumeDouble(uint8_t* at, double value, bool bigEndian) {
   uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  for (int i = 0; i < 8; ++i) at[bigEndian ? 7 - i : i] = static_cast<uint8_t>(bits >> (8 * i));
+  if (bigEndian) bits = __builtin_bswap64(bits);
+  std::memcpy(at, &bits, sizeof bits);
 }
 
 // A stored f64 that is a whole number from 0 to limit, as a 32-bit count.
