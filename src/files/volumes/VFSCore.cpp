@@ -30,7 +30,7 @@ constexpr int kMaxMapPasses = 100;
 constexpr uint32_t kMapEntrySize = 12;
 constexpr uint32_t kWindowBytes = 64 * 1024;
 constexpr uint32_t kNewBlockData = kNewBlockLength - kBlockOverhead;
-constexpr uint32_t kMaxChainedAtOnce = 64;
+constexpr uint32_t kMaxChainedAtOnce = 256;
 
 }  // namespace
 
