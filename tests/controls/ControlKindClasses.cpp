@@ -7,6 +7,7 @@
 #include "controls/panels/PagePanel.h"
 #include "controls/panels/PanelFields.h"
 #include "controls/panels/TabPanel.h"
+#include "controls/shapes/ShapePane.h"
 #include "support/ViewClasses.h"
 
 namespace {
@@ -35,6 +36,16 @@ void ScriptMouse(RuntimeClass* cls) {
   SetTestHandler(cls, "MouseUp", Fn(OnMouseUp));
 }
 
+// A shape class and its scripted subclass.
+void MakeShape(const char* name, const char* testName, void (*createPane)(RuntimeObject*), uint32_t ownBytes,
+               RuntimeClass** cls, RuntimeClass** scripted) {
+  *cls = MakeTestClass(name, TheViewClasses().rectControl, {"MouseDown", "MouseDrag", "MouseUp"},
+                       kControlSize + ownBytes);
+  SetTestHandler(*cls, "CreatePane", Fn(createPane));
+  *scripted = MakeTestClass(testName, *cls, {}, (*cls)->size);
+  ScriptMouse(*scripted);
+}
+
 ControlKindClasses Make() {
   const ViewClasses& v = TheViewClasses();
   ControlKindClasses c;
@@ -57,6 +68,11 @@ ControlKindClasses Make() {
   ScriptMouse(c.testTabPanel);
   c.testGroupBox = MakeTestClass("TestGroupBox", c.groupBox, {}, c.groupBox->size);
   ScriptMouse(c.testGroupBox);
+  MakeShape("Line", "TestLine", LineCreatePane, sizeof(LineFields), &c.line, &c.testLine);
+  MakeShape("Oval", "TestOval", OvalCreatePane, sizeof(OvalFields), &c.oval, &c.testOval);
+  MakeShape("Rectangle", "TestRectangle", RectCreatePane, sizeof(RectangleFields), &c.rectangle, &c.testRectangle);
+  MakeShape("RoundRectangle", "TestRoundRectangle", RoundRectCreatePane, sizeof(RoundRectangleFields), &c.roundRectangle,
+            &c.testRoundRectangle);
   return c;
 }
 

@@ -13,5 +13,13 @@ struct ControlKindClasses {
   RuntimeClass* testPagePanel;
   RuntimeClass* testTabPanel;
   RuntimeClass* testGroupBox;
+  RuntimeClass* line;
+  RuntimeClass* oval;
+  RuntimeClass* rectangle;
+  RuntimeClass* roundRectangle;
+  RuntimeClass* testLine;
+  RuntimeClass* testOval;
+  RuntimeClass* testRectangle;
+  RuntimeClass* testRoundRectangle;
 };
 const ControlKindClasses& TheControlKindClasses();

@@ -13,10 +13,8 @@ FrameworkClassRow* gFirstRow = nullptr;  // constant-initialised, so any row may
 // a subsystem that builds one registers its own row and takes its name out of
 // this list.
 const char* const kNameOnly[] = {
-    "CheckBox",    "ComboBox",   "Line",
-    "Listbox",     "Oval",        "PopupMenu",
-    "RadioButton", "Rectangle",     "RoundRectangle",
-    "Label",       "Toolbar",
+    "CheckBox",  "ComboBox", "Listbox", "PopupMenu",
+    "RadioButton", "Label",  "Toolbar",
 };
 constexpr int32_t kNameOnlyCount = sizeof kNameOnly / sizeof kNameOnly[0];
 

@@ -20,6 +20,7 @@
 #include "controls/panels/GroupBox.h"
 #include "controls/panels/PagePanel.h"
 #include "controls/panels/TabPanel.h"
+#include "controls/shapes/ShapePane.h"
 #include "controls/values/ProgressBarPane.h"
 #include "controls/values/ScrollerClasses.h"
 #include "core/events/ObjectCursor.h"
@@ -64,12 +65,12 @@ const BoundRow kBoundRows[] = {
     {"EditField", EditFieldClassRef},
     {"EmbeddedWindowControl", EmbeddedWindowControlClassRef},
     {"GroupBox", GroupBoxClassRef},
-    {"Line", nullptr},
+    {"Line", LineClassRef},
     {"Listbox", nullptr},
     {"MenuItem", MenuItemClassRef},
     {"MoviePlayer", nullptr},
     {"OLEContainer", nullptr},
-    {"Oval", nullptr},
+    {"Oval", OvalClassRef},
     {"PagePanel", PagePanelClassRef},
     {"PopupMenu", nullptr},
     {"PrefsMenuItem", PrefsMenuItemClassRef},
@@ -78,9 +79,9 @@ const BoundRow kBoundRows[] = {
     {"PushButton", PushButtonClassRef},
     {"QuitMenuItem", QuitMenuItemClassRef},
     {"RadioButton", nullptr},
-    {"Rectangle", nullptr},
+    {"Rectangle", RectangleClassRef},
     {"RectControl", RectControlClassRef},
-    {"RoundRectangle", nullptr},
+    {"RoundRectangle", RoundRectangleClassRef},
     {"ScrollBar", ScrollBarClassRef},
     {"Slider", SliderClassRef},
     {"Label", nullptr},
