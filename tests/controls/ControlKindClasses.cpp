@@ -8,6 +8,7 @@
 #include "controls/panels/PanelFields.h"
 #include "controls/panels/TabPanel.h"
 #include "controls/shapes/ShapePane.h"
+#include "controls/toolbars/Toolbar.h"
 #include "support/ViewClasses.h"
 
 namespace {
@@ -28,6 +29,35 @@ void OnMouseDrag(RuntimeObject* control, int32_t x, int32_t y) {
 }
 void OnMouseUp(RuntimeObject* control, int32_t x, int32_t y) {
   LogEvent(control, "MouseUp " + std::to_string(x) + "," + std::to_string(y));
+}
+
+std::string CaptionOf(RuntimeObject* item) {
+  StringRecord* record = ToolItemCaptionGetter(item);
+  MORVstring caption(record);
+  StringRelease(record);
+  return std::string(reinterpret_cast<const char*>(caption.DataPtr()), caption.ByteLength());
+}
+void OnToolbarAction(RuntimeObject* toolbar, RuntimeObject* item) {
+  LogEvent(toolbar, "Action " + CaptionOf(item) + (ToolButtonPushedGetter(item) ? " pushed" : ""));
+}
+void OnDropDownMenuAction(RuntimeObject* toolbar, RuntimeObject* item, RuntimeObject*) {
+  LogEvent(toolbar, "DropDownMenuAction " + CaptionOf(item));
+}
+
+void MakeToolbarClasses(ControlKindClasses& c) {
+  c.toolbar = MakeTestClass("Toolbar", TheViewClasses().rectControl, {"Action", "DropDownMenuAction"},
+                            kControlSize + sizeof(ToolbarFields));
+  c.toolbar->initializer = ToolbarInitializer;
+  c.toolbar->finalizer = ToolbarFinalizer;
+  SetTestHandler(c.toolbar, "CreatePane", Fn(ToolbarCreatePane));
+  c.testToolbar = MakeTestClass("TestToolbar", c.toolbar, {}, c.toolbar->size);
+  SetTestHandler(c.testToolbar, "Action", Fn(OnToolbarAction));
+  SetTestHandler(c.testToolbar, "DropDownMenuAction", Fn(OnDropDownMenuAction));
+  c.toolItem = MakeTestClass("ToolItem", nullptr, {}, sizeof(RuntimeObject) + sizeof(ToolItemFields));
+  c.toolItem->initializer = ToolItemInitializer;
+  c.toolItem->finalizer = ToolItemFinalizer;
+  c.toolButton = MakeTestClass("ToolButton", c.toolItem, {}, c.toolItem->size);
+  c.toolControl = MakeTestClass("_ToolControl", c.toolItem, {}, c.toolItem->size);
 }
 
 void ScriptMouse(RuntimeClass* cls) {
@@ -73,6 +103,7 @@ ControlKindClasses Make() {
   MakeShape("Rectangle", "TestRectangle", RectCreatePane, sizeof(RectangleFields), &c.rectangle, &c.testRectangle);
   MakeShape("RoundRectangle", "TestRoundRectangle", RoundRectCreatePane, sizeof(RoundRectangleFields), &c.roundRectangle,
             &c.testRoundRectangle);
+  MakeToolbarClasses(c);
   return c;
 }
 

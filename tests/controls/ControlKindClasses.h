@@ -21,5 +21,10 @@ struct ControlKindClasses {
   RuntimeClass* testOval;
   RuntimeClass* testRectangle;
   RuntimeClass* testRoundRectangle;
+  RuntimeClass* toolbar;
+  RuntimeClass* testToolbar;  // logs "<Name> Action <item caption>" and DropDownMenuAction
+  RuntimeClass* toolItem;
+  RuntimeClass* toolButton;
+  RuntimeClass* toolControl;
 };
 const ControlKindClasses& TheControlKindClasses();

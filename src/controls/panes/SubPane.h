@@ -171,6 +171,9 @@ class SubPane : public DrawablePane {
   virtual SubPane* FindFirstFocusable(bool backwards);
   virtual bool IsEnabled();
   virtual bool IsVisible();
+  // Stores the bounds and moves nothing: for a pane whose window another
+  // window places (a control carried in a toolbar).
+  void AdoptBounds(const Rect16& bounds) { StoreBounds(bounds); }
   // Whether this pane and every parent have their own Visible set, whatever
   // pages of page and tab panels show.
   bool VisibleApartFromPages();

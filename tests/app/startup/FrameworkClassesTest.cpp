@@ -21,6 +21,7 @@
 #include "controls/panels/PagePanel.h"
 #include "controls/panels/TabPanel.h"
 #include "controls/shapes/ShapePane.h"
+#include "controls/toolbars/Toolbar.h"
 #include "controls/values/ProgressBarPane.h"
 #include "controls/values/ScrollerClasses.h"
 #include "core/events/ObjectCursor.h"
@@ -86,7 +87,9 @@ const BoundRow kBoundRows[] = {
     {"Slider", SliderClassRef},
     {"Label", nullptr},
     {"TabPanel", TabPanelClassRef},
-    {"Toolbar", nullptr},
+    {"Toolbar", ToolbarClassRef},
+    {"ToolButton", ToolButtonClassRef},
+    {"_ToolControl", ToolControlClassRef},
     {"TrayItem", TrayItemClassRef},
     {"Window", WindowClassRef},
     {"MDIWindow", MDIWindowClassRef},
