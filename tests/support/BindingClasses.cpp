@@ -19,6 +19,14 @@ void DataChanged(RuntimeObject* receiver) { Tell(receiver, "DataChanged"); }
 void AddReceiver(RuntimeObject* source, RuntimeObject* receiver) {
   NotificationReceiverListPrepend(&AsBinding(source)->receivers, receiver);
 }
+void AddDataReceiver(RuntimeObject* notifier, RuntimeObject* receiver) {
+  Tell(notifier, "addDataNotificationReceiver");
+  NotificationReceiverListPrepend(&AsBinding(notifier)->receivers, receiver);
+}
+void RemoveDataReceiver(RuntimeObject* notifier, RuntimeObject* receiver) {
+  Tell(notifier, "removeDataNotificationReceiver");
+  NotificationReceiverListRemove(&AsBinding(notifier)->receivers, receiver);
+}
 void ClearReceivers(RuntimeObject* object) { NotificationReceiverListClear(&AsBinding(object)->receivers); }
 
 using Method = std::pair<const char*, void*>;
@@ -63,6 +71,9 @@ BindingClasses MakeBindingClasses() {
   c.emptyReceiver = MakeClass("TestEmptyReceiver", {c.actionNotificationReceiver}, {});
   c.source = MakeClass("TestActionSource", {c.actionSource}, {{"addActionNotificationReceiver", add}});
   c.plainSource = MakeClass("TestPlainSource", {}, {{"addActionNotificationReceiver", add}});
+  c.notifier = MakeClass("TestDataNotifier", {c.dataNotifier},
+                         {{"addDataNotificationReceiver", reinterpret_cast<void*>(AddDataReceiver)},
+                          {"removeDataNotificationReceiver", reinterpret_cast<void*>(RemoveDataReceiver)}});
   return c;
 }
 

@@ -32,6 +32,7 @@ struct BindingClasses {
   RuntimeClass* emptyReceiver;     // lists actionNotificationReceiver without a PerformAction
   RuntimeClass* source;            // an actionSource keeping its receivers in its own list
   RuntimeClass* plainSource;       // addActionNotificationReceiver without the interface
+  RuntimeClass* notifier;          // a dataNotifier that keeps the receivers it is given
 };
 const BindingClasses& TheBindingClasses();
 

@@ -205,6 +205,7 @@ void ScriptEditEvents(RuntimeClass* cls) {
   SetHandler(cls, "EnableMenuItems", reinterpret_cast<void*>(OnSelection<kEnableMenuItems>));
   SetHandler(cls, "ValidationError", reinterpret_cast<void*>(OnValidationError));
   SetHandler(cls, "KeyDown", reinterpret_cast<void*>(OnKeyDown));
+  SetHandler(cls, "DropObject", reinterpret_cast<void*>(OnDropObject));
 }
 
 void ScriptControlEvents(RuntimeClass* cls) {

@@ -66,7 +66,7 @@ struct ViewScript {
   std::function<void(RuntimeObject* object, RuntimeObject* graphics, RuntimeObject* areas)> paint;
   std::function<void(RuntimeObject* button)> action;
   std::function<uint8_t(RuntimeObject* object)> dragAnswer;
-  // A test canvas's DropObject, logged "<Name> DropObject".
+  // A test canvas's or edit control's DropObject, logged "<Name> DropObject".
   std::function<void(RuntimeObject* canvas, RuntimeObject* item)> dropObject;
   // A test item's Action, logged "<Text> Action"; answers handled.
   std::function<bool(RuntimeObject* item)> itemAction;

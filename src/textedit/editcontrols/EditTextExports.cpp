@@ -64,7 +64,9 @@ QV_EXPORT void editSetTextAndStyle(RuntimeObject* control, StringRecord* text, S
 QV_EXPORT void editAppendText(RuntimeObject* control, StringRecord* text) {
   RichEditPane* pane = EditPaneOf(control);
   if (!pane || !text) return;
-  int32_t length = pane->TextLength(), selStart = pane->SelStart(), selLength = pane->SelLength();
+  // Counted in the control's positions, as the selection is: a line end
+  // counted twice would trim too much from the start.
+  int32_t length = pane->PositionCount(), selStart = pane->SelStart(), selLength = pane->SelLength();
   int32_t scroll = pane->ScrollPosition();
   int32_t lastLineStart = pane->CharPosAtLineNum(pane->LineNumAtCharPos(length));
   bool atEnd = pane->CharPosAtXY(2, pane->Height()) >= lastLineStart;

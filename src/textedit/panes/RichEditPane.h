@@ -50,6 +50,9 @@ class RichEditPane : public TextControlBase {
   // Text (RichEditText.cpp).
   MORVstring GetText(TextEncodingCode encoding) override;
   int32_t TextLength() override;
+  // The control's own characters, a line end counting once as the control
+  // keeps it (TextLength counts it twice).
+  int32_t PositionCount();
   void SetCueText(const MORVstring& text) override;
   void SetText(const MORVstring& text) override;
   void SetSelection(int32_t start, int32_t end) override;
@@ -164,7 +167,6 @@ class RichEditPane : public TextControlBase {
   void WatchSelection();
   void ApplyLineSpacing();
   // Style data: positions are the control's own characters.
-  int32_t PositionCount();
   CharacterStyle CharacterStyleAt(int32_t position);
   void ApplyCharacterStyle(int32_t position, const CharacterStyle& style);
   // The character format of the selection, its mask saying what is uniform.

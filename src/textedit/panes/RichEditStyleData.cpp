@@ -82,12 +82,6 @@ TextEncodingCode StyleDataEncoding() {
 
 }  // namespace
 
-// The control's own characters, a line end counting once.
-int32_t RichEditPane::PositionCount() {
-  GETTEXTLENGTHEX ask = {GTL_PRECISE | GTL_NUMCHARS, 1200};
-  return static_cast<int32_t>(SendMessageW(Window(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&ask), 0));
-}
-
 CharacterStyle RichEditPane::CharacterStyleAt(int32_t position) {
   SetSelection(position, position + 1);
   CHARFORMATA format = NarrowFormat(0);

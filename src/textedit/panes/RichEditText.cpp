@@ -65,6 +65,12 @@ int32_t RichEditPane::TextLength() {
   return static_cast<int32_t>(SendMessageW(Window(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&ask), 0));
 }
 
+int32_t RichEditPane::PositionCount() {
+  if (!rich_) return GetWindowTextLengthW(Window());
+  GETTEXTLENGTHEX ask = {GTL_PRECISE | GTL_NUMCHARS, kUtf16CodePage};
+  return static_cast<int32_t>(SendMessageW(Window(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&ask), 0));
+}
+
 void RichEditPane::SetCueText(const MORVstring& text) {
   if (rich_) return;
   std::wstring units = UnitsOf(text);
