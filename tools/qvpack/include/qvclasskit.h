@@ -96,7 +96,8 @@ struct Subclass {
  * four, and the view classes "Window", "ContainerControl", "Control",
  * "RectControl", "Canvas", "PushButton" (the last two making their panes;
  * the push button an "actionSource"), "DataControl" with its nine events and
- * its pane, "DataControlAction" (an "actionNotificationReceiver"), the five
+ * its pane, "EditField", "TextField" and "TextArea" with their eight events
+ * and panes, "DataControlAction" (an "actionNotificationReceiver"), the five
  * binding interfaces,
  * "Picture", "Graphics", "PrinterSetup", "RGBSurface", the vector shapes ("Object2D",
  * "RectShape", "RoundRectShape", "OvalShape", "ArcShape", "PixmapShape",

@@ -40,6 +40,10 @@ void EmbeddedWindowControlInitializer(RuntimeObject* host);
 void EmbeddedWindowControlFinalizer(RuntimeObject* host);
 void PushButtonCreatePane(RuntimeObject* button);
 void PushButtonDestructor(RuntimeObject* button);
+void EditCreatePane(RuntimeObject* control);
+void TextAreaCreatePane(RuntimeObject* control);
+void TextFieldCreatePane(RuntimeObject* control);
+void RuntimeEditDestructor(RuntimeObject* control);
 void DataControlConstructor(RuntimeObject* dataControl);
 void DataControlDestructor(RuntimeObject* dataControl);
 void DataControlCreatePane(RuntimeObject* dataControl);
@@ -188,6 +192,11 @@ const Handler kScrollBarHandlers[] = {QVKIT_ON("CreatePane", ScrollBarCreatePane
 const Handler kSliderHandlers[] = {QVKIT_ON("CreatePane", SliderCreatePane)};
 const char* const kProgressBarEvents[] = {"MouseDown", "MouseDrag", "MouseUp"};
 const Handler kProgressBarHandlers[] = {QVKIT_ON("CreatePane", ProgressBarCreatePane)};
+const char* const kEditEvents[] = {"GotFocus", "LostFocus", "MouseDown", "MouseUp", "SelChange", "TextChange",
+                                   "EnableMenuItems", "ValidationError"};
+const Handler kEditFieldHandlers[] = {QVKIT_ON("CreatePane", EditCreatePane)};
+const Handler kTextAreaHandlers[] = {QVKIT_ON("CreatePane", TextAreaCreatePane)};
+const Handler kTextFieldHandlers[] = {QVKIT_ON("CreatePane", TextFieldCreatePane)};
 const char* const kDataControlEvents[] = {"MoveNext", "MovePrevious", "MoveFirst", "MoveLast", "Reposition",
                                           "Validate", "Insert",   "Update",       "Delete"};
 const Handler kDataControlHandlers[] = {QVKIT_ON("CreatePane", DataControlCreatePane)};
@@ -280,6 +289,12 @@ const FrameworkRow kFrameworkRows[] = {
     {"PushButton", "RectControl", &kPushButtonSize, kPushButtonEvents, 5,
      nullptr, PushButtonDestructor, nullptr, 0, kPushButtonHandlers, 1, &kPushButtonMembers,
      &kPushButtonSourceInterface},
+    {"EditField", "RectControl", &kEditSize, kEditEvents, 8, nullptr, RuntimeEditDestructor, nullptr, 0,
+     kEditFieldHandlers, 1, &kEditMembers},
+    {"TextField", "RectControl", &kEditSize, kEditEvents, 8, nullptr, RuntimeEditDestructor, nullptr, 0,
+     kTextFieldHandlers, 1, &kEditMembers},
+    {"TextArea", "RectControl", &kEditSize, kEditEvents, 8, nullptr, RuntimeEditDestructor, nullptr, 0,
+     kTextAreaHandlers, 1, &kEditMembers},
     {"DataControl", "RectControl", &kDataControlSize, kDataControlEvents, 9, DataControlConstructor,
      DataControlDestructor, nullptr, 0, kDataControlHandlers, 1, &kDataControlMembers},
     {"DataControlAction", nullptr, &kDataControlActionSize, nullptr, 0, nullptr, DataControlActionDestructor,

@@ -55,6 +55,11 @@ extern const MemberTable kClipboardMembers, kDragItemMembers;
 extern const uint32_t kRectSize;
 extern const MemberTable kWindowMembers, kControlMembers, kRectControlMembers, kCanvasMembers, kRectMembers;
 
+// The edit control classes "EditField", "TextField" and "TextArea"
+// (EditClasses.cpp).
+extern const uint32_t kEditSize;
+extern const MemberTable kEditMembers;
+
 }  // namespace qvkit
 
 #endif
