@@ -12,6 +12,9 @@
 #include "controls/canvas/Canvas.h"
 #include "controls/control/Control.h"
 #include "controls/control/ControlProperties.h"
+#include "controls/labels/LabelExports.h"
+#include "controls/labels/LabelFields.h"
+#include "controls/panes/SubPane.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/surfaces/DrawableBitmap.h"
 #include "view_support.h"
@@ -19,8 +22,11 @@
 // The canvas's paint road and mass-property input: a paint of an 800 x 600
 // double-buffered canvas with an empty Paint handler against a BitBlt of an
 // 800 x 600 DIB to the same window (one buffer made for all), and 20
-// mass-property records against the 20 setter calls they make. The window
-// stays hidden and is painted by a WM_PAINT sent straight to the canvas.
+// mass-property records against the 20 setter calls they make, and a paint of
+// an opaque 300 x 20 label (its buffer filled, the caption drawn, the buffer
+// put on its window) against filling a 300 x 20 DIB and DrawTextW of the
+// caption in the same font into it. The window stays hidden and is painted
+// by a WM_PAINT sent straight to the canvas or the label.
 namespace {
 
 constexpr int32_t kWidth = 800, kHeight = 600;
@@ -29,8 +35,24 @@ void EmptyPaint(RuntimeObject*, RuntimeObject*, RuntimeObject*) {}
 
 void Layout(RuntimeObject* window) { WindowFieldsOf(window)->bounds = MakeRect16(50, 50, 50 + kHeight, 50 + kWidth); }
 
+constexpr int32_t kLabelWidth = 300, kLabelHeight = 20;
+constexpr wchar_t kCaption[] = L"Customer name and address:";
+
 RuntimeClass* gCanvasClass;
 RuntimeObject* gCanvas;
+RuntimeClass* gLabelClass;
+RuntimeObject* gLabel;
+
+void AddLabel(RuntimeObject* window) {
+  gLabel = RuntimeNewObject(gLabelClass);
+  ControlFields* fields = ControlFieldsOf(gLabel);
+  fields->bounds = MakeRect16(0, 0, kLabelHeight, kLabelWidth);
+  fields->visible = fields->enabled = 1;
+  staticCaptionSetter(gLabel, 0, MORVstring("Customer name and address:", kEncodingASCII).Record());
+  staticTextFontSetter(gLabel, MORVstring("Arial", kEncodingASCII).Record());
+  staticTextSizeSetter(gLabel, 0, 12.0f);
+  WindowAddControl(window, MORVstring("Label", kEncodingASCII).Record(), gLabel);
+}
 
 void CreateControls(RuntimeObject* window) {
   gCanvas = RuntimeNewObject(gCanvasClass);
@@ -39,6 +61,7 @@ void CreateControls(RuntimeObject* window) {
   fields->visible = fields->enabled = 1;
   CanvasDoubleBufferSetter(gCanvas, 0, 1);
   WindowAddControl(window, MORVstring("Canvas", kEncodingASCII).Record(), gCanvas);
+  AddLabel(window);
 }
 
 // The setters that the records name, in the table a compiled class has.
@@ -89,6 +112,10 @@ RuntimeClass* ControlClasses() {
     SetBenchHandler(canvas, "CreatePane", reinterpret_cast<void*>(CanvasCreatePane));
     SetBenchHandler(canvas, "Paint", reinterpret_cast<void*>(EmptyPaint));
     gCanvasClass = canvas;
+    gLabelClass = MakeBenchClass("Label", rect, {"AcceleratorKey", "MouseDown", "MouseDrag", "MouseUp"},
+                                 control->size + sizeof(LabelFields));
+    gLabelClass->destructor = StaticTextDestructor;
+    SetBenchHandler(gLabelClass, "CreatePane", reinterpret_cast<void*>(StaticTextCreatePane));
     RuntimeClass* made = MakeBenchClass("BenchWindow", base, {}, base->size);
     SetBenchHandler(made, "Layout", reinterpret_cast<void*>(Layout));
     SetBenchHandler(made, "CreateControls", reinterpret_cast<void*>(CreateControls));
@@ -107,6 +134,7 @@ struct OpenCanvas {
   ~OpenCanvas() {
     RuntimeCloseWindow(window);
     RuntimeUnlockObject(gCanvas);
+    RuntimeUnlockObject(gLabel);
     RuntimeUnlockObject(window);
   }
   RuntimeObject* window;
@@ -176,5 +204,33 @@ void BM_TwentyMassPropertyRecords(benchmark::State& state) {
   for (auto _ : state) RuntimeMassPropertySetter(gCanvas, data.Record());
 }
 BENCHMARK(BM_TwentyMassPropertyRecords);
+
+void BM_DrawTextIntoADibBaseline(benchmark::State& state) {
+  DrawableBitmap image(32, PackPoint(0, 0), PackPoint(kLabelHeight, kLabelWidth));
+  bool mustRelease = false;
+  HDC dc = image.AcquireDC(&mustRelease);
+  HFONT font = CreateFontW(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+  HGDIOBJ old = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  RECT all = {0, 0, kLabelWidth, kLabelHeight};
+  for (auto _ : state) {
+    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    DrawTextW(dc, kCaption, -1, &all, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+  }
+  SelectObject(dc, old);
+  DeleteObject(font);
+  image.ReleaseDC(mustRelease);
+}
+BENCHMARK(BM_DrawTextIntoADibBaseline)->Iterations(1000);
+
+void BM_PaintAnOpaqueLabel(benchmark::State& state) {
+  OpenCanvas open;
+  HWND label = ControlPane(gLabel)->Window();
+  for (auto _ : state) {
+    ::InvalidateRect(label, nullptr, FALSE);
+    SendMessageW(label, WM_PAINT, 0, 0);
+  }
+}
+BENCHMARK(BM_PaintAnOpaqueLabel)->Iterations(1000);
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "controls/control/Control.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
+#include "controls/labels/LabelExports.h"
+#include "controls/labels/LabelFields.h"
 #include "controls/values/ProgressBarPane.h"
 #include "controls/values/ScrollerExports.h"
 #include "controls/values/ValueControlFields.h"
@@ -32,6 +34,7 @@ uint8_t OnMouseDown(RuntimeObject* control, int32_t x, int32_t y) {
 void OnMouseDrag(RuntimeObject* control, int32_t x, int32_t y) { Log(control, "MouseDrag " + Point(x, y)); }
 void OnMouseUp(RuntimeObject* control, int32_t x, int32_t y) { Log(control, "MouseUp " + Point(x, y)); }
 void OnGotFocus(RuntimeObject* control) { Log(control, "GotFocus"); }
+void OnAcceleratorKey(RuntimeObject* control) { Log(control, "AcceleratorKey"); }
 void OnLostFocus(RuntimeObject* control) { Log(control, "LostFocus"); }
 
 RuntimeClass* NewClass(const char* name, RuntimeClass* base, std::initializer_list<const char*> events,
@@ -88,6 +91,12 @@ KindClasses MakeKindClasses() {
                            controlSize + sizeof(ProgressBarFields));
   SetHandler(c.progressBar, "CreatePane", KIND_FN(ProgressBarCreatePane));
   c.logProgressBar = LoggingMouse("LogProgressBar", c.progressBar);
+  c.label = NewClass("Label", views.rectControl, {"AcceleratorKey", "MouseDown", "MouseDrag", "MouseUp"},
+                     controlSize + sizeof(LabelFields));
+  c.label->destructor = StaticTextDestructor;
+  SetHandler(c.label, "CreatePane", KIND_FN(StaticTextCreatePane));
+  c.logLabel = LoggingMouse("LogLabel", c.label);
+  SetHandler(c.logLabel, "AcceleratorKey", KIND_FN(OnAcceleratorKey));
   return c;
 }
 

@@ -23,6 +23,8 @@ struct KindClasses {
   RuntimeClass* logSlider;
   RuntimeClass* progressBar;
   RuntimeClass* logProgressBar;
+  RuntimeClass* label;
+  RuntimeClass* logLabel;  // AcceleratorKey and the mouse events logged
 };
 const KindClasses& TheKindClasses();
 

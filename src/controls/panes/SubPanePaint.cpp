@@ -8,6 +8,7 @@
 #include "app/windows/WindowPane.h"
 #include "controls/panes/SavedClip.h"
 #include "controls/panes/SubPane.h"
+#include "controls/panes/TabPageBackground.h"
 #include "controls/styles/PlatformTraits.h"
 #include "controls/styles/UxThemeBinding.h"
 #include "core/exceptions/Assert.h"
@@ -26,26 +27,10 @@ HBRUSH NewControlBrush(HDC dc, uint32_t colorRef) {
   return gControlBrush;
 }
 
-// The tab panel's themed page behind a native child: drawn by the parent
-// itself for a direct child, else the page part over the panel's page
-// below its tabs; the child draws on it through a hollow brush.
+// The tab panel's themed page behind a native child, which draws on it
+// through a hollow brush.
 HBRUSH ThemedTabPageBrush(SubPane* pane, HDC dc) {
-  SubPane* tabs = pane->GetParent();
-  while (tabs && !tabs->IsTabPanel()) tabs = tabs->GetParent();
-  if (!QV_CHECK_TEXT(tabs, "tabpanel")) return nullptr;
-  if (tabs == pane->GetParent()) {
-    DrawThemeParentBackgroundOrOne(pane->Window(), dc);
-    return static_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
-  }
-  const UxThemeBinding& ux = UxTheme();
-  if (HTHEME theme = ux.openThemeData ? ux.openThemeData(tabs->Window(), L"Tab") : nullptr) {
-    SIZE item = {};
-    GetThemePartSizeOrOne(theme, dc, &item);
-    int32_t left = tabs->Left() - pane->Left(), top = tabs->Top() - pane->Top();
-    RECT page = {left, top + item.cy + 2, left + tabs->Width(), top + tabs->Height()};
-    if (ux.drawThemeBackground) ux.drawThemeBackground(theme, dc, TABP_PANE, 1, &page, nullptr);
-    CloseThemeDataOrOne(theme);
-  }
+  DrawTabPageBehind(pane, dc);
   return static_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
 }
 
@@ -72,6 +57,26 @@ void ShiftSubtree(SubPane* pane, int32_t dx, int32_t dy, void (*store)(SubPane*,
 }
 
 }  // namespace
+
+void DrawTabPageBehind(SubPane* pane, HDC dc) {
+  SubPane* tabs = pane->GetParent();
+  while (tabs && !tabs->IsTabPanel()) tabs = tabs->GetParent();
+  if (!QV_CHECK_TEXT(tabs, "tabpanel")) return;
+  if (tabs == pane->GetParent()) {
+    DrawThemeParentBackgroundOrOne(pane->Window(), dc);
+    return;
+  }
+  const UxThemeBinding& ux = UxTheme();
+  HTHEME theme = ux.openThemeData ? ux.openThemeData(tabs->Window(), L"Tab") : nullptr;
+  if (!theme) return;
+  SIZE item = {};
+  GetThemePartSizeOrOne(theme, dc, &item);
+  POINT origin = {0, 0};
+  MapWindowPoints(tabs->Window(), pane->Window(), &origin, 1);
+  RECT page = {origin.x, origin.y + item.cy + 2, origin.x + tabs->Width(), origin.y + tabs->Height()};
+  if (ux.drawThemeBackground) ux.drawThemeBackground(theme, dc, TABP_PANE, 1, &page, nullptr);
+  CloseThemeDataOrOne(theme);
+}
 
 void SubPane::Validate() { ValidateRect(Bounds()); }
 

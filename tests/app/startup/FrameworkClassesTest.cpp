@@ -17,6 +17,7 @@
 #include "controls/canvas/Canvas.h"
 #include "controls/control/ControlFields.h"
 #include "controls/buttons/PushButton.h"
+#include "controls/labels/LabelPane.h"
 #include "controls/panels/GroupBox.h"
 #include "controls/panels/PagePanel.h"
 #include "controls/panels/TabPanel.h"
@@ -85,7 +86,7 @@ const BoundRow kBoundRows[] = {
     {"RoundRectangle", RoundRectangleClassRef},
     {"ScrollBar", ScrollBarClassRef},
     {"Slider", SliderClassRef},
-    {"Label", nullptr},
+    {"Label", LabelClassRef},
     {"TabPanel", TabPanelClassRef},
     {"Toolbar", ToolbarClassRef},
     {"ToolButton", ToolButtonClassRef},

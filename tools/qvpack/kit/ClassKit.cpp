@@ -104,6 +104,8 @@ void scrollBarDestructor(RuntimeObject* control);
 void ProgressBarCreatePane(RuntimeObject* control);
 void PrinterSetupConstructor(RuntimeObject* setup);
 void PrinterSetupDestructor(RuntimeObject* setup);
+void StaticTextCreatePane(RuntimeObject* label);
+void StaticTextDestructor(RuntimeObject* label);
 }
 
 namespace qvkit {
@@ -127,7 +129,7 @@ extern const uint32_t kOLEObjectSize, kOLEContainerSize, kMoviePlayerSize, kMovi
     kVariantBoxSize;
 extern const MemberTable kInt32BoxMembers, kDoubleBoxMembers, kBooleanBoxMembers, kStringBoxMembers;
 // The value and list controls' (ValueListClasses.cpp).
-extern const uint32_t kScrollerSize, kProgressBarSize;
+extern const uint32_t kScrollerSize, kProgressBarSize, kLabelSize;
 
 namespace {
 
@@ -197,6 +199,8 @@ const char* const kEditEvents[] = {"GotFocus", "LostFocus", "MouseDown", "MouseU
 const Handler kEditFieldHandlers[] = {QVKIT_ON("CreatePane", EditCreatePane)};
 const Handler kTextAreaHandlers[] = {QVKIT_ON("CreatePane", TextAreaCreatePane)};
 const Handler kTextFieldHandlers[] = {QVKIT_ON("CreatePane", TextFieldCreatePane)};
+const char* const kLabelEvents[] = {"AcceleratorKey", "MouseDown", "MouseDrag", "MouseUp"};
+const Handler kLabelHandlers[] = {QVKIT_ON("CreatePane", StaticTextCreatePane)};
 const char* const kDataControlEvents[] = {"MoveNext", "MovePrevious", "MoveFirst", "MoveLast", "Reposition",
                                           "Validate", "Insert",   "Update",       "Delete"};
 const Handler kDataControlHandlers[] = {QVKIT_ON("CreatePane", DataControlCreatePane)};
@@ -373,6 +377,8 @@ const FrameworkRow kFrameworkRows[] = {
      kSliderHandlers, 1},
     {"ProgressBar", "RectControl", &kProgressBarSize, kProgressBarEvents, 3, nullptr, nullptr, nullptr, 0,
      kProgressBarHandlers, 1},
+    {"Label", "RectControl", &kLabelSize, kLabelEvents, 4, nullptr, StaticTextDestructor, nullptr, 0,
+     kLabelHandlers, 1},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 

@@ -1,7 +1,8 @@
-// The sizes of the kit's scroll bar, slider and progress bar, from the
-// library's own layouts.
+// The sizes of the kit's scroll bar, slider, progress bar and label, from
+// the library's own layouts.
 #include <cstdint>
 
+#include "controls/labels/LabelFields.h"
 #include "controls/values/ValueControlFields.h"
 
 namespace qvkit {
@@ -9,5 +10,6 @@ namespace qvkit {
 constexpr uint32_t kControlBytes = sizeof(RuntimeObject) + sizeof(ControlFields);
 extern const uint32_t kScrollerSize = kControlBytes + sizeof(ScrollerFields);
 extern const uint32_t kProgressBarSize = kControlBytes + sizeof(ProgressBarFields);
+extern const uint32_t kLabelSize = kControlBytes + sizeof(LabelFields);
 
 }  // namespace qvkit
