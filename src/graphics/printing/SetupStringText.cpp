@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -81,10 +82,11 @@ void WritePrintGroup(const SetupStringContent& c, LineWriter& out) {
 
 // --- Reading ---
 
-bool SameKey(SetupBytes key, const char* name) {
-  size_t length = std::strlen(name);
-  if (key.size != length) return false;
-  for (size_t i = 0; i < length; ++i) {
+// Keys are matched without regard to ASCII case; names carry their length,
+// so most keys are told apart by it alone.
+bool SameKey(SetupBytes key, std::string_view name) {
+  if (key.size != name.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
     uint8_t a = key.data[i], b = static_cast<uint8_t>(name[i]);
     if (a >= 'A' && a <= 'Z') a = static_cast<uint8_t>(a + ('a' - 'A'));
     if (b >= 'A' && b <= 'Z') b = static_cast<uint8_t>(b + ('a' - 'A'));
@@ -201,7 +203,7 @@ void DropUnfitDevMode(SetupDevMode* devMode) {
 }
 
 struct NumberKey {
-  const char* key;
+  std::string_view key;
   SetupNumber SetupStringValues::*field;
 };
 
