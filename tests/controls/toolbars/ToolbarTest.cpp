@@ -175,7 +175,8 @@ TEST_F(ToolbarTest, ADropDownOpensItsMenuBelowTheButtonAndChoosingNothingFiresNo
   ClientToScreen(native, &below);
   EXPECT_EQ(gMenuSeen.place.top, below.y);
   EXPECT_EQ(gMenuSeen.place.left, below.x);
-  EXPECT_EQ(LogText(), "");
+  // The menu's own loop may deactivate the window; the bar fires nothing.
+  for (const std::string& line : Script().log) EXPECT_NE(line.rfind("Bar ", 0), 0u) << line;
 }
 
 TEST_F(ToolbarTest, ASecondIconOfAnotherSizeIsStretchedToTheFirst) {
