@@ -97,9 +97,7 @@ MessageDialogPane::MessageDialogPane(MessageDialog* dialog, int32_t frameType)
       ControlListener(nullptr),
       dialog_(dialog) {}
 
-MessageDialogPane::~MessageDialogPane() {
-  if (buttonHandle_) ReleaseFontHandle(buttonHandle_);
-}
+MessageDialogPane::~MessageDialogPane() = default;
 
 void MessageDialogPane::LayOut() {
   for (int32_t b = kActionButton; b <= kAlternateButton; ++b) {
@@ -132,15 +130,12 @@ void MessageDialogPane::AddTextForReaders() {
 }
 
 void MessageDialogPane::MakeButtons(const DialogLayout& layout) {
-  buttonHandle_ = AcquireFontHandle(&Fonts().buttons);
   const bool visible[3] = {true, dialog_->cancelVisible != 0, dialog_->alternateVisible != 0};
   for (int32_t b = kActionButton; b <= kAlternateButton; ++b) {
     if (!visible[b]) continue;
     const Rect16& r = layout.buttons[b];
-    buttons_[b] = NewPushButtonPane(this, this, 0, *CaptionField(dialog_, static_cast<DialogButton>(b)),
+    buttons_[b] = NewPushButtonPane(this, this, Fonts().buttons, 0, *CaptionField(dialog_, static_cast<DialogButton>(b)),
                                     PackPoint(r.top, r.left), PackPoint(r.bottom, r.right));
-    if (HWND native = buttons_[b] ? buttons_[b]->GetNativeHandle() : nullptr)
-      SendMessageW(native, WM_SETFONT, reinterpret_cast<WPARAM>(buttonHandle_), FALSE);
   }
 }
 

@@ -36,7 +36,6 @@ class MessageDialogPane : public WindowPane, private ControlListener {
 
   MessageDialog* dialog_;
   PushButtonPane* buttons_[3] = {};
-  HFONT buttonHandle_ = nullptr;
   Rect16 messageRect_ = {};
   Rect16 explanationRect_ = {};
   int32_t result_ = kRoleUnknown;

@@ -40,10 +40,13 @@ ClassRef* PushButtonClassRef() {
   return BindFrameworkClassRef(&gPushButtonClass, "PushButton", gPushButtonEvents);
 }
 
-PushButtonNative::PushButtonNative(ControlListener* listener, SubPane* wrapper, int32_t panelIndex,
-                                   const MORVstring& caption, PackedPoint topLeft, PackedPoint bottomRight)
-    : ButtonNative(listener, wrapper, panelIndex, caption, BS_PUSHBUTTON, topLeft, bottomRight) {}
+PushButtonNative::PushButtonNative(ControlListener* listener, const TextStyle& style, SubPane* wrapper,
+                                   int32_t panelIndex, const MORVstring& caption, PackedPoint topLeft,
+                                   PackedPoint bottomRight)
+    : ButtonNative(listener, style, wrapper, panelIndex, caption, BS_PUSHBUTTON, topLeft, bottomRight) {}
 
+// A taken press also captures the mouse: the window, not the button, then
+// hears of its release.
 bool PushButtonNative::MouseDown(int32_t x, int32_t y, uint16_t modifiers) {
   if (!IsEnabled()) return false;
   bool taken = false;
@@ -52,37 +55,7 @@ bool PushButtonNative::MouseDown(int32_t x, int32_t y, uint16_t modifiers) {
     taken = AskMouseDown(x, y);
     if (UnlockChain()) return false;
   }
-  mouseTaken_ = taken;
-  return taken || Win32Control::MouseDown(x, y, modifiers);
-}
-
-// The release of a taken press goes to MouseUp, whose answer inside the
-// button keeps the press taken. The handler may close the window: then
-// nothing more is done.
-LRESULT PushButtonNative::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (IsButtonUp(message)) {
-    bool taken = false;
-    if (Listener() && mouseTaken_) {
-      LockChain();
-      taken = TellButtonUp(lParam);
-      if (UnlockChain()) return 0;
-    }
-    mouseTaken_ = taken;
-  }
-  return Win32Control::HandleMessage(message, wParam, lParam);
-}
-
-// The owner is locked on its own: a native's parent is its owner's parent.
-bool PushButtonNative::LockChain() {
-  if (Owner()) Owner()->Lock();
-  if (Closing()) return true;
-  return SubPane::LockChain();
-}
-
-bool PushButtonNative::UnlockChain() {
-  bool closing = Closing();
-  if (Owner() && Owner()->Release()) return true;
-  return closing || SubPane::UnlockChain();
+  return TakePress(taken, x, y, modifiers);
 }
 
 void PushButtonNative::SetDefaultButton(SubPane* button) {
@@ -134,17 +107,14 @@ bool PushButtonNative::FireAction() {
 // handler closed the button.
 bool PushButtonNative::OnCommand(uint16_t notifyCode, uint16_t, LPARAM) {
   if (notifyCode != BN_CLICKED) return false;
-  if (!Listener() || mouseTaken_) {
-    mouseTaken_ = false;
-    return false;
-  }
+  if (!Listener() || TakeSwallowedClick()) return false;
   return FireAction();
 }
 
-PushButtonPane::PushButtonPane(ControlListener* listener, SubPane* parent, int32_t panelIndex,
+PushButtonPane::PushButtonPane(ControlListener* listener, SubPane* parent, const TextStyle& style, int32_t panelIndex,
                                const MORVstring& caption, PackedPoint topLeft, PackedPoint bottomRight)
     : ButtonPane(parent, panelIndex, 0, topLeft, bottomRight), listener_(listener) {
-  AdoptNative(new (std::nothrow) PushButtonNative(listener, this, panelIndex, caption, topLeft, bottomRight));
+  AdoptNative(new (std::nothrow) PushButtonNative(listener, style, this, panelIndex, caption, topLeft, bottomRight));
 }
 
 void PushButtonPane::SetDefault(bool isDefault) {
@@ -164,9 +134,10 @@ bool PushButtonPane::PressButton() {
   return inner != this && inner->PressButton();
 }
 
-PushButtonPane* NewPushButtonPane(ControlListener* listener, SubPane* parent, int32_t panelIndex,
-                                  const MORVstring& caption, PackedPoint topLeft, PackedPoint bottomRight) {
-  return new (std::nothrow) PushButtonPane(listener, parent, panelIndex, caption, topLeft, bottomRight);
+PushButtonPane* NewPushButtonPane(ControlListener* listener, SubPane* parent, const TextStyle& style,
+                                  int32_t panelIndex, const MORVstring& caption, PackedPoint topLeft,
+                                  PackedPoint bottomRight) {
+  return new (std::nothrow) PushButtonPane(listener, parent, style, panelIndex, caption, topLeft, bottomRight);
 }
 
 namespace {

@@ -3,20 +3,18 @@
 #include <cstdint>
 
 #include "controls/buttons/ButtonNative.h"
+#include "controls/buttons/ButtonStyleExports.h"
 #include "core/Export.h"
 #include "core/objects/ClassRef.h"
 
 // The Windows push button inside a push button's wrapper pane.
 class PushButtonNative : public ButtonNative {
  public:
-  PushButtonNative(ControlListener* listener, SubPane* wrapper, int32_t panelIndex, const MORVstring& caption,
-                   PackedPoint topLeft, PackedPoint bottomRight);
+  PushButtonNative(ControlListener* listener, const TextStyle& style, SubPane* wrapper, int32_t panelIndex,
+                   const MORVstring& caption, PackedPoint topLeft, PackedPoint bottomRight);
 
   // A press that MouseDown takes never reaches the Windows button.
   bool MouseDown(int32_t x, int32_t y, uint16_t modifiers) override;
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  bool LockChain() override;
-  bool UnlockChain() override;
   void SetDefaultButton(SubPane* button) override;
   void GotFocus() override;
   void LostFocus() override;
@@ -25,27 +23,28 @@ class PushButtonNative : public ButtonNative {
   SubPane* FindCancelButton() override;
   bool PressButton() override;
   bool OnCommand(uint16_t notifyCode, uint16_t id, LPARAM lParam) override;
+  // The themed or classic push-button frame, its caption centred.
+  void DrawNativeInto(GraphicsPort* port) override;
 
   void SetDefault(bool isDefault);
   void SetCancel(bool isCancel) { isCancel_ = isCancel; }
-  bool MouseTaken() const { return mouseTaken_; }
 
  private:
   // Fires the listener's Action under a lock of the chain; true when the
   // handler closed the button meanwhile.
   bool FireAction();
 
+
   bool isDefault_ = false;
   bool isCancel_ = false;
-  bool mouseTaken_ = false;
 };
 
 // The wrapper pane of a push button: a "QV_Pane" window holding the native
 // button.
 class PushButtonPane : public ButtonPane {
  public:
-  PushButtonPane(ControlListener* listener, SubPane* parent, int32_t panelIndex, const MORVstring& caption,
-                 PackedPoint topLeft, PackedPoint bottomRight);
+  PushButtonPane(ControlListener* listener, SubPane* parent, const TextStyle& style, int32_t panelIndex,
+                 const MORVstring& caption, PackedPoint topLeft, PackedPoint bottomRight);
 
   virtual void SetDefault(bool isDefault);
   virtual void SetCancel(bool isCancel);
@@ -64,8 +63,9 @@ class PushButtonPane : public ButtonPane {
 
 // A push-button pane whose presses reach the listener; it can be made the
 // default and the cancel button.
-PushButtonPane* NewPushButtonPane(ControlListener* listener, SubPane* parent, int32_t panelIndex,
-                                  const MORVstring& caption, PackedPoint topLeft, PackedPoint bottomRight);
+PushButtonPane* NewPushButtonPane(ControlListener* listener, SubPane* parent, const TextStyle& style,
+                                  int32_t panelIndex, const MORVstring& caption, PackedPoint topLeft,
+                                  PackedPoint bottomRight);
 
 ClassRef* PushButtonClassRef();
 // The control's listener, made by CreatePane: its Action tells the action
@@ -86,3 +86,5 @@ QV_EXPORT void pushButtonPush(RuntimeObject* button);
 // Its action receivers, told before its Action event.
 QV_EXPORT void pbAddActionNotificationReceiver(RuntimeObject* button, RuntimeObject* receiver);
 QV_EXPORT void pbRemoveActionNotificationReceiver(RuntimeObject* button, RuntimeObject* receiver);
+QV_EXPORT StringRecord* pushButtonTextFontGetter(RuntimeObject* button);
+QV_BUTTON_STYLE_DECLARATIONS(pushButton, PushButton)

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <new>
 
+#include "controls/buttons/ButtonStyleExports.h"
 #include "controls/buttons/PushButton.h"
 #include "controls/control/Control.h"
+#include "controls/control/TextStyles.h"
 #include "core/events/SharedAccessors.h"
 #include "database/binding/NotificationReceivers.h"
 
@@ -13,6 +15,12 @@ namespace {
 constexpr uint32_t kOwn = kControlKindFields;
 
 PushButtonPane* PaneOf(RuntimeObject* button) { return static_cast<PushButtonPane*>(ControlPane(button)); }
+
+ControlTextStyle* StyleOf(RuntimeObject* button) { return &PushButtonFieldsOf(button)->style; }
+void ReapplyStyle(RuntimeObject* button) {
+  if (PushButtonPane* pane = PaneOf(button)) pane->SetTextStyle(TextStyleFromControl(*StyleOf(button)));
+}
+constexpr StyleTarget kStyle = {StyleOf, ReapplyStyle};
 
 }  // namespace
 
@@ -24,8 +32,9 @@ QV_EXPORT void PushButtonCreatePane(RuntimeObject* button) {
   own->listener = listener;
   SubPane* parent = ParentPaneOf(button);
   const Rect16& b = fields->bounds;
-  PushButtonPane* pane = NewPushButtonPane(listener, parent, fields->panelIndex, MORVstring(own->caption),
-                                           PackPoint(b.top, b.left), PackPoint(b.bottom, b.right));
+  PushButtonPane* pane = NewPushButtonPane(listener, parent, TextStyleFromControl(own->style), fields->panelIndex,
+                                           MORVstring(own->caption), PackPoint(b.top, b.left),
+                                           PackPoint(b.bottom, b.right));
   fields->pane = pane;
   if (!pane) return;
   if (parent) pane->SetParent(parent);
@@ -100,3 +109,9 @@ QV_EXPORT void pbAddActionNotificationReceiver(RuntimeObject* button, RuntimeObj
 QV_EXPORT void pbRemoveActionNotificationReceiver(RuntimeObject* button, RuntimeObject* receiver) {
   if (PushButtonFields* own = PushButtonFieldsOf(button)) NotificationReceiverListRemove(&own->actionReceivers, receiver);
 }
+
+QV_EXPORT StringRecord* pushButtonTextFontGetter(RuntimeObject* button) {
+  return StringGetter<FieldsAfterHeader, kOwn + offsetof(PushButtonFields, style.font)>(button);
+}
+
+QV_BUTTON_STYLE_EXPORTS(pushButton, PushButton, kOwn + offsetof(PushButtonFields, style), kStyle)

@@ -16,7 +16,9 @@
 #include "app/views/WindowFields.h"
 #include "controls/canvas/Canvas.h"
 #include "controls/control/ControlFields.h"
+#include "controls/buttons/CheckBox.h"
 #include "controls/buttons/PushButton.h"
+#include "controls/buttons/RadioButton.h"
 #include "controls/labels/LabelPane.h"
 #include "controls/panels/GroupBox.h"
 #include "controls/panels/PagePanel.h"
@@ -59,7 +61,7 @@ const BoundRow kBoundRows[] = {
     {"Timer", TimerClassRef},
     {"UDPSocket", UDPSocketClassRef},
     {"Canvas", CanvasClassRef},
-    {"CheckBox", nullptr},
+    {"CheckBox", CheckBoxClassRef},
     {"ComboBox", nullptr},
     {"ContainerControl", ContainerControlClassRef},
     {"Control", ControlClassRef},
@@ -80,7 +82,7 @@ const BoundRow kBoundRows[] = {
     {"ProgressBar", ProgressBarClassRef},
     {"PushButton", PushButtonClassRef},
     {"QuitMenuItem", QuitMenuItemClassRef},
-    {"RadioButton", nullptr},
+    {"RadioButton", RadioButtonClassRef},
     {"Rectangle", RectangleClassRef},
     {"RectControl", RectControlClassRef},
     {"RoundRectangle", RoundRectangleClassRef},

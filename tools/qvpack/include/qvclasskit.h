@@ -95,9 +95,12 @@ struct Subclass {
  * "Semaphore", "CriticalSection", "Mutex" and the exceptions of the last
  * four, and the view classes "Window", "ContainerControl", "Control",
  * "RectControl", "Canvas", "PushButton" (the last two making their panes;
- * the push button an "actionSource"), "DataControl" with its nine events and
- * its pane, "EditField", "TextField" and "TextArea" with their eight events
- * and panes, "DataControlAction" (an "actionNotificationReceiver"), the five
+ * the push button an "actionSource"), "CheckBox" (a "dataNotifier") and
+ * "RadioButton" making their panes, their action parts "Sys$CheckBoxAction"
+ * and "Sys$RadioButtonAction" ("actionSource"s), "DataControl" with its nine
+ * events and its pane, "EditField", "TextField" and "TextArea" with their
+ * eight events and panes, "DataControlAction" (an
+ * "actionNotificationReceiver"), the five
  * binding interfaces,
  * "Picture", "Graphics", "PrinterSetup", "RGBSurface", the vector shapes ("Object2D",
  * "RectShape", "RoundRectShape", "OvalShape", "ArcShape", "PixmapShape",

@@ -44,6 +44,12 @@ void EditCreatePane(RuntimeObject* control);
 void TextAreaCreatePane(RuntimeObject* control);
 void TextFieldCreatePane(RuntimeObject* control);
 void RuntimeEditDestructor(RuntimeObject* control);
+void CheckBoxCreatePane(RuntimeObject* box);
+void checkBoxDestructor(RuntimeObject* box);
+void checkBoxActionDestructor(RuntimeObject* part);
+void RadioCreatePane(RuntimeObject* radio);
+void radioDestructor(RuntimeObject* radio);
+void radioButtonActionDestructor(RuntimeObject* part);
 void DataControlConstructor(RuntimeObject* dataControl);
 void DataControlDestructor(RuntimeObject* dataControl);
 void DataControlCreatePane(RuntimeObject* dataControl);
@@ -182,6 +188,7 @@ const char* const kRectControlEvents[] = {
 const char* const kCanvasEvents[] = {"Paint",     "GotFocus",        "LostFocus",   "MouseDown",
                                      "MouseDrag", "MouseUp",         "EnableMenuItems",
                                      "DoubleClick", "Activate",      "Deactivate"};
+// The push button, the check box and the radio button.
 const char* const kPushButtonEvents[] = {"Action", "MouseDown", "MouseUp", "GotFocus", "LostFocus"};
 const char* const kMenuItemEvents[] = {"Action", "EnableMenu"};
 const char* const kStandardItemEvents[] = {"Action"};
@@ -201,6 +208,8 @@ const Handler kTextAreaHandlers[] = {QVKIT_ON("CreatePane", TextAreaCreatePane)}
 const Handler kTextFieldHandlers[] = {QVKIT_ON("CreatePane", TextFieldCreatePane)};
 const char* const kLabelEvents[] = {"AcceleratorKey", "MouseDown", "MouseDrag", "MouseUp"};
 const Handler kLabelHandlers[] = {QVKIT_ON("CreatePane", StaticTextCreatePane)};
+const Handler kCheckBoxHandlers[] = {QVKIT_ON("CreatePane", CheckBoxCreatePane)};
+const Handler kRadioButtonHandlers[] = {QVKIT_ON("CreatePane", RadioCreatePane)};
 const char* const kDataControlEvents[] = {"MoveNext", "MovePrevious", "MoveFirst", "MoveLast", "Reposition",
                                           "Validate", "Insert",   "Update",       "Delete"};
 const Handler kDataControlHandlers[] = {QVKIT_ON("CreatePane", DataControlCreatePane)};
@@ -299,6 +308,14 @@ const FrameworkRow kFrameworkRows[] = {
      kTextFieldHandlers, 1, &kEditMembers},
     {"TextArea", "RectControl", &kEditSize, kEditEvents, 8, nullptr, RuntimeEditDestructor, nullptr, 0,
      kTextAreaHandlers, 1, &kEditMembers},
+    {"CheckBox", "RectControl", &kCheckBoxSize, kPushButtonEvents, 5, nullptr, checkBoxDestructor, nullptr, 0,
+     kCheckBoxHandlers, 1, &kCheckBoxMembers, &kCheckBoxNotifierInterface},
+    {"RadioButton", "RectControl", &kRadioButtonSize, kPushButtonEvents, 5, nullptr, radioDestructor, nullptr, 0,
+     kRadioButtonHandlers, 1, &kRadioButtonMembers},
+    {"Sys$CheckBoxAction", nullptr, &kButtonActionSize, nullptr, 0, nullptr, checkBoxActionDestructor, nullptr, 0,
+     nullptr, 0, &kCheckBoxActionMembers, &kCheckBoxActionSourceInterface},
+    {"Sys$RadioButtonAction", nullptr, &kButtonActionSize, nullptr, 0, nullptr, radioButtonActionDestructor,
+     nullptr, 0, nullptr, 0, &kRadioButtonActionMembers, &kRadioButtonActionSourceInterface},
     {"DataControl", "RectControl", &kDataControlSize, kDataControlEvents, 9, DataControlConstructor,
      DataControlDestructor, nullptr, 0, kDataControlHandlers, 1, &kDataControlMembers},
     {"DataControlAction", nullptr, &kDataControlActionSize, nullptr, 0, nullptr, DataControlActionDestructor,

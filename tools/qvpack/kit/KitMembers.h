@@ -46,6 +46,12 @@ extern const uint32_t kDataControlSize, kDataControlActionSize;
 extern const MemberTable kTimerMembers, kPushButtonMembers, kDataControlMembers, kDataControlActionMembers;
 extern const KitInterface kTimerSourceInterface, kPushButtonSourceInterface, kDataControlActionInterface;
 
+// The check box, the radio button and their action parts (ButtonClasses.cpp).
+extern const uint32_t kCheckBoxSize, kRadioButtonSize, kButtonActionSize;
+extern const MemberTable kCheckBoxMembers, kRadioButtonMembers, kCheckBoxActionMembers, kRadioButtonActionMembers;
+extern const KitInterface kCheckBoxNotifierInterface, kCheckBoxActionSourceInterface,
+    kRadioButtonActionSourceInterface;
+
 // The classes "Clipboard" and "DragItem" (TransferClasses.cpp).
 extern const uint32_t kClipboardSize, kDragItemSize;
 extern const MemberTable kClipboardMembers, kDragItemMembers;
