@@ -1,0 +1,77 @@
+#include "listbox/rows/RowStore.h"
+
+#include "core/exceptions/Assert.h"
+
+namespace {
+
+// Every list's rows whose deletion is under way, innermost last: handlers run
+// by a removal may ask for the same removal again.
+SimpleVector<ListRow*>& CondemnedRows() {
+  static SimpleVector<ListRow*> rows;
+  return rows;
+}
+
+}  // namespace
+
+RowStore::~RowStore() {
+  for (uint32_t i = 0; i < rows_.Count(); ++i)
+    if (!Condemned(rows_[i])) delete rows_[i];
+}
+
+bool RowStore::Condemned(const ListRow* row) {
+  SimpleVector<ListRow*>& condemned = CondemnedRows();
+  for (uint32_t i = 0; i < condemned.Count(); ++i)
+    if (condemned[i] == row) return true;
+  return false;
+}
+
+ListRow* RowStore::Row(int32_t row) const {
+  return row >= 0 && row < Count() ? rows_[static_cast<uint32_t>(row)] : nullptr;
+}
+
+bool RowStore::Insert(int32_t index, ListRow* row) {
+  if (index < 0) index = 0;
+  if (index > Count()) index = Count();
+  return rows_.InsertAt(static_cast<uint32_t>(index), row);
+}
+
+int32_t RowStore::IndexOf(const ListRow* row, int32_t hint) const {
+  if (Row(hint) == row) return hint;
+  for (int32_t i = 0; i < Count(); ++i)
+    if (rows_[static_cast<uint32_t>(i)] == row) return i;
+  return -1;
+}
+
+void RowStore::Remove(int32_t row) {
+  ListRow* record = Row(row);
+  if (!record || Condemned(record)) return;
+  SimpleVector<ListRow*>& condemned = CondemnedRows();
+  condemned.Append(record);
+  host_.RowsRemoving(row, 1);
+  int32_t index = IndexOf(record, row);
+  if (index >= 0) rows_.RemoveAt(static_cast<uint32_t>(index));
+  host_.RowCountIs(Count());
+  delete record;
+  if (QV_CHECK_TEXT(condemned.Count() > 0, "sCondemnedRows.size() > 0") &&
+      QV_CHECK_TEXT(condemned[condemned.Count() - 1] == record, "sCondemnedRows.peek_back() == p"))
+    condemned.PopBack();
+}
+
+void RowStore::RemoveAll() {
+  host_.RowsRemoving(0, Count());
+  for (uint32_t i = 0; i < rows_.Count(); ++i)
+    if (!Condemned(rows_[i])) delete rows_[i];
+  rows_.Truncate(0);
+  rows_.SetCapacity(0);
+}
+
+void RowStore::Forget() {
+  rows_.Truncate(0);
+  rows_.SetCapacity(0);
+}
+
+ListCell* RowStore::FindCell(int32_t row, int32_t column, bool create) const {
+  ListRow* record = Row(row);
+  if (!record) return nullptr;
+  return create ? record->CellMade(column) : record->Cell(column);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The list pane's rows in display order, with a deletion that survives the
+// event handlers it runs; the pane and its exports use it through this header.
+#include <cstdint>
+
+#include "core/containers/SimpleVector.h"
+#include "listbox/rows/ListRecords.h"
+
+class RowStoreHost {
+ public:
+  virtual ~RowStoreHost() = default;
+  // Before the rows leave the table: the selection layer adjusts and fires
+  // its events, whose handlers may add or remove rows meanwhile.
+  virtual void RowsRemoving(int32_t row, int32_t count) = 0;
+  // The table's length after a removal.
+  virtual void RowCountIs(int32_t count) = 0;
+};
+
+class RowStore {
+ public:
+  explicit RowStore(RowStoreHost& host) : host_(host), rows_(16) {}
+  RowStore(const RowStore&) = delete;
+  RowStore& operator=(const RowStore&) = delete;
+  // Deletes the rows that no removal further up the stack holds.
+  ~RowStore();
+
+  int32_t Count() const { return static_cast<int32_t>(rows_.Count()); }
+  ListRow* Row(int32_t row) const;  // nil outside the table
+  // At index (clamped to 0..count); false when memory ran out.
+  bool Insert(int32_t index, ListRow* row);
+  // Ignored while a removal of the same record is in progress.
+  void Remove(int32_t row);
+  void RemoveAll();
+  // The cell of (row, column), appended when create is set and it is missing.
+  ListCell* FindCell(int32_t row, int32_t column, bool create) const;
+  // Takes the rows out without deleting them (Close of a bound list keeps none).
+  void Forget();
+
+ private:
+  static bool Condemned(const ListRow* row);
+  int32_t IndexOf(const ListRow* row, int32_t hint) const;
+
+  RowStoreHost& host_;
+  SimpleVector<ListRow*> rows_;
+};
