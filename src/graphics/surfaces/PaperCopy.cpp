@@ -1,7 +1,11 @@
 #include "graphics/surfaces/PaperCopy.h"
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "core/containers/SimpleVector.h"
 
 namespace {
 
@@ -20,10 +24,19 @@ bool PixelsOf(HBITMAP bitmap, Pixels* pixels) {
   return true;
 }
 
-// Premultiplied colour p of alpha a over white: p + (255 - a).
-std::vector<uint8_t> OverWhite(const Pixels& pixels) {
-  std::vector<uint8_t> out(pixels.bits, pixels.bits + size_t(pixels.width) * pixels.height * 4);
-  for (size_t i = 0; i < out.size(); i += 4) {
+struct FreeBlock {
+  void operator()(void* block) const { std::free(block); }
+};
+using Block = std::unique_ptr<uint8_t[], FreeBlock>;
+
+// Premultiplied colour p of alpha a over white: p + (255 - a); nil when
+// memory runs out.
+Block OverWhite(const Pixels& pixels) {
+  size_t size = size_t(pixels.width) * pixels.height * 4;
+  Block out(static_cast<uint8_t*>(std::malloc(size)));
+  if (!out) return out;
+  std::memcpy(out.get(), pixels.bits, size);
+  for (size_t i = 0; i < size; i += 4) {
     uint8_t paper = static_cast<uint8_t>(255 - out[i + 3]);
     for (size_t c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>(out[i + c] + paper < 255 ? out[i + c] + paper : 255);
     out[i + 3] = 0;
@@ -60,7 +73,7 @@ class EdgeMap {
 // one rectangle per run of them in a row.
 HRGN OpaqueRegion(HDC dc, const Pixels& pixels, const Rect16& source, const Rect16& destination) {
   EdgeMap map(dc, source, destination);
-  std::vector<RECT> runs;
+  SimpleVector<RECT> runs;
   for (int32_t y = source.top; y < source.bottom; ++y)
     for (int32_t x = source.left; x < source.right;) {
       if (!pixels.Alpha(x, y)) {
@@ -70,14 +83,16 @@ HRGN OpaqueRegion(HDC dc, const Pixels& pixels, const Rect16& source, const Rect
       int32_t end = x;
       while (end < source.right && pixels.Alpha(end, y)) ++end;
       RECT run = map.Device(x, end, y);
-      if (run.right > run.left && run.bottom > run.top) runs.push_back(run);
+      if (run.right > run.left && run.bottom > run.top && !runs.Append(run)) return nullptr;
       x = end;
     }
-  std::vector<uint8_t> data(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
-  auto* region = reinterpret_cast<RGNDATA*>(data.data());
-  region->rdh = {sizeof(RGNDATAHEADER), RDH_RECTANGLES, DWORD(runs.size()), DWORD(runs.size() * sizeof(RECT)), {}};
-  if (!runs.empty()) memcpy(region->Buffer, runs.data(), runs.size() * sizeof(RECT));
-  return ExtCreateRegion(nullptr, DWORD(data.size()), region);
+  size_t size = sizeof(RGNDATAHEADER) + size_t(runs.Count()) * sizeof(RECT);
+  Block data(static_cast<uint8_t*>(std::malloc(size)));
+  if (!data) return nullptr;
+  auto* region = reinterpret_cast<RGNDATA*>(data.get());
+  region->rdh = {sizeof(RGNDATAHEADER), RDH_RECTANGLES, runs.Count(), DWORD(runs.Count() * sizeof(RECT)), {}};
+  for (uint32_t i = 0; i < runs.Count(); ++i) reinterpret_cast<RECT*>(region->Buffer)[i] = runs[i];
+  return ExtCreateRegion(nullptr, DWORD(size), region);
 }
 
 }  // namespace
@@ -89,14 +104,18 @@ bool CopyOverPaper(HDC target, HBITMAP premultiplied, const Rect16& source, cons
     return false;
   HRGN opaque = OpaqueRegion(target, pixels, source, destination);
   if (!opaque) return false;
-  std::vector<uint8_t> colours = OverWhite(pixels);
+  Block colours = OverWhite(pixels);
+  if (!colours) {
+    DeleteObject(opaque);
+    return false;
+  }
   BITMAPINFO info = {};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), pixels.width, pixels.height, 1, 32, BI_RGB};
   int saved = SaveDC(target);
   ExtSelectClipRgn(target, opaque, RGN_AND);
   int drawn = StretchDIBits(target, destination.left, destination.top, destination.Width(), destination.Height(),
                             source.left, pixels.height - source.bottom, source.Width(), source.Height(),
-                            colours.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+                            colours.get(), &info, DIB_RGB_COLORS, SRCCOPY);
   RestoreDC(target, saved);
   DeleteObject(opaque);
   return drawn > 0;
