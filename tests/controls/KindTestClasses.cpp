@@ -11,6 +11,8 @@
 #include "graphics/pictures/Picture.h"
 #include "controls/labels/LabelExports.h"
 #include "controls/labels/LabelFields.h"
+#include "controls/lists/PopupExports.h"
+#include "controls/lists/PopupFields.h"
 #include "controls/values/ProgressBarPane.h"
 #include "controls/values/ScrollerExports.h"
 #include "controls/values/ValueControlFields.h"
@@ -36,6 +38,15 @@ void OnMouseUp(RuntimeObject* control, int32_t x, int32_t y) { Log(control, "Mou
 void OnGotFocus(RuntimeObject* control) { Log(control, "GotFocus"); }
 void OnAcceleratorKey(RuntimeObject* control) { Log(control, "AcceleratorKey"); }
 void OnLostFocus(RuntimeObject* control) { Log(control, "LostFocus"); }
+std::string TextOf(RuntimeObject* control) {
+  MORVstring text = MORVstring::Adopt(RuntimeComboBoxTextGetter(control));
+  return std::string(reinterpret_cast<const char*>(text.DataPtr()), text.ByteLength());
+}
+void OnChange(RuntimeObject* control) {
+  Log(control, "Change " + std::to_string(RuntimeComboBoxSelectionGetter(control)) + " " + TextOf(control));
+  if (gHooks.change) gHooks.change(control);
+}
+void OnTextChanged(RuntimeObject* control) { Log(control, "TextChanged " + TextOf(control)); }
 
 RuntimeClass* NewClass(const char* name, RuntimeClass* base, std::initializer_list<const char*> events,
                        uint32_t size) {
@@ -97,6 +108,20 @@ KindClasses MakeKindClasses() {
   SetHandler(c.label, "CreatePane", KIND_FN(StaticTextCreatePane));
   c.logLabel = LoggingMouse("LogLabel", c.label);
   SetHandler(c.logLabel, "AcceleratorKey", KIND_FN(OnAcceleratorKey));
+  auto popupEvents = {"Change", "MouseDown", "MouseUp", "GotFocus", "LostFocus"};
+  c.popupMenu = NewClass("PopupMenu", views.rectControl, popupEvents, controlSize + sizeof(PopupMenuFields));
+  c.popupMenu->destructor = popupMenuDestructor;
+  SetHandler(c.popupMenu, "CreatePane", KIND_FN(PopupMenuCreatePane));
+  c.comboBox = NewClass("ComboBox", c.popupMenu, {"TextChanged", "KeyDown"}, c.popupMenu->size);
+  SetHandler(c.comboBox, "CreatePane", KIND_FN(ComboBoxCreatePane));
+  c.logPopupMenu = LoggingMouse("LogPopupMenu", c.popupMenu);
+  c.logComboBox = LoggingMouse("LogComboBox", c.comboBox);
+  for (RuntimeClass* cls : {c.logPopupMenu, c.logComboBox}) {
+    SetHandler(cls, "Change", KIND_FN(OnChange));
+    SetHandler(cls, "GotFocus", KIND_FN(OnGotFocus));
+    SetHandler(cls, "LostFocus", KIND_FN(OnLostFocus));
+  }
+  SetHandler(c.logComboBox, "TextChanged", KIND_FN(OnTextChanged));
   return c;
 }
 

@@ -25,6 +25,10 @@ struct KindClasses {
   RuntimeClass* logProgressBar;
   RuntimeClass* label;
   RuntimeClass* logLabel;  // AcceleratorKey and the mouse events logged
+  RuntimeClass* popupMenu;
+  RuntimeClass* comboBox;
+  RuntimeClass* logPopupMenu;  // Change (with ListIndex and Text), the mouse and focus events logged
+  RuntimeClass* logComboBox;   // and TextChanged (with Text)
 };
 const KindClasses& TheKindClasses();
 
@@ -32,6 +36,7 @@ struct KindHooks {
   std::vector<std::string> log;
   std::function<void(RuntimeObject* control, int32_t previous)> valueChanged;
   std::function<bool(RuntimeObject* control, int32_t x, int32_t y)> mouseDown;
+  std::function<void(RuntimeObject* control)> change;
 };
 KindHooks& Kinds();
 void ResetKinds();

@@ -13,7 +13,7 @@ FrameworkClassRow* gFirstRow = nullptr;  // constant-initialised, so any row may
 // a subsystem that builds one registers its own row and takes its name out of
 // this list.
 const char* const kNameOnly[] = {
-    "ComboBox", "Listbox", "PopupMenu",
+    "Listbox",
 };
 constexpr int32_t kNameOnlyCount = sizeof kNameOnly / sizeof kNameOnly[0];
 

@@ -20,6 +20,7 @@
 #include "controls/buttons/PushButton.h"
 #include "controls/buttons/RadioButton.h"
 #include "controls/labels/LabelPane.h"
+#include "controls/lists/PopupComboPane.h"
 #include "controls/panels/GroupBox.h"
 #include "controls/panels/PagePanel.h"
 #include "controls/panels/TabPanel.h"
@@ -62,7 +63,7 @@ const BoundRow kBoundRows[] = {
     {"UDPSocket", UDPSocketClassRef},
     {"Canvas", CanvasClassRef},
     {"CheckBox", CheckBoxClassRef},
-    {"ComboBox", nullptr},
+    {"ComboBox", ComboBoxClassRef},
     {"ContainerControl", ContainerControlClassRef},
     {"Control", ControlClassRef},
     {"DataControl", DataControlClassRef},
@@ -76,7 +77,7 @@ const BoundRow kBoundRows[] = {
     {"OLEContainer", nullptr},
     {"Oval", OvalClassRef},
     {"PagePanel", PagePanelClassRef},
-    {"PopupMenu", nullptr},
+    {"PopupMenu", PopupMenuClassRef},
     {"PrefsMenuItem", PrefsMenuItemClassRef},
     {"PrinterSetup", PrinterSetupClassRef},
     {"ProgressBar", ProgressBarClassRef},

@@ -115,7 +115,9 @@ struct Subclass {
  * "_VariantString" with their conversions, "OLEContainer" with its five
  * events and "MoviePlayer" with Play, Stop and ControllerSizeChanged (both
  * making their panes), "Movie" and "MoviePlayerAction", "ScrollBar" and "Slider" with their six events
- * and panes, "ProgressBar" with its three, "Label" with its four; made once. */
+ * and panes, "ProgressBar" with its three, "Label" with its four, "PopupMenu" with
+ * its five, "ComboBox" with its two and "sys$popupRowTag", the row-tag provider;
+ * made once. */
 void MakeFrameworkClasses();
 /* Leaves the framework class of that name out of MakeFrameworkClasses, as a
  * program that never declares it would; called before it. KitClass then

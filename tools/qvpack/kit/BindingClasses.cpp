@@ -1,9 +1,10 @@
 // The kit's binding classes as a compiled program declares them: the Timer
 // and the push button as action sources, the DataControl with the properties
 // that mass-property input and plugins find by name, and its action, an
-// action receiver.
+// action receiver, and the popup menu's row-tag provider, a data receiver.
 #include "app/timers/TimerObject.h"
 #include "controls/buttons/PushButton.h"
+#include "controls/lists/PopupRowTagProvider.h"
 #include "database/datacontrol/DataControl.h"
 #include "database/datacontrol/DataControlFields.h"
 #include "KitMembers.h"
@@ -11,6 +12,7 @@
 extern "C" {
 void TimerAddActionNotificationReceiver(RuntimeObject* timer, RuntimeObject* receiver);
 void TimerRemoveActionNotificationReceiver(RuntimeObject* timer, RuntimeObject* receiver);
+void popupRowTagDataChanged(RuntimeObject* provider);
 }
 
 namespace qvkit {
@@ -61,20 +63,28 @@ const KitMethod kDataControlActionMethods[] = {
 };
 void* const kPerformActionMethods[] = {QVKIT_FN(DataControlActionPerformAction)};
 
+const KitMethod kPopupRowTagMethods[] = {
+    {"DataChanged", "%", QVKIT_FN(popupRowTagDataChanged), kPublic},
+};
+void* const kDataChangedMethods[] = {QVKIT_FN(popupRowTagDataChanged)};
+
 #undef QVKIT_FN
 
 }  // namespace
 
 extern const uint32_t kDataControlSize = sizeof(RuntimeObject) + sizeof(ControlFields) + sizeof(DataControlFields);
 extern const uint32_t kDataControlActionSize = sizeof(RuntimeObject) + sizeof(DataControlActionFields);
+extern const uint32_t kPopupRowTagSize = sizeof(PopupRowTagProvider);
 
 extern const MemberTable kTimerMembers = {kTimerMethods, 2, nullptr, 0};
 extern const MemberTable kPushButtonMembers = {kPushButtonMethods, 2, nullptr, 0};
 extern const MemberTable kDataControlMembers = {kDataControlMethods, 9, kDataControlProperties, 7};
 extern const MemberTable kDataControlActionMembers = {kDataControlActionMethods, 1, nullptr, 0};
+extern const MemberTable kPopupRowTagMembers = {kPopupRowTagMethods, 1, nullptr, 0};
 
 extern const KitInterface kTimerSourceInterface = {"actionSource", kTimerSourceMethods, 2};
 extern const KitInterface kPushButtonSourceInterface = {"actionSource", kPushButtonSourceMethods, 2};
 extern const KitInterface kDataControlActionInterface = {"actionNotificationReceiver", kPerformActionMethods, 1};
+extern const KitInterface kPopupRowTagInterface = {"dataNotificationReceiver", kDataChangedMethods, 1};
 
 }  // namespace qvkit

@@ -112,6 +112,10 @@ void PrinterSetupConstructor(RuntimeObject* setup);
 void PrinterSetupDestructor(RuntimeObject* setup);
 void StaticTextCreatePane(RuntimeObject* label);
 void StaticTextDestructor(RuntimeObject* label);
+void PopupMenuCreatePane(RuntimeObject* control);
+void ComboBoxCreatePane(RuntimeObject* control);
+void popupMenuDestructor(RuntimeObject* control);
+void popupRowTagDestructor(RuntimeObject* provider);
 }
 
 namespace qvkit {
@@ -135,7 +139,7 @@ extern const uint32_t kOLEObjectSize, kOLEContainerSize, kMoviePlayerSize, kMovi
     kVariantBoxSize;
 extern const MemberTable kInt32BoxMembers, kDoubleBoxMembers, kBooleanBoxMembers, kStringBoxMembers;
 // The value and list controls' (ValueListClasses.cpp).
-extern const uint32_t kScrollerSize, kProgressBarSize, kLabelSize;
+extern const uint32_t kScrollerSize, kProgressBarSize, kLabelSize, kPopupMenuSize;
 
 namespace {
 
@@ -210,6 +214,10 @@ const char* const kLabelEvents[] = {"AcceleratorKey", "MouseDown", "MouseDrag", 
 const Handler kLabelHandlers[] = {QVKIT_ON("CreatePane", StaticTextCreatePane)};
 const Handler kCheckBoxHandlers[] = {QVKIT_ON("CreatePane", CheckBoxCreatePane)};
 const Handler kRadioButtonHandlers[] = {QVKIT_ON("CreatePane", RadioCreatePane)};
+const char* const kPopupMenuEvents[] = {"Change", "MouseDown", "MouseUp", "GotFocus", "LostFocus"};
+const Handler kPopupMenuHandlers[] = {QVKIT_ON("CreatePane", PopupMenuCreatePane)};
+const char* const kComboBoxEvents[] = {"TextChanged", "KeyDown"};
+const Handler kComboBoxHandlers[] = {QVKIT_ON("CreatePane", ComboBoxCreatePane)};
 const char* const kDataControlEvents[] = {"MoveNext", "MovePrevious", "MoveFirst", "MoveLast", "Reposition",
                                           "Validate", "Insert",   "Update",       "Delete"};
 const Handler kDataControlHandlers[] = {QVKIT_ON("CreatePane", DataControlCreatePane)};
@@ -396,6 +404,12 @@ const FrameworkRow kFrameworkRows[] = {
      kProgressBarHandlers, 1},
     {"Label", "RectControl", &kLabelSize, kLabelEvents, 4, nullptr, StaticTextDestructor, nullptr, 0,
      kLabelHandlers, 1},
+    {"PopupMenu", "RectControl", &kPopupMenuSize, kPopupMenuEvents, 5, nullptr, popupMenuDestructor, nullptr, 0,
+     kPopupMenuHandlers, 1},
+    {"ComboBox", "PopupMenu", &kPopupMenuSize, kComboBoxEvents, 2, nullptr, nullptr, nullptr, 0, kComboBoxHandlers,
+     1},
+    {"sys$popupRowTag", nullptr, &kPopupRowTagSize, nullptr, 0, nullptr, popupRowTagDestructor, nullptr, 0, nullptr,
+     0, &kPopupRowTagMembers, &kPopupRowTagInterface},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 

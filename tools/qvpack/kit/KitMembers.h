@@ -41,10 +41,12 @@ struct KitInterface {
 };
 
 // The binding classes (BindingClasses.cpp): the sources' methods that bind
-// receivers, the DataControl and its action.
-extern const uint32_t kDataControlSize, kDataControlActionSize;
-extern const MemberTable kTimerMembers, kPushButtonMembers, kDataControlMembers, kDataControlActionMembers;
-extern const KitInterface kTimerSourceInterface, kPushButtonSourceInterface, kDataControlActionInterface;
+// receivers, the DataControl and its action, the popup's row-tag provider.
+extern const uint32_t kDataControlSize, kDataControlActionSize, kPopupRowTagSize;
+extern const MemberTable kTimerMembers, kPushButtonMembers, kDataControlMembers, kDataControlActionMembers,
+    kPopupRowTagMembers;
+extern const KitInterface kTimerSourceInterface, kPushButtonSourceInterface, kDataControlActionInterface,
+    kPopupRowTagInterface;
 
 // The check box, the radio button and their action parts (ButtonClasses.cpp).
 extern const uint32_t kCheckBoxSize, kRadioButtonSize, kButtonActionSize;

@@ -1,8 +1,9 @@
-// The sizes of the kit's scroll bar, slider, progress bar and label, from
-// the library's own layouts.
+// The sizes of the kit's scroll bar, slider, progress bar, label, popup menu
+// and combo box, from the library's own layouts.
 #include <cstdint>
 
 #include "controls/labels/LabelFields.h"
+#include "controls/lists/PopupFields.h"
 #include "controls/values/ValueControlFields.h"
 
 namespace qvkit {
@@ -11,5 +12,6 @@ constexpr uint32_t kControlBytes = sizeof(RuntimeObject) + sizeof(ControlFields)
 extern const uint32_t kScrollerSize = kControlBytes + sizeof(ScrollerFields);
 extern const uint32_t kProgressBarSize = kControlBytes + sizeof(ProgressBarFields);
 extern const uint32_t kLabelSize = kControlBytes + sizeof(LabelFields);
+extern const uint32_t kPopupMenuSize = kControlBytes + sizeof(PopupMenuFields);
 
 }  // namespace qvkit

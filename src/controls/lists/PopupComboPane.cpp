@@ -1,0 +1,233 @@
+#include "controls/lists/PopupComboPane.h"
+
+#include "app/loop/Focus.h"
+#include "app/startup/FrameworkClasses.h"
+#include "app/views/EventCalls.h"
+#include "controls/control/TextStyles.h"
+#include "controls/lists/PopupFields.h"
+#include "graphics/port/GraphicsPort.h"
+
+namespace {
+
+EventNameBinding gPopupEvents[] = {
+    {"Change", 0}, {"MouseDown", 0}, {"MouseUp", 0}, {"GotFocus", 0}, {"LostFocus", 0}};
+EventNameBinding gComboEvents[] = {{"TextChanged", 0}, {"KeyDown", 0}};
+ClassRef gPopupClass, gComboClass;
+
+// While some popup sets its selection without notifying, the notifications
+// of every popup are ignored; one TextChanged at a time.
+int32_t gQuietSelections = 0;
+bool gTextChanging = false;
+
+// The pane notice that reports a selection the program may have missed.
+constexpr int32_t kSelectionNotice = 2000;
+
+constexpr uint32_t kListStyle = WS_VSCROLL | CBS_DROPDOWNLIST;
+constexpr uint32_t kEditStyle = WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
+
+}  // namespace
+
+ClassRef* PopupMenuClassRef() { return BindFrameworkClassRef(&gPopupClass, "PopupMenu", gPopupEvents); }
+ClassRef* ComboBoxClassRef() { return BindFrameworkClassRef(&gComboClass, "ComboBox", gComboEvents); }
+
+PopupComboPane::PopupComboPane(RuntimeObject* control, const TextStyle& style, SubPane* parent, int32_t panelIndex,
+                               bool editable, PackedPoint topLeft, PackedPoint bottomRight)
+    : Win32Control(style, parent, true, panelIndex, MORVstring(), "ComboBox", editable ? kEditStyle : kListStyle, 0,
+                   true, topLeft, bottomRight),
+      control_(control),
+      binding_(control, BoundKind::PopupMenu),
+      editable_(editable) {
+  SetBounds(Bounds(), false);
+}
+
+PopupComboPane::~PopupComboPane() {
+  if (PopupMenuFields* own = PopupFieldsOf(control_)) own->popup = nullptr;
+}
+
+void* PopupComboPane::PopupHandler(PopupEvent event) const {
+  if (!control_) return nullptr;
+  PopupMenuClassRef();
+  return HandlerOfBinding(control_, gPopupEvents[static_cast<int32_t>(event)]);
+}
+
+void* PopupComboPane::ComboHandler(ComboEvent event) const {
+  if (!control_ || !editable_) return nullptr;
+  ComboBoxClassRef();
+  return HandlerOfBinding(control_, gComboEvents[static_cast<int32_t>(event)]);
+}
+
+// Events.
+
+void PopupComboPane::SelectionChanged() {
+  if (!LockChain()) return;
+  FireChange();
+  if (control_) lastReported_ = ListIndex();
+  UnlockChain();
+}
+
+// A Change raised while one is being fired is dropped, receivers included.
+void PopupComboPane::FireChange() {
+  PopupMenuFields* own = PopupFieldsOf(control_);
+  if (!own || own->changeBusy) return;
+  own->changeBusy = 1;
+  CallHandler(PopupHandler(PopupEvent::Change), control_);
+  NotifyDataChanged(&own->receivers);
+  own->changeBusy = 0;
+}
+
+void PopupComboPane::FireTextChanged() { CallHandler(ComboHandler(ComboEvent::TextChanged), control_); }
+
+bool PopupComboPane::MouseDown(int32_t x, int32_t y, uint16_t modifiers) {
+  if (IsEnabled() && AskHandler(PopupHandler(PopupEvent::MouseDown), control_, x - Left(), y - Top())) {
+    SetMouseCapturePane(this);
+    return true;
+  }
+  return Win32Control::MouseDown(x, y, modifiers);
+}
+
+void PopupComboPane::MouseUp(int32_t x, int32_t y) {
+  CallHandler(PopupHandler(PopupEvent::MouseUp), control_, x - Left(), y - Top());
+}
+
+void PopupComboPane::GotFocus() {
+  void* handler = PopupHandler(PopupEvent::GotFocus);
+  if (Closing() || !handler) return;
+  Lock();
+  CallHandler(handler, control_);
+  Release();
+}
+
+void PopupComboPane::LostFocus() {
+  if (!Closing()) CallHandler(PopupHandler(PopupEvent::LostFocus), control_);
+}
+
+// The pane.
+
+void PopupComboPane::SetBounds(const Rect16& rect, bool repaint) {
+  RECT native = {};
+  Rect16 placed = rect;
+  if (Window() && GetWindowRect(Window(), &native)) placed.bottom = static_cast<int16_t>(rect.top + native.bottom - native.top);
+  Win32Control::SetBounds(placed, repaint);
+}
+
+bool PopupComboPane::Notify(int32_t code) {
+  if (code != kSelectionNotice) return Win32Control::Notify(code);
+  if (ListIndex() != lastReported_) SelectionChanged();
+  return true;
+}
+
+void PopupComboPane::Close() {
+  DeleteAllRows();
+  Win32Control::Close();
+}
+
+bool PopupComboPane::GetTextBaseline(int32_t* y) {
+  GraphicsPort* port = NewGraphicsPort();
+  if (!port) return false;
+  port->SetTextStyle(Style());
+  *y = port->TextAscent() + (Height() - port->TextHeight() - port->TextLeading() - 1) / 2;
+  port->Release();
+  return true;
+}
+
+bool PopupComboPane::GetInvalidateRect(Rect16* rect) {
+  RECT native = {};
+  if (!Window() || !GetWindowRect(Window(), &native)) return false;
+  rect->bottom = static_cast<int16_t>(rect->top + native.bottom - native.top);
+  return true;
+}
+
+bool PopupComboPane::OnCommand(uint16_t code, uint16_t, LPARAM) {
+  if (gQuietSelections != 0) return false;
+  switch (code) {
+    case CBN_SELCHANGE:
+      inUserSelection_ = true;
+      if (editable_ && !gTextChanging) FireTextChanged();
+      SelectionChanged();
+      inUserSelection_ = false;
+      break;
+    case CBN_SETFOCUS: FocusPane(this); break;
+    case CBN_EDITCHANGE:
+      if (!editable_ || gTextChanging) break;
+      gTextChanging = true;
+      FireTextChanged();
+      gTextChanging = false;
+      break;
+    case CBN_DROPDOWN:
+      indexAtDropDown_ = ListIndex();
+      dropped_ = true;
+      break;
+    case CBN_CLOSEUP: dropped_ = false; break;
+    case CBN_SELENDCANCEL:
+      if (dropped_ && indexAtDropDown_ >= 0) SetListIndex(indexAtDropDown_, true);
+      break;
+    default: break;
+  }
+  return false;
+}
+
+// The selection and the text.
+
+int32_t PopupComboPane::ListIndex() { return static_cast<int32_t>(SendMessageW(Window(), CB_GETCURSEL, 0, 0)); }
+
+// An index outside the rows leaves none selected, as Windows documents for
+// CB_SETCURSEL (some versions keep the old row instead).
+void PopupComboPane::SetListIndex(int32_t index, bool notify) {
+  if (!notify) ++gQuietSelections;
+  bool inside = index >= 0 && index < RowCount();
+  SendMessageW(Window(), CB_SETCURSEL, static_cast<WPARAM>(inside ? index : -1), 0);
+  if (notify)
+    SelectionChanged();
+  else
+    --gQuietSelections;
+}
+
+MORVstring PopupComboPane::PopupText() { return editable_ ? EditText() : Row(ListIndex()); }
+
+void PopupComboPane::PopupSetText(const MORVstring& text) {
+  if (editable_) SetEditText(text);
+}
+
+// During a pick the edit field does not show the new row yet.
+MORVstring PopupComboPane::EditText() {
+  int32_t index = ListIndex();
+  return inUserSelection_ && index >= 0 ? Row(index) : GetText();
+}
+
+void PopupComboPane::SetEditText(const MORVstring& text) {
+  SetListIndex(-1, false);
+  SetText(text);
+  FireTextChanged();
+}
+
+int32_t PopupComboPane::SelStart() {
+  DWORD start = 0;
+  if (editable_) SendMessageW(Window(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), 0);
+  return static_cast<int32_t>(start);
+}
+
+int32_t PopupComboPane::SelLength() {
+  DWORD start = 0, end = 0;
+  if (!editable_) return 0;
+  SendMessageW(Window(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return static_cast<int32_t>(end - start);
+}
+
+void PopupComboPane::SetSelStart(int32_t start) {
+  if (editable_) SendMessageW(Window(), CB_SETEDITSEL, 0, MAKELPARAM(start, start + SelLength()));
+}
+
+void PopupComboPane::SetSelLength(int32_t length) {
+  if (!editable_) return;
+  int32_t start = length == 0 ? -1 : SelStart();
+  SendMessageW(Window(), CB_SETEDITSEL, 0, MAKELPARAM(start, length == 0 ? 0 : start + length));
+}
+
+void PopupComboPane::ApplyFont() { SetFont(Style()); }
+
+namespace {
+
+FrameworkClassRow gPopupRow{"PopupMenu", PopupMenuClassRef};
+FrameworkClassRow gComboRow{"ComboBox", ComboBoxClassRef};
+
+}  // namespace

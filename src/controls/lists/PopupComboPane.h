@@ -1,0 +1,100 @@
+#pragma once
+// PopupMenu and ComboBox controls make their native pane through this header.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "controls/lists/DataReceiverBinding.h"
+#include "controls/lists/PopupListInterface.h"
+#include "controls/native/Win32Control.h"
+#include "core/objects/ClassRef.h"
+
+enum class PopupEvent : int32_t { Change, MouseDown, MouseUp, GotFocus, LostFocus };
+enum class ComboEvent : int32_t { TextChanged, KeyDown };
+ClassRef* PopupMenuClassRef();
+ClassRef* ComboBoxClassRef();
+
+// The Windows combo box of a PopupMenu (a drop-down list) or a ComboBox (with
+// an edit field), and the face its control's exports use. Each row's tag is
+// the row's item data, holding one reference. No row operation fires Change.
+class PopupComboPane : public Win32Control, public PopupListInterface {
+ public:
+  PopupComboPane(RuntimeObject* control, const TextStyle& style, SubPane* parent, int32_t panelIndex, bool editable,
+                 PackedPoint topLeft, PackedPoint bottomRight);
+  ~PopupComboPane() override;
+
+  // The pane.
+  bool MouseDown(int32_t x, int32_t y, uint16_t modifiers) override;
+  void MouseUp(int32_t x, int32_t y) override;
+  bool ArrowKeysMoveFocus() override { return false; }
+  void GotFocus() override;
+  void LostFocus() override;
+  bool AcceptsFocus() override { return IsEnabled() && IsVisible(); }
+  // The height stays the native window's.
+  void SetBounds(const Rect16& rect, bool repaint) override;
+  bool Notify(int32_t code) override;
+  void Close() override;
+  bool GetTextBaseline(int32_t* y) override;
+  bool GetInvalidateRect(Rect16* rect) override;
+  bool OnCommand(uint16_t notifyCode, uint16_t id, LPARAM lParam) override;
+
+  // The control's face.
+  void SelectionChanged() override;
+  bool IsPopupMenu() override { return !editable_; }
+  void AddRow(const MORVstring& text, RuntimeObject* tag) override;
+  void AddRows(const std::vector<MORVstring>& rows) override;
+  int32_t ListIndex() override;
+  void SetListIndex(int32_t index, bool notify) override;
+  RuntimeObject* RowTag(int32_t index) override;
+  void SetRowTag(int32_t index, RuntimeObject* tag) override;
+  MORVstring Row(int32_t index) override;
+  void AddSeparator() override { AddRow(MORVstring("-", kEncodingASCII), nullptr); }
+  void SetRow(int32_t index, const MORVstring& text) override;
+  void DeleteAllRows() override;
+  void RemoveRow(int32_t index) override;
+  void InsertRow(int32_t index, const MORVstring& text, RuntimeObject* tag) override;
+  int32_t RowCount() override;
+  void ApplyFont() override;
+  MORVstring PopupText() override;
+  void PopupSetText(const MORVstring& text) override;
+  int32_t SelStart() override;
+  int32_t SelLength() override;
+  void SetSelStart(int32_t start) override;
+  void SetSelLength(int32_t length) override;
+  void PopupBind() override { binding_.Bind(); }
+  void PopupUnbind() override { binding_.Unbind(); }
+  void SetDataSourceName(const MORVstring& name) override { binding_.SetDataSourceName(name); }
+  void ForgetControl() override { control_ = nullptr; }
+
+  bool Dropped() const { return dropped_; }
+  DataReceiverBinding& Binding() { return binding_; }
+
+ private:
+  void FireChange();
+  void FireTextChanged();
+  void* PopupHandler(PopupEvent event) const;
+  void* ComboHandler(ComboEvent event) const;
+  // The text as the native control stores it: a popup menu drops its mnemonics.
+  std::wstring NativeText(const MORVstring& text);
+  // The window's text, or during a user's pick the picked row's.
+  MORVstring EditText();
+  void SetEditText(const MORVstring& text);
+  // The native insert's index, CB_ERR when it failed.
+  int32_t InsertNative(int32_t index, const std::wstring& text);
+  // The tag's reference goes; the item data becomes 0.
+  void DropTag(int32_t index);
+  int32_t MeasureRow(const std::wstring& text);
+  void GrowDropDownWidth(const std::wstring& text);
+  void RecomputeDropDownWidth();
+  void SetDropDownWidth();
+
+  RuntimeObject* control_;  // not counted; cleared when the control goes
+  DataReceiverBinding binding_;
+  bool editable_;
+  int32_t lastReported_ = -1;
+  bool dropped_ = false;
+  int32_t indexAtDropDown_ = -1;
+  bool inUserSelection_ = false;
+  int32_t widestRow_ = 0;
+};

@@ -1,0 +1,305 @@
+#include "controls/lists/PopupComboPane.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/windows/WindowTestSupport.h"
+#include "controls/KindTestClasses.h"
+#include "controls/control/Control.h"
+#include "controls/lists/PopupExports.h"
+#include "controls/lists/PopupFields.h"
+#include "controls/lists/PopupRowTagProvider.h"
+#include "core/exceptions/Raise.h"
+#include "support/VariantTestSupport.h"
+#include "support/CaseName.h"
+#include "support/ViewClasses.h"
+
+namespace {
+
+class PopupComboTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetKinds(); }
+  void TearDown() override { ResetKinds(); }
+
+  static std::function<void(RuntimeObject*)> Initially(const char* rows) {
+    return [=](RuntimeObject* control) { PopupMenuInitialValueSetter(control, rows ? Text(rows).Record() : nullptr); };
+  }
+  static PopupComboPane* PaneOf(RuntimeObject* control) { return static_cast<PopupComboPane*>(ControlPane(control)); }
+  static std::string RowText(RuntimeObject* control, int32_t index) {
+    MORVstring row = MORVstring::Adopt(RuntimeComboBoxGetRow(control, index));
+    return std::string(reinterpret_cast<const char*>(row.DataPtr()), row.ByteLength());
+  }
+  // The rows joined by "|".
+  static std::string Rows(RuntimeObject* control) {
+    std::string rows;
+    for (int32_t i = 0, count = RuntimeComboBoxCountGetter(control); i < count; ++i)
+      rows += (i ? "|" : "") + RowText(control, i);
+    return rows;
+  }
+  static void Select(RuntimeObject* control, int32_t index) { RuntimeComboBoxSelectionSetter(control, 0, index); }
+  static std::string Raised() {
+    std::string name = LastRaisedException().count ? LastRaisedException().className : "";
+    ClearLastRaisedException();
+    return name;
+  }
+};
+
+struct InitialCase {
+  const char* name;
+  const char* initialValue;
+  const char* rows;
+};
+
+class PopupInitialValue : public PopupComboTest, public testing::WithParamInterface<InitialCase> {};
+
+TEST_P(PopupInitialValue, BecomesRowsWhenThePaneIsMade) {
+  Watchdog watchdog;
+  KindWindow window("Initial", 300, 200);
+  for (RuntimeClass* cls : {TheKindClasses().popupMenu, TheKindClasses().comboBox}) {
+    RuntimeObject* control = window.Add(cls, "P", 10, 10, 150, 24, Initially(GetParam().initialValue));
+    EXPECT_EQ(Rows(control), GetParam().rows) << cls->name;
+    EXPECT_EQ(PopupMenuInitialValueGetter(control), nullptr) << "taken by the pane";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Splits, PopupInitialValue,
+                         testing::Values(InitialCase{"TwoCarriageReturns", "a\r\rb", "a||b"},
+                                         InitialCase{"TrailingReturn", "a\r", "a"},
+                                         InitialCase{"ReturnLineFeed", "a\r\nb", "a|b"},
+                                         InitialCase{"LineFeed", "a\nb", "a|b"},
+                                         InitialCase{"Empty", "", ""}, InitialCase{"Nil", nullptr, ""}),
+                         CaseName());
+
+TEST_F(PopupComboTest, BeforeThePaneOnlyAddRowAndListIndexAreKept) {
+  Watchdog watchdog;
+  KindWindow window("Before", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().logPopupMenu, "P", 10, 10, 150, 24, [](RuntimeObject* control) {
+    PopupMenuInitialValueSetter(control, Text("x").Record());
+    RuntimeComboBoxAddRow(control, Text("y").Record());
+    EXPECT_EQ(MORVstring::Adopt(PopupMenuInitialValueGetter(control)).CompareExact(Text("x\ry")), 0);
+    RuntimeComboBoxAddSeparator(control);
+    RuntimeComboBoxInsertRow(control, 0, Text("z").Record());
+    RuntimeComboBoxEmpty(control);
+    RuntimeComboBoxAddRow(control, Text("w").Record());
+    Select(control, 2);
+    EXPECT_EQ(RuntimeComboBoxSelectionGetter(control), -1) << "pending";
+    EXPECT_EQ(RuntimeComboBoxCountGetter(control), 0);
+  });
+  EXPECT_EQ(Rows(popup), "x|y|w");
+  EXPECT_EQ(RuntimeComboBoxSelectionGetter(popup), 2);
+  EXPECT_EQ(KindLogText(), "") << "the pending index applies without Change";
+}
+
+TEST_F(PopupComboTest, EveryListIndexAssignmentFiresChangeButNotInsideItself) {
+  Watchdog watchdog;
+  KindWindow window("Change", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().logPopupMenu, "P", 10, 10, 150, 24, Initially("a\rb\rc"));
+  Select(popup, 1);
+  Select(popup, 1);
+  Select(popup, 7);
+  Kinds().change = [](RuntimeObject* control) { Select(control, 0); };
+  Select(popup, 2);
+  EXPECT_EQ(KindLogText(), "P Change 1 b\nP Change 1 b\nP Change -1 \nP Change 2 c\n");
+  EXPECT_EQ(RuntimeComboBoxSelectionGetter(popup), 0) << "the handler's index still reaches the control";
+}
+
+TEST_F(PopupComboTest, PopupMenusDropMnemonicsAndComboBoxesKeepThem) {
+  Watchdog watchdog;
+  KindWindow window("Mnemonics", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().popupMenu, "P", 10, 10, 150, 24);
+  RuntimeObject* combo = window.Add(TheKindClasses().comboBox, "C", 10, 50, 150, 24);
+  for (RuntimeObject* control : {popup, combo}) {
+    RuntimeComboBoxAddRow(control, Text("Fish && &chips").Record());
+    RuntimeComboBoxAddSeparator(control);
+  }
+  EXPECT_EQ(Rows(popup), "Fish & chips|-");
+  EXPECT_EQ(Rows(combo), "Fish && &chips|-");
+}
+
+TEST_F(PopupComboTest, InsertingAndRemovingKeepTheSelectedIndexNumberWithoutChange) {
+  Watchdog watchdog;
+  KindWindow window("Reselect", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().logPopupMenu, "P", 10, 10, 150, 24, Initially("a\rb\rc"));
+  PaneOf(popup)->SetListIndex(1, false);
+  RuntimeComboBoxInsertRow(popup, 0, Text("top").Record());
+  EXPECT_EQ(RuntimeComboBoxSelectionGetter(popup), 1) << "now on the row above";
+  EXPECT_EQ(Rows(popup), "top|a|b|c");
+  RuntimeComboBoxRemoveRow(popup, 1);
+  EXPECT_EQ(RuntimeComboBoxSelectionGetter(popup), 1) << "the row that took its place";
+  EXPECT_EQ(RowText(popup, 1), "b");
+  PaneOf(popup)->SetListIndex(2, false);
+  RuntimeComboBoxRemoveRow(popup, 2);
+  EXPECT_EQ(RuntimeComboBoxSelectionGetter(popup), -1) << "the last row gone, none selected";
+  EXPECT_EQ(KindLogText(), "");
+}
+
+TEST_F(PopupComboTest, InsertRowAppendsForMinusOneAndPastTheEndChangesNothing) {
+  Watchdog watchdog;
+  KindWindow window("Insert", 300, 200);
+  RuntimeObject* combo = window.Add(TheKindClasses().comboBox, "C", 10, 10, 150, 24, Initially("a\rb"));
+  RuntimeComboBoxInsertRow(combo, -1, Text("end").Record());
+  RuntimeComboBoxInsertRow(combo, 9, Text("far").Record());
+  EXPECT_EQ(Rows(combo), "a|b|end");
+  RuntimeObject* tag = NewTestControl(TheKindClasses().label, "Tag", 0, 0, 1, 1);
+  RuntimeComboBoxSetRowTag(tag, combo, 2);
+  RuntimeObject* read = RuntimeComboBoxGetRowTag(combo, 2);
+  EXPECT_EQ(read, tag) << "the appended row holds its own tag";
+  RuntimeUnlockObject(read);
+  EXPECT_EQ(RuntimeComboBoxGetRowTag(combo, 0), nullptr);
+  RuntimeUnlockObject(tag);
+}
+
+TEST_F(PopupComboTest, EachTagIsHeldOnceAndGoesWithItsRow) {
+  Watchdog watchdog;
+  KindWindow window("Tags", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().popupMenu, "P", 10, 10, 150, 24, Initially("a\rb\rc"));
+  RuntimeObject* tag = NewTestControl(TheKindClasses().label, "Tag", 0, 0, 1, 1);
+  int32_t own = tag->refCount;
+  RuntimeComboBoxSetRowTag(tag, popup, 0);
+  setPopupRowTag(popup, 1, tag);
+  RuntimeComboBoxSetRowTag(tag, popup, 1);
+  EXPECT_EQ(tag->refCount, own + 2) << "one per row, set twice on the same row";
+  RuntimeComboBoxSetRow(Text("A").Record(), popup, 0);
+  EXPECT_EQ(tag->refCount, own + 2) << "a renamed row keeps its tag";
+  RuntimeComboBoxRemoveRow(popup, 0);
+  EXPECT_EQ(tag->refCount, own + 1);
+  RuntimeComboBoxEmpty(popup);
+  EXPECT_EQ(tag->refCount, own);
+  RuntimeComboBoxAddRow(popup, Text("d").Record());
+  RuntimeComboBoxSetRowTag(tag, popup, 0);
+  ControlClose(popup);
+  EXPECT_EQ(tag->refCount, own) << "closing releases the rows' tags";
+  EXPECT_EQ(RuntimeComboBoxCountGetter(popup), 0);
+  EXPECT_EQ(RuntimeComboBoxSelectionGetter(popup), -1);
+  RuntimeUnlockObject(tag);
+}
+
+TEST_F(PopupComboTest, RowIndicesOutsideTheRowsRaiseAndChangeNothing) {
+  Watchdog watchdog;
+  KindWindow window("Bounds", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().popupMenu, "P", 10, 10, 150, 24, Initially("a\rb"));
+  ClearLastRaisedException();
+  for (int32_t index : {-1, 2}) {
+    RuntimeComboBoxRemoveRow(popup, index);
+    EXPECT_EQ(Raised(), "OutOfBoundsException");
+    EXPECT_EQ(MORVstring::Adopt(RuntimeComboBoxGetRow(popup, index)).ByteLength(), 0u);
+    EXPECT_EQ(Raised(), "OutOfBoundsException");
+    RuntimeComboBoxSetRow(Text("x").Record(), popup, index);
+    EXPECT_EQ(Raised(), "OutOfBoundsException");
+    EXPECT_EQ(RuntimeComboBoxGetRowTag(popup, index), nullptr);
+    EXPECT_EQ(Raised(), "OutOfBoundsException");
+  }
+  EXPECT_EQ(Rows(popup), "a|b");
+}
+
+TEST_F(PopupComboTest, TheDropDownIsAsWideAsItsWidestRowAndShrinksAfterIt) {
+  Watchdog watchdog;
+  KindWindow window("Width", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().popupMenu, "P", 10, 10, 60, 24, Initially("ab\rA much longer row"));
+  HWND native = NativeOf(popup);
+  auto textWidth = [&](const wchar_t* text) {
+    HDC dc = GetDC(native);
+    HGDIOBJ old = SelectObject(dc, PaneOf(popup)->Font());
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
+    SelectObject(dc, old);
+    ReleaseDC(native, dc);
+    return size.cx + GetSystemMetrics(SM_CXVSCROLL) + 6;
+  };
+  EXPECT_EQ(SendMessageW(native, CB_GETDROPPEDWIDTH, 0, 0), textWidth(L"A much longer row"));
+  RuntimeComboBoxRemoveRow(popup, 1);
+  EXPECT_LT(SendMessageW(native, CB_GETDROPPEDWIDTH, 0, 0), textWidth(L"A much longer row"));
+}
+
+TEST_F(PopupComboTest, APickInAComboBoxFiresTextChangedWithTheNewRowThenChange) {
+  Watchdog watchdog;
+  KindWindow window("Pick", 300, 200);
+  RuntimeObject* combo = window.Add(TheKindClasses().logComboBox, "C", 10, 10, 150, 24, Initially("one\rtwo"));
+  PaneOf(combo)->SetListIndex(1, false);
+  PaneOf(combo)->OnCommand(CBN_SELCHANGE, 0, 0);
+  EXPECT_EQ(KindLogText(), "C TextChanged two\nC Change 1 two\n");
+}
+
+TEST_F(PopupComboTest, CancellingTheDropDownRestoresItsRowAndFiresChange) {
+  Watchdog watchdog;
+  KindWindow window("Cancel", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().logPopupMenu, "P", 10, 10, 150, 24, Initially("one\rtwo"));
+  PopupComboPane* pane = PaneOf(popup);
+  pane->SetListIndex(0, false);
+  pane->OnCommand(CBN_DROPDOWN, 0, 0);
+  EXPECT_TRUE(pane->Dropped());
+  pane->SetListIndex(1, false);
+  pane->OnCommand(CBN_SELENDCANCEL, 0, 0);
+  pane->OnCommand(CBN_CLOSEUP, 0, 0);
+  EXPECT_FALSE(pane->Dropped());
+  EXPECT_EQ(KindLogText(), "P Change 0 one\n");
+}
+
+TEST_F(PopupComboTest, AComboBoxTextAssignmentClearsTheSelectionQuietlyAndAPopupMenusDoesNothing) {
+  Watchdog watchdog;
+  KindWindow window("Text", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().logPopupMenu, "P", 10, 10, 150, 24, Initially("one\rtwo"));
+  RuntimeObject* combo = window.Add(TheKindClasses().logComboBox, "C", 10, 50, 150, 24, Initially("one\rtwo"));
+  PaneOf(popup)->SetListIndex(1, false);
+  PaneOf(combo)->SetListIndex(1, false);
+  RuntimeComboBoxTextSetter(popup, 0, Text("typed").Record());
+  RuntimeComboBoxTextSetter(combo, 0, Text("typed").Record());
+  EXPECT_EQ(MORVstring::Adopt(RuntimeComboBoxTextGetter(popup)).CompareExact(Text("two")), 0);
+  EXPECT_EQ(RuntimeComboBoxSelectionGetter(combo), -1);
+  EXPECT_EQ(KindLogText(), "C TextChanged typed\n");
+  RuntimeComboBoxSelLengthSetter(combo, 0, 3);
+  RuntimeComboBoxSelStartSetter(combo, 0, 1);
+  EXPECT_EQ(RuntimeComboBoxSelStartGetter(combo), 1);
+  EXPECT_EQ(RuntimeComboBoxSelLengthGetter(combo), 3) << "the length stays when the start moves";
+}
+
+TEST_F(PopupComboTest, TextSizeIsKeptWhole) {
+  RuntimeObject* popup = NewTestControl(TheKindClasses().popupMenu, "Loose", 0, 0, 10, 10);
+  RuntimeComboBoxTextSizeSetter(popup, 0, 12.7f);
+  EXPECT_EQ(RuntimeComboBoxTextSizeGetter(popup), 12.0f);
+  RuntimeUnlockObject(popup);
+}
+
+extern "C" {
+uint8_t popupDataAvailable(RuntimeObject* control);
+RuntimeObject* popupGetBoundPart(RuntimeObject* control, StringRecord* name);
+StringRecord* popupRowTagGetString(RuntimeObject* provider);
+void popupRowTagDestructor(RuntimeObject* provider);
+}
+
+// The program's row-tag provider class, made once.
+void MakeRowTagClass() {
+  static RuntimeClass* cls = [] {
+    RuntimeClass* made = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
+    made->name = "sys$popupRowTag";
+    made->size = sizeof(PopupRowTagProvider);
+    made->destructor = popupRowTagDestructor;
+    return made;
+  }();
+  (void)cls;
+}
+
+TEST_F(PopupComboTest, TheRowTagProviderGivesTheSelectedRowsTagAsAString) {
+  Watchdog watchdog;
+  InstallVariantClasses();
+  MakeRowTagClass();
+  KindWindow window("Provider", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().popupMenu, "P", 10, 10, 150, 24, Initially("a\rb"));
+  EXPECT_EQ(popupGetBoundPart(popup, Text("Other").Record()), nullptr);
+  RuntimeObject* provider = popupGetBoundPart(popup, Text("rowtagprovider").Record());
+  ASSERT_NE(provider, nullptr);
+  VariantRef tag = StringVariant("tag of b");
+  RuntimeComboBoxSetRowTag(tag.get(), popup, 1);
+  EXPECT_EQ(popupRowTagGetString(provider), nullptr) << "no row selected";
+  EXPECT_FALSE(popupDataAvailable(popup));
+  PaneOf(popup)->SetListIndex(1, false);
+  EXPECT_TRUE(popupDataAvailable(popup));
+  EXPECT_EQ(TextOf(popupRowTagGetString(provider)), "tag of b");
+  ASSERT_NE(PopupFieldsOf(popup)->receivers, nullptr);
+  EXPECT_EQ(PopupFieldsOf(popup)->receivers->receiver, provider) << "it hears the popup's Change";
+  RuntimeUnlockObject(provider);
+}
+
+}  // namespace
