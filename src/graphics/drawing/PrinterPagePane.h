@@ -1,7 +1,7 @@
 #pragma once
 // A port whose printer flag is set draws on a page surface of this kind; the
-// Graphics exports ask it whether the job was cancelled, and styled-text
-// printing asks it for the page's resolution.
+// Graphics exports ask it whether the job was cancelled, and the print job
+// for the resolution it maps each sheet to.
 #include <cstdint>
 
 #include "controls/panes/DrawablePane.h"
