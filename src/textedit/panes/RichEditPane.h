@@ -20,6 +20,7 @@ constexpr LPARAM kRichEditEventMask = 0x00180001;  // ENM_CHANGE | ENM_SELCHANGE
 // rich pane) or a system "EDIT" control (a plain pane), whose notifications
 // reach the owner through its TextEditListener (not owned).
 struct CharacterStyle;
+class StyleDataReader;
 
 class RichEditPane : public TextControlBase {
  public:
@@ -168,7 +169,8 @@ class RichEditPane : public TextControlBase {
   void ApplyLineSpacing();
   // Style data: positions are the control's own characters.
   CharacterStyle CharacterStyleAt(int32_t position);
-  void ApplyCharacterStyle(int32_t position, const CharacterStyle& style);
+  void ApplyCharacterStyle(int32_t start, int32_t end, const CharacterStyle& style);
+  void ApplyStyleRecords(StyleDataReader* reader, int32_t count);
   // The character format of the selection, its mask saying what is uniform.
   CHARFORMATW SelectionFormat();
   // A character format of mask and effects for the scope, guarded.

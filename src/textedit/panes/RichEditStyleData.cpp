@@ -1,5 +1,5 @@
 // A rich pane's per-character style data: read by selecting and asking one
-// character at a time, written by formatting one character at a time.
+// character at a time, written by formatting each stretch of one style.
 #include "ole/com/ComHeaders.h"
 #define interface struct
 #include <richole.h>
@@ -115,14 +115,30 @@ MORVstring RichEditPane::TextStyleData() {
   return styleData_;
 }
 
-void RichEditPane::ApplyCharacterStyle(int32_t position, const CharacterStyle& style) {
-  SetSelection(position, position + 1);
+void RichEditPane::ApplyCharacterStyle(int32_t start, int32_t end, const CharacterStyle& style) {
+  SetSelection(start, end);
   CHARFORMATA format = NarrowFormat(CFM_SIZE | CFM_FACE | kStyleMask | (style.hasColor ? CFM_COLOR : 0));
   format.dwEffects = (style.bold ? CFE_BOLD : 0) | (style.italic ? CFE_ITALIC : 0) | (style.underline ? CFE_UNDERLINE : 0);
   SetNarrowFace(&format, style.face);
   format.crTextColor = RGB(style.red, style.green, style.blue);
   format.yHeight = TextSizeToTwips(style.size);
   SendMessageW(Window(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+}
+
+// Neighbours of one style are formatted together: a format set on each
+// character alone splits the control's runs, and each split costs more
+// the more runs there are.
+void RichEditPane::ApplyStyleRecords(StyleDataReader* reader, int32_t count) {
+  CharacterStyle style, next;
+  int32_t start = 0;
+  bool more = count > 0 && reader->Next(&style);
+  while (more) {
+    int32_t end = start + 1;
+    while ((more = end < count && reader->Next(&next)) && next == style) ++end;
+    ApplyCharacterStyle(start, end, style);
+    start = end;
+    style = next;
+  }
 }
 
 // Characters past the data keep the base format: "MS Sans Serif", black,
@@ -138,9 +154,7 @@ void RichEditPane::SetTextAndStyle(const MORVstring& text, const MORVstring& sty
     SetNarrowFace(&base, kStyleDataFirstFace);
     SendMessageW(Window(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&base));
     StyleDataReader reader(std::string_view(reinterpret_cast<const char*>(styleData.DataPtr()), styleData.ByteLength()));
-    CharacterStyle style;
-    int32_t count = PositionCount();
-    for (int32_t i = 0; i < count && reader.Next(&style); ++i) ApplyCharacterStyle(i, style);
+    ApplyStyleRecords(&reader, PositionCount());
   }
   EndSuppressEvents();
 }

@@ -15,6 +15,7 @@ struct CharacterStyle {
   bool hasColor = false;  // else black
   uint8_t red = 0, green = 0, blue = 0;
   uint8_t size = 0;
+  bool operator==(const CharacterStyle&) const = default;
 };
 
 // The face that comes before the first record.
