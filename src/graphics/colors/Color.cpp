@@ -49,7 +49,13 @@ HSV RGBToHSV(double r, double g, double b) {
   return {hue, saturation, value};
 }
 
+// NaN counts as transparent.
+float OpacityInRange(float opacity) { return opacity > 1.0f ? 1.0f : opacity >= 0.0f ? opacity : 0.0f; }
+
+// A Transparency beyond 0 to 100 (or a shape's Fill beyond 0 to 100) would
+// otherwise leave the low byte of an out-of-range product.
 uint8_t EffectiveAlpha(uint8_t alpha, float opacity) {
+  opacity = OpacityInRange(opacity);
   if (opacity == 1.0f) return static_cast<uint8_t>(255 - alpha);
   double base = alpha == 0 ? 255.0 : 255.0 - alpha;
   return static_cast<uint8_t>(static_cast<int32_t>(opacity * base));

@@ -14,8 +14,11 @@ struct HSV {
 
 Color ColorFromUnitRGB(double red, double green, double blue, int32_t alpha);
 HSV RGBToHSV(double red, double green, double blue);
-// Platform opacity byte (255 opaque) for a colour's alpha drawn at a port opacity.
+// Platform opacity byte (255 opaque) for a colour's alpha drawn at a port
+// opacity, which counts as 0 below 0 and as 1 above 1.
 uint8_t EffectiveAlpha(uint8_t alpha, float opacity);
+// The opacity within 0 to 1, as it scales alpha.
+float OpacityInRange(float opacity);
 
 QV_EXPORT Color RuntimeRGB(int32_t red, int32_t green, int32_t blue);
 QV_EXPORT Color RuntimeRGBA(int32_t red, int32_t green, int32_t blue, int32_t alpha);

@@ -70,6 +70,9 @@ QV_EXPORT void graphicsPixelSetter(RuntimeObject* graphics, int32_t x, int32_t y
 QV_EXPORT void RuntimeGraphicsDrawPicture(RuntimeObject* graphics, RuntimeObject* picture, int32_t x,
                                           int32_t y, int32_t width, int32_t height, int32_t sourceX,
                                           int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight);
+// A shape drawn where it is, or moved by (x, y) for the call.
+QV_EXPORT void RuntimeGraphicsDrawObject(RuntimeObject* graphics, RuntimeObject* object);
+QV_EXPORT void RuntimeGraphicsDrawObjectXY(RuntimeObject* graphics, RuntimeObject* object, int32_t x, int32_t y);
 
 // Text; y is the first line's baseline.
 QV_EXPORT void RuntimeGraphicsDrawString(RuntimeObject* graphics, StringRecord* text, int32_t x, int32_t y,

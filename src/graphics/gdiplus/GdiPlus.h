@@ -19,3 +19,7 @@ using Gdiplus::GpStatus;
 // Starts GDI+ for the process on first use, with one token that is never
 // given back; false when it cannot start.
 bool EnsureGdiPlusStarted();
+
+// Image attributes that scale every alpha by the opacity (kept within 0 to
+// 1); nil when none can be made. The caller disposes of them.
+GpImageAttributes* NewOpacityAttributes(float opacity);

@@ -1,5 +1,6 @@
 #include "graphics/pictures/Picture.h"
 
+#include "app/application/UseGDIPlus.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
@@ -7,6 +8,7 @@
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GDIGraphicsPort.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/surfaces/DibReader.h"
 #include "graphics/surfaces/Drawable.h"
 #include "graphics/vector/Group2D.h"
 
@@ -84,6 +86,29 @@ QV_EXPORT void PictureConstructor(RuntimeObject* picture, int32_t width, int32_t
   uint32_t raised = RaiseSerial();
   if (!MakeContent(fields, width, height, depth) && RaiseSerial() == raised)
     RaiseExceptionNamed("OutOfMemoryException", 0, nullptr);
+}
+
+// The surface keeps alpha in its pixels, which only GDI+ draws.
+QV_EXPORT void PictureCreateWithAlpha(RuntimeObject* picture, int32_t width, int32_t height) {
+  PictureFields* fields = PictureFieldsOf(picture);
+  if (!fields) return;
+  if (!ApplicationUsesGDIPlus()) {
+    RaiseExceptionNamed("PlatformNotSupportedException", 0,
+                        "Creating a Picture with alpha channels only works if App.UseGDIPlus is enabled");
+    return;
+  }
+  fields->width = width;
+  fields->height = height;
+  fields->objects = nullptr;
+  uint32_t raised = RaiseSerial();
+  bool fits = width > 0 && height > 0 && width <= kLargestSurfaceSide && height <= kLargestSurfaceSide;
+  Drawable* image = fits ? NewDrawableGDIPlus(PackPoint(0, 0), PackPoint(height, width)) : nullptr;
+  if (image && image->IsValid()) {
+    fields->image = image;
+    return;
+  }
+  if (image) image->DropUse();
+  if (RaiseSerial() == raised) RaiseExceptionNamed("OutOfMemoryException", 0, nullptr);
 }
 
 QV_EXPORT RuntimeObject* newPicture(int32_t width, int32_t height, int32_t depth) {

@@ -48,6 +48,9 @@ void CachePictureMask(RuntimeObject* picture);
 // Depth 0 makes a vector picture (size only); any other depth a pixel
 // picture, OutOfMemoryException when its surface cannot be made.
 QV_EXPORT void PictureConstructor(RuntimeObject* picture, int32_t width, int32_t height, int32_t depth);
+// A picture whose transparency lives in its pixels, fully transparent when
+// made; needs UseGDIPlus (PlatformNotSupportedException).
+QV_EXPORT void PictureCreateWithAlpha(RuntimeObject* picture, int32_t width, int32_t height);
 // Depth below 1 makes a vector picture; nil when the surface is not valid.
 QV_EXPORT RuntimeObject* newPicture(int32_t width, int32_t height, int32_t depth);
 QV_EXPORT void RuntimePictureDestructor(RuntimeObject* picture);

@@ -75,6 +75,9 @@ class GDIGraphicsPort : public GraphicsPort {
   int32_t TextDescent() override { return Metrics().tmDescent; }
   int32_t TextLeading() override { return Metrics().tmExternalLeading; }
   int32_t TextHeight() override { return Metrics().tmHeight; }
+  // A printer page takes a surface with alpha as a 32-bit DIB with a mask.
+  void DrawPicture(int32_t dstX, int32_t dstY, int32_t dstW, int32_t dstH, Drawable* source, int32_t srcX,
+                   int32_t srcY, int32_t srcW, int32_t srcH, bool transparent) override;
   int32_t StringHeight(MORVstring text, int32_t width) override;
   void DrawStringWrapped(MORVstring text, const Rect16& rect, int32_t alignment) override;
   void DrawIcon(int32_t kind, int32_t x, int32_t y, int32_t width, int32_t height) override;

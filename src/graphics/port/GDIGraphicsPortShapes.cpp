@@ -4,6 +4,7 @@
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/panes/DrawablePane.h"
+#include "graphics/gdiplus/DrawableGDIPlus.h"
 #include "graphics/port/GDIGraphicsPort.h"
 #include "values/arrays/ArrayDirectAccess.h"
 #include "values/arrays/RuntimeArray.h"
@@ -269,4 +270,13 @@ PortColor* GDIGraphicsPort::GetPixel(PortColor* out, int32_t x, int32_t y) {
 
 void GDIGraphicsPort::SetPixel(int32_t x, int32_t y, PortColor color) {
   if (HDC dc = GetPortDC()) SetPixelV(dc, x - OriginX(), y - OriginY(), ColorRefOf(color));
+}
+
+void GDIGraphicsPort::DrawPicture(int32_t dstX, int32_t dstY, int32_t dstW, int32_t dstH, Drawable* source,
+                                  int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, bool transparent) {
+  Drawable* copy = IsPrinter() && source && source->Kind() == kDrawableGDIPlusKind
+                       ? NewMaskedBitmapOf(static_cast<DrawableGDIPlus*>(source))
+                       : nullptr;
+  GraphicsPort::DrawPicture(dstX, dstY, dstW, dstH, copy ? copy : source, srcX, srcY, srcW, srcH, transparent);
+  if (copy) copy->DropUse();
 }

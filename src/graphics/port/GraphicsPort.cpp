@@ -3,7 +3,9 @@
 #include <cstring>
 #include <new>
 
+#include "app/application/UseGDIPlus.h"
 #include "controls/panes/DrawablePane.h"
+#include "graphics/gdiplus/GDIPlusGraphicsPort.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GDIGraphicsPort.h"
 #include "graphics/surfaces/Drawable.h"
@@ -94,5 +96,6 @@ PortColor* GraphicsPort::GetPixel(PortColor* out, int32_t x, int32_t y) {
 }
 
 GraphicsPort* CreateGraphicsPort(DrawablePane* surface) {
+  if (ApplicationUsesGDIPlus()) return new (std::nothrow) GDIPlusGraphicsPort(surface);
   return new (std::nothrow) GDIGraphicsPort(surface);
 }

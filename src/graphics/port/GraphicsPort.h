@@ -200,7 +200,9 @@ static_assert(sizeof(GraphicsPort) == sizeof(void*) + sizeof(GraphicsPortState),
               "the state follows the method table");
 
 // A new port for the surface with one reference for the caller, nil when
-// none can be made. Ports draw with GDI.
+// none can be made: a GDI+ port while the application's UseGDIPlus is on,
+// else a GDI port. Printer pages are made with UseGDIPlus switched off for
+// the call (GDIPlusSwitchedOff), so they always draw with GDI.
 GraphicsPort* CreateGraphicsPort(DrawablePane* surface);
 inline void GraphicsPortRelease(GraphicsPort* port) {
   if (port) port->Release();

@@ -1,6 +1,11 @@
 #include "graphics/surfaces/Drawable.h"
 
+#include <windows.h>
+
+#include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Assert.h"
+#include "core/exceptions/RuntimeException.h"
+#include "core/objects/ObjectGlue.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/SurfacePort.h"
@@ -108,4 +113,10 @@ void Drawable::GetSize(int32_t* width, int32_t* height) {
 
 void Drawable::DrawWhole(GraphicsPort* port, const Rect16& destination, bool transparent) {
   CopyToPort(port, WholeRect(), destination, transparent);
+}
+
+void RaiseOutOfMemoryWithSystemText() {
+  DWORD error = GetLastError();
+  RaiseExceptionWithMessage(FindGlueDeclNamed("OutOfMemoryException"), static_cast<int32_t>(error),
+                            SystemErrorText());
 }

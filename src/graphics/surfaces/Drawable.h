@@ -123,3 +123,9 @@ class Drawable : public DrawablePane {
 Drawable* NewDrawableBitmap(int32_t depth, PackedPoint topLeft, PackedPoint bottomRight);
 // The same with the top-left corner at 0, 0.
 Drawable* NewDrawableBitmap(int32_t depth, int32_t width, int32_t height);
+// A new 32-bit surface with straight alpha in its pixels, fully transparent;
+// nil when no memory can be had for the object.
+Drawable* NewDrawableGDIPlus(PackedPoint topLeft, PackedPoint bottomRight);
+// OutOfMemoryException with the thread's last error and its system text, as
+// a surface raises when its pixels cannot be made.
+void RaiseOutOfMemoryWithSystemText();

@@ -42,12 +42,6 @@ void FillColourTable(int32_t depth, RGBQUAD* table) {
 
 int32_t TableEntries(int32_t depth) { return depth <= 8 ? 1 << depth : 0; }
 
-void RaiseOutOfMemoryWithSystemText() {
-  DWORD error = GetLastError();
-  RaiseExceptionWithMessage(FindGlueDeclNamed("OutOfMemoryException"), static_cast<int32_t>(error),
-                            SystemErrorText());
-}
-
 // A global block locked while it lives.
 class LockedGlobal {
  public:

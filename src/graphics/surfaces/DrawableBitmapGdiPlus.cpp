@@ -3,24 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "graphics/gdiplus/GDIPlusGraphicsPort.h"
 #include "graphics/gdiplus/GdiPlus.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/DrawableBitmap.h"
 
 namespace {
-
-// Image attributes that scale every alpha by the opacity; nil when none can
-// be made.
-GpImageAttributes* OpacityAttributes(float opacity) {
-  GpImageAttributes* attributes = nullptr;
-  if (gdip::GdipCreateImageAttributes(&attributes) != Gdiplus::Ok) return nullptr;
-  Gdiplus::ColorMatrix matrix = {};
-  for (int i = 0; i < 5; ++i) matrix.m[i][i] = 1.0f;
-  matrix.m[3][3] = opacity;
-  gdip::GdipSetImageAttributesColorMatrix(attributes, Gdiplus::ColorAdjustTypeDefault, TRUE, &matrix, nullptr,
-                                          Gdiplus::ColorMatrixFlagsDefault);
-  return attributes;
-}
 
 bool DrawsWithAlpha(DrawablePane* surface) {
   return surface && surface->IsDrawable() && static_cast<Drawable*>(surface)->Kind() == kDrawableGDIPlusKind;
@@ -52,9 +40,10 @@ uint8_t* DrawableBitmap::NewArgbRows(bool transparent) {
 
 bool DrawableBitmap::CopyWithGdiPlus(GraphicsPort* port, const Rect16& source, const Rect16& destination,
                                      bool transparent) {
-  auto* graphics = static_cast<GpGraphics*>(port->Handle(kHandleGdiPlusGraphics));
   float opacity = port->Opacity();
-  if (!graphics || !(opacity < 1.0f || DrawsWithAlpha(port->Surface()))) return false;
+  if (!port->IsGDIPlus() || !(opacity < 1.0f || DrawsWithAlpha(port->Surface()))) return false;
+  CopyGraphics graphics(port, false);
+  if (!graphics.Get()) return false;
   bool needsBuffer = BlendingMask() || transparent || opacity < 1.0f;
   uint8_t* rows = needsBuffer ? NewArgbRows(transparent) : nullptr;
   GpBitmap* bitmap = nullptr;
@@ -62,10 +51,10 @@ bool DrawableBitmap::CopyWithGdiPlus(GraphicsPort* port, const Rect16& source, c
     gdip::GdipCreateBitmapFromScan0(Width(), Height(), Width() * 4, PixelFormat32bppARGB, rows, &bitmap);
   else
     gdip::GdipCreateBitmapFromHBITMAP(bitmap_, nullptr, &bitmap);
-  GpImageAttributes* attributes = opacity < 1.0f ? OpacityAttributes(opacity) : nullptr;
+  GpImageAttributes* attributes = opacity < 1.0f ? NewOpacityAttributes(opacity) : nullptr;
   port->BeginDrawing();
   if (bitmap)
-    gdip::GdipDrawImageRectRectI(graphics, bitmap, destination.left, destination.top, destination.Width(),
+    gdip::GdipDrawImageRectRectI(graphics.Get(), bitmap, destination.left, destination.top, destination.Width(),
                                  destination.Height(), source.left, source.top, source.Width(), source.Height(),
                                  Gdiplus::UnitPixel, attributes, nullptr, nullptr);
   if (attributes) gdip::GdipDisposeImageAttributes(attributes);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "graphics/gdiplus/GdiPlus.h"
+#include "graphics/gdiplus/GDIPlusGraphicsPort.h"
 #include "graphics/port/GDIGraphicsPort.h"
 #include "graphics/surfaces/DrawableBitmap.h"
 #include "graphics/surfaces/SurfacePort.h"
@@ -63,27 +63,6 @@ TEST(PrinterCopy, BlendsTheMaskThroughAlphaBlend) {
   EXPECT_EQ(page.Pixel(2), 0xC86432u);
 }
 
-// A GDI port whose GDI+ graphics draws on its device context.
-class GdiPlusPort : public GDIGraphicsPort {
- public:
-  explicit GdiPlusPort(DrawablePane* surface) : GDIGraphicsPort(surface) {}
-  ~GdiPlusPort() override { Finish(); }
-  void* Handle(int32_t kind) override {
-    if (kind != kHandleGdiPlusGraphics) return GDIGraphicsPort::Handle(kind);
-    if (!graphics_ && EnsureGdiPlusStarted())
-      gdip::GdipCreateFromHDC(static_cast<HDC>(GDIGraphicsPort::Handle(kHandleDC)), &graphics_);
-    return graphics_;
-  }
-  void Finish() {
-    if (graphics_) gdip::GdipDeleteGraphics(graphics_);
-    graphics_ = nullptr;
-    EndDrawing();
-  }
-
- private:
-  GpGraphics* graphics_ = nullptr;
-};
-
 // At half opacity the copy is half the source over the target; with
 // Transparent its pure white leaves the target alone.
 TEST(GdiPlusCopy, ATranslucentPortBlendsAndTransparentWhiteVanishes) {
@@ -93,11 +72,11 @@ TEST(GdiPlusCopy, ATranslucentPortBlendsAndTransparentWhiteVanishes) {
     white->SetForeColor(RGB(255, 255, 255));
     white->FillRect(MakeRect16(0, 2, 1, 3));
   }
-  GdiPlusPort port(target.drawable);
-  port.SetOpacity(0.5f);
-  port.DrawPicture(0, 0, 2, 1, source.drawable, 0, 0, 2, 1, false);
-  port.DrawPicture(2, 0, 1, 1, source.drawable, 2, 0, 1, 1, true);
-  port.Finish();
+  auto* port = new GDIPlusGraphicsPort(target.drawable);
+  port->SetOpacity(0.5f);
+  port->DrawPicture(0, 0, 2, 1, source.drawable, 0, 0, 2, 1, false);
+  port->DrawPicture(2, 0, 1, 1, source.drawable, 2, 0, 1, 1, true);
+  port->Release();
   EXPECT_TRUE(Near(target.Pixel(0), 0x80007F)) << std::hex << target.Pixel(0);
   EXPECT_TRUE(Near(target.Pixel(1), 0x80007F)) << std::hex << target.Pixel(1);
   EXPECT_EQ(target.Pixel(2), 0x0000FFu);
@@ -106,9 +85,9 @@ TEST(GdiPlusCopy, ATranslucentPortBlendsAndTransparentWhiteVanishes) {
 // An opaque GDI+ port onto an ordinary surface copies through the device context.
 TEST(GdiPlusCopy, AnOpaquePortCopiesThroughTheDC) {
   Surface target(32, 1, 1, RGB(0, 0, 255)), source(24, 1, 1, RGB(1, 2, 3));
-  GdiPlusPort port(target.drawable);
-  port.DrawPicture(0, 0, 1, 1, source.drawable, 0, 0, 1, 1, false);
-  port.Finish();
+  auto* port = new GDIPlusGraphicsPort(target.drawable);
+  port->DrawPicture(0, 0, 1, 1, source.drawable, 0, 0, 1, 1, false);
+  port->Release();
   EXPECT_EQ(target.Pixel(0), 0x010203u);
 }
 
