@@ -10,9 +10,9 @@
 
 namespace {
 
-// The canvas pane of the program's window "Pictures", once both are shown.
-HWND CanvasOf(uint32_t processId) {
-  for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, L"QVWindow", L"Pictures"));) {
+// The canvas pane of the program's window of that title, once both are shown.
+HWND CanvasOf(uint32_t processId, const wchar_t* title) {
+  for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, L"QVWindow", title));) {
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
     HWND canvas = owner == processId && IsWindowVisible(window) ? FindWindowExW(window, nullptr, L"QV_CanvasPane", nullptr)
@@ -22,24 +22,52 @@ HWND CanvasOf(uint32_t processId) {
   return nullptr;
 }
 
-// The screen is read, so this runs alone (its discovered copy skips).
+// The program's canvas read from the screen once it has painted, and the
+// program's run to its end.
+struct PaintedCanvas {
+  PixelImage image;
+  ImageRun run;
+};
+
+PaintedCanvas RunAndReadCanvas(const char* programImage, const wchar_t* title) {
+  StartedImage program(programImage);
+  HWND canvas = nullptr;
+  for (int tries = 0; tries < 500 && !(canvas = CanvasOf(program.ProcessId(), title)); ++tries) Sleep(20);
+  PaintedCanvas painted;
+  if (canvas) {
+    SetForegroundWindow(GetAncestor(canvas, GA_ROOT));
+    Sleep(1000);
+    RECT area;
+    GetWindowRect(canvas, &area);
+    painted.image = ImageOfScreen(area);
+  }
+  painted.run = program.Finish();
+  return painted;
+}
+
+// The screen is read, so these run alone (their discovered copies skip).
 TEST(GraphicsDesktop, ACanvasPaintDrawsAMaskedPictureShapesTextAndAClip) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
-  StartedImage program("qvt_picture_paint");
-  HWND canvas = nullptr;
-  for (int tries = 0; tries < 500 && !(canvas = CanvasOf(program.ProcessId())); ++tries) Sleep(20);
-  ASSERT_NE(canvas, nullptr);
-  SetForegroundWindow(GetAncestor(canvas, GA_ROOT));
-  Sleep(1000);
-  RECT area;
-  GetWindowRect(canvas, &area);
-  PixelImage image = ImageOfScreen(area);
-  ImageRun run = program.Finish();
-  EXPECT_EQ(run.exitCode, 0u) << run.output;
-  EXPECT_EQ(OutputLines(run.output),
+  PaintedCanvas painted = RunAndReadCanvas("qvt_picture_paint", L"Pictures");
+  ASSERT_GT(painted.image.width, 0) << painted.run.output;
+  EXPECT_EQ(painted.run.exitCode, 0u) << painted.run.output;
+  EXPECT_EQ(OutputLines(painted.run.output),
             (std::vector<std::string>{"Paint", "canvas width 200", "clip width 30", "clip height 30", "Close"}))
-      << run.output;
-  EXPECT_TRUE(MatchesReferenceImage("graphics", "canvas_paint", image, {24, 30}));
+      << painted.run.output;
+  EXPECT_TRUE(MatchesReferenceImage("graphics", "canvas_paint", painted.image, {24, 30}));
+}
+
+// With UseGDIPlus on: shapes (turned ones among them), a vector picture, a
+// translucent rectangle over text and an alpha picture.
+TEST(GraphicsDesktop, ACanvasPaintWithGdiPlusDrawsShapesAVectorPictureAndAlpha) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
+  PaintedCanvas painted = RunAndReadCanvas("qvt_shapes_gdiplus", L"Shapes");
+  ASSERT_GT(painted.image.width, 0) << painted.run.output;
+  EXPECT_EQ(painted.run.exitCode, 0u) << painted.run.output;
+  EXPECT_EQ(OutputLines(painted.run.output),
+            (std::vector<std::string>{"Paint", "vector shapes 1", "alpha channel 1", "Close"}))
+      << painted.run.output;
+  EXPECT_TRUE(MatchesReferenceImage("graphics", "shapes_gdiplus", painted.image, {24, 30}));
 }
 
 }  // namespace
