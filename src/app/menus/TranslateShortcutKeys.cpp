@@ -133,18 +133,27 @@ bool OnTab(const KeyContext& k) {
   return MoveFocus(k, false);
 }
 
+// The key went to a combo box whose list is open: the list takes Return and
+// Escape.
+bool ComboListOpen(const KeyContext& k) {
+  HWND native = k.focus ? k.focus->GetNativeHandle() : nullptr;
+  return native && lstrcmpiA(k.windowClass, "COMBOBOX") == 0 && SendMessageW(native, CB_GETDROPPEDSTATE, 0, 0);
+}
+
 // Return presses the default button but is never consumed.
 bool OnReturn(const KeyContext& k) {
   SubPane* defaultButton = k.window->FindDefaultButton();
   if (k.focus && PaneIsTextEntry(k.focus) && k.focus->GetNativeHandle() == k.message->hwnd &&
       TextEntryKeepsReturn(k.focus) && !(k.vk == kKeypadReturn && defaultButton))
     return false;
+  if (ComboListOpen(k)) return false;
   if (k.focus && k.focus->PressButton()) return false;
   if (defaultButton) defaultButton->PressButton();
   return false;
 }
 
 bool OnEscape(const KeyContext& k) {
+  if (ComboListOpen(k)) return false;
   SubPane* cancel = k.window->FindCancelButton();
   return cancel && cancel->PressButton();
 }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/loop/Focus.h"
+#include "app/menus/TranslateShortcutKeys.h"
+#include "app/views/WindowAccessors.h"
 #include "app/windows/WindowTestSupport.h"
 #include "controls/KindTestClasses.h"
 #include "controls/control/Control.h"
@@ -260,6 +264,47 @@ TEST_F(PopupComboTest, TextSizeIsKeptWhole) {
   RuntimeComboBoxTextSizeSetter(popup, 0, 12.7f);
   EXPECT_EQ(RuntimeComboBoxTextSizeGetter(popup), 12.0f);
   RuntimeUnlockObject(popup);
+}
+
+// A pane that is the window's default and cancel button and counts presses.
+class CountingButton : public SubPane {
+ public:
+  explicit CountingButton(SubPane* parent)
+      : SubPane(parent, true, 0, MORVstring(), "QV_Pane", 0, 0, true, PackPoint(150, 10), PackPoint(170, 90)) {}
+  SubPane* FindDefaultButton() override { return this; }
+  SubPane* FindCancelButton() override { return this; }
+  bool PressButton() override { return ++presses > 0; }
+  int32_t presses = 0;
+};
+
+// An open list is a window of its own that loses out to other windows coming
+// to the front, so this runs alone.
+class ControlsDesktopPopup : public PopupComboTest {};
+
+TEST_F(ControlsDesktopPopup, WhileItsListIsOpenReturnAndEscapePressNoButton) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "opens a drop-down list: runs alone, as its own test entry";
+  Watchdog watchdog;
+  KindWindow window("Keys", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().popupMenu, "P", 10, 10, 120, 24, Initially("one\rtwo"));
+  SubPane* content = ControlFieldsOf(popup)->contentPane;
+  auto* button = new CountingButton(content);
+  button->SetParent(content);
+  HWND native = NativeOf(popup);
+  SetWindowFocusPane(PaneOf(popup));
+  auto press = [&](WPARAM key) {
+    MSG message = {native, WM_KEYDOWN, key, 0};
+    return TranslateShortcutKeys(&message);
+  };
+  SendMessageW(native, CB_SHOWDROPDOWN, TRUE, 0);
+  ASSERT_TRUE(SendMessageW(native, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_FALSE(press(VK_RETURN));
+  EXPECT_FALSE(press(VK_ESCAPE)) << "the list takes Escape";
+  EXPECT_EQ(button->presses, 0);
+  SendMessageW(native, CB_SHOWDROPDOWN, FALSE, 0);
+  EXPECT_FALSE(press(VK_RETURN));
+  EXPECT_TRUE(press(VK_ESCAPE));
+  EXPECT_EQ(button->presses, 2);
+  button->Close();
 }
 
 extern "C" {
