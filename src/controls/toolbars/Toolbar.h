@@ -8,30 +8,14 @@
 #include <vector>
 
 #include "controls/control/ControlFields.h"
+#include "controls/toolbars/ToolbarFields.h"
 #include "controls/native/Win32Control.h"
 #include "core/Export.h"
-#include "core/containers/SimpleVector.h"
 #include "core/objects/ClassRef.h"
 
 class ToolItemImp;
 class ToolButtonItem;
 class ToolControlItem;
-
-// Toolbars add these after the control's fields.
-struct ToolbarFields {
-  SimpleVector<RuntimeObject*> items;  // ToolItem objects, one reference each
-};
-static_assert(offsetof(ToolbarFields, items) == 0);
-static_assert(sizeof(ToolbarFields) == 16);
-inline ToolbarFields* ToolbarFieldsOf(RuntimeObject* toolbar) {
-  return toolbar ? reinterpret_cast<ToolbarFields*>(ControlFieldsOf(toolbar) + 1) : nullptr;
-}
-
-// ToolItem objects keep their implementation in their one word.
-struct ToolItemFields {
-  ToolItemImp* imp;  // owned
-};
-static_assert(sizeof(ToolItemFields) == 4);
 
 enum class ToolbarEvent : int32_t { Action, DropDownMenuAction, Count };
 ClassRef* ToolbarClassRef();

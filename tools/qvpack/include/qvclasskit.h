@@ -116,8 +116,11 @@ struct Subclass {
  * events and "MoviePlayer" with Play, Stop and ControllerSizeChanged (both
  * making their panes), "Movie" and "MoviePlayerAction", "ScrollBar" and "Slider" with their six events
  * and panes, "ProgressBar" with its three, "Label" with its four, "PopupMenu" with
- * its five, "ComboBox" with its two and "sys$popupRowTag", the row-tag provider;
- * made once. */
+ * its five, "ComboBox" with its two and "sys$popupRowTag", the row-tag provider,
+ * "PagePanel" with Change and "TabPanel" below it with its five, "GroupBox",
+ * "Line", "Oval", "Rectangle" and "RoundRectangle" with their three mouse
+ * events, "Toolbar" with Action and DropDownMenuAction, and the tool items
+ * "ToolItem", "ToolButton" and "_ToolControl"; made once. */
 void MakeFrameworkClasses();
 /* Leaves the framework class of that name out of MakeFrameworkClasses, as a
  * program that never declares it would; called before it. KitClass then

@@ -116,6 +116,20 @@ void PopupMenuCreatePane(RuntimeObject* control);
 void ComboBoxCreatePane(RuntimeObject* control);
 void popupMenuDestructor(RuntimeObject* control);
 void popupRowTagDestructor(RuntimeObject* provider);
+void PagePanelCreatePane(RuntimeObject* panel);
+void TabPanelCreatePane(RuntimeObject* panel);
+void tabPanelDestructor(RuntimeObject* panel);
+void GroupBoxCreatePane(RuntimeObject* box);
+void groupBoxDestructor(RuntimeObject* box);
+void LineCreatePane(RuntimeObject* line);
+void OvalCreatePane(RuntimeObject* oval);
+void RectCreatePane(RuntimeObject* rectangle);
+void RoundRectCreatePane(RuntimeObject* rectangle);
+void ToolbarInitializer(RuntimeObject* toolbar);
+void ToolbarFinalizer(RuntimeObject* toolbar);
+void ToolbarCreatePane(RuntimeObject* toolbar);
+void ToolItemInitializer(RuntimeObject* item);
+void ToolItemFinalizer(RuntimeObject* item);
 }
 
 namespace qvkit {
@@ -140,6 +154,9 @@ extern const uint32_t kOLEObjectSize, kOLEContainerSize, kMoviePlayerSize, kMovi
 extern const MemberTable kInt32BoxMembers, kDoubleBoxMembers, kBooleanBoxMembers, kStringBoxMembers;
 // The value and list controls' (ValueListClasses.cpp).
 extern const uint32_t kScrollerSize, kProgressBarSize, kLabelSize, kPopupMenuSize;
+// The panels', shapes' and toolbar's (PanelShapeClasses.cpp).
+extern const uint32_t kPagePanelSize, kTabPanelSize, kGroupBoxSize, kLineSize, kOvalSize, kRectangleSize,
+    kRoundRectangleSize, kToolbarSize, kToolItemSize;
 
 namespace {
 
@@ -218,6 +235,18 @@ const char* const kPopupMenuEvents[] = {"Change", "MouseDown", "MouseUp", "GotFo
 const Handler kPopupMenuHandlers[] = {QVKIT_ON("CreatePane", PopupMenuCreatePane)};
 const char* const kComboBoxEvents[] = {"TextChanged", "KeyDown"};
 const Handler kComboBoxHandlers[] = {QVKIT_ON("CreatePane", ComboBoxCreatePane)};
+const char* const kPagePanelEvents[] = {"Change"};
+const Handler kPagePanelHandlers[] = {QVKIT_ON("CreatePane", PagePanelCreatePane)};
+const char* const kTabPanelEvents[] = {"GotFocus", "LostFocus", "MouseDown", "MouseDrag", "MouseUp"};
+const Handler kTabPanelHandlers[] = {QVKIT_ON("CreatePane", TabPanelCreatePane)};
+const char* const kMouseEvents[] = {"MouseDown", "MouseDrag", "MouseUp"};
+const Handler kGroupBoxHandlers[] = {QVKIT_ON("CreatePane", GroupBoxCreatePane)};
+const Handler kLineHandlers[] = {QVKIT_ON("CreatePane", LineCreatePane)};
+const Handler kOvalHandlers[] = {QVKIT_ON("CreatePane", OvalCreatePane)};
+const Handler kRectangleHandlers[] = {QVKIT_ON("CreatePane", RectCreatePane)};
+const Handler kRoundRectangleHandlers[] = {QVKIT_ON("CreatePane", RoundRectCreatePane)};
+const char* const kToolbarEvents[] = {"Action", "DropDownMenuAction"};
+const Handler kToolbarHandlers[] = {QVKIT_ON("CreatePane", ToolbarCreatePane)};
 const char* const kDataControlEvents[] = {"MoveNext", "MovePrevious", "MoveFirst", "MoveLast", "Reposition",
                                           "Validate", "Insert",   "Update",       "Delete"};
 const Handler kDataControlHandlers[] = {QVKIT_ON("CreatePane", DataControlCreatePane)};
@@ -410,6 +439,23 @@ const FrameworkRow kFrameworkRows[] = {
      1},
     {"sys$popupRowTag", nullptr, &kPopupRowTagSize, nullptr, 0, nullptr, popupRowTagDestructor, nullptr, 0, nullptr,
      0, &kPopupRowTagMembers, &kPopupRowTagInterface},
+    {"PagePanel", "RectControl", &kPagePanelSize, kPagePanelEvents, 1, nullptr, nullptr, nullptr, 0,
+     kPagePanelHandlers, 1},
+    {"TabPanel", "PagePanel", &kTabPanelSize, kTabPanelEvents, 5, nullptr, tabPanelDestructor, nullptr, 0,
+     kTabPanelHandlers, 1},
+    {"GroupBox", "RectControl", &kGroupBoxSize, kMouseEvents, 3, nullptr, groupBoxDestructor, nullptr, 0,
+     kGroupBoxHandlers, 1},
+    {"Line", "RectControl", &kLineSize, kMouseEvents, 3, nullptr, nullptr, nullptr, 0, kLineHandlers, 1},
+    {"Oval", "RectControl", &kOvalSize, kMouseEvents, 3, nullptr, nullptr, nullptr, 0, kOvalHandlers, 1},
+    {"Rectangle", "RectControl", &kRectangleSize, kMouseEvents, 3, nullptr, nullptr, nullptr, 0,
+     kRectangleHandlers, 1},
+    {"RoundRectangle", "RectControl", &kRoundRectangleSize, kMouseEvents, 3, nullptr, nullptr, nullptr, 0,
+     kRoundRectangleHandlers, 1},
+    {"Toolbar", "RectControl", &kToolbarSize, kToolbarEvents, 2, ToolbarInitializer, nullptr, ToolbarFinalizer, 0,
+     kToolbarHandlers, 1},
+    {"ToolItem", nullptr, &kToolItemSize, nullptr, 0, ToolItemInitializer, nullptr, ToolItemFinalizer, 0},
+    {"ToolButton", "ToolItem", &kToolItemSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
+    {"_ToolControl", "ToolItem", &kToolItemSize, nullptr, 0, nullptr, nullptr, nullptr, 0},
 };
 constexpr uint32_t kFrameworkCount = sizeof kFrameworkRows / sizeof kFrameworkRows[0];
 
