@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -283,6 +285,41 @@ TEST_F(ToolbarTest, AHostedControlStandsCentredInItsSlot) {
   EXPECT_EQ(inHost.left, 0);
   EXPECT_EQ(inHost.top, (slot.bottom - slot.top - 20) / 2);
   EXPECT_TRUE(IsWindowVisible(host));
+}
+
+using ControlsDesktopToolbar = ToolbarTest;
+
+TEST_F(ControlsDesktopToolbar, AHostedControlsCaptionStandsUnderIt) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
+  Watchdog watchdog;
+  RuntimeObject* window = Open("Tools", [](RuntimeObject* w) {
+    RuntimeObject* button = NewTestControl(TheViewClasses().testButton, "Go", 10, 100, 60, 20);
+    WindowAddControl(w, Text("Go").Record(), button);
+    RuntimeUnlockObject(button);
+  });
+  RuntimeObject* go = RuntimeControlFetch(window, Text("Go").Record());
+  RuntimeObject* item = RuntimeNewObject(TheControlKindClasses().toolControl);
+  items_.push_back(item);
+  ToolItemCaptionSetter(item, Text("WWWW").Record());
+  ToolbarAppendItem(Bar(window), Button("A"));
+  ToolbarAppendItem(Bar(window), item);
+  ToolControlControlSetter(item, go);
+  HWND host = GetParent(ControlPane(go)->Window());
+  RedrawWindow(WindowToWindowPtr(window), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpMessages();
+  RECT client;
+  GetClientRect(host, &client);
+  int32_t top = client.bottom / 2 + 2 + 10;  // half the host, 2, half the control
+  HDC screen = GetDC(nullptr);
+  int32_t text = 0;
+  for (int32_t y = top; y < client.bottom; ++y)
+    for (int32_t x = 0; x < client.right; ++x) {
+      POINT point = {x, y};
+      ClientToScreen(host, &point);
+      if (GetPixel(screen, point.x, point.y) == GetSysColor(COLOR_BTNTEXT)) ++text;
+    }
+  ReleaseDC(nullptr, screen);
+  EXPECT_GT(text, 0) << "the caption's pixels below the control";
 }
 
 }  // namespace
