@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "graphics/media/MediaIO.h"
 #include "graphics/media/MediaTestSupport.h"
@@ -117,6 +119,12 @@ TEST_F(MediaFileTest, FormatTwoOfAVectorPictureIsAnEnhancedMetafile) {
 // opaque, 2834 pixels per metre at 72 dpi.
 TEST_F(MediaFileTest, ABmpOfAVectorPictureIsDrawnAt72Dpi) {
   ObjectRef picture(newPicture(40, 30, 0));
+  // A red rectangle from (10, 5) to (30, 15) over the white page.
+  RuntimeObject* rect = NewRectShape();
+  auto* fields = ShapeFieldsAs<RectShapeFields>(rect);
+  fields->shape.x = 20, fields->shape.y = 10, fields->width = 20, fields->height = 10;
+  fields->shape.fillColor = 0xFF0000, fields->shape.fillOpacity = 1, fields->shape.borderOpacity = 0;
+  GroupAdopt(PictureFieldsOf(picture.get())->objects, rect);
   ObjectRef item = Item(L"vector.pic");
   ASSERT_TRUE(FolderItemSaveAsPicture(item.get(), picture.get(), 4, -1));
   EXPECT_EQ(PathOf(item.get()), folder_.Utf8(L"vector.bmp"));
@@ -135,6 +143,74 @@ TEST_F(MediaFileTest, ABmpOfAVectorPictureIsDrawnAt72Dpi) {
   EXPECT_EQ(info.biXPelsPerMeter, 2834);
   EXPECT_EQ(info.biYPelsPerMeter, 2834);
   EXPECT_EQ(uint8_t(bytes[54 + 3]), 255);
+  auto pixel = [&](int32_t x, int32_t y) {
+    const char* at = bytes.data() + 54 + (y * 40 + x) * 4;
+    return uint32_t(uint8_t(at[2])) << 16 | uint32_t(uint8_t(at[1])) << 8 | uint8_t(at[0]);
+  };
+  EXPECT_EQ(pixel(20, 10), kQuadrantRed);
+  EXPECT_EQ(pixel(12, 6), kQuadrantRed);
+  EXPECT_EQ(pixel(5, 10), kQuadrantWhite);
+  EXPECT_EQ(pixel(20, 20), kQuadrantWhite);
+}
+
+// The box a shape covers: a rectangle-based shape's own, a group's or
+// figure's the union of its items' (a line's its two ends).
+struct Box {
+  double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+  void Add(double x, double y) {
+    left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+  }
+};
+
+void AddToBox(RuntimeObject* shape, Box* box) {
+  Object2DFields* fields = ShapeFieldsOf(shape);
+  if (IsRectBasedKind(fields->kind)) {
+    auto* rect = ShapeFieldsAs<RectShapeFields>(shape);
+    box->Add(fields->x - rect->width / 2, fields->y - rect->height / 2);
+    box->Add(fields->x + rect->width / 2, fields->y + rect->height / 2);
+  } else if (fields->kind == kCurveShapeKind) {
+    box->Add(fields->x, fields->y);
+    box->Add(ShapeFieldsAs<CurveShapeFields>(shape)->x2, ShapeFieldsAs<CurveShapeFields>(shape)->y2);
+  } else if (IsGroupKind(fields->kind)) {
+    Group2DFields* group = Group2DFieldsOf(shape);
+    for (uint32_t i = 0; i < group->items.Count(); ++i) AddToBox(group->items[i], box);
+  }
+}
+
+// Shapes saved as an enhanced metafile open again as shapes over the same
+// boxes, within the half pixel a pen or a rounded coordinate moves them.
+TEST_F(MediaFileTest, ShapesSavedAsAMetafileOpenBackOverTheSameBoxes) {
+  ObjectRef picture(newPicture(120, 80, 0));
+  RuntimeObject* objects = PictureFieldsOf(picture.get())->objects;
+  ASSERT_TRUE(objects);
+  struct {
+    RuntimeObject* (*make)();
+    double x, y, width, height;
+  } shapes[] = {{NewRectShape, 30, 20, 40, 20}, {NewOvalShape, 80, 50, 30, 40}};
+  std::vector<Box> boxes;
+  for (const auto& s : shapes) {
+    RuntimeObject* shape = s.make();
+    auto* rect = ShapeFieldsAs<RectShapeFields>(shape);
+    rect->shape.x = s.x, rect->shape.y = s.y, rect->width = s.width, rect->height = s.height;
+    rect->shape.fillColor = 0x3366CC, rect->shape.fillOpacity = 1, rect->shape.borderOpacity = 0;
+    boxes.emplace_back();
+    AddToBox(shape, &boxes.back());
+    GroupAdopt(objects, shape);
+  }
+  ObjectRef item = Item(L"shapes.emf");
+  ASSERT_TRUE(FolderItemSaveAsPicture(item.get(), picture.get(), 2, -1));
+  ObjectRef back(FolderItemOpenVectorImage(item.get()));
+  ASSERT_TRUE(back);
+  Group2DFields* group = Group2DFieldsOf(PictureFieldsOf(back.get())->objects);
+  ASSERT_EQ(group->items.Count(), boxes.size());
+  for (uint32_t i = 0; i < boxes.size(); ++i) {
+    Box box;
+    AddToBox(group->items[i], &box);
+    EXPECT_NEAR(box.left, boxes[i].left, 1) << i;
+    EXPECT_NEAR(box.top, boxes[i].top, 1) << i;
+    EXPECT_NEAR(box.right, boxes[i].right, 1) << i;
+    EXPECT_NEAR(box.bottom, boxes[i].bottom, 1) << i;
+  }
 }
 
 TEST_F(MediaFileTest, FormatsNothingSavesAreRefusedWithTheirNumber) {

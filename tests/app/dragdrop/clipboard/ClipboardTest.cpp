@@ -11,7 +11,9 @@
 #include "core/TestClasses.h"
 #include "files/objects/FolderItemTestSupport.h"
 #include "graphics/GraphicsTestClasses.h"
+#include "graphics/pictures/Picture.h"
 #include "graphics/surfaces/Drawable.h"
+#include "graphics/vector/Shapes.h"
 #include "support/CaseName.h"
 #include "support/TestFolder.h"
 
@@ -201,6 +203,12 @@ TEST_F(ClipboardTest, APixelPictureGoesAsA24BitDibAndABottomUpDibReadsBackAtItsS
 TEST_F(ClipboardTest, AVectorPictureReachesAnotherProcessAsAnEnhancedMetafile) {
   TestFolderItemClasses();
   RuntimeObject* picture = newPicture(40, 30, 0);
+  // A filled rectangle from (10, 10) to (30, 20), without a border.
+  RuntimeObject* rect = NewRectShape();
+  auto* fields = ShapeFieldsAs<RectShapeFields>(rect);
+  fields->shape.x = 20, fields->shape.y = 15, fields->width = 20, fields->height = 10;
+  fields->shape.fillOpacity = 1, fields->shape.borderOpacity = 0;
+  GroupAdopt(PictureFieldsOf(picture)->objects, rect);
   {
     Clip clip;
     PutRaw(CF_TEXT, "x");
@@ -218,6 +226,11 @@ TEST_F(ClipboardTest, AVectorPictureReachesAnotherProcessAsAnEnhancedMetafile) {
   int32_t millimetres = GetDeviceCaps(screen, HORZSIZE), pixels = GetDeviceCaps(screen, HORZRES);
   ReleaseDC(nullptr, screen);
   EXPECT_EQ(header.rclFrame.right - header.rclFrame.left, 40 * millimetres * 100 / pixels);
+  // The records' bounds, in pixels and inclusive, are the rectangle's.
+  EXPECT_NEAR(header.rclBounds.left, 10, 1);
+  EXPECT_NEAR(header.rclBounds.top, 10, 1);
+  EXPECT_NEAR(header.rclBounds.right, 29, 1);
+  EXPECT_NEAR(header.rclBounds.bottom, 19, 1);
 }
 
 struct BadDibCase {
