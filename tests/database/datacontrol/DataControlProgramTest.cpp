@@ -36,13 +36,15 @@ BOOL CALLBACK MatchChild(HWND child, LPARAM data) {
   GetClassNameW(child, name, 64);
   RECT client = {};
   GetClientRect(child, &client);
-  if (std::wstring(name) != wanted->className || client.right != wanted->width || client.bottom != wanted->height)
-    return TRUE;
+  const size_t length = wcslen(wanted->className);
+  const bool sized = !wanted->width || (client.right == wanted->width && client.bottom == wanted->height);
+  if (_wcsnicmp(name, wanted->className, length) != 0 || !sized) return TRUE;
   wanted->found = child;
   return FALSE;
 }
 
-// The first child window of that class and client size, awaited for 20 seconds.
+// The first child window whose class begins with that name, in any case, of
+// that client size (any, for a width of 0), awaited for 20 seconds.
 HWND AwaitChild(HWND parent, const wchar_t* className, int32_t width, int32_t height) {
   WantedChild wanted = {className, width, height, nullptr};
   for (int i = 0; i < 200 && !wanted.found; ++i) {
@@ -99,6 +101,54 @@ TEST(DataControlDesktop, TheNavigatorMovesOnAClickOnALiveButtonAndABoundButtonPe
   EXPECT_EQ(run.exitCode, 0u) << run.output;
   const std::vector<std::string> expected = {"Reposition 1", "rows 3",   "row 1",         "ready", "MoveNext",
                                              "Reposition 2", "MoveNext", "Action, row 0", "Close"};
+  EXPECT_EQ(OutputLines(run.output), expected) << run.output;
+}
+
+// The edit field and the check box show the row the navigator moves to; the
+// button bound to the update action writes what was typed and checked, which
+// the rows read back at the end show, and moving away and back re-reads it.
+TEST(DataControlDesktop, BoundControlsFollowTheNavigatorAndTheUpdateButtonWritesTheirEdits) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
+  StartedImage program("qvt_database_bound_controls");
+  HWND window = AwaitWindow(L"Members", program.ProcessId());
+  ASSERT_NE(window, nullptr) << program.Finish().output;
+  HWND navigator = AwaitChild(window, L"QV_Pane", 200, 20);
+  HWND edit = AwaitChild(window, L"RichEdit", 0, 0);
+  HWND box = AwaitChild(window, L"Button", 100, 20);
+  HWND save = AwaitChild(window, L"Button", 100, 26);
+  ASSERT_TRUE(navigator && edit && box && save) << program.Finish().output;
+  Click(navigator, 165, 165);  // next: Bob, unchecked
+  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Robert"));
+  SendMessageW(box, BM_CLICK, 0, 0);
+  SendMessageW(save, BM_CLICK, 0, 0);
+  Click(navigator, 165, 165);  // next: Cy, whose "maybe" is false
+  Click(navigator, 25, 25);    // previous: Robert as written
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  ImageRun run = program.Finish();
+  DeleteFileW(L"qvt_database_bound_controls.db");
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  const std::vector<std::string> expected = {
+      "Reposition 1", "  name Ann",    "  member 1", "ready",        "Reposition 2", "  name Bob",
+      "  member 0",   "Reposition 3",  "  name Cy",  "  member 0",   "Reposition 2", "  name Robert",
+      "  member 1",   "row 1",         "    Ann",    "    true",     "row 2",        "    Robert",
+      "    true",     "row 3",         "    Cy",     "    maybe",    "Close"};
+  EXPECT_EQ(OutputLines(run.output), expected) << run.output;
+}
+
+// The address book driven by itself: it steps on, starts a new record, types
+// it, adds it through the button bound to the add action, and the DataControl
+// and the list read the table again with the new person last.
+TEST(AddressBookSample, DrivenItAddsATypedRecordAndReadsTheListAgain) {
+  RunOptions options;
+  options.environment = {{"QVSAMPLE_DRIVE", "1"}};
+  ImageRun run = RunImage("sample_addressbook", "", options);
+  DeleteFileW(L"addressbook.db");
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  const std::vector<std::string> expected = {
+      "List: people 3", "Book: row 1",   "Window: open", "Drive: next person", "Book: row 2",
+      "Drive: New",     "Button: New",   "Drive: typing a new person", "Drive: Add", "Book: inserted",
+      "Book: row 1",    "List: people 4", "Book: row 4", "Ready: rows 4", "Shown: Dora Lindqvist",
+      "Shown: 555-0104", "Shown: dora@example.org", "Shown: favourite 1", "Drive: quitting", "Close"};
   EXPECT_EQ(OutputLines(run.output), expected) << run.output;
 }
 
