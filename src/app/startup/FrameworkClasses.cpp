@@ -9,16 +9,6 @@ namespace {
 
 FrameworkClassRow* gFirstRow = nullptr;  // constant-initialised, so any row may register
 
-// Classes whose subsystems have not built them yet are resolved by name only;
-// a subsystem that builds one registers its own row and takes its name out of
-// this list.
-const char* const kNameOnly[] = {
-    "Listbox",
-};
-constexpr int32_t kNameOnlyCount = sizeof kNameOnly / sizeof kNameOnly[0];
-
-ClassRef gNameOnly[kNameOnlyCount];
-
 // The references whose missing class has been reported.
 SimpleVector<ClassRef*> gReportedMissing;
 
@@ -31,12 +21,6 @@ FrameworkClassRow* RegisteredRow(const char* name) {
   for (FrameworkClassRow* row = gFirstRow; row; row = row->next)
     if (Named(row->name, name)) return row;
   return nullptr;
-}
-
-ClassRef* NameOnlyRef(int32_t i) {
-  if (gNameOnly[i].name.IsEmpty()) gNameOnly[i].name = MORVstring(kNameOnly[i], kEncodingASCII);
-  ResolveClassRef(&gNameOnly[i]);
-  return &gNameOnly[i];
 }
 
 }  // namespace
@@ -56,16 +40,12 @@ ClassRef* BindFrameworkClassRef(ClassRef* ref, const char* name, EventNameBindin
 
 void BindFrameworkClasses() {
   for (FrameworkClassRow* row = gFirstRow; row; row = row->next) row->getter();
-  for (int32_t i = 0; i < kNameOnlyCount; ++i)
-    if (!RegisteredRow(kNameOnly[i])) NameOnlyRef(i);
 }
 
 ClassRef* FrameworkClassRefNamed(const char* name) {
   if (!name) return nullptr;
-  if (FrameworkClassRow* row = RegisteredRow(name)) return row->getter();
-  for (int32_t i = 0; i < kNameOnlyCount; ++i)
-    if (Named(kNameOnly[i], name)) return NameOnlyRef(i);
-  return nullptr;
+  FrameworkClassRow* row = RegisteredRow(name);
+  return row ? row->getter() : nullptr;
 }
 
 RuntimeClass* RequireFrameworkClass(ClassRef* ref) {
@@ -81,6 +61,4 @@ RuntimeClass* RequireFrameworkClass(ClassRef* ref) {
 
 void ForEachFrameworkClassName(void (*visit)(const char* name, void* context), void* context) {
   for (FrameworkClassRow* row = gFirstRow; row; row = row->next) visit(row->name, context);
-  for (int32_t i = 0; i < kNameOnlyCount; ++i)
-    if (!RegisteredRow(kNameOnly[i])) visit(kNameOnly[i], context);
 }

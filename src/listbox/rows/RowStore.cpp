@@ -13,10 +13,7 @@ SimpleVector<ListRow*>& CondemnedRows() {
 
 }  // namespace
 
-RowStore::~RowStore() {
-  for (uint32_t i = 0; i < rows_.Count(); ++i)
-    if (!Condemned(rows_[i])) delete rows_[i];
-}
+RowStore::~RowStore() { DeleteQuietly(); }
 
 bool RowStore::Condemned(const ListRow* row) {
   SimpleVector<ListRow*>& condemned = CondemnedRows();
@@ -59,13 +56,12 @@ void RowStore::Remove(int32_t row) {
 
 void RowStore::RemoveAll() {
   host_.RowsRemoving(0, Count());
-  for (uint32_t i = 0; i < rows_.Count(); ++i)
-    if (!Condemned(rows_[i])) delete rows_[i];
-  rows_.Truncate(0);
-  rows_.SetCapacity(0);
+  DeleteQuietly();
 }
 
-void RowStore::Forget() {
+void RowStore::DeleteQuietly() {
+  for (uint32_t i = 0; i < rows_.Count(); ++i)
+    if (!Condemned(rows_[i])) delete rows_[i];
   rows_.Truncate(0);
   rows_.SetCapacity(0);
 }

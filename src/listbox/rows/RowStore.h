@@ -33,8 +33,8 @@ class RowStore {
   void RemoveAll();
   // The cell of (row, column), appended when create is set and it is missing.
   ListCell* FindCell(int32_t row, int32_t column, bool create) const;
-  // Takes the rows out without deleting them (Close of a bound list keeps none).
-  void Forget();
+  // Deletes the rows without telling the host (the list is closing).
+  void DeleteQuietly();
 
  private:
   static bool Condemned(const ListRow* row);

@@ -154,8 +154,8 @@ KeyPlan Step(const KeyState& s, int32_t step, bool shift) {
 
 KeyPlan PlanListKey(uint32_t key, uint32_t modifiers, const KeyState& s) {
   KeyPlan none{KeyAction::NotHandled, -1, false, -1, false, s.cursorRow};
-  if (modifiers & kModifierCommand) return none;
-  bool shift = (modifiers & kModifierShift) != 0;
+  if (modifiers & kListModifierCommand) return none;
+  bool shift = (modifiers & kListModifierShift) != 0;
   switch (key) {
     case kKeyHome: {
       KeyPlan plan = Select(s.rowCount > 0 ? 0 : -1, 0, false);

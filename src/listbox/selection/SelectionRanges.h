@@ -38,9 +38,9 @@ class SelectionRanges {
 // The navigation keys as the list reads them.
 enum ListKey : uint32_t { kKeyHome = 1, kKeyEnd = 4, kKeyPageUp = 0x0B, kKeyPageDown = 0x0C, kKeyLeft = 0x1C,
                           kKeyRight = 0x1D, kKeyUp = 0x1E, kKeyDown = 0x1F };
-constexpr uint32_t kModifierCommand = 0x100;
-constexpr uint32_t kModifierShift = 0x200;
-constexpr uint32_t kModifierControl = 0x1000;
+constexpr uint32_t kListModifierCommand = 0x100;
+constexpr uint32_t kListModifierShift = 0x200;
+constexpr uint32_t kListModifierControl = 0x1000;
 
 // What the list sees when a key arrives.
 struct KeyState {

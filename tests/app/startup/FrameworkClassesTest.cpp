@@ -29,6 +29,7 @@
 #include "controls/values/ProgressBarPane.h"
 #include "controls/values/ScrollerClasses.h"
 #include "core/events/ObjectCursor.h"
+#include "listbox/object/ListboxClass.h"
 #include "database/datacontrol/DataControlFields.h"
 #include "database/query/DatabaseQuery.h"
 #include "graphics/printing/PrinterRecords.h"
@@ -45,7 +46,7 @@ namespace {
 
 struct BoundRow {
   const char* name;
-  ClassRef* (*getter)();  // nil: the class binds by name only
+  ClassRef* (*getter)();  // nil: the reference is not compared with a getter
 };
 
 // Every class that start-up binds by name, with the reference each name gives.
@@ -71,7 +72,7 @@ const BoundRow kBoundRows[] = {
     {"EmbeddedWindowControl", EmbeddedWindowControlClassRef},
     {"GroupBox", GroupBoxClassRef},
     {"Line", LineClassRef},
-    {"Listbox", nullptr},
+    {"Listbox", ListboxClassRef},
     {"MenuItem", MenuItemClassRef},
     {"MoviePlayer", nullptr},
     {"OLEContainer", nullptr},

@@ -1,0 +1,130 @@
+#pragma once
+// The native part of a Listbox: rows and cells, the list's events, its menus.
+// The Listbox exports reach the list through this header.
+#include <cstdint>
+
+#include "core/containers/SimpleVector.h"
+#include "listbox/rows/ListText.h"
+#include "listbox/rows/RowStore.h"
+#include "listbox/selection/NuListboxPane.h"
+
+struct ListboxFields;
+struct TextStyle;
+
+class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuListboxProvider, public RowStoreHost {
+ public:
+  ListBoxPane(RuntimeObject* control, SubPane* parent, int32_t panelIndex, PackedPoint topLeft,
+              PackedPoint bottomRight);
+  ~ListBoxPane() override;
+
+  // Column-layer slots.
+  void SetColumnCount(int32_t count) override;
+  void UpdateScrollBars() override;
+  void InvalidateCell(int32_t row, int32_t column) override;
+  void InvalidateRow(int32_t row) override;
+  void InvalidateColumn(int32_t column) override;
+  void RowLayoutChanged(int32_t row) override;
+  void HeaderPressed(int32_t column) override;
+  void UpdateHeader() override;
+  int32_t RowHeight() override;
+  void InvalidateRowHeight() override;
+  void SetHorizontalScroll(int32_t pixels) override;
+  void ScrollHorizontallyTo(int32_t pixels) override;
+  void RowsRemoved(int32_t row, int32_t count) override;
+  virtual void FireCellAction(int32_t row, int32_t column);
+  virtual void FireExpandRow(int32_t row);
+  virtual void FireCollapseRow(int32_t row);
+
+  // Rows and cells.
+  bool Bound() const;
+  RowStore& Rows() { return rows_; }
+  ListRow* RowRecord(int32_t row) const { return Bound() ? nullptr : rows_.Row(row); }
+  ListCell* FindCell(int32_t row, int32_t column, bool create) const;
+  // explicit false: the selected rows, every column.
+  MORVstring CellText(bool explicitIndices, int32_t row, int32_t column);
+  void SetCellText(int32_t row, int32_t column, const MORVstring& text, bool headingsFromFirstLine);
+  void SetRowText(int32_t row, const MORVstring& text);
+  void SetColumnText(int32_t column, const MORVstring& text);
+  void SetListText(const MORVstring& text, bool headingsFromFirstLine);
+  uint8_t CellType(int32_t row, int32_t column) const;
+  int32_t AddRow(ListCell* cells, int16_t depth, uint16_t expandState);
+  void InsertRow(int32_t index, ListCell* cells, int16_t depth, uint16_t expandState);
+  void RemoveRow(int32_t row) { if (!Bound()) rows_.Remove(row); }
+  void RemoveAllRows();
+  RuntimeObject* RowPicture(int32_t row) const;
+  void SetRowPicture(int32_t row, RuntimeObject* picture);
+  void SetCellCheckState(int32_t row, int32_t column, int32_t state);
+  RuntimeObject* ColumnTag(int32_t column) const;
+  // Takes over the caller's reference.
+  void SetColumnTag(int32_t column, RuntimeObject* tag);
+  bool CellFromPoint(int32_t x, int32_t y, int32_t* row, int32_t* column);
+  // Initial value lines as rows (the first as headings with HasHeading).
+  void LoadInitialValue();
+  void SortByColumn(int32_t column) override;
+  int32_t EditRow() const { return editRow_; }
+  int32_t EditColumn() const { return editColumn_; }
+  bool EndingEdit() const { return endingEdit_; }
+  void SetHierarchical(bool hierarchical) { hierarchical_ = hierarchical; }
+  int32_t& HorizontalGridLines() { return horizontalGridLines_; }
+  int32_t& VerticalGridLines() { return verticalGridLines_; }
+  int32_t ExpandDepth() const { return expandDepth_; }
+  int32_t ExpandingRow() const { return expandingRow_; }
+  RuntimeObject* Owner() const { return owner_; }
+  void ApplyTextStyle(const TextStyle& style);
+
+  // Pane operations.
+  void Close() override;
+  void Invalidate(bool erase) override;
+  void SetBounds(const Rect16& rect, bool repaint) override;
+  bool KeyDown(uint32_t character, int32_t key, uint16_t modifiers) override;
+  bool KeyDownUnicode(uint32_t character, int32_t key, uint16_t modifiers) override;
+  void EnableMenuItems() override;
+  bool MenuItemAction(RuntimeObject* item) override;
+
+  // The listener.
+  void DoubleClicked(NuListboxPane* sender) override;
+  void SelectionChanging(NuListboxPane* sender) override;
+  void SelectionChanged(NuListboxPane* sender) override;
+  void Scrolled(NuListboxPane* sender, int32_t pixels) override;
+  bool DragReorderRows(NuListboxPane* sender, int32_t newPosition, int32_t parentRow) override;
+  // The provider.
+  void EraseRect(GraphicsPort* port, const Rect16& rect) override;
+  void DrawRow(GraphicsPort* port, int32_t row, const Rect16& rect, bool selected) override;
+  void MouseDownOutsideRows(int32_t x, int32_t y, uint16_t modifiers) override {}
+  bool MouseDownOnRow(int32_t row, int32_t xInRow, int32_t yInRow, uint16_t modifiers) override { return false; }
+  // The row store's host.
+  void RowsRemoving(int32_t row, int32_t count) override;
+  void RowCountIs(int32_t count) override {}
+
+ protected:
+  void WidthsComputed() override;
+  void ColumnLayoutChanged(int32_t column) override { InvalidateColumn(column); }
+
+ private:
+  ListboxFields* Fields() const;
+  void* Handler(int32_t event) const;
+  void AppendRowsUntil(int32_t row);
+  void SetOneCell(int32_t row, int32_t column, const MORVstring& utf8);
+  void InvalidateListRect(const Rect16& rect);
+  bool ColumnSpan(int32_t column, int32_t* left, int32_t* right);
+  void CopySelection();
+
+  RuntimeObject* owner_;
+  RowStore rows_;
+  SimpleVector<RuntimeObject*> columnTags_;
+  void* handlers_[23] = {};
+  int32_t horizontalGridLines_ = 0;
+  int32_t verticalGridLines_ = 0;
+  bool hierarchical_ = false;
+  bool listRowHeightValid_ = false;
+  int32_t listRowHeight_ = 0;
+  uint8_t expandDepth_ = 0;
+  int32_t expandingRow_ = 0;
+  bool inCellAction_ = false;
+  bool endingEdit_ = false;
+  int32_t editRow_ = -1;
+  int32_t editColumn_ = -1;
+};
+
+// The list pane of a Listbox, or nil while it has none.
+ListBoxPane* ListboxPaneOf(RuntimeObject* list);

@@ -1,0 +1,95 @@
+#include "listbox/support/ListboxTestSupport.h"
+
+#include <cstring>
+
+#include "app/views/WindowAccessors.h"
+#include "app/views/WindowObject.h"
+#include "app/windows/WindowPane.h"
+#include "app/windows/WindowTestSupport.h"
+#include "listbox/object/ListboxExports.h"
+#include "listbox/object/ListboxFields.h"
+#include "listbox/pane/ListBoxPane.h"
+#include "support/ViewClasses.h"
+
+namespace {
+
+ListHooks gHooks;
+
+void OnChange(RuntimeObject* list) {
+  gHooks.log.push_back("Change " + std::to_string(listSelectionGetter(list)));
+  if (gHooks.change) gHooks.change(list);
+}
+void OnDoubleClick(RuntimeObject* list) { gHooks.log.push_back("DoubleClick"); }
+uint8_t OnHeaderPressed(RuntimeObject* list, int32_t column) {
+  gHooks.log.push_back("HeaderPressed " + std::to_string(column));
+  return gHooks.headerPressedHandled;
+}
+
+#define LIST_FN(function) reinterpret_cast<void*>(function)
+
+ListClasses MakeListClasses() {
+  const ViewClasses& views = TheViewClasses();
+  ListClasses c;
+  c.listbox = MakeTestClass("Listbox", views.rectControl,
+                            {"Change", "DoubleClick", "EnableMenuItems", "ExpandRow", "CollapseRow", "DragRow",
+                             "SortColumn", "CellAction", "GotFocus", "LostFocus", "CellBackgroundPaint",
+                             "CellTextPaint", "CellClick", "CellKeyDown", "CellTextChange", "CellGotFocus",
+                             "CellLostFocus", "MouseDown", "MouseDrag", "MouseUp", "CompareRows",
+                             "DragReorderRows", "HeaderPressed"},
+                            views.control->size + sizeof(ListboxFields));
+  c.listbox->initializer = listboxConstructor;
+  c.listbox->destructor = listboxDestructor;
+  SetTestHandler(c.listbox, "CreatePane", LIST_FN(ListboxCreatePane));
+  SetTestHandler(c.listbox, "Change", LIST_FN(OnChange));
+  SetTestHandler(c.listbox, "DoubleClick", LIST_FN(OnDoubleClick));
+  SetTestHandler(c.listbox, "HeaderPressed", LIST_FN(OnHeaderPressed));
+  c.listColumn = MakeTestClass("ListColumn", nullptr, {}, sizeof(RuntimeObject) + sizeof(ListColumnFields));
+  c.listColumn->initializer = RuntimeListColumnConstructor;
+  c.listColumn->destructor = RuntimeListColumnDestructor;
+  return c;
+}
+
+#undef LIST_FN
+
+}  // namespace
+
+const ListClasses& TheListClasses() {
+  static ListClasses classes = MakeListClasses();
+  return classes;
+}
+
+ListHooks& ListLog() { return gHooks; }
+void ResetListLog() { gHooks = ListHooks(); }
+
+ListWindow::ListWindow(int32_t width, int32_t height, const std::function<void(RuntimeObject* list)>& prepare) {
+  TheListClasses();
+  EnsureScreenClass();
+  window_ = NewTestWindow("List", 100, 100, width + 40, height + 40);
+  ApplyAllPendingBounds();
+  PumpMessages();
+  list_ = NewTestControl(TheListClasses().listbox, "List", 10, 10, width, height);
+  if (prepare) prepare(list_);
+  WindowAddControl(window_, MORVstring("List", kEncodingASCII).Record(), list_);
+  RuntimeUnlockObject(list_);
+  PumpMessages();
+}
+
+ListWindow::~ListWindow() {
+  RuntimeCloseWindow(window_);
+  RuntimeUnlockObject(window_);
+  PumpMessages();
+}
+
+ListBoxPane* ListWindow::Pane() const { return ListboxPaneOf(list_); }
+
+MORVstring Utf8(const char* text) { return MORVstring(text, kEncodingUTF8); }
+
+std::string Text(StringRecord* taken) {
+  MORVstring s = MORVstring::Adopt(taken);
+  return std::string(reinterpret_cast<const char*>(s.DataPtr()), s.ByteLength());
+}
+
+RuntimeObject* NewPanelessList() {
+  TheListClasses();
+  return NewTestControl(TheListClasses().listbox, "Loose", 0, 0, 100, 100);
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/objects/RuntimeClass.h"
+#include "core/objects/RuntimeObject.h"
+#include "strings/classic/StringRecord.h"
+
+class ListBoxPane;
+
+// The Listbox and ListColumn classes as a compiled program declares them;
+// the Listbox's Change, DoubleClick and HeaderPressed log to ListLog() and
+// call the hooks below. Made once.
+struct ListClasses {
+  RuntimeClass* listbox;
+  RuntimeClass* listColumn;
+};
+const ListClasses& TheListClasses();
+
+struct ListHooks {
+  std::vector<std::string> log;
+  std::function<void(RuntimeObject* list)> change;
+  bool headerPressedHandled = false;
+};
+ListHooks& ListLog();
+void ResetListLog();
+
+// A Listbox in a test window of its own; prepare runs before the pane is made.
+class ListWindow {
+ public:
+  ListWindow(int32_t width = 200, int32_t height = 120,
+             const std::function<void(RuntimeObject* list)>& prepare = nullptr);
+  ~ListWindow();
+  ListWindow(const ListWindow&) = delete;
+  ListWindow& operator=(const ListWindow&) = delete;
+
+  RuntimeObject* List() const { return list_; }
+  ListBoxPane* Pane() const;
+  RuntimeObject* Window() const { return window_; }
+
+ private:
+  RuntimeObject* window_;
+  RuntimeObject* list_;
+};
+
+MORVstring Utf8(const char* text);
+std::string Text(StringRecord* taken);
+// A list object without a pane, with one reference for the caller.
+RuntimeObject* NewPanelessList();
