@@ -14,9 +14,13 @@
 #include "controls/control/ControlProperties.h"
 #include "controls/labels/LabelExports.h"
 #include "controls/labels/LabelFields.h"
+#include "controls/lists/PopupExports.h"
+#include "controls/lists/PopupFields.h"
 #include "controls/panes/SubPane.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/surfaces/DrawableBitmap.h"
+#include "values/arrays/ArrayDirectAccess.h"
+#include "values/arrays/RuntimeArray.h"
 #include "view_support.h"
 
 // The canvas's paint road and mass-property input: a paint of an 800 x 600
@@ -26,7 +30,10 @@
 // an opaque 300 x 20 label (its buffer filled, the caption drawn, the buffer
 // put on its window) against filling a 300 x 20 DIB and DrawTextW of the
 // caption in the same font into it. The window stays hidden and is painted
-// by a WM_PAINT sent straight to the canvas or the label.
+// by a WM_PAINT sent straight to the canvas or the label. And 5,000 rows
+// added to a popup menu by RuntimeComboBoxAddRows and removed from the top,
+// each removal measuring the remaining rows for the drop-down's width,
+// against the same CB_ADDSTRING and CB_DELETESTRING messages to a combo box.
 namespace {
 
 constexpr int32_t kWidth = 800, kHeight = 600;
@@ -42,6 +49,9 @@ RuntimeClass* gCanvasClass;
 RuntimeObject* gCanvas;
 RuntimeClass* gLabelClass;
 RuntimeObject* gLabel;
+RuntimeClass* gPopupClass;
+RuntimeObject* gPopup;
+constexpr int32_t kRows = 5000;
 
 void AddLabel(RuntimeObject* window) {
   gLabel = RuntimeNewObject(gLabelClass);
@@ -62,6 +72,11 @@ void CreateControls(RuntimeObject* window) {
   CanvasDoubleBufferSetter(gCanvas, 0, 1);
   WindowAddControl(window, MORVstring("Canvas", kEncodingASCII).Record(), gCanvas);
   AddLabel(window);
+  gPopup = RuntimeNewObject(gPopupClass);
+  ControlFields* popup = ControlFieldsOf(gPopup);
+  popup->bounds = MakeRect16(40, 0, 64, 200);
+  popup->visible = popup->enabled = 1;
+  WindowAddControl(window, MORVstring("Popup", kEncodingASCII).Record(), gPopup);
 }
 
 // The setters that the records name, in the table a compiled class has.
@@ -116,6 +131,10 @@ RuntimeClass* ControlClasses() {
                                  control->size + sizeof(LabelFields));
     gLabelClass->destructor = StaticTextDestructor;
     SetBenchHandler(gLabelClass, "CreatePane", reinterpret_cast<void*>(StaticTextCreatePane));
+    gPopupClass = MakeBenchClass("PopupMenu", rect, {"Change", "MouseDown", "MouseUp", "GotFocus", "LostFocus"},
+                                 control->size + sizeof(PopupMenuFields));
+    gPopupClass->destructor = popupMenuDestructor;
+    SetBenchHandler(gPopupClass, "CreatePane", reinterpret_cast<void*>(PopupMenuCreatePane));
     RuntimeClass* made = MakeBenchClass("BenchWindow", base, {}, base->size);
     SetBenchHandler(made, "Layout", reinterpret_cast<void*>(Layout));
     SetBenchHandler(made, "CreateControls", reinterpret_cast<void*>(CreateControls));
@@ -135,6 +154,7 @@ struct OpenCanvas {
     RuntimeCloseWindow(window);
     RuntimeUnlockObject(gCanvas);
     RuntimeUnlockObject(gLabel);
+    RuntimeUnlockObject(gPopup);
     RuntimeUnlockObject(window);
   }
   RuntimeObject* window;
@@ -232,5 +252,36 @@ void BM_PaintAnOpaqueLabel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintAnOpaqueLabel)->Iterations(1000);
+
+std::wstring RowName(int32_t i) { return L"Customer number " + std::to_wstring(i); }
+
+void BM_AddAndRemoveComboRowsBaseline(benchmark::State& state) {
+  OpenCanvas open;
+  HWND combo = CreateWindowW(L"ComboBox", L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 70, 200, 24,
+                             GetParent(open.native), nullptr, nullptr, nullptr);
+  for (auto _ : state) {
+    for (int32_t i = 0; i < kRows; ++i)
+      SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(RowName(i).c_str()));
+    for (int32_t i = 0; i < kRows; ++i) SendMessageW(combo, CB_DELETESTRING, 0, 0);
+  }
+  DestroyWindow(combo);
+}
+BENCHMARK(BM_AddAndRemoveComboRowsBaseline)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AddRowsAndRemoveThemFromTheTop(benchmark::State& state) {
+  OpenCanvas open;
+  ArrayObject* rows = CreateArray(1, RuntimeArray::kString, kRows - 1);
+  for (int32_t i = 0; i < kRows; ++i) {
+    std::string name = "Customer number " + std::to_string(i);
+    MORVstring row(name.c_str(), kEncodingASCII);
+    RuntimeDirectWriteObjectArray(rows, i, reinterpret_cast<uint32_t>(row.Record()));
+  }
+  for (auto _ : state) {
+    RuntimeComboBoxAddRows(gPopup, rows);
+    for (int32_t i = 0; i < kRows; ++i) RuntimeComboBoxRemoveRow(gPopup, 0);
+  }
+  RuntimeUnlockObject(&rows->header);
+}
+BENCHMARK(BM_AddRowsAndRemoveThemFromTheTop)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

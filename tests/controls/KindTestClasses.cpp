@@ -47,6 +47,11 @@ void OnChange(RuntimeObject* control) {
   if (gHooks.change) gHooks.change(control);
 }
 void OnTextChanged(RuntimeObject* control) { Log(control, "TextChanged " + TextOf(control)); }
+uint8_t OnKeyDown(RuntimeObject* control, StringRecord* key) {
+  MORVstring text(key);
+  Log(control, "KeyDown " + std::string(reinterpret_cast<const char*>(text.DataPtr()), text.ByteLength()));
+  return gHooks.keyDownAnswer;
+}
 
 RuntimeClass* NewClass(const char* name, RuntimeClass* base, std::initializer_list<const char*> events,
                        uint32_t size) {
@@ -122,6 +127,7 @@ KindClasses MakeKindClasses() {
     SetHandler(cls, "LostFocus", KIND_FN(OnLostFocus));
   }
   SetHandler(c.logComboBox, "TextChanged", KIND_FN(OnTextChanged));
+  SetHandler(c.logComboBox, "KeyDown", KIND_FN(OnKeyDown));
   return c;
 }
 

@@ -28,7 +28,7 @@ struct KindClasses {
   RuntimeClass* popupMenu;
   RuntimeClass* comboBox;
   RuntimeClass* logPopupMenu;  // Change (with ListIndex and Text), the mouse and focus events logged
-  RuntimeClass* logComboBox;   // and TextChanged (with Text)
+  RuntimeClass* logComboBox;   // and TextChanged (with Text) and KeyDown (with the key)
 };
 const KindClasses& TheKindClasses();
 
@@ -37,6 +37,7 @@ struct KindHooks {
   std::function<void(RuntimeObject* control, int32_t previous)> valueChanged;
   std::function<bool(RuntimeObject* control, int32_t x, int32_t y)> mouseDown;
   std::function<void(RuntimeObject* control)> change;
+  bool keyDownAnswer = false;
 };
 KindHooks& Kinds();
 void ResetKinds();

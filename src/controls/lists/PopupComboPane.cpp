@@ -1,8 +1,10 @@
 #include "controls/lists/PopupComboPane.h"
 
 #include "app/loop/Focus.h"
+#include "app/messages/ModifierState.h"
 #include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
+#include "app/win32/Win32Utilities.h"
 #include "controls/control/TextStyles.h"
 #include "controls/lists/PopupFields.h"
 #include "graphics/port/GraphicsPort.h"
@@ -164,6 +166,32 @@ bool PopupComboPane::OnCommand(uint16_t code, uint16_t, LPARAM) {
     default: break;
   }
   return false;
+}
+
+// Keys.
+
+namespace {
+
+constexpr uint32_t kKeypadEnter = 151;
+
+// Shift, Control, Alt, Pause, Caps Lock, the Windows and Apps keys, Num Lock
+// and Scroll Lock are not offered.
+bool IsModifierKey(uint32_t key) {
+  return (key >= VK_SHIFT && key <= VK_CAPITAL) || (key >= VK_LWIN && key <= VK_APPS) || key == VK_NUMLOCK ||
+         key == VK_SCROLL;
+}
+
+}  // namespace
+
+bool PopupComboPane::PreTranslateKey(MSG* message) {
+  if (message->message != WM_KEYDOWN && message->message != WM_KEYUP) return false;
+  auto key = static_cast<uint32_t>(message->wParam);
+  if (key == VK_RETURN && (message->lParam & (1 << 24))) key = kKeypadEnter;
+  if (IsModifierKey(key)) return false;
+  uint16_t modifiers = CurrentModifierKeys();
+  auto character = static_cast<uint32_t>(VirtualKeyToKeyCode(key, (modifiers & kModifierShift) != 0));
+  auto code = static_cast<int32_t>(key);
+  return message->message == WM_KEYDOWN ? KeyDown(character, code, modifiers) : KeyUp(character, code, modifiers);
 }
 
 // The selection and the text.

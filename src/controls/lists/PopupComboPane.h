@@ -38,6 +38,9 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   bool GetTextBaseline(int32_t* y) override;
   bool GetInvalidateRect(Rect16* rect) override;
   bool OnCommand(uint16_t notifyCode, uint16_t id, LPARAM lParam) override;
+  // Key presses and releases go to the pane's KeyDown and KeyUp first;
+  // true swallows the message.
+  bool PreTranslateKey(MSG* message) override;
 
   // The control's face.
   void SelectionChanged() override;
@@ -97,4 +100,5 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   int32_t indexAtDropDown_ = -1;
   bool inUserSelection_ = false;
   int32_t widestRow_ = 0;
+  int32_t widestRows_ = 0;  // how many rows are as wide as the widest
 };

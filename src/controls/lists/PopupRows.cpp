@@ -57,8 +57,10 @@ void PopupComboPane::InsertRow(int32_t index, const MORVstring& text, RuntimeObj
   GrowDropDownWidth(native);
 }
 
+// The drop-down keeps its width, as Windows would.
 void PopupComboPane::SetRow(int32_t index, const MORVstring& text) {
   RuntimeObject* tag = TagAt(Window(), index);
+  if (MeasureRow(WideOf(Row(index))) == widestRow_) --widestRows_;
   SendMessageW(Window(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
   std::wstring native = NativeText(text);
   int32_t made = InsertNative(index, native);
@@ -72,17 +74,19 @@ void PopupComboPane::SetRow(int32_t index, const MORVstring& text) {
 
 void PopupComboPane::RemoveRow(int32_t index) {
   int32_t selected = ListIndex();
+  // The rows are measured again only when the last of the widest goes.
+  bool widest = MeasureRow(WideOf(Row(index))) == widestRow_;
   DropTag(index);
   SendMessageW(Window(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
   if (selected == index) SetListIndex(index, false);
-  RecomputeDropDownWidth();
+  if (widestRows_ <= 0 || (widest && --widestRows_ == 0)) RecomputeDropDownWidth();
 }
 
 void PopupComboPane::DeleteAllRows() {
   if (!Window()) return;
   for (int32_t i = 0, count = RowCount(); i < count; ++i) DropTag(i);
   SendMessageW(Window(), CB_RESETCONTENT, 0, 0);
-  widestRow_ = 0;
+  widestRow_ = widestRows_ = 0;
   SendMessageW(Window(), CB_SETDROPPEDWIDTH, 0, 0);
 }
 
@@ -135,18 +139,26 @@ int32_t PopupComboPane::MeasureRow(const std::wstring& text) {
   return size.cx;
 }
 
+// Counting the rows as wide as the widest spares measuring every row again
+// after each removal (which made emptying a long list quadratic).
 void PopupComboPane::GrowDropDownWidth(const std::wstring& text) {
   int32_t width = MeasureRow(text);
+  if (width == widestRow_) ++widestRows_;
   if (width <= widestRow_) return;
   widestRow_ = width;
+  widestRows_ = 1;
   SetDropDownWidth();
 }
 
 void PopupComboPane::RecomputeDropDownWidth() {
-  widestRow_ = 0;
+  widestRow_ = widestRows_ = 0;
   for (int32_t i = 0, count = RowCount(); i < count; ++i) {
     int32_t width = MeasureRow(WideOf(Row(i)));
-    if (width > widestRow_) widestRow_ = width;
+    if (width == widestRow_) ++widestRows_;
+    if (width > widestRow_) {
+      widestRow_ = width;
+      widestRows_ = 1;
+    }
   }
   SetDropDownWidth();
 }

@@ -17,6 +17,7 @@
 #include "controls/lists/PopupRowTagProvider.h"
 #include "core/exceptions/Raise.h"
 #include "support/VariantTestSupport.h"
+#include "values/arrays/ArrayDirectAccess.h"
 #include "support/CaseName.h"
 #include "support/ViewClasses.h"
 
@@ -213,6 +214,9 @@ TEST_F(PopupComboTest, TheDropDownIsAsWideAsItsWidestRowAndShrinksAfterIt) {
     return size.cx + GetSystemMetrics(SM_CXVSCROLL) + 6;
   };
   EXPECT_EQ(SendMessageW(native, CB_GETDROPPEDWIDTH, 0, 0), textWidth(L"A much longer row"));
+  RuntimeComboBoxAddRow(popup, Text("A much longer row").Record());
+  RuntimeComboBoxRemoveRow(popup, 1);
+  EXPECT_EQ(SendMessageW(native, CB_GETDROPPEDWIDTH, 0, 0), textWidth(L"A much longer row")) << "one as wide is left";
   RuntimeComboBoxRemoveRow(popup, 1);
   EXPECT_LT(SendMessageW(native, CB_GETDROPPEDWIDTH, 0, 0), textWidth(L"A much longer row"));
 }
@@ -257,6 +261,36 @@ TEST_F(PopupComboTest, AComboBoxTextAssignmentClearsTheSelectionQuietlyAndAPopup
   RuntimeComboBoxSelStartSetter(combo, 0, 1);
   EXPECT_EQ(RuntimeComboBoxSelStartGetter(combo), 1);
   EXPECT_EQ(RuntimeComboBoxSelLengthGetter(combo), 3) << "the length stays when the start moves";
+}
+
+TEST_F(PopupComboTest, KeysReachKeyDownFirstAndItsAnswerSwallowsThem) {
+  Watchdog watchdog;
+  KindWindow window("Keys", 300, 200);
+  RuntimeObject* combo = window.Add(TheKindClasses().logComboBox, "C", 10, 10, 150, 24);
+  PopupComboPane* pane = PaneOf(combo);
+  MSG a = {NativeOf(combo), WM_KEYDOWN, 'A', 0};
+  EXPECT_FALSE(pane->PreTranslateKey(&a));
+  Kinds().keyDownAnswer = true;
+  EXPECT_TRUE(pane->PreTranslateKey(&a));
+  for (WPARAM modifier : {VK_SHIFT, VK_CONTROL, VK_CAPITAL, VK_LWIN, VK_NUMLOCK}) {
+    MSG alone = {NativeOf(combo), WM_KEYDOWN, modifier, 0};
+    EXPECT_FALSE(pane->PreTranslateKey(&alone)) << modifier;
+  }
+  MSG typed = {NativeOf(combo), WM_CHAR, 'a', 0};
+  EXPECT_FALSE(pane->PreTranslateKey(&typed));
+  EXPECT_EQ(KindLogText(), "C KeyDown a\nC KeyDown a\n");
+}
+
+TEST_F(PopupComboTest, AddRowsAppendsEveryElementInOrder) {
+  Watchdog watchdog;
+  KindWindow window("Rows", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().popupMenu, "P", 10, 10, 150, 24, Initially("first"));
+  ArrayObject* rows = CreateArray(1, RuntimeArray::kString, 2);
+  const char* texts[] = {"a", "", "&c"};
+  for (int32_t i = 0; i < 3; ++i) RuntimeDirectWriteObjectArray(rows, i, reinterpret_cast<uint32_t>(Text(texts[i]).Record()));
+  RuntimeComboBoxAddRows(popup, rows);
+  RuntimeUnlockObject(&rows->header);
+  EXPECT_EQ(Rows(popup), "first|a||c");
 }
 
 TEST_F(PopupComboTest, TextSizeIsKeptWhole) {
