@@ -25,6 +25,16 @@ void ReapplyStyle(RuntimeObject* box) {
 }
 constexpr StyleTarget kStyle = {StyleOf, ReapplyStyle};
 
+// A row's value reaches the box, whose check follows it unless the box shows
+// its third state, which filling and emptying leave to the program.
+void ShowBoundValue(RuntimeObject* box, bool value) {
+  CheckBoxFields* own = CheckBoxFieldsOf(box);
+  if (own && own->state == kIndeterminate)
+    own->value = value ? 1 : 0;
+  else
+    checkBoxSetBoolean(box, value);
+}
+
 // What a DataControl's record logic asks of a bound check box.
 class CheckBoxBinding : public BoundControlKind {
  public:
@@ -32,8 +42,8 @@ class CheckBoxBinding : public BoundControlKind {
   MORVstring Text(RuntimeObject*) override { return MORVstring(); }
   void ShowText(RuntimeObject*, const MORVstring&) override {}
   bool Value(RuntimeObject* box) override { return checkBoxValueGetter(box) != 0; }
-  void ShowValue(RuntimeObject* box, bool value) override { checkBoxSetBoolean(box, value); }
-  void Clear(RuntimeObject* box) override { checkBoxSetBoolean(box, 0); }
+  void ShowValue(RuntimeObject* box, bool value) override { ShowBoundValue(box, value); }
+  void Clear(RuntimeObject* box) override { ShowBoundValue(box, false); }
   void ForgetDataControl(RuntimeObject* box) override {
     if (CheckBoxPane* pane = PaneOf(box)) pane->ForgetDataControl();
   }
