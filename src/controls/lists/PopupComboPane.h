@@ -38,6 +38,7 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   bool GetTextBaseline(int32_t* y) override;
   bool GetInvalidateRect(Rect16* rect) override;
   bool OnCommand(uint16_t notifyCode, uint16_t id, LPARAM lParam) override;
+  void DrawNativeInto(GraphicsPort* port) override;
   // Key presses and releases go to the pane's KeyDown and KeyUp first;
   // true swallows the message.
   bool PreTranslateKey(MSG* message) override;

@@ -12,9 +12,11 @@
 #include "app/windows/WindowTestSupport.h"
 #include "controls/KindTestClasses.h"
 #include "controls/control/Control.h"
+#include "controls/control/ControlProperties.h"
 #include "controls/lists/PopupExports.h"
 #include "controls/lists/PopupFields.h"
 #include "controls/lists/PopupRowTagProvider.h"
+#include "controls/styles/PlatformTraits.h"
 #include "core/exceptions/Raise.h"
 #include "support/VariantTestSupport.h"
 #include "values/arrays/ArrayDirectAccess.h"
@@ -291,6 +293,36 @@ TEST_F(PopupComboTest, AddRowsAppendsEveryElementInOrder) {
   RuntimeComboBoxAddRows(popup, rows);
   RuntimeUnlockObject(&rows->header);
   EXPECT_EQ(Rows(popup), "first|a||c");
+}
+
+// The picture for DrawInto: the edit frame, the selected row's text and the
+// drop-down arrow against the right edge.
+TEST_F(PopupComboTest, DrawIntoShowsTheFrameTheTextAndTheArrow) {
+  Watchdog watchdog;
+  PlatformTraits classic = {false, false};
+  OverridePlatformTraits(&classic);
+  KindWindow window("Drawn", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().popupMenu, "P", 10, 10, 150, 24, Initially("one\rWWW"));
+  PaneOf(popup)->SetListIndex(1, false);
+  SubPane* pane = ControlPane(popup);
+  TestPicture picture(pane->Width(), pane->Height() + 1);
+  RuntimeControlDrawInto(popup, picture.Graphics(), 0, 0);
+  EXPECT_EQ(picture.At(0, 0), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(picture.At(1, 1), GetSysColor(COLOR_3DDKSHADOW));
+  EXPECT_EQ(picture.At(20, pane->Height() - 1), GetSysColor(COLOR_3DLIGHT))
+      << "the frame one pixel lower: its outer light line falls below the bounds";
+  auto inkIn = [&](int32_t x0, int32_t x1, COLORREF ink) {
+    int32_t count = 0;
+    for (int32_t y = 2; y < pane->Height() - 2; ++y)
+      for (int32_t x = x0; x < x1; ++x) count += picture.At(x, y) == ink;
+    return count;
+  };
+  int32_t arrowLeft = pane->Width() - 2 - GetSystemMetrics(SM_CXHTHUMB);
+  EXPECT_GT(inkIn(4, 40, GetSysColor(COLOR_BTNTEXT)), 10) << "the selected row's text";
+  EXPECT_EQ(inkIn(2, 4, GetSysColor(COLOR_BTNTEXT)), 0) << "four pixels in";
+  EXPECT_GT(inkIn(arrowLeft, pane->Width() - 2, GetSysColor(COLOR_BTNFACE)), 20) << "the arrow button's face";
+  EXPECT_GT(inkIn(arrowLeft + 4, pane->Width() - 6, GetSysColor(COLOR_BTNTEXT)), 3) << "and its arrow";
+  OverridePlatformTraits(nullptr);
 }
 
 TEST_F(PopupComboTest, TextSizeIsKeptWhole) {
