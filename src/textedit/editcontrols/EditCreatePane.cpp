@@ -9,6 +9,7 @@
 #include "textedit/editcontrols/EditFieldListener.h"
 #include "textedit/editcontrols/EditFields.h"
 #include "textedit/panes/RichEditPane.h"
+#include "textedit/styled/StyledTextObjects.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ QV_EXPORT void EditCreatePane(RuntimeObject* control) {
   ReplaceCountedObject(&own->styledText, nullptr);
   if (!pane) return;
   pane->SetOwnerControl(control);
+  // The control's StyledText works on the pane, which it does not own.
+  if (own->styled) own->styledText = NewStyledTextOver(pane);
   HandColours(pane, own);
   HandTextGuarded(own, [&] {
     pane->SetLineHeight(own->lineHeight);

@@ -6,7 +6,11 @@
 #include "files/objects/FolderItem.h"
 #include "textedit/editcontrols/EditControls.h"
 #include "textedit/editcontrols/EditFields.h"
+#include "controls/control/Control.h"
 #include "textedit/panes/RichEditPane.h"
+#include "textedit/styled/StyledTextExports.h"
+#include "textedit/styled/StyledTextFields.h"
+#include "textedit/styled/StyledTextObjects.h"
 
 namespace {
 
@@ -20,6 +24,26 @@ void CallNotifier(RuntimeObject* notifier, const char* method, RuntimeObject* co
   if (call) call(notifier, control);
 }
 
+void CopyRuns(RuntimeObject* from, RuntimeObject* to) {
+  int32_t count = StyledTextRunCountGetter(from);
+  for (int32_t i = 0; i < count; ++i) {
+    RuntimeObject* run = StyledTextRunGetter(from, i);
+    AppendStyledTextRun(to, run);
+    RuntimeUnlockObject(run);
+  }
+}
+
+void CopyAlignments(RuntimeObject* from, RuntimeObject* to) {
+  int32_t count = StyledTextParagraphCountGetter(from);
+  for (int32_t i = 0; i < count; ++i) {
+    RuntimeObject* paragraph = StyledTextParagraphGetter(from, i);
+    if (!QV_CHECK_TEXT(paragraph, "para")) continue;
+    int32_t alignment = StyledFieldsOf<ParagraphFields>(paragraph)->alignment;
+    if (alignment != 0) StyledTextSetAlignment(to, i, alignment);
+    RuntimeUnlockObject(paragraph);
+  }
+}
+
 }  // namespace
 
 QV_EXPORT RuntimeObject* StyledTextObjectGetter(RuntimeObject* control) {
@@ -29,9 +53,23 @@ QV_EXPORT RuntimeObject* StyledTextObjectGetter(RuntimeObject* control) {
   return text;
 }
 
-// The control's StyledText stays nil until styled panes carry their runs.
-QV_EXPORT void StyledTextObjectSetter(RuntimeObject* control, int32_t, RuntimeObject*) {
-  QV_CHECK_TEXT(control, "ctl");
+// The given text's runs and set paragraph alignments are copied into the
+// control; the control's StyledText is made anew over its pane.
+QV_EXPORT void StyledTextObjectSetter(RuntimeObject* control, int32_t, RuntimeObject* styledText) {
+  if (!QV_CHECK_TEXT(control, "ctl")) return;
+  EditFields* own = EditFieldsOf(control);
+  if (styledText == own->styledText || !own->styled) return;
+  if (styledText && !StyledFieldsOf<StyledTextFields>(styledText)->imp) return;
+  RichEditPane* pane = EditPaneOf(control);
+  ReplaceCountedObject(&own->styledText, nullptr);
+  own->styledText = NewStyledTextOver(pane);
+  StringRelease(own->text);
+  own->text = nullptr;
+  if (pane) pane->SetText(MORVstring());
+  if (!styledText) return;
+  CopyRuns(styledText, own->styledText);
+  CopyAlignments(styledText, own->styledText);
+  RuntimeControlRefresh(control, 1);
 }
 
 QV_EXPORT uint8_t TextAreaOpenFile(RuntimeObject* control, RuntimeObject* folderItem) {
@@ -47,10 +85,13 @@ QV_EXPORT uint8_t TextAreaSaveFile(RuntimeObject* control, RuntimeObject* folder
   return pane->SaveStyledFile(FolderItemImpOf(folderItem), asRTF != 0);
 }
 
-// Text areas print through their StyledText, which they do not make yet.
-QV_EXPORT RuntimeObject* editStyleTextPrinter(RuntimeObject* control, RuntimeObject* graphics, int32_t) {
-  if (!graphics) RaiseExceptionNamed("NilObjectException", 0, "Graphics cannot be Nil");
-  return nullptr;
+QV_EXPORT RuntimeObject* editStyleTextPrinter(RuntimeObject* control, RuntimeObject* graphics, int32_t width) {
+  if (!graphics) {
+    RaiseExceptionNamed("NilObjectException", 0, "Graphics cannot be Nil");
+    return nullptr;
+  }
+  RichEditPane* pane = EditPaneOf(control);
+  return pane ? pane->NewStyledTextPrinter(graphics, width) : nullptr;
 }
 
 QV_EXPORT void editBindValue(RuntimeObject* control, RuntimeObject* source) {

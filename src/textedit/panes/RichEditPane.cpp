@@ -62,6 +62,7 @@ RichEditPane::RichEditPane(bool styled, TextEditListener* listener, const TextSt
 }
 
 RichEditPane::~RichEditPane() {
+  ReleaseRuns();
   if (brush_) DeleteObject(brush_);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The edit controls and the list box's cell editor make their text panes through this header.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ole/com/ComHeaders.h"
 #include <richedit.h>
@@ -10,6 +12,8 @@
 
 #include "textedit/panes/TextControlBase.h"
 #include "textedit/panes/TextEditListener.h"
+#include "textedit/printing/BlockFormatter.h"
+#include "textedit/styled/StyleRunValue.h"
 
 // The source its assertion reports name.
 constexpr char kTextPaneSource[] = "Common\\Win32\\win32EditControl";
@@ -126,6 +130,35 @@ class RichEditPane : public TextControlBase {
   bool LoadStyledFile(FolderItemImp* file) override;
   bool SaveStyledFile(FolderItemImp* file, bool asRTF) override;
 
+  // Styled text over the control (RichEditStyledText.cpp). Positions are
+  // String characters: a character outside the BMP is two of the control's
+  // units. Runs come from the control's formats, cached until a change.
+  void SetBold(int32_t start, int32_t length, bool value) override;
+  void SetItalic(int32_t start, int32_t length, bool value) override;
+  void SetUnderline(int32_t start, int32_t length, bool value) override;
+  void SetFont(int32_t start, int32_t length, MORVstring font) override;
+  void SetSize(int32_t start, int32_t length, float size) override;
+  void SetColor(int32_t start, int32_t length, uint32_t color) override;
+  bool GetBold(int32_t start, int32_t length, bool* mixed) override;
+  bool GetItalic(int32_t start, int32_t length, bool* mixed) override;
+  bool GetUnderline(int32_t start, int32_t length, bool* mixed) override;
+  MORVstring GetFont(int32_t start, int32_t length, bool* mixed) override;
+  float GetSize(int32_t start, int32_t length, bool* mixed) override;
+  uint32_t GetColor(int32_t start, int32_t length, bool* mixed) override;
+  int32_t RunCount() override;
+  RuntimeObject* Run(int32_t index) override;
+  void InsertRun(RuntimeObject* run, int32_t index) override;
+  void AppendRun(RuntimeObject* run) override;
+  void RemoveRun(int32_t index) override;
+  RuntimeObject* RangeOfRun(int32_t index) override;
+  int32_t GetRangeAlignment(int32_t start, int32_t length) override;
+  void SetRangeAlignment(int32_t start, int32_t length, int32_t code) override;
+  // A StyledTextPrinter of the pane's text into the Graphics (RichEditPrinting.cpp).
+  RuntimeObject* NewStyledTextPrinter(RuntimeObject* graphics, int32_t width);
+  // Replaces start .. start + length (the control's units) without notices,
+  // the selection kept where it was.
+  void ReplaceRange(int32_t start, int32_t length, const MORVstring& text);
+
   // The pane's own operations.
   void SetRichPaste(bool rich) { richPaste_ = rich; }
   bool TabFlag() const { return tabFlag_; }
@@ -189,6 +222,21 @@ class RichEditPane : public TextControlBase {
   void NoteSelectionSeen();
   // The selection set without notices, then reported once.
   void MoveSelection(int32_t start, int32_t end);
+  // Styled text: the control's units of a character range, the work of a
+  // range operation on its selection, and the run cache.
+  struct UnitSpan {
+    int32_t start;
+    int32_t end;
+  };
+  std::wstring ControlUnits();
+  UnitSpan UnitsOfCharacters(int32_t start, int32_t length);
+  template <typename Work>
+  void OverRange(UnitSpan span, bool hideWhileRebuilding, Work work);
+  void RebuildRuns();
+  void ReleaseRuns();
+  int32_t RunStartUnits(int32_t index) const;
+  void InsertRunAt(const StyleRunValue& run, int32_t position);
+  void FinishRunChange();
 
   TextEditListener* listener_;
   bool styled_;
@@ -214,6 +262,11 @@ class RichEditPane : public TextControlBase {
   LPARAM pendingLParam_ = 0;
   double lineHeight_ = 0;
   double lineSpacing_ = 1.0;
+  std::vector<RuntimeObject*> runs_;  // counted
+  std::vector<int32_t> runUnits_;     // each cached run's length in units
+  bool rebuilding_ = false;
+  // Made with the first printer; it makes the printers forget the pane.
+  std::unique_ptr<BlockFormatter> formatter_;
 };
 
 // The four kinds of rich pane: plain or styled, single- or multi-line (the
