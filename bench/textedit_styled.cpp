@@ -2,13 +2,27 @@
 
 #include <string>
 
+#include "app/screens/Screens.h"
+#include "app/views/WindowAccessors.h"
+#include "app/views/WindowFields.h"
+#include "app/views/WindowObject.h"
+#include "app/windows/WindowClasses.h"
+#include "controls/control/Control.h"
+#include "controls/control/ControlFields.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "textedit/editcontrols/EditControls.h"
+#include "textedit/editcontrols/EditFields.h"
+#include "textedit/panes/RichEditPane.h"
 #include "textedit/styled/StyledTextExports.h"
 #include "textedit/styled/StyledTextFields.h"
+#include "view_support.h"
 
 // A standalone StyledText of 10,000 characters given 10,000 alternating
 // SetBold ranges of one character, then one RunCount (which merges what
 // the changes left), against appending the same 10,000 runs, alternately
-// plain and bold, then one RunCount.
+// plain and bold, then one RunCount. And a styled TextArea of 10,000
+// characters (in a hidden window) rebuilding its run cache after one bold
+// change, against that control's GetText.
 namespace {
 
 constexpr int kCharacters = 10000;
@@ -67,5 +81,90 @@ void BM_SetBoldOn10000AlternatingRanges(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SetBoldOn10000AlternatingRanges)->Unit(benchmark::kMillisecond);
+
+// A hidden window holding one styled multi-line TextArea.
+RuntimeObject* gArea;
+
+void AreaLayout(RuntimeObject* window) { WindowFieldsOf(window)->bounds = MakeRect16(50, 50, 450, 650); }
+
+void AddArea(RuntimeObject* window) {
+  static RuntimeClass* area = [] {
+    constexpr uint32_t header = sizeof(RuntimeObject);
+    RuntimeClass* control = MakeBenchClass("Control", nullptr, {"CreatePane", "Open", "Close"},
+                                           header + sizeof(ControlFields));
+    control->initializer = RuntimeControlInitializer;
+    control->finalizer = RuntimeControlFinalizer;
+    RuntimeClass* rect = MakeBenchClass("RectControl", control, {"MouseMove"}, control->size);
+    RuntimeClass* cls = MakeBenchClass("TextArea", rect, {"TextChange", "SelChange"}, control->size + sizeof(EditFields));
+    cls->destructor = RuntimeEditDestructor;
+    SetBenchHandler(cls, "CreatePane", reinterpret_cast<void*>(TextAreaCreatePane));
+    return cls;
+  }();
+  gArea = RuntimeNewObject(area);
+  ControlFields* fields = ControlFieldsOf(gArea);
+  fields->bounds = MakeRect16(0, 0, 400, 600);
+  fields->visible = fields->enabled = 1;
+  EditFields* own = EditFieldsOf(gArea);
+  own->styled = own->multiLine = 1;
+  WindowAddControl(window, MORVstring("Area", kEncodingASCII).Record(), gArea);
+}
+
+RuntimeClass* AreaWindowClass() {
+  static RuntimeClass* made = [] {
+    StyledTextClass();
+    RegisterWindowClasses();
+    constexpr uint32_t header = sizeof(RuntimeObject);
+    MakeBenchClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
+    MakeBenchClass("Graphics", nullptr, {}, header + sizeof(GraphicsFields))->destructor = RuntimeGraphicsDestructor;
+    RuntimeClass* base = MakeBenchClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
+                                        header + sizeof(WindowFields));
+    base->destructor = RuntimeViewDestructor;
+    RuntimeClass* cls = MakeBenchClass("BenchWindow", base, {}, base->size);
+    SetBenchHandler(cls, "Layout", reinterpret_cast<void*>(AreaLayout));
+    SetBenchHandler(cls, "CreateControls", reinterpret_cast<void*>(AddArea));
+    return cls;
+  }();
+  return made;
+}
+
+struct OpenArea {
+  OpenArea() {
+    window = RuntimeNewObject(AreaWindowClass());
+    RuntimeCreateWindow(window);
+    WindowDefaultConstructor(window);
+    pane = static_cast<RichEditPane*>(ControlPane(gArea));
+    std::string words;
+    while (words.size() < kCharacters) words += "styled words ";
+    words.resize(kCharacters);
+    pane->SetText(MORVstring(words.c_str(), kEncodingUTF8));
+    text = StyledTextObjectGetter(gArea);
+  }
+  ~OpenArea() {
+    RuntimeUnlockObject(text);
+    RuntimeCloseWindow(window);
+    RuntimeUnlockObject(gArea);
+    RuntimeUnlockObject(window);
+  }
+  RuntimeObject* window;
+  RichEditPane* pane;
+  RuntimeObject* text;
+};
+
+void BM_TextAreaGetTextBaseline(benchmark::State& state) {
+  OpenArea open;
+  for (auto _ : state) benchmark::DoNotOptimize(open.pane->GetText(kEncodingUTF8));
+}
+BENCHMARK(BM_TextAreaGetTextBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_TextAreaRunCacheAfterOneChange(benchmark::State& state) {
+  OpenArea open;
+  int32_t i = 0;
+  for (auto _ : state) {
+    StyledTextSetBold(open.text, (i * 37) % kCharacters, 1, static_cast<uint8_t>(i % 2));
+    benchmark::DoNotOptimize(StyledTextRunCountGetter(open.text));
+    ++i;
+  }
+}
+BENCHMARK(BM_TextAreaRunCacheAfterOneChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
