@@ -85,8 +85,9 @@ QV_EXPORT void EditCreatePane(RuntimeObject* control) {
   ReplaceCountedObject(&own->styledText, nullptr);
   if (!pane) return;
   pane->SetOwnerControl(control);
-  // The control's StyledText works on the pane, which it does not own.
-  if (own->styled) own->styledText = NewStyledTextOver(pane);
+  // The control's StyledText works on the pane, which it does not own; a
+  // program without the class keeps none rather than failing to open.
+  if (own->styled && ResolveClassRef(StyledTextClassRef())) own->styledText = NewStyledTextOver(pane);
   HandColours(pane, own);
   HandTextGuarded(own, [&] {
     pane->SetLineHeight(own->lineHeight);
