@@ -1,6 +1,7 @@
 #include "textedit/printing/PrinterTarget.h"
 
 #include "controls/panes/DrawablePane.h"
+#include "graphics/drawing/PrinterPagePane.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/port/GraphicsPort.h"
 
@@ -23,9 +24,10 @@ BlockSurface PrinterTarget::Surface() const {
   surface.vertRes = GetDeviceCaps(dc_, VERTRES);
   surface.logPixelsX = GetDeviceCaps(dc_, LOGPIXELSX);
   surface.logPixelsY = GetDeviceCaps(dc_, LOGPIXELSY);
-  // Blocks are measured in the context's own pixels per inch until ports
-  // know the printer's resolution.
-  surface.blockDpiX = surface.logPixelsX;
-  surface.blockDpiY = surface.logPixelsY;
+  // A printer page is measured in the units per inch its job maps each
+  // sheet to; any other surface in the context's own pixels per inch.
+  PrinterPagePane* page = PrinterPageOf(port_);
+  surface.blockDpiX = page ? page->HorizontalResolution() : surface.logPixelsX;
+  surface.blockDpiY = page ? page->VerticalResolution() : surface.logPixelsY;
   return surface;
 }

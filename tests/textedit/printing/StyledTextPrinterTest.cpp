@@ -9,6 +9,7 @@
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/printing/PrinterPane.h"
 #include "graphics/surfaces/DrawableBitmap.h"
 #include "support/AssertionWatcher.h"
 #include "support/CaseName.h"
@@ -99,6 +100,38 @@ INSTANTIATE_TEST_SUITE_P(Table, BlocksUntilTheEnd,
                                          BlockCase{"a block too short for a line", 4, {25, 5}, {10, 10}, {false, true}},
                                          BlockCase{"no text", 0, {10}, {0}, {true}}),
                          CaseName());
+
+// A printer page is measured at its job's resolution (72 units an inch
+// without settings), whatever the context's pixels per inch.
+TEST_F(StyledTextPrinterTest, APrinterPageMeasuresBlocksAtItsResolution) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 300, 300);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  {
+    RuntimeObject* graphics = RuntimeNewObject(ResolveClassRef(GraphicsClassRef()));
+    auto* page = new PrinterPane(Rect16{0, 0, 300, 300}, dc, nullptr, nullptr);
+    GraphicsPort* port = page->NewGraphicsPort();
+    port->SetPrinter(true);
+    port->SetOwnsSurface(true);
+    GraphicsFieldsOf(graphics)->port = port;
+    ScriptedFormatter formatter(4, 5, 200);
+    RuntimeObject* printer = NewStyledTextPrinter(graphics, 144, &formatter);
+    styledPrinterDrawBlock(printer, 72, 36, 72);
+    ASSERT_EQ(formatter.requests.size(), 1u);
+    const RECT& block = formatter.requests[0].block;
+    EXPECT_EQ(block.left, 1440);
+    EXPECT_EQ(block.top, 720);
+    EXPECT_EQ(block.right, 1440 + 2880);
+    EXPECT_EQ(block.bottom, 720 + 1440);
+    RuntimeUnlockObject(printer);
+    RuntimeUnlockObject(graphics);
+  }
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
 
 TEST_F(StyledTextPrinterTest, BlocksAreCutAtThePaneAndTakeTheWidthSetBeforeThem) {
   ScriptedFormatter formatter(40, 5, TwipsY(10));
