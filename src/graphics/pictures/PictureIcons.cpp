@@ -1,6 +1,7 @@
 #include "graphics/pictures/PictureIcons.h"
 
 #include "core/exceptions/Assert.h"
+#include "graphics/gdiplus/DrawableGDIPlus.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/surfaces/DrawableBitmap.h"
 #include "graphics/surfaces/PixelBuffer.h"
@@ -63,6 +64,8 @@ QV_EXPORT HBITMAP PictureToBitmap(RuntimeObject* picture, bool premultiply, bool
   PictureFields* fields = PictureFieldsOf(picture);
   Drawable* image = fields ? fields->image : nullptr;
   if (!image) return nullptr;
+  // A surface with alpha carries its transparency in its pixels.
+  if (DrawableGDIPlus* alpha = AsGDIPlusSurface(image)) return alpha->MakeHBITMAP();
   if (!QV_CHECK_TEXT(image->Kind() == kDrawableBitmapKind, "0")) return nullptr;
   return static_cast<DrawableBitmap*>(image)->MakeAlphaBitmap(image->Mask(), fields->transparent != 0, premultiply,
                                                               clearTransparent);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
+#include "graphics/gdiplus/GdiPlusTestSupport.h"
 #include "graphics/pictures/PictureTestSupport.h"
 
 namespace {
@@ -70,6 +72,24 @@ TEST(PictureToBitmap, GivesTheSameAlphaBottomUp) {
   EXPECT_GT(shape.bmHeight, 0);
   EXPECT_EQ(PixelsOf(bitmap, 3, 1), (std::vector<uint32_t>{0xFFFF0000, 0x00FFFFFF, 0xFF406080}));
   DeleteObject(bitmap);
+}
+
+// A picture with alpha gives its own pixels: opaque red, and a clear one
+// that stays clear.
+TEST(PictureToIcon, APictureWithAlphaKeepsItsAlpha) {
+  EnsurePictureTestClasses();
+  GdiPlusApplication app(true);
+  ObjectRef picture(ClassRefNewObject(PictureClassRef()));
+  PictureCreateWithAlpha(picture.get(), 2, 1);
+  DrawableGDIPlus* surface = AsGDIPlusSurface(PictureImage(picture.get()));
+  ASSERT_NE(surface, nullptr);
+  const uint8_t red[] = {0, 0, 255, 255};
+  std::memcpy(surface->Bits(), red, sizeof red);
+  HBITMAP bitmap = PictureToBitmap(picture.get(), false, true);
+  ASSERT_TRUE(bitmap);
+  EXPECT_EQ(PixelsOf(bitmap, 2, 1), (std::vector<uint32_t>{0xFFFF0000, 0x00000000}));
+  DeleteObject(bitmap);
+  EXPECT_EQ(IconPixels(PictureToIcon(picture.get(), false, true), 2, 1), (std::vector<uint32_t>{0xFFFF0000, 0x00000000}));
 }
 
 TEST(PictureToIcon, AVectorOrNilPictureHasNoBitmap) {
