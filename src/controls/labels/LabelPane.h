@@ -2,7 +2,7 @@
 // The Label's exports make and drive its pane through this header.
 #include <cstdint>
 
-#include "controls/lists/DataReceiverBinding.h"
+#include "database/binding/DataReceiverBinding.h"
 #include "controls/panes/SubPane.h"
 #include "core/events/SharedAccessors.h"
 #include "core/objects/ClassRef.h"

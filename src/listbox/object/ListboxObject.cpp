@@ -7,6 +7,7 @@
 #include "controls/control/TextStyles.h"
 #include "core/exceptions/Assert.h"
 #include "database/binding/NotificationReceivers.h"
+#include "listbox/object/ListboxBinding.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/object/ListboxFields.h"
 #include "listbox/pane/ListBoxPane.h"
@@ -102,6 +103,7 @@ QV_EXPORT void ListboxCreatePane(RuntimeObject* list) {
   pane->SelectionChangeDepth() = 1;
   listRequiresSelectionSetter(list, 0, fields->requiresSelection);
   pane->SelectionChangeDepth() = 0;
+  BindListbox(list);
 }
 
 // Properties kept on the object; the getters always read the object.
@@ -391,11 +393,17 @@ QV_EXPORT void RuntimeListInitialValueSetter(RuntimeObject* list, int32_t, Strin
   if (ListBoxPane* pane = ListboxPaneOf(list)) pane->LoadInitialValue();
 }
 
-// Binding a data source is the data-binding code's; the names are kept.
+// A DataSource or DataField given after the pane binds again at once.
 QV_EXPORT void ListboxDataSourceSetter(RuntimeObject* list, int32_t, StringRecord* value) {
-  if (ListboxFields* fields = ListboxFieldsOf(list)) ReplaceCountedString(&fields->dataSource, value);
+  ListboxFields* fields = ListboxFieldsOf(list);
+  if (!fields) return;
+  ReplaceCountedString(&fields->dataSource, value);
+  BindListbox(list);
 }
 
 QV_EXPORT void ListboxDataFieldSetter(RuntimeObject* list, int32_t, StringRecord* value) {
-  if (ListboxFields* fields = ListboxFieldsOf(list)) ReplaceCountedString(&fields->dataField, value);
+  ListboxFields* fields = ListboxFieldsOf(list);
+  if (!fields) return;
+  ReplaceCountedString(&fields->dataField, value);
+  BindListbox(list);
 }

@@ -34,6 +34,7 @@ ListBoxPane::ListBoxPane(RuntimeObject* control, SubPane* parent, int32_t panelI
     : NuListboxPane(this, this, parent, panelIndex, control ? ListboxFieldsOf(control)->selectionType : 0, topLeft,
                     bottomRight),
       owner_(control),
+      binding_(control, BoundKind::Listbox),
       rows_(*this),
       columnTags_(16) {
   RuntimeLockObject(owner_);
@@ -51,6 +52,7 @@ ListBoxPane::ListBoxPane(RuntimeObject* control, SubPane* parent, int32_t panelI
 }
 
 ListBoxPane::~ListBoxPane() {
+  binding_.Unbind();  // while the list still holds the owner
   for (uint32_t i = 0; i < columnTags_.Count(); ++i) RuntimeUnlockObject(columnTags_[i]);
   RuntimeUnlockObject(owner_);
 }

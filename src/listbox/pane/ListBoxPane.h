@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/containers/SimpleVector.h"
+#include "database/binding/DataReceiverBinding.h"
 #include "listbox/rows/ListText.h"
 #include "listbox/rows/RowStore.h"
 #include "listbox/selection/NuListboxPane.h"
@@ -34,6 +35,9 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   virtual void FireCellAction(int32_t row, int32_t column);
   virtual void FireExpandRow(int32_t row);
   virtual void FireCollapseRow(int32_t row);
+
+  // The DataControl that its DataSource names.
+  DataReceiverBinding& Binding() { return binding_; }
 
   // Rows and cells.
   bool Bound() const;
@@ -110,6 +114,7 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   void CopySelection();
 
   RuntimeObject* owner_;
+  DataReceiverBinding binding_;
   RowStore rows_;
   SimpleVector<RuntimeObject*> columnTags_;
   void* handlers_[23] = {};

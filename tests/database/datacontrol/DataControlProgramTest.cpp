@@ -135,26 +135,28 @@ TEST(DataControlDesktop, BoundControlsFollowTheNavigatorAndTheUpdateButtonWrites
   EXPECT_EQ(OutputLines(run.output), expected) << run.output;
 }
 
-// Each kind shows its column, named in another case: the popup menu the row
-// whose text matches ignoring case (none for "teal"), the check box "t" and a
-// non-zero number as checked. ReadOnly makes the edit field read-only and
-// disables the popup menu and the check box, never the label, and clearing
-// it gives them back. A check box in its third state keeps it while a row's
-// value and then emptying reach it.
+// Each kind shows its column, named in another case: the list box and the
+// popup menu the row whose text matches ignoring case (none for "Sofa" and
+// "teal"), the check box "t" and a non-zero number as checked. ReadOnly makes
+// the edit field read-only and disables the list box, the popup menu and the
+// check box, never the label, and clearing it gives them back. A check box in
+// its third state keeps it while a row's value and then emptying reach it.
 TEST(BoundKinds, EachKindShowsItsColumnFollowsReadOnlyAndEmpties) {
   ImageRun run = RunImage("qvt_database_bound_kinds");
   DeleteFileW(L"qvt_database_bound_kinds.db");
   EXPECT_EQ(run.exitCode, 0u) << run.output;
   const std::vector<std::string> expected = {
-      "Reposition 1", "  edit Lamp", "  label Lamp", "  popup 0", "  box 1",
-      "Reposition 2", "  edit Desk", "  label Desk", "  popup 1", "  box 0",
-      "Reposition 3", "  edit Sofa", "  label Sofa", "  popup -1", "  box 1",
-      "Reposition 4", "  edit Rug",  "  label Rug",  "  popup 2", "  box 0",
-      "Reposition 1", "  edit Lamp", "  label Lamp", "  popup 0", "  box 1",
-      "read-only", "  edit read-only 1", "  label enabled 1", "  popup enabled 0", "  box enabled 0",
-      "writable", "  edit read-only 0", "  label enabled 1", "  popup enabled 1", "  box enabled 1",
-      "Reposition 2", "  edit Desk", "  label Desk", "  popup 1", "  box 2", "  box value 0",
-      "cleared", "  edit", "  label", "  popup -1", "  box 2", "  box value 0"};
+      "Reposition 1", "  edit Lamp", "  label Lamp", "  list 1",  "  popup 0", "  box 1",
+      "Reposition 2", "  edit Desk", "  label Desk", "  list 2",  "  popup 1", "  box 0",
+      "Reposition 3", "  edit Sofa", "  label Sofa", "  list -1", "  popup -1", "  box 1",
+      "Reposition 4", "  edit Rug",  "  label Rug",  "  list 0",  "  popup 2", "  box 0",
+      "Reposition 1", "  edit Lamp", "  label Lamp", "  list 1",  "  popup 0", "  box 1",
+      "read-only", "  edit read-only 1", "  label enabled 1", "  list enabled 0", "  popup enabled 0",
+      "  box enabled 0",
+      "writable", "  edit read-only 0", "  label enabled 1", "  list enabled 1", "  popup enabled 1",
+      "  box enabled 1",
+      "Reposition 2", "  edit Desk", "  label Desk", "  list 2", "  popup 1", "  box 2", "  box value 0",
+      "cleared", "  edit", "  label", "  list -1", "  popup -1", "  box 2", "  box value 0"};
   EXPECT_EQ(OutputLines(run.output), expected) << run.output;
 }
 

@@ -1,5 +1,5 @@
 // A window with one control of each kind that the library binds, an edit
-// field, a label, a popup menu and a check box, bound to a DataControl over a
+// field, a label, a list box, a popup menu and a check box, bound to a DataControl over a
 // SQLite table the program makes. The program moves through the rows itself,
 // makes the DataControl ReadOnly and writable again, then moves and empties the
 // bound controls while the check box holds its third state; each step logs
@@ -36,6 +36,10 @@ int32_t CheckBoxStateGetter(RuntimeObject* box);
 uint8_t checkBoxValueGetter(RuntimeObject* box);
 void CheckBoxStateSetter(RuntimeObject* box, int32_t unread, int32_t state);
 uint8_t controlEnabledGetter(RuntimeObject* control);
+void ListboxDataSourceSetter(RuntimeObject* list, int32_t unread, QVStringRecord* value);
+void ListboxDataFieldSetter(RuntimeObject* list, int32_t unread, QVStringRecord* value);
+void RuntimeListAddRow(RuntimeObject* list, QVStringRecord* text);
+int32_t listSelectionGetter(RuntimeObject* list);
 }
 
 namespace {
@@ -49,6 +53,7 @@ RuntimeObject* gEdit;
 RuntimeObject* gLabel;
 RuntimeObject* gPopup;
 RuntimeObject* gBox;
+RuntimeObject* gList;
 
 using qvkit::WithString;
 
@@ -63,7 +68,7 @@ void SetText(RuntimeObject* control, Setter setter, const char* text) {
 
 void Layout(RuntimeObject* window) {
   SetText(window, windowTitleSetter, "Kinds");
-  WindowMove(window, 100, 100, 320, 160);
+  WindowMove(window, 100, 100, 320, 220);
   WindowVisibleSetter(window, 0, 1);
 }
 
@@ -78,6 +83,7 @@ void CreateControls(RuntimeObject* window) {
   gLabel = qvkit::NewControl(qvkit::KitClass("Label"), 160, 40, 140, 20);
   gPopup = qvkit::NewControl(qvkit::KitClass("PopupMenu"), 10, 70, 140, 24);
   gBox = qvkit::NewControl(qvkit::KitClass("CheckBox"), 160, 70, 140, 20);
+  gList = qvkit::NewControl(qvkit::KitClass("Listbox"), 10, 100, 140, 80);
   for (const char* shade : {"Red", "Blue", "Green"}) WithString(shade, [](QVStringRecord* s) { RuntimeComboBoxAddRow(gPopup, s); });
   SetText(gEdit, EditDataFieldSetter, "Title");
   SetText(gEdit, EditDataSourceSetter, "DATA");
@@ -85,6 +91,8 @@ void CreateControls(RuntimeObject* window) {
   SetText(gLabel, StaticTextDataSourceSetter, "data");
   SetText(gPopup, PopupDataFieldSetter, "shade");
   SetText(gPopup, PopupDataSourceSetter, "Data");
+  SetText(gList, ListboxDataFieldSetter, "title");
+  SetText(gList, ListboxDataSourceSetter, "dAtA");
   SetText(gBox, CheckBoxDataFieldSetter, "FLAG");
   SetText(gBox, CheckBoxDataSourceSetter, "Data");
   Add(window, "Data", gData);
@@ -92,6 +100,7 @@ void CreateControls(RuntimeObject* window) {
   Add(window, "Caption", gLabel);
   Add(window, "Shade", gPopup);
   Add(window, "Flag", gBox);
+  Add(window, "Titles", gList);
 }
 
 void LogText(const char* what, QVStringRecord* text) {
@@ -102,6 +111,7 @@ void LogText(const char* what, QVStringRecord* text) {
 void LogShown() {
   LogText("  edit", editTextGetter(gEdit));
   LogText("  label", LabelCaptionGetter(gLabel));
+  qvkit::LogNumber("  list", listSelectionGetter(gList));
   qvkit::LogNumber("  popup", RuntimeComboBoxSelectionGetter(gPopup));
   qvkit::LogNumber("  box", CheckBoxStateGetter(gBox));
 }
@@ -111,6 +121,7 @@ void LogEditable(const char* when) {
   qvkit::Log(when);
   qvkit::LogNumber("  edit read-only", editReadOnlyGetter(gEdit));
   qvkit::LogNumber("  label enabled", controlEnabledGetter(gLabel));
+  qvkit::LogNumber("  list enabled", controlEnabledGetter(gList));
   qvkit::LogNumber("  popup enabled", controlEnabledGetter(gPopup));
   qvkit::LogNumber("  box enabled", controlEnabledGetter(gBox));
 }
@@ -128,6 +139,8 @@ void Open(RuntimeObject*) {
   Execute("insert into things(title, shade, flag) values ('Lamp', 'RED', 't'), ('Desk', 'blue', '0'), "
           "('Sofa', 'teal', '2'), ('Rug', 'Green', 'false')");
   gWindow = qvkit::OpenWindow(gWindowClass);
+  // A list box takes rows once it has its pane.
+  for (const char* title : {"rug", "LAMP", "Desk"}) WithString(title, [](QVStringRecord* s) { RuntimeListAddRow(gList, s); });
   DataControlDBSetter(gData, 0, gDatabase);
   SetText(gData, DataControlQuerySetter, "select * from things order by id");
   SetText(gData, DataControlTableNameSetter, "things");
@@ -149,7 +162,8 @@ void Open(RuntimeObject*) {
 }
 
 void Close(RuntimeObject*) {
-  for (RuntimeObject* object : {gData, gEdit, gLabel, gPopup, gBox, gWindow, gDatabase}) RuntimeUnlockObject(object);
+  for (RuntimeObject* object : {gData, gEdit, gLabel, gPopup, gBox, gList, gWindow, gDatabase})
+    RuntimeUnlockObject(object);
 }
 
 const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls)};

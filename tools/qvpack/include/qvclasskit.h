@@ -120,7 +120,8 @@ struct Subclass {
  * "PagePanel" with Change and "TabPanel" below it with its five, "GroupBox",
  * "Line", "Oval", "Rectangle" and "RoundRectangle" with their three mouse
  * events, "Toolbar" with Action and DropDownMenuAction, and the tool items
- * "ToolItem", "ToolButton" and "_ToolControl"; made once. */
+ * "ToolItem", "ToolButton" and "_ToolControl", "Listbox" with its 23 events
+ * (making its pane) and "ListColumn"; made once. */
 void MakeFrameworkClasses();
 /* Leaves the framework class of that name out of MakeFrameworkClasses, as a
  * program that never declares it would; called before it. KitClass then

@@ -116,6 +116,11 @@ void PopupMenuCreatePane(RuntimeObject* control);
 void ComboBoxCreatePane(RuntimeObject* control);
 void popupMenuDestructor(RuntimeObject* control);
 void popupRowTagDestructor(RuntimeObject* provider);
+void listboxConstructor(RuntimeObject* list);
+void listboxDestructor(RuntimeObject* list);
+void ListboxCreatePane(RuntimeObject* list);
+void RuntimeListColumnConstructor(RuntimeObject* col);
+void RuntimeListColumnDestructor(RuntimeObject* col);
 void PagePanelCreatePane(RuntimeObject* panel);
 void TabPanelCreatePane(RuntimeObject* panel);
 void tabPanelDestructor(RuntimeObject* panel);
@@ -153,7 +158,7 @@ extern const uint32_t kOLEObjectSize, kOLEContainerSize, kMoviePlayerSize, kMovi
     kVariantBoxSize;
 extern const MemberTable kInt32BoxMembers, kDoubleBoxMembers, kBooleanBoxMembers, kStringBoxMembers;
 // The value and list controls' (ValueListClasses.cpp).
-extern const uint32_t kScrollerSize, kProgressBarSize, kLabelSize, kPopupMenuSize;
+extern const uint32_t kScrollerSize, kProgressBarSize, kLabelSize, kPopupMenuSize, kListboxSize, kListColumnSize;
 // The panels', shapes' and toolbar's (PanelShapeClasses.cpp).
 extern const uint32_t kPagePanelSize, kTabPanelSize, kGroupBoxSize, kLineSize, kOvalSize, kRectangleSize,
     kRoundRectangleSize, kToolbarSize, kToolItemSize;
@@ -235,6 +240,12 @@ const char* const kPopupMenuEvents[] = {"Change", "MouseDown", "MouseUp", "GotFo
 const Handler kPopupMenuHandlers[] = {QVKIT_ON("CreatePane", PopupMenuCreatePane)};
 const char* const kComboBoxEvents[] = {"TextChanged", "KeyDown"};
 const Handler kComboBoxHandlers[] = {QVKIT_ON("CreatePane", ComboBoxCreatePane)};
+const char* const kListboxEvents[] = {
+    "Change",       "DoubleClick",    "EnableMenuItems", "ExpandRow",      "CollapseRow",     "DragRow",
+    "SortColumn",   "CellAction",     "GotFocus",        "LostFocus",      "CellBackgroundPaint",
+    "CellTextPaint", "CellClick",     "CellKeyDown",     "CellTextChange", "CellGotFocus",    "CellLostFocus",
+    "MouseDown",    "MouseDrag",      "MouseUp",         "CompareRows",    "DragReorderRows", "HeaderPressed"};
+const Handler kListboxHandlers[] = {QVKIT_ON("CreatePane", ListboxCreatePane)};
 const char* const kPagePanelEvents[] = {"Change"};
 const Handler kPagePanelHandlers[] = {QVKIT_ON("CreatePane", PagePanelCreatePane)};
 const char* const kTabPanelEvents[] = {"GotFocus", "LostFocus", "MouseDown", "MouseDrag", "MouseUp"};
@@ -439,6 +450,10 @@ const FrameworkRow kFrameworkRows[] = {
      1},
     {"sys$popupRowTag", nullptr, &kPopupRowTagSize, nullptr, 0, nullptr, popupRowTagDestructor, nullptr, 0, nullptr,
      0, &kPopupRowTagMembers, &kPopupRowTagInterface},
+    {"Listbox", "RectControl", &kListboxSize, kListboxEvents, 23, listboxConstructor, listboxDestructor, nullptr, 0,
+     kListboxHandlers, 1},
+    {"ListColumn", nullptr, &kListColumnSize, nullptr, 0, RuntimeListColumnConstructor, RuntimeListColumnDestructor,
+     nullptr, 0},
     {"PagePanel", "RectControl", &kPagePanelSize, kPagePanelEvents, 1, nullptr, nullptr, nullptr, 0,
      kPagePanelHandlers, 1},
     {"TabPanel", "PagePanel", &kTabPanelSize, kTabPanelEvents, 5, nullptr, tabPanelDestructor, nullptr, 0,

@@ -1,10 +1,11 @@
-// The sizes of the kit's scroll bar, slider, progress bar, label, popup menu
-// and combo box, from the library's own layouts.
+// The sizes of the kit's scroll bar, slider, progress bar, label, popup menu,
+// combo box, list box and list column, from the library's own layouts.
 #include <cstdint>
 
 #include "controls/labels/LabelFields.h"
 #include "controls/lists/PopupFields.h"
 #include "controls/values/ValueControlFields.h"
+#include "listbox/object/ListboxFields.h"
 
 namespace qvkit {
 
@@ -13,5 +14,7 @@ extern const uint32_t kScrollerSize = kControlBytes + sizeof(ScrollerFields);
 extern const uint32_t kProgressBarSize = kControlBytes + sizeof(ProgressBarFields);
 extern const uint32_t kLabelSize = kControlBytes + sizeof(LabelFields);
 extern const uint32_t kPopupMenuSize = kControlBytes + sizeof(PopupMenuFields);
+extern const uint32_t kListboxSize = kControlBytes + sizeof(ListboxFields);
+extern const uint32_t kListColumnSize = sizeof(RuntimeObject) + sizeof(ListColumnFields);
 
 }  // namespace qvkit

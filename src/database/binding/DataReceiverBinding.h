@@ -1,5 +1,6 @@
 #pragma once
-// Popup menus, combo boxes and labels bind to a DataControl through this header.
+// Popup menus, combo boxes, labels and list boxes bind to a DataControl
+// through this header.
 #include "database/binding/DataBinding.h"
 #include "strings/classic/StringRecord.h"
 

@@ -1,4 +1,4 @@
-#include "controls/lists/DataReceiverBinding.h"
+#include "database/binding/DataReceiverBinding.h"
 
 #include "controls/control/ControlFields.h"
 
