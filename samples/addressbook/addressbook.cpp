@@ -1,9 +1,9 @@
 // The second sample application: an address book over a SQLite table the
 // program makes in the folder it runs in ("addressbook.db"). Its window binds
-// three edit fields and a check box to a DataControl by name, and four
-// buttons to the DataControl's new-record, add, update and delete actions,
-// with no handler code between them; a popup menu lists every name and moves
-// the DataControl to the one picked. A File menu and a toolbar reach the same
+// a list box of every name, three edit fields and a check box to a
+// DataControl by name, and four buttons to the DataControl's new-record, add,
+// update and delete actions, with no handler code between them; picking a
+// name in the list moves the DataControl there. A File menu and a toolbar reach the same
 // operations. With QVSAMPLE_DRIVE set (the sample runner sets it) the program
 // drives itself: it steps to the next person, starts a new record, types
 // one, adds it, re-reads the list, says "Ready" and quits; each step prints a
@@ -49,11 +49,14 @@ void checkBoxTitleSetter(RuntimeObject* box, int32_t unread, QVStringRecord* cap
 void checkBoxValueSetter(RuntimeObject* box, int32_t unread, uint8_t value);
 uint8_t checkBoxValueGetter(RuntimeObject* box);
 void staticCaptionSetter(RuntimeObject* label, int32_t unread, QVStringRecord* text);
-void RuntimeComboBoxAddRow(RuntimeObject* control, QVStringRecord* text);
-void RuntimeComboBoxEmpty(RuntimeObject* control);
-int32_t RuntimeComboBoxCountGetter(RuntimeObject* control);
-int32_t RuntimeComboBoxSelectionGetter(RuntimeObject* control);
-void RuntimeComboBoxSelectionSetter(RuntimeObject* control, int32_t unread, int32_t index);
+void RuntimeListAddRow(RuntimeObject* list, QVStringRecord* text);
+void RuntimeListEmpty(RuntimeObject* list);
+int32_t listCountGetter(RuntimeObject* list);
+int32_t listSelectionGetter(RuntimeObject* list);
+void ListboxDataSourceSetter(RuntimeObject* list, int32_t unread, QVStringRecord* value);
+void ListboxDataFieldSetter(RuntimeObject* list, int32_t unread, QVStringRecord* value);
+int32_t DataControlRow(RuntimeObject* dataControl);
+void listDefaultRowHeightSetter(RuntimeObject* list, int32_t unread, int32_t value);
 void ToolbarAppendItem(RuntimeObject* toolbar, RuntimeObject* item);
 QVStringRecord* ToolItemNameGetter(RuntimeObject* item);
 void ToolItemCaptionSetter(RuntimeObject* item, QVStringRecord* caption);
@@ -81,7 +84,6 @@ struct Book {
   RuntimeObject* driver;
 };
 Book gBook;
-bool gShowingRow = false;  // the list follows the DataControl without moving it back
 int32_t gStep = 0;
 constexpr uint32_t kWhite = 0x00FFFFFF;
 constexpr int32_t kQuitStep = 8;  // a few ticks after "Ready", for the runner's screenshot
@@ -129,27 +131,27 @@ void PrepareTable() {
           "('Cleo Varga', '555-0103', 'cleo@example.org', 'false')");
 }
 
-// The popup menu lists the names in the DataControl's order.
+// The list box lists the names in the DataControl's order.
 void ReadList() {
-  RuntimeComboBoxEmpty(gBook.people);
+  RuntimeListEmpty(gBook.people);
   RuntimeObject* rows = nullptr;
   WithString("select name from people order by id",
              [&rows](QVStringRecord* sql) { rows = databaseSQLSelect(gBook.database, sql); });
   for (; rows && !cursorEOFGetter(rows); cursorMoveNext(rows)) {
     RuntimeObject* field = cursorGetFieldByIndex(rows, 1);
     QVStringRecord* name = cursorFieldStringValueGetter(field);
-    RuntimeComboBoxAddRow(gBook.people, name);
+    RuntimeListAddRow(gBook.people, name);
     RuntimeUnlockString(name);
     RuntimeUnlockObject(field);
   }
   if (rows) cursorClose(rows);
   RuntimeUnlockObject(rows);
-  qvkit::LogNumber("List: people", RuntimeComboBoxCountGetter(gBook.people));
+  qvkit::LogNumber("List: people", listCountGetter(gBook.people));
 }
 
 void Layout(RuntimeObject* window) {
   SetText(window, windowTitleSetter, "Address Book");
-  WindowMove(window, 120, 120, 430, 320);
+  WindowMove(window, 120, 120, 480, 320);
   windowCloseBoxSetter(window, 0, 1);
   WindowVisibleSetter(window, 0, 1);
   windowMenusVisibleSetter(window, 0, 1);
@@ -162,7 +164,7 @@ void Add(RuntimeObject* window, const char* name, RuntimeObject* control) {
 
 // Labels take names of their own: a window keeps one control per name.
 void AddLabel(RuntimeObject* window, const char* caption, const char* name, int32_t top) {
-  RuntimeObject* label = qvkit::NewControl(qvkit::KitClass("Label"), 10, top + 3, 70, 20);
+  RuntimeObject* label = qvkit::NewControl(qvkit::KitClass("Label"), 175, top + 3, 60, 20);
   SetText(label, staticCaptionSetter, caption);
   Add(window, name, label);
   RuntimeUnlockObject(label);
@@ -179,8 +181,8 @@ struct FieldRow {
 
 RuntimeObject* AddBoundField(RuntimeObject* window, const FieldRow& row) {
   AddLabel(window, row.caption, row.labelName, row.top);
-  RuntimeObject* field = qvkit::NewControl(qvkit::KitClass("EditField"), 90, row.top, 240, 24);
-  editBackColorSetter(field, kWhite);  // a compiled program's default, which the kit leaves to the program
+  RuntimeObject* field = qvkit::NewControl(qvkit::KitClass("EditField"), 240, row.top, 220, 24);
+  editBackColorSetter(field, kWhite);  // a compiled program's default
   SetText(field, EditDataFieldSetter, row.column);
   SetText(field, EditDataSourceSetter, "Book");
   Add(window, row.fieldName, field);
@@ -197,7 +199,7 @@ void AddToolButton(const char* caption, const char* name, const char* help) {
 }
 
 void AddToolbar(RuntimeObject* window) {
-  gBook.toolbar = qvkit::NewControl(gToolbarClass, 0, 0, 430, 28);
+  gBook.toolbar = qvkit::NewControl(gToolbarClass, 0, 0, 480, 28);
   AddToolButton("New", "New", "Start a new record");
   AddToolButton("Save", "Save", "Add the new record, or save the shown one");
   AddToolButton("Delete", "Delete", "Delete the shown record");
@@ -208,16 +210,18 @@ void AddToolbar(RuntimeObject* window) {
 // find it by name when their panes are made.
 void CreateControls(RuntimeObject* window) {
   AddToolbar(window);
-  gBook.data = qvkit::NewControl(gDataClass, 10, 230, 400, 22);
+  gBook.data = qvkit::NewControl(gDataClass, 10, 240, 450, 22);
   SetText(gBook.data, DataControlCaptionSetter, "People");
   Add(window, "Book", gBook.data);
-  AddLabel(window, "People", "PeopleLabel", 10);
-  gBook.people = qvkit::NewControl(gPeopleClass, 90, 10, 240, 24);
+  gBook.people = qvkit::NewControl(gPeopleClass, 10, 10, 150, 180);
+  listDefaultRowHeightSetter(gBook.people, 0, -1);  // from the font: a compiled program's default
+  SetText(gBook.people, ListboxDataFieldSetter, "name");
+  SetText(gBook.people, ListboxDataSourceSetter, "Book");
   Add(window, "People", gBook.people);
-  gBook.name = AddBoundField(window, {"Name", "NameLabel", "NameField", "name", 45});
-  gBook.phone = AddBoundField(window, {"Phone", "PhoneLabel", "PhoneField", "phone", 75});
-  gBook.email = AddBoundField(window, {"E-mail", "EmailLabel", "EmailField", "email", 105});
-  gBook.favourite = qvkit::NewControl(qvkit::KitClass("CheckBox"), 90, 137, 200, 20);
+  gBook.name = AddBoundField(window, {"Name", "NameLabel", "NameField", "name", 10});
+  gBook.phone = AddBoundField(window, {"Phone", "PhoneLabel", "PhoneField", "phone", 40});
+  gBook.email = AddBoundField(window, {"E-mail", "EmailLabel", "EmailField", "email", 70});
+  gBook.favourite = qvkit::NewControl(qvkit::KitClass("CheckBox"), 240, 102, 200, 20);
   SetText(gBook.favourite, checkBoxTitleSetter, "Favourite");
   SetText(gBook.favourite, CheckBoxDataFieldSetter, "favourite");
   SetText(gBook.favourite, CheckBoxDataSourceSetter, "Book");
@@ -225,7 +229,7 @@ void CreateControls(RuntimeObject* window) {
   const char* captions[] = {"New", "Add", "Save", "Delete"};
   for (int32_t i = 0; i < 4; ++i) {
     RuntimeClass* cls = i == 0 ? gNewButtonClass : qvkit::KitClass("PushButton");
-    gBook.buttons[i] = qvkit::NewControl(cls, 10 + 100 * i, 180, 90, 28);
+    gBook.buttons[i] = qvkit::NewControl(cls, 10 + 100 * i, 200, 90, 28);
     SetText(gBook.buttons[i], pushButtonTitleSetter, captions[i]);
     Add(window, captions[i], gBook.buttons[i]);
   }
@@ -281,13 +285,8 @@ void NewPressed(RuntimeObject*) {
   gAdding = true;
 }
 
-// The list shows the DataControl's row.
-void Reposition(RuntimeObject*, int32_t row) {
-  qvkit::LogNumber("Book: row", row);
-  gShowingRow = true;
-  RuntimeComboBoxSelectionSetter(gBook.people, 0, row - 1);
-  gShowingRow = false;
-}
+// The list, bound to the name, selects the row's name itself.
+void Reposition(RuntimeObject*, int32_t row) { qvkit::LogNumber("Book: row", row); }
 
 // A new record was added: the book is read again and shows it.
 uint8_t Inserted(RuntimeObject*) {
@@ -299,10 +298,11 @@ uint8_t Inserted(RuntimeObject*) {
   return 1;
 }
 
+// A name picked in the list; the list's own following of the row changes
+// nothing.
 void PersonPicked(RuntimeObject* people) {
-  if (gShowingRow) return;
-  const int32_t index = RuntimeComboBoxSelectionGetter(people);
-  if (index >= 0) DataControlMoveTo(gBook.data, index + 1);
+  const int32_t index = listSelectionGetter(people);
+  if (index >= 0 && index + 1 != DataControlRow(gBook.data)) DataControlMoveTo(gBook.data, index + 1);
 }
 
 void Type(RuntimeObject* field, const char* text) { SetText(field, editTextSetter, text); }
@@ -389,7 +389,7 @@ QV_MAIN {
   qvkit::MakeFrameworkClasses();
   gWindowClass = qvkit::MakeSubclass({"BookWindow", "Window", kWindowHandlers, 2, 0, nullptr});
   gDataClass = qvkit::MakeSubclass({"BookData", "DataControl", kDataHandlers, 2, 0, nullptr});
-  gPeopleClass = qvkit::MakeSubclass({"PeopleMenu", "PopupMenu", kPeopleHandlers, 1, 0, nullptr});
+  gPeopleClass = qvkit::MakeSubclass({"PeopleList", "Listbox", kPeopleHandlers, 1, 0, nullptr});
   gToolbarClass = qvkit::MakeSubclass({"BookToolbar", "Toolbar", kToolbarHandlers, 1, 0, nullptr});
   gDriverClass = qvkit::MakeSubclass({"Driver", "Timer", kDriverHandlers, 1, 0, nullptr});
   gNewButtonClass = qvkit::MakeSubclass({"NewButton", "PushButton", kNewButtonHandlers, 1, 0, nullptr});
