@@ -97,7 +97,7 @@ bool CheckBoxNative::OnCommand(uint16_t notifyCode, uint16_t, LPARAM) {
 
 CheckBoxPane::CheckBoxPane(ControlListener* listener, SubPane* parent, const TextStyle& style, int32_t panelIndex,
                            const MORVstring& caption, int32_t state, PackedPoint topLeft, PackedPoint bottomRight)
-    : DataBoundPane(static_cast<int32_t>(BoundKind::CheckBox), parent, panelIndex, topLeft, bottomRight), listener_(listener) {
+    : DataBoundPane(BoundKind::CheckBox, parent, panelIndex, topLeft, bottomRight), listener_(listener) {
   AdoptNative(
       new (std::nothrow) CheckBoxNative(listener, style, this, panelIndex, caption, state, topLeft, bottomRight));
 }

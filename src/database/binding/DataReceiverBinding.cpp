@@ -2,9 +2,11 @@
 
 #include "controls/control/ControlFields.h"
 
+// Off the old DataControl's list first: a new name must not leave an entry
+// there that nothing takes back.
 void DataReceiverBinding::SetDataSourceName(const MORVstring& name) {
+  Unbind();
   dataSource_ = name;
-  dataControl_ = nullptr;
 }
 
 void DataReceiverBinding::Bind() {

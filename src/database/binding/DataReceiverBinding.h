@@ -1,6 +1,6 @@
 #pragma once
-// Popup menus, combo boxes, labels and list boxes bind to a DataControl
-// through this header.
+// Popup menus, combo boxes, labels, list boxes and check boxes bind to a
+// DataControl through this header.
 #include "database/binding/DataBinding.h"
 #include "strings/classic/StringRecord.h"
 
@@ -16,8 +16,12 @@ class DataReceiverBinding {
   DataReceiverBinding(const DataReceiverBinding&) = delete;
   DataReceiverBinding& operator=(const DataReceiverBinding&) = delete;
 
-  // A new name, with no DataControl found for it yet.
+  // A new name, with no DataControl found for it yet: unbinds.
   void SetDataSourceName(const MORVstring& name);
+  // The control, for a record made before it was known; only while unbound.
+  void SetControl(RuntimeObject* control) {
+    if (!dataControl_) control_ = control;
+  }
   // The first DataControl of the control's window of that name, ignoring
   // case, takes the control on its list and fills its bound controls; an
   // empty name, or none found, leaves it unbound. Binding again (a new
