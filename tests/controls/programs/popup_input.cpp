@@ -1,0 +1,145 @@
+// A popup menu and a combo box driven by real input that the program sends
+// itself: a click opens the popup's list and Escape cancels it; a click opens
+// it again and a click on its third row picks it; in the combo box a click on
+// the arrow opens the list and a click on the second row picks it. Change and
+// TextChanged print ListIndex and Text; the program ends after its steps (or
+// after 20 seconds).
+#include <initializer_list>
+
+#include "qvclasskit.h"
+
+extern "C" {
+int32_t RuntimeComboBoxSelectionGetter(RuntimeObject* control);
+void RuntimeComboBoxSelectionSetter(RuntimeObject* control, int32_t unread, int32_t index);
+QVStringRecord* RuntimeComboBoxTextGetter(RuntimeObject* control);
+void PopupMenuInitialValueSetter(RuntimeObject* control, QVStringRecord* value);
+uint32_t __stdcall SendInput(uint32_t count, void* inputs, int32_t size);
+int32_t __stdcall ClientToScreen(void* window, int32_t* point);
+int32_t __stdcall SetCursorPos(int32_t x, int32_t y);
+int32_t __stdcall SetForegroundWindow(void* window);
+intptr_t __stdcall SendMessageW(void* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+void* __stdcall WindowFromPoint(int32_t x, int32_t y);
+void* WindowToWindowPtr(RuntimeObject* window);
+}
+
+namespace {
+
+struct Input {
+  uint32_t type;
+  uint32_t words[6];
+};
+constexpr uint32_t kMouse = 0, kKeyboard = 1;
+constexpr uint32_t kLeftDown = 0x2, kLeftUp = 0x4, kKeyUp = 0x2;
+constexpr uint32_t kEscape = 0x1B, kGetItemHeight = 0x154;  // CB_GETITEMHEIGHT
+
+RuntimeClass* gInputWindow;
+RuntimeClass* gPopupClass;
+RuntimeClass* gComboClass;
+RuntimeClass* gStepTimer;
+RuntimeObject* gWindow;
+RuntimeObject* gPopup;
+RuntimeObject* gCombo;
+RuntimeObject* gTimer;
+int32_t gStep;
+
+void Send(Input* inputs, uint32_t count) { SendInput(count, inputs, sizeof(Input)); }
+
+void ClickAt(int32_t x, int32_t y) {
+  int32_t point[2] = {x, y};
+  ClientToScreen(WindowToWindowPtr(gWindow), point);
+  SetCursorPos(point[0], point[1]);
+  Input inputs[2] = {{kMouse, {0, 0, 0, kLeftDown, 0, 0}}, {kMouse, {0, 0, 0, kLeftUp, 0, 0}}};
+  Send(inputs, 2);
+}
+
+void Press(uint32_t key) {
+  Input inputs[2] = {{kKeyboard, {key, 0, 0, 0, 0, 0}}, {kKeyboard, {key, 0, kKeyUp, 0, 0, 0}}};
+  Send(inputs, 2);
+}
+
+void LogEvent(RuntimeObject* control, const char* event) {
+  char line[48];
+  uint32_t at = 0;
+  for (const char* part : {control == gPopup ? "Popup " : "Combo ", event})
+    for (; *part; ++part) line[at++] = *part;
+  line[at] = 0;
+  qvkit::LogNumber(line, RuntimeComboBoxSelectionGetter(control));
+  QVStringRecord* text = RuntimeComboBoxTextGetter(control);
+  qvkit::LogString("  text", text);
+  RuntimeUnlockString(text);
+}
+
+void Changed(RuntimeObject* control) { LogEvent(control, "Change"); }
+void TextChanged(RuntimeObject* control) { LogEvent(control, "TextChanged"); }
+
+// The middle of a row of the open list that hangs below the control at top;
+// both lists have the popup's row height (the combo box's point would find
+// its edit field).
+void ClickRow(int32_t top, int32_t row) {
+  int32_t point[2] = {20, 22};
+  ClientToScreen(WindowToWindowPtr(gWindow), point);
+  auto height = static_cast<int32_t>(SendMessageW(WindowFromPoint(point[0], point[1]), kGetItemHeight, 0, 0));
+  ClickAt(60, top + 24 + height * row + height / 2);
+}
+
+// The popup lies at (10, 10), 150 by 24; the combo box at (10, 60).
+void Step(RuntimeObject*) {
+  switch (++gStep) {
+    case 1: SetForegroundWindow(WindowToWindowPtr(gWindow)); break;
+    case 2: qvkit::Log("open"); ClickAt(60, 22); break;
+    case 3: qvkit::Log("escape"); Press(kEscape); break;
+    case 4: qvkit::Log("open again"); ClickAt(60, 22); break;
+    case 5: qvkit::Log("third row"); ClickRow(10, 2); break;
+    case 6: qvkit::Log("combo arrow"); ClickAt(150, 72); break;
+    case 7: qvkit::Log("second row"); ClickRow(60, 1); break;
+    case 9:
+    case 80: QV_ApplicationQuit(0); break;
+  }
+}
+
+void Layout(RuntimeObject* window) {
+  WindowMove(window, 120, 120, 300, 200);
+  WindowVisibleSetter(window, 0, 1);
+}
+
+RuntimeObject* AddList(RuntimeObject* window, RuntimeClass* cls, const char* name, int32_t top) {
+  RuntimeObject* control = qvkit::NewControl(cls, 10, top, 150, 24);
+  qvkit::WithString("one\rtwo\rthree", [&](QVStringRecord* rows) { PopupMenuInitialValueSetter(control, rows); });
+  qvkit::WithString(name, [&](QVStringRecord* text) { WindowAddControl(window, text, control); });
+  return control;
+}
+
+void CreateControls(RuntimeObject* window) {
+  gPopup = AddList(window, gPopupClass, "Popup", 10);
+  RuntimeComboBoxSelectionSetter(gPopup, 0, 0);
+  gCombo = AddList(window, gComboClass, "Combo", 60);
+}
+
+void Open(RuntimeObject*) {
+  gWindow = qvkit::OpenWindow(gInputWindow);
+  gTimer = qvkit::StartTimer(gStepTimer, TimerObject::kMultiple, 250);
+}
+
+void Close(RuntimeObject*) {
+  RuntimeUnlockObject(gTimer);
+  RuntimeUnlockObject(gPopup);
+  RuntimeUnlockObject(gCombo);
+  RuntimeUnlockObject(gWindow);
+}
+
+const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls)};
+const qvkit::Handler kPopupHandlers[] = {QVKIT_ON("Change", Changed)};
+const qvkit::Handler kComboHandlers[] = {QVKIT_ON("Change", Changed), QVKIT_ON("TextChanged", TextChanged)};
+const qvkit::Handler kTimerHandlers[] = {QVKIT_ON("Action", Step)};
+const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close", Close)};
+
+}  // namespace
+
+QV_MAIN {
+  qvkit::MakeFrameworkClasses();
+  gInputWindow = qvkit::MakeSubclass({"ListWindow", "Window", kWindowHandlers, 2, 0, nullptr});
+  gPopupClass = qvkit::MakeSubclass({"Pick", "PopupMenu", kPopupHandlers, 1, 0, nullptr});
+  gComboClass = qvkit::MakeSubclass({"Combo", "ComboBox", kComboHandlers, 2, 0, nullptr});
+  gStepTimer = qvkit::MakeSubclass({"StepTimer", "Timer", kTimerHandlers, 1, 0, nullptr});
+  return qvkit::RunApplication(qvkit::MakeAppClass(kAppHandlers, 2), qvkit::NoInitialization);
+}
