@@ -18,6 +18,7 @@
 #include "controls/lists/PopupRowTagProvider.h"
 #include "controls/styles/PlatformTraits.h"
 #include "core/exceptions/Raise.h"
+#include "database/binding/DataBinding.h"
 #include "support/VariantTestSupport.h"
 #include "values/arrays/ArrayDirectAccess.h"
 #include "support/CaseName.h"
@@ -323,6 +324,26 @@ TEST_F(PopupComboTest, DrawIntoShowsTheFrameTheTextAndTheArrow) {
   EXPECT_GT(inkIn(arrowLeft, pane->Width() - 2, GetSysColor(COLOR_BTNFACE)), 20) << "the arrow button's face";
   EXPECT_GT(inkIn(arrowLeft + 4, pane->Width() - 6, GetSysColor(COLOR_BTNTEXT)), 3) << "and its arrow";
   OverridePlatformTraits(nullptr);
+}
+
+// What a DataControl reads and writes of a bound popup menu.
+TEST_F(PopupComboTest, ItsBoundKindSelectsTheRowOfTheFieldIgnoringCase) {
+  Watchdog watchdog;
+  KindWindow window("Bound", 300, 200);
+  RuntimeObject* popup = window.Add(TheKindClasses().logPopupMenu, "P", 10, 10, 150, 24, Initially("Red\rGreen"));
+  PopupDataFieldSetter(popup, 0, Text("Colour").Record());
+  BoundControlKind* kind = BoundControlKindOf(static_cast<int32_t>(BoundKind::PopupMenu));
+  ASSERT_NE(kind, nullptr);
+  EXPECT_TRUE(kind->DataField(popup).EqualsCStringNoCase("Colour"));
+  kind->ShowText(popup, Text("GREEN"));
+  EXPECT_EQ(RuntimeComboBoxSelectionGetter(popup), 1);
+  EXPECT_TRUE(kind->Text(popup).EqualsCStringNoCase("Green"));
+  kind->ShowText(popup, Text("Blue"));
+  EXPECT_EQ(RuntimeComboBoxSelectionGetter(popup), -1) << "no row of that text";
+  kind->ShowText(popup, Text("red"));
+  kind->Clear(popup);
+  EXPECT_EQ(RuntimeComboBoxSelectionGetter(popup), -1);
+  EXPECT_EQ(KindLogText(), "P Change 1 Green\nP Change -1 \nP Change 0 Red\n") << "Clear fires nothing";
 }
 
 TEST_F(PopupComboTest, TextSizeIsKeptWhole) {
