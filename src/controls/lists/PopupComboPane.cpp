@@ -183,8 +183,11 @@ bool IsModifierKey(uint32_t key) {
 
 }  // namespace
 
+// Only a combo box's keys: they go to its inner edit field, which nothing
+// else offers to the panes; a popup menu's own window already offers them,
+// and offering them here too would fire KeyDown twice.
 bool PopupComboPane::PreTranslateKey(MSG* message) {
-  if (message->message != WM_KEYDOWN && message->message != WM_KEYUP) return false;
+  if (!editable_ || (message->message != WM_KEYDOWN && message->message != WM_KEYUP)) return false;
   auto key = static_cast<uint32_t>(message->wParam);
   if (key == VK_RETURN && (message->lParam & (1 << 24))) key = kKeypadEnter;
   if (IsModifierKey(key)) return false;

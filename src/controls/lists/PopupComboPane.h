@@ -39,8 +39,8 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   bool GetInvalidateRect(Rect16* rect) override;
   bool OnCommand(uint16_t notifyCode, uint16_t id, LPARAM lParam) override;
   void DrawNativeInto(GraphicsPort* port) override;
-  // Key presses and releases go to the pane's KeyDown and KeyUp first;
-  // true swallows the message.
+  // A combo box's key presses and releases go to the pane's KeyDown and
+  // KeyUp first; true swallows the message.
   bool PreTranslateKey(MSG* message) override;
 
   // The control's face.

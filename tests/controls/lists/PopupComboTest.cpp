@@ -281,6 +281,9 @@ TEST_F(PopupComboTest, KeysReachKeyDownFirstAndItsAnswerSwallowsThem) {
   }
   MSG typed = {NativeOf(combo), WM_CHAR, 'a', 0};
   EXPECT_FALSE(pane->PreTranslateKey(&typed));
+  RuntimeObject* popup = window.Add(TheKindClasses().logPopupMenu, "P", 10, 50, 150, 24);
+  MSG own = {NativeOf(popup), WM_KEYDOWN, 'A', 0};
+  EXPECT_FALSE(PaneOf(popup)->PreTranslateKey(&own)) << "a popup menu's window offers its keys itself";
   EXPECT_EQ(KindLogText(), "C KeyDown a\nC KeyDown a\n");
 }
 
