@@ -3,7 +3,8 @@
 // StyledText. The program logs the area's runs, prints its text in two
 // blocks into a Picture through the area's StyledTextPrinter and saves the
 // picture as a PNG to the path in QV_STYLED_PICTURE; then it ends (or after
-// 20 seconds).
+// 20 seconds). With QV_STYLED_PRINT set it also prints one block on a
+// printer page, a job named after the window.
 #include <initializer_list>
 
 #include "qvclasskit.h"
@@ -33,6 +34,8 @@ int32_t StyleRunTextColorGetter(RuntimeObject* run);
 void StyleRunTextColorSetter(RuntimeObject* run, int32_t color);
 RuntimeObject* StyledTextObjectGetter(RuntimeObject* control);
 void StyledTextObjectSetter(RuntimeObject* control, int32_t selector, RuntimeObject* text);
+RuntimeObject* RuntimeOpenPrinter(RuntimeObject* setup, RuntimeObject* window);
+void windowTitleSetter(RuntimeObject* window, int32_t unread, QVStringRecord* title);
 RuntimeObject* editStyleTextPrinter(RuntimeObject* control, RuntimeObject* graphics, int32_t width);
 void styledPrinterDrawBlock(RuntimeObject* printer, int32_t x, int32_t y, int32_t height);
 uint8_t styledPrinterEOF(RuntimeObject* printer);
@@ -108,6 +111,19 @@ void PrintTwoBlocks() {
   RuntimeUnlockObject(picture);
 }
 
+// A block four inches wide, an inch in from the page's corner.
+void PrintOnPaper() {
+  char flag[8] = {};
+  if (!GetEnvironmentVariableA("QV_STYLED_PRINT", flag, sizeof flag)) return;
+  RuntimeObject* page = RuntimeOpenPrinter(nullptr, nullptr);
+  if (!page) return qvkit::Log("no printer");
+  RuntimeObject* printer = editStyleTextPrinter(gArea, page, 288);
+  styledPrinterDrawBlock(printer, 72, 72, 144);
+  qvkit::LogNumber("printed, end", styledPrinterEOF(printer));
+  RuntimeUnlockObject(printer);
+  RuntimeUnlockObject(page);
+}
+
 void Fill() {
   RuntimeObject* given = NewStandaloneText();
   StyledTextObjectSetter(gArea, 0, given);
@@ -123,6 +139,7 @@ void Step(RuntimeObject*) {
     case 1: Fill(); break;
     case 2:
       PrintTwoBlocks();
+      PrintOnPaper();
       QV_ApplicationQuit(0);
       break;
     case 80: QV_ApplicationQuit(1); break;
@@ -130,6 +147,7 @@ void Step(RuntimeObject*) {
 }
 
 void Layout(RuntimeObject* window) {
+  qvkit::WithString("QV Styled Area", [&](QVStringRecord* title) { windowTitleSetter(window, 0, title); });
   WindowMove(window, 120, 120, 320, 220);
   WindowVisibleSetter(window, 0, 1);
 }
