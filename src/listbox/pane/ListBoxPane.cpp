@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 
 #include "app/dragdrop/clipboard/ClipboardObject.h"
 #include "app/menus/MenuItemExports.h"
@@ -220,6 +221,17 @@ ListCell* ListBoxPane::FindCell(int32_t row, int32_t column, bool create) const 
   return Bound() ? nullptr : rows_.FindCell(row, column, create);
 }
 
+namespace {
+
+// Cell texts of any encoding gathered as UTF-8 bytes, made a String once.
+void AppendUtf8(std::string& bytes, const MORVstring& text) {
+  if (text.IsEmpty()) return;
+  MORVstring utf8 = text.IsSevenBit() || text.Encoding() == kEncodingUTF8 ? text : StringToUtf8(text);
+  bytes.append(reinterpret_cast<const char*>(utf8.DataPtr()), utf8.ByteLength());
+}
+
+}  // namespace
+
 MORVstring ListBoxPane::CellText(bool explicitIndices, int32_t row, int32_t column) {
   if (explicitIndices && (row < -1 || row >= RowCount() || column < -1 || column > 255)) {
     RaiseOutOfBoundsException();
@@ -227,24 +239,26 @@ MORVstring ListBoxPane::CellText(bool explicitIndices, int32_t row, int32_t colu
   }
   if (!explicitIndices) row = column = -1;
   if (Bound()) return MORVstring();
-  MORVstring text;
+  if (row >= 0 && column >= 0) {
+    ListCell* cell = FindCell(row, column, false);
+    return cell ? cell->text : MORVstring();
+  }
+  std::string bytes;
   int32_t firstRow = row < 0 ? 0 : row, lastRow = row < 0 ? RowCount() - 1 : row;
   for (int32_t r = firstRow; r <= lastRow; ++r) {
     if (!explicitIndices && !IsRowSelected(r)) continue;
-    if (!text.IsEmpty()) text = StringConcat(text, MORVstring("\r\n", kEncodingASCII));
+    if (!bytes.empty()) bytes += "\r\n";
     ListRow* record = rows_.Row(r);
     if (column >= 0) {
-      ListCell* cell = record ? record->Cell(column) : nullptr;
-      if (cell) text = StringConcat(text, cell->text);
+      if (ListCell* cell = record ? record->Cell(column) : nullptr) AppendUtf8(bytes, cell->text);
       continue;
     }
     for (int32_t c = 0; c < ColumnCount(); ++c) {
-      if (c != 0) text = StringPlusByte(text, '\t');
-      ListCell* cell = record ? record->Cell(c) : nullptr;
-      if (cell) text = StringConcat(text, cell->text);
+      if (c != 0) bytes += '\t';
+      if (ListCell* cell = record ? record->Cell(c) : nullptr) AppendUtf8(bytes, cell->text);
     }
   }
-  return text;
+  return Bytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
 void ListBoxPane::SetOneCell(int32_t row, int32_t column, const MORVstring& utf8) {

@@ -361,6 +361,13 @@ void NuListboxPane::LostFocus() {
 
 bool NuListboxPane::AcceptsFocus() { return IsEnabled() && IsVisible(); }
 
+bool NuListboxPane::Notify(int32_t code) {
+  if (code == 5 || code == 6 || code == 1000 || code == 1001) InvalidateCell(-1, -1);
+  bool handled = ScrollingListPane::Notify(code);
+  HideUnneededBars();
+  return handled;
+}
+
 void NuListboxPane::Paint(GraphicsPort* port, const Rect16* rects, int32_t count) {
   Rect16 list{};
   GetListRect(&list);

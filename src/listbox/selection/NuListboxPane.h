@@ -69,6 +69,10 @@ class NuListboxPane : public ScrollingListPane {
   void GotFocus() override;
   void LostFocus() override;
   bool AcceptsFocus() override;
+  // Enabling and disabling redraw the rows; a show passed on to the bars may
+  // show one that auto-hide keeps hidden.
+  bool Notify(int32_t code) override;
+  bool ArrowKeysMoveFocus() override { return false; }
   void Paint(GraphicsPort* port, const Rect16* rects, int32_t count) override;
 
   int32_t SelectionType() const { return selectionType_; }

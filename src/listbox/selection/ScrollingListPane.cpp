@@ -254,6 +254,18 @@ void ScrollingListPane::SetBounds(const Rect16& rect, bool repaint) {
   UpdateScrollBars();
 }
 
+void ScrollingListPane::SetVisible(bool visible) {
+  ListColumnPane::SetVisible(visible);
+  if (visible) HideUnneededBars();
+}
+
+// Showing the list shows its bars too; those auto-hidden are hidden again.
+void ScrollingListPane::HideUnneededBars() {
+  if (!autoHide_ || !IsVisible()) return;
+  UpdateVerticalScrollBar();
+  UpdateScrollBars();
+}
+
 // The wheel goes to the vertical bar.
 bool ScrollingListPane::MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
   return verticalBar_ ? verticalBar_->MouseWheel(x, y, deltaX, deltaY) : false;

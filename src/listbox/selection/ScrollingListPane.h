@@ -25,6 +25,8 @@ class ScrollingListPane : public ListColumnPane {
   void SetTextSize(float size) override;
   void SetTextUnit(uint8_t unit) override;
   void SetBounds(const Rect16& rect, bool repaint) override;
+  void SetVisible(bool visible) override;
+  void HideUnneededBars();
   bool MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) override;
 
   // Rows whose whole height fits (a row height of 0 counts as 12).

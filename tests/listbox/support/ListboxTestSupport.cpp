@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/dragdrop/clipboard/ClipboardObject.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowPane.h"
@@ -43,6 +44,9 @@ ListClasses MakeListClasses() {
   SetTestHandler(c.listbox, "Change", LIST_FN(OnChange));
   SetTestHandler(c.listbox, "DoubleClick", LIST_FN(OnDoubleClick));
   SetTestHandler(c.listbox, "HeaderPressed", LIST_FN(OnHeaderPressed));
+  c.clipboard = MakeTestClass("Clipboard", nullptr, {}, sizeof(RuntimeObject) + sizeof(ClipboardFields));
+  c.clipboard->initializer = ClipboardInitializer;
+  c.clipboard->destructor = ClipboardFinalizer;
   c.listColumn = MakeTestClass("ListColumn", nullptr, {}, sizeof(RuntimeObject) + sizeof(ListColumnFields));
   c.listColumn->initializer = RuntimeListColumnConstructor;
   c.listColumn->destructor = RuntimeListColumnDestructor;

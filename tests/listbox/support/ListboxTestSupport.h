@@ -17,6 +17,7 @@ class ListBoxPane;
 struct ListClasses {
   RuntimeClass* listbox;
   RuntimeClass* listColumn;
+  RuntimeClass* clipboard;  // for the copy action
 };
 const ListClasses& TheListClasses();
 

@@ -1,0 +1,171 @@
+#include <benchmark/benchmark.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/screens/Screens.h"
+#include "app/views/WindowAccessors.h"
+#include "app/views/WindowFields.h"
+#include "app/views/WindowObject.h"
+#include "app/windows/WindowClasses.h"
+#include "controls/control/Control.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "listbox/object/ListboxExports.h"
+#include "listbox/object/ListboxFields.h"
+#include "strings/classic/StringDerivations.h"
+#include "strings/functions/ClassicStringArrays.h"
+#include "view_support.h"
+
+// A list box's row store and its text reader on 10,000 rows: appending rows
+// one by one against appending the same Strings to a vector, reading 10,000
+// lines of 5 fields as the list's text against Split of the same text at its
+// line ends, and reading every cell back as one text against appending the
+// same Strings' bytes to one buffer. The window stays hidden.
+namespace {
+
+constexpr int32_t kRows = 10000, kFields = 5;
+
+RuntimeObject* gList;
+
+void Layout(RuntimeObject* window) { WindowFieldsOf(window)->bounds = MakeRect16(50, 50, 350, 450); }
+
+RuntimeClass* gListClass;
+
+void AddList(RuntimeObject* window) {
+  gList = RuntimeNewObject(gListClass);
+  ControlFields* fields = ControlFieldsOf(gList);
+  fields->bounds = MakeRect16(0, 0, 300, 400);
+  fields->visible = fields->enabled = 1;
+  listColumnCountSetter(gList, 0, kFields);
+  listDefaultRowHeightSetter(gList, 0, 16);
+  WindowAddControl(window, MORVstring("List", kEncodingASCII).Record(), gList);
+}
+
+RuntimeClass* ListClasses() {
+  static RuntimeClass* window = [] {
+    RegisterWindowClasses();
+    constexpr uint32_t header = sizeof(RuntimeObject);
+    MakeBenchClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
+    MakeBenchClass("Graphics", nullptr, {}, header + sizeof(GraphicsFields))->destructor = RuntimeGraphicsDestructor;
+    RuntimeClass* base = MakeBenchClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
+                                        header + sizeof(WindowFields));
+    base->destructor = RuntimeViewDestructor;
+    RuntimeClass* control = MakeBenchClass("Control", nullptr, {"CreatePane", "Open", "Close"},
+                                           header + sizeof(ControlFields));
+    control->initializer = RuntimeControlInitializer;
+    control->finalizer = RuntimeControlFinalizer;
+    RuntimeClass* rect = MakeBenchClass("RectControl", control, {"MouseMove", "KeyDown"}, control->size);
+    gListClass = MakeBenchClass("Listbox", rect, {"Change"}, control->size + sizeof(ListboxFields));
+    gListClass->initializer = listboxConstructor;
+    gListClass->destructor = listboxDestructor;
+    SetBenchHandler(gListClass, "CreatePane", reinterpret_cast<void*>(ListboxCreatePane));
+    RuntimeClass* made = MakeBenchClass("BenchWindow", base, {}, base->size);
+    SetBenchHandler(made, "Layout", reinterpret_cast<void*>(Layout));
+    SetBenchHandler(made, "CreateControls", reinterpret_cast<void*>(AddList));
+    return made;
+  }();
+  return window;
+}
+
+struct OpenList {
+  OpenList() {
+    window = RuntimeNewObject(ListClasses());
+    RuntimeCreateWindow(window);
+    WindowDefaultConstructor(window);
+  }
+  ~OpenList() {
+    RuntimeCloseWindow(window);
+    RuntimeUnlockObject(gList);
+    RuntimeUnlockObject(window);
+  }
+  RuntimeObject* window;
+};
+
+std::vector<MORVstring> RowTexts() {
+  std::vector<MORVstring> rows;
+  for (int32_t i = 0; i < kRows; ++i) rows.push_back(MORVstring(("row " + std::to_string(i)).c_str(), kEncodingUTF8));
+  return rows;
+}
+
+// kRows lines of kFields Tab-separated fields, CR LF between lines.
+MORVstring ListText() {
+  std::string text;
+  for (int32_t r = 0; r < kRows; ++r) {
+    if (r) text += "\r\n";
+    for (int32_t f = 0; f < kFields; ++f) text += (f ? "\t" : "") + std::string("cell") + std::to_string(r % 97);
+  }
+  return MORVstring(text.c_str(), kEncodingUTF8);
+}
+
+void BM_FillAVectorOfTheRowsBaseline(benchmark::State& state) {
+  std::vector<MORVstring> texts = RowTexts();
+  for (auto _ : state) {
+    std::vector<MORVstring> rows;
+    for (const MORVstring& text : texts) rows.push_back(text);
+    benchmark::DoNotOptimize(rows.data());
+  }
+}
+BENCHMARK(BM_FillAVectorOfTheRowsBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_AddTenThousandRows(benchmark::State& state) {
+  OpenList open;
+  std::vector<MORVstring> texts = RowTexts();
+  for (auto _ : state) {
+    for (const MORVstring& text : texts) RuntimeListAddRow(gList, text.Record());
+    state.PauseTiming();
+    RuntimeListEmpty(gList);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AddTenThousandRows)->Unit(benchmark::kMillisecond);
+
+void BM_SplitTheListTextBaseline(benchmark::State& state) {
+  MORVstring text = ListText(), lineEnd("\r\n", kEncodingASCII);
+  for (auto _ : state) {
+    ArrayObject* lines = StringSplit(text.Record(), lineEnd.Record());
+    benchmark::DoNotOptimize(lines);
+    RuntimeUnlockObject(&lines->header);
+  }
+}
+BENCHMARK(BM_SplitTheListTextBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_SetTheListText(benchmark::State& state) {
+  OpenList open;
+  MORVstring text = ListText();
+  for (auto _ : state) listSetCell(gList, -1, -1, text.Record());
+}
+BENCHMARK(BM_SetTheListText)->Unit(benchmark::kMillisecond);
+
+// The same cells' bytes appended to one buffer, made a String once.
+void BM_ConcatenateTheCellsBaseline(benchmark::State& state) {
+  std::vector<MORVstring> cells;
+  for (int32_t r = 0; r < kRows; ++r)
+    for (int32_t f = 0; f < kFields; ++f)
+      cells.push_back(MORVstring(("cell" + std::to_string(r % 97)).c_str(), kEncodingUTF8));
+  for (auto _ : state) {
+    std::string bytes;
+    for (int32_t i = 0; i < kRows * kFields; ++i) {
+      if (i % kFields) bytes += '\t';
+      else if (i) bytes += "\r\n";
+      bytes.append(reinterpret_cast<const char*>(cells[i].DataPtr()), cells[i].ByteLength());
+    }
+    MORVstring all = MORVstring::FromBytes(bytes.data(), static_cast<uint32_t>(bytes.size()), kEncodingUTF8);
+    benchmark::DoNotOptimize(all.Record());
+  }
+}
+BENCHMARK(BM_ConcatenateTheCellsBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_GetEveryCell(benchmark::State& state) {
+  OpenList open;
+  MORVstring text = ListText();
+  listSetCell(gList, -1, -1, text.Record());
+  for (auto _ : state) {
+    MORVstring all = MORVstring::Adopt(listGetCell(gList, -1, -1));
+    benchmark::DoNotOptimize(all.Record());
+  }
+}
+BENCHMARK(BM_GetEveryCell)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
