@@ -42,6 +42,8 @@ QV_EXPORT StringRecord* RuntimeGetRow(RuntimeObject* list, int32_t row);
 QV_EXPORT int32_t listCountGetter(RuntimeObject* list);
 QV_EXPORT int32_t listSelectionGetter(RuntimeObject* list);
 QV_EXPORT StringRecord* listTextGetter(RuntimeObject* list);
+QV_EXPORT void ListboxDataSourceSetter(RuntimeObject* list, int32_t, StringRecord* value);
+QV_EXPORT void ListboxDataFieldSetter(RuntimeObject* list, int32_t, StringRecord* value);
 QV_EXPORT void listSelectionSetter(RuntimeObject* list, int32_t, int32_t row);
 QV_EXPORT int32_t listSelCountGetter(RuntimeObject* list);
 QV_EXPORT uint8_t listGetSelected(RuntimeObject* list, int32_t row);
