@@ -18,7 +18,12 @@ namespace {
 
 constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
 
-#define REQUIRE_PRINT_QUEUE() \
+// Wine's spooler numbers the spool files of a process's jobs from 1 in one
+// folder of the prefix, so two processes printing at once share a file and
+// the second job fails to start: these tests run in one process, as their own
+// test entry, and their discovered copies skip.
+#define REQUIRE_PRINT_QUEUE()                                                                    \
+  if (!std::getenv("QV_TEST_PRINT_JOBS")) GTEST_SKIP() << "prints through the spooler, so runs in its own test entry"; \
   if (PrintedFolder().empty()) GTEST_SKIP() << "the session has no PDF queue (tools/print-queue)"
 
 // The job's PDF, once written, as 72 dpi pages.
