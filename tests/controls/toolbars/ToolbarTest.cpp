@@ -140,6 +140,10 @@ TEST_F(ToolbarTest, AToggleSeesItsNewStateInActionAndAPushButtonOnlyStoresPushed
   EXPECT_NE(SendMessageW(native, TB_ISBUTTONCHECKED, ToolItemImpOf(toggle)->Id(), 0), 0);
 }
 
+// Tests that need the front window (or read the screen) run alone, as their own
+// test entry; their discovered copies skip.
+using ControlsDesktopToolbar = ToolbarTest;
+
 // Where the open menu stands, read while it runs, then closed unchosen.
 struct MenuSeen {
   bool open = false;
@@ -156,7 +160,8 @@ void CALLBACK CloseMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   EndMenu();
 }
 
-TEST_F(ToolbarTest, ADropDownOpensItsMenuBelowTheButtonAndChoosingNothingFiresNothing) {
+TEST_F(ControlsDesktopToolbar, ADropDownOpensItsMenuBelowTheButtonAndChoosingNothingFiresNothing) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "needs the front window, so runs alone as its own test entry";
   Watchdog watchdog;
   RuntimeObject* window = Open("Tools");
   RuntimeObject* button = Button("D", 4);
@@ -177,8 +182,7 @@ TEST_F(ToolbarTest, ADropDownOpensItsMenuBelowTheButtonAndChoosingNothingFiresNo
   ClientToScreen(native, &below);
   EXPECT_EQ(gMenuSeen.place.top, below.y);
   EXPECT_EQ(gMenuSeen.place.left, below.x);
-  // The menu's own loop may deactivate the window; the bar fires nothing.
-  for (const std::string& line : Script().log) EXPECT_NE(line.rfind("Bar ", 0), 0u) << line;
+  EXPECT_EQ(LogText(), "");
 }
 
 TEST_F(ToolbarTest, ASecondIconOfAnotherSizeIsStretchedToTheFirst) {
@@ -286,8 +290,6 @@ TEST_F(ToolbarTest, AHostedControlStandsCentredInItsSlot) {
   EXPECT_EQ(inHost.top, (slot.bottom - slot.top - 20) / 2);
   EXPECT_TRUE(IsWindowVisible(host));
 }
-
-using ControlsDesktopToolbar = ToolbarTest;
 
 TEST_F(ControlsDesktopToolbar, AHostedControlsCaptionStandsUnderIt) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
