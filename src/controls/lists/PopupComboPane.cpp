@@ -1,5 +1,7 @@
 #include "controls/lists/PopupComboPane.h"
 
+#include <commctrl.h>
+
 #include "app/loop/Focus.h"
 #include "app/messages/ModifierState.h"
 #include "app/startup/FrameworkClasses.h"
@@ -8,6 +10,7 @@
 #include "controls/control/TextStyles.h"
 #include "controls/lists/PopupFields.h"
 #include "graphics/port/GraphicsPort.h"
+#include "controls/lists/AutoCompleteStringList.h"
 
 namespace {
 
@@ -27,22 +30,37 @@ constexpr int32_t kSelectionNotice = 2000;
 constexpr uint32_t kListStyle = WS_VSCROLL | CBS_DROPDOWNLIST;
 constexpr uint32_t kEditStyle = WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
 
+const char* ComboClassName(bool extended) {
+  if (!extended) return "ComboBox";
+  INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_USEREX_CLASSES};
+  InitCommonControlsEx(&classes);
+  return "ComboBoxEx32";
+}
+
 }  // namespace
 
 ClassRef* PopupMenuClassRef() { return BindFrameworkClassRef(&gPopupClass, "PopupMenu", gPopupEvents); }
 ClassRef* ComboBoxClassRef() { return BindFrameworkClassRef(&gComboClass, "ComboBox", gComboEvents); }
 
 PopupComboPane::PopupComboPane(RuntimeObject* control, const TextStyle& style, SubPane* parent, int32_t panelIndex,
-                               bool editable, PackedPoint topLeft, PackedPoint bottomRight)
-    : Win32Control(style, parent, true, panelIndex, MORVstring(), "ComboBox", editable ? kEditStyle : kListStyle, 0,
-                   true, topLeft, bottomRight),
+                               bool editable, bool extended, PackedPoint topLeft, PackedPoint bottomRight)
+    : Win32Control(style, parent, true, panelIndex, MORVstring(), ComboClassName(extended),
+                   editable ? kEditStyle : kListStyle, 0, true, topLeft, bottomRight),
       control_(control),
       binding_(control, BoundKind::PopupMenu),
-      editable_(editable) {
+      editable_(editable),
+      extended_(extended),
+      stringList_(new AutoCompleteStringList()) {
+  stringList_->AddRef();
+  if (extended_) SendMessageW(Window(), CCM_SETUNICODEFORMAT, 1, 0);
   SetBounds(Bounds(), false);
+  PopupMenuFields* own = PopupFieldsOf(control_);
+  if (extended_ && own) SetAutoComplete(own->autoComplete);
 }
 
 PopupComboPane::~PopupComboPane() {
+  ReleaseAutoComplete();
+  stringList_->Release();
   if (PopupMenuFields* own = PopupFieldsOf(control_)) own->popup = nullptr;
 }
 
@@ -120,6 +138,7 @@ bool PopupComboPane::Notify(int32_t code) {
 
 void PopupComboPane::Close() {
   DeleteAllRows();
+  ReleaseAutoComplete();
   Win32Control::Close();
 }
 
@@ -148,7 +167,9 @@ bool PopupComboPane::OnCommand(uint16_t code, uint16_t, LPARAM) {
       SelectionChanged();
       inUserSelection_ = false;
       break;
-    case CBN_SETFOCUS: FocusPane(this); break;
+    case CBN_SETFOCUS:
+      if (!extended_) FocusPane(this);
+      break;
     case CBN_EDITCHANGE:
       if (!editable_ || gTextChanging) break;
       gTextChanging = true;
@@ -222,7 +243,7 @@ void PopupComboPane::PopupSetText(const MORVstring& text) {
 // During a pick the edit field does not show the new row yet.
 MORVstring PopupComboPane::EditText() {
   int32_t index = ListIndex();
-  return inUserSelection_ && index >= 0 ? Row(index) : GetText();
+  return !extended_ && inUserSelection_ && index >= 0 ? Row(index) : GetText();
 }
 
 void PopupComboPane::SetEditText(const MORVstring& text) {

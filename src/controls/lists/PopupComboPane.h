@@ -15,13 +15,22 @@ enum class ComboEvent : int32_t { TextChanged, KeyDown };
 ClassRef* PopupMenuClassRef();
 ClassRef* ComboBoxClassRef();
 
+class AutoCompleteStringList;
+struct IAutoComplete;
+struct IAutoCompleteDropDown;
+// Makes the shell's type-ahead completion object; tests put a failing one in.
+using AutoCompleteMaker = HRESULT (*)(IAutoComplete** made);
+AutoCompleteMaker SetAutoCompleteMaker(AutoCompleteMaker maker);
+
 // The Windows combo box of a PopupMenu (a drop-down list) or a ComboBox (with
 // an edit field), and the face its control's exports use. Each row's tag is
 // the row's item data, holding one reference. No row operation fires Change.
+// A combo box made with type-ahead completion is an extended combo box whose
+// inner edit the shell completes from a copy of the rows.
 class PopupComboPane : public Win32Control, public PopupListInterface {
  public:
   PopupComboPane(RuntimeObject* control, const TextStyle& style, SubPane* parent, int32_t panelIndex, bool editable,
-                 PackedPoint topLeft, PackedPoint bottomRight);
+                 bool extended, PackedPoint topLeft, PackedPoint bottomRight);
   ~PopupComboPane() override;
 
   // The pane.
@@ -38,6 +47,7 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   bool GetTextBaseline(int32_t* y) override;
   bool GetInvalidateRect(Rect16* rect) override;
   bool OnCommand(uint16_t notifyCode, uint16_t id, LPARAM lParam) override;
+  bool OnNotify(NMHDR* header, LRESULT* result) override;
   void DrawNativeInto(GraphicsPort* port) override;
   // A combo box's key presses and releases go to the pane's KeyDown and
   // KeyUp first; true swallows the message.
@@ -70,9 +80,15 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   void PopupUnbind() override { binding_.Unbind(); }
   void SetDataSourceName(const MORVstring& name) override { binding_.SetDataSourceName(name); }
   void ForgetControl() override { control_ = nullptr; }
+  // Only an extended combo box completes; the object is made the first time.
+  void SetAutoComplete(bool on) override;
+  LRESULT EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   bool Dropped() const { return dropped_; }
   DataReceiverBinding& Binding() { return binding_; }
+  bool Extended() const { return extended_; }
+  bool HasAutoComplete() const { return autoComplete_ != nullptr; }
+  const AutoCompleteStringList& StringList() const { return *stringList_; }
 
  private:
   void FireChange();
@@ -92,6 +108,11 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   void GrowDropDownWidth(const std::wstring& text);
   void RecomputeDropDownWidth();
   void SetDropDownWidth();
+  HWND EditWindow();
+  void MakeAutoComplete();
+  void ReleaseAutoComplete();
+  // The shell reads the rows again after a change.
+  void ResetEnumerator();
 
   RuntimeObject* control_;  // not counted; cleared when the control goes
   DataReceiverBinding binding_;
@@ -102,4 +123,10 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   bool inUserSelection_ = false;
   int32_t widestRow_ = 0;
   int32_t widestRows_ = 0;  // how many rows are as wide as the widest
+  bool extended_;
+  bool autoCompleteMade_ = false;
+  IAutoComplete* autoComplete_ = nullptr;
+  IAutoCompleteDropDown* autoCompleteDropDown_ = nullptr;
+  AutoCompleteStringList* stringList_;  // one reference
+  WNDPROC editProcedure_ = nullptr;     // the inner edit's, while subclassed
 };

@@ -63,7 +63,8 @@ void MakePane(RuntimeObject* control, bool combo) {
   SubPane* parent = ParentPaneOf(control);
   const Rect16& b = fields->bounds;
   auto* pane = new (std::nothrow) PopupComboPane(control, TextStyleFromControl(own->style), parent,
-                                                 fields->panelIndex, combo, PackPoint(b.top, b.left),
+                                                 fields->panelIndex, combo, combo && own->autoComplete,
+                                                 PackPoint(b.top, b.left),
                                                  PackPoint(b.bottom, b.right));
   fields->pane = pane;
   own->popup = pane;

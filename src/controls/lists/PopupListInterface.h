@@ -39,6 +39,7 @@ class PopupListInterface {
   virtual void SetDataSourceName(const MORVstring& name) = 0;
   // The control goes: nothing fires any more.
   virtual void ForgetControl() = 0;
+  virtual void SetAutoComplete(bool on) = 0;
 
  protected:
   ~PopupListInterface() = default;

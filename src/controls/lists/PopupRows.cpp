@@ -2,8 +2,12 @@
 // row's tag in its item data, the drop-down as wide as the widest row.
 #include "app/windows/WindowClasses.h"
 #include "controls/lists/PopupComboPane.h"
+
+#include <commctrl.h>
+
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/functions/ClassicNativeFunctions.h"
+#include "controls/lists/AutoCompleteStringList.h"
 
 namespace {
 
@@ -25,7 +29,18 @@ std::wstring PopupComboPane::NativeText(const MORVstring& text) {
   return WideOf(editable_ ? text : CaptionWithoutMnemonics(text, nullptr));
 }
 
+// The extended control inserts its own items; it answers the other CB_
+// messages as a combo box does.
 int32_t PopupComboPane::InsertNative(int32_t index, const std::wstring& text) {
+  if (extended_) {
+    COMBOBOXEXITEMW item = {};
+    item.mask = CBEIF_TEXT;
+    item.iItem = index;
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    item.cchTextMax = static_cast<int>(text.size());
+    LRESULT made = SendMessageW(Window(), CBEM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    return made < 0 ? CB_ERR : static_cast<int32_t>(made);
+  }
   UINT message = index < 0 ? CB_ADDSTRING : CB_INSERTSTRING;
   WPARAM at = index < 0 ? 0 : static_cast<WPARAM>(index);
   LRESULT made = SendMessageW(Window(), message, at, reinterpret_cast<LPARAM>(text.c_str()));
@@ -36,6 +51,8 @@ void PopupComboPane::AddRow(const MORVstring& text, RuntimeObject* tag) {
   std::wstring native = NativeText(text);
   int32_t index = InsertNative(-1, native);
   if (index == CB_ERR) return;
+  stringList_->Insert(index, native);
+  ResetEnumerator();
   SetRowTag(index, tag);
   GrowDropDownWidth(native);
 }
@@ -55,6 +72,8 @@ void PopupComboPane::InsertRow(int32_t index, const MORVstring& text, RuntimeObj
   StoreTag(Window(), made, tag);
   if (selected >= 0) SetListIndex(selected, false);
   GrowDropDownWidth(native);
+  stringList_->Insert(made, native);
+  ResetEnumerator();
 }
 
 // The drop-down keeps its width, as Windows would.
@@ -66,10 +85,14 @@ void PopupComboPane::SetRow(int32_t index, const MORVstring& text) {
   int32_t made = InsertNative(index, native);
   if (made == CB_ERR) {
     if (tag) RuntimeUnlockObject(tag);
+    stringList_->Remove(index);
+    ResetEnumerator();
     return;
   }
   StoreTag(Window(), made, tag);
   GrowDropDownWidth(native);
+  stringList_->Replace(made, native);
+  ResetEnumerator();
 }
 
 void PopupComboPane::RemoveRow(int32_t index) {
@@ -80,6 +103,8 @@ void PopupComboPane::RemoveRow(int32_t index) {
   SendMessageW(Window(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
   if (selected == index) SetListIndex(index, false);
   if (widestRows_ <= 0 || (widest && --widestRows_ == 0)) RecomputeDropDownWidth();
+  stringList_->Remove(index);
+  ResetEnumerator();
 }
 
 void PopupComboPane::DeleteAllRows() {
@@ -88,6 +113,8 @@ void PopupComboPane::DeleteAllRows() {
   SendMessageW(Window(), CB_RESETCONTENT, 0, 0);
   widestRow_ = widestRows_ = 0;
   SendMessageW(Window(), CB_SETDROPPEDWIDTH, 0, 0);
+  stringList_->Clear();
+  ResetEnumerator();
 }
 
 int32_t PopupComboPane::RowCount() {

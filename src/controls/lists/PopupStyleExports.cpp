@@ -60,9 +60,12 @@ QV_EXPORT uint8_t ComboBoxAutoCompleteGetter(RuntimeObject* control) {
   return BooleanGetter<FieldsAfterHeader, kOwn + offsetof(PopupMenuFields, autoComplete)>(control);
 }
 
-// Stored: type-ahead completion is not built, so the pane has nothing to turn on.
+// Only a combo box made with completion can turn it on and off.
 QV_EXPORT void RuntimeComboBoxAutoCompleteSetter(RuntimeObject* control, int32_t, uint8_t value) {
-  if (PopupMenuFields* own = PopupFieldsOf(control)) own->autoComplete = value;
+  PopupMenuFields* own = PopupFieldsOf(control);
+  if (!own) return;
+  own->autoComplete = value;
+  if (own->popup) own->popup->SetAutoComplete(value != 0);
 }
 
 QV_EXPORT uint8_t ComboBoxUseFocusRingGetter(RuntimeObject* control) {

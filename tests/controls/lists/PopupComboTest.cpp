@@ -24,6 +24,10 @@
 #include "support/CaseName.h"
 #include "support/ViewClasses.h"
 
+#include <commctrl.h>
+
+#include "controls/lists/AutoCompleteStringList.h"
+
 namespace {
 
 class PopupComboTest : public testing::Test {
@@ -287,6 +291,17 @@ TEST_F(PopupComboTest, KeysReachKeyDownFirstAndItsAnswerSwallowsThem) {
   EXPECT_EQ(KindLogText(), "C KeyDown a\nC KeyDown a\n");
 }
 
+TEST_F(PopupComboTest, TheKeypadEnterReachesKeyDownAsItsOwnKey) {
+  Watchdog watchdog;
+  KindWindow window("Keypad", 300, 200);
+  RuntimeObject* combo = window.Add(TheKindClasses().logComboBox, "C", 10, 10, 150, 24);
+  MSG keypad = {NativeOf(combo), WM_KEYDOWN, VK_RETURN, 1 << 24};
+  MSG main = {NativeOf(combo), WM_KEYDOWN, VK_RETURN, 0};
+  PaneOf(combo)->PreTranslateKey(&keypad);
+  PaneOf(combo)->PreTranslateKey(&main);
+  EXPECT_EQ(KindLogText(), "C KeyDown \x3\nC KeyDown \r\n");
+}
+
 TEST_F(PopupComboTest, AddRowsAppendsEveryElementInOrder) {
   Watchdog watchdog;
   KindWindow window("Rows", 300, 200);
@@ -435,6 +450,119 @@ TEST_F(PopupComboTest, TheRowTagProviderGivesTheSelectedRowsTagAsAString) {
   ASSERT_NE(PopupFieldsOf(popup)->receivers, nullptr);
   EXPECT_EQ(PopupFieldsOf(popup)->receivers->receiver, provider) << "it hears the popup's Change";
   RuntimeUnlockObject(provider);
+}
+
+// Type-ahead completion.
+
+void AskForCompletion(RuntimeObject* control) { RuntimeComboBoxAutoCompleteSetter(control, 0, 1); }
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+// The inner edit of the window's extended combo box, and the procedure it had
+// when the completion object was made; the procedure it has at WM_DESTROY.
+HWND gHostWindow;
+LONG_PTR gEditProcedureBefore, gEditProcedureAtDestroy;
+HWND InnerEdit(HWND host) {
+  HWND extended = FindWindowExW(host, nullptr, L"ComboBoxEx32", nullptr);
+  HWND combo = extended ? FindWindowExW(extended, nullptr, L"ComboBox", nullptr) : nullptr;
+  return combo ? FindWindowExW(combo, nullptr, L"Edit", nullptr) : nullptr;
+}
+HRESULT RecordingMaker(IAutoComplete** made) {
+  gEditProcedureBefore = GetWindowLongPtrW(InnerEdit(gHostWindow), GWLP_WNDPROC);
+  return SetAutoCompleteMaker(nullptr)(made);
+}
+HRESULT FailingMaker(IAutoComplete** made) {
+  gEditProcedureBefore = GetWindowLongPtrW(InnerEdit(gHostWindow), GWLP_WNDPROC);
+  *made = nullptr;
+  return REGDB_E_CLASSNOTREG;
+}
+LRESULT CALLBACK WatchEditDestroy(int code, WPARAM wParam, LPARAM lParam) {
+  auto* message = reinterpret_cast<CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && message->message == WM_DESTROY && ClassOf(message->hwnd) == L"Edit")
+    gEditProcedureAtDestroy = GetWindowLongPtrW(message->hwnd, GWLP_WNDPROC);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(PopupComboTest, CompletionMakesAnExtendedComboBoxWhoseRowsItCompletesFrom) {
+  Watchdog watchdog;
+  KindWindow window("Complete", 300, 200);
+  RuntimeObject* combo = window.Add(TheKindClasses().logComboBox, "C", 10, 10, 150, 24, [](RuntimeObject* control) {
+    AskForCompletion(control);
+    PopupMenuInitialValueSetter(control, Text("apple\rbanana").Record());
+  });
+  RuntimeObject* plain = window.Add(TheKindClasses().comboBox, "P", 10, 50, 150, 24);
+  RuntimeObject* popup = window.Add(TheKindClasses().popupMenu, "M", 10, 90, 150, 24, AskForCompletion);
+  EXPECT_EQ(ClassOf(NativeOf(combo)), L"ComboBoxEx32");
+  EXPECT_EQ(GetWindowLongW(NativeOf(combo), GWL_STYLE) & 0xFF, CBS_DROPDOWN | CBS_AUTOHSCROLL);
+  EXPECT_TRUE(SendMessageW(NativeOf(combo), CBEM_GETEDITCONTROL, 0, 0));
+  EXPECT_TRUE(PaneOf(combo)->HasAutoComplete());
+  for (RuntimeObject* other : {plain, popup}) {
+    AskForCompletion(other);
+    EXPECT_EQ(ClassOf(NativeOf(other)), L"ComboBox");
+    EXPECT_FALSE(PaneOf(other)->HasAutoComplete()) << "only a combo box made with it completes";
+  }
+
+  RuntimeComboBoxInsertRow(combo, 1, Text("cherry").Record());
+  RuntimeComboBoxAddRow(combo, Text("date").Record());
+  RuntimeComboBoxSetRow(Text("Apple").Record(), combo, 0);
+  RuntimeComboBoxRemoveRow(combo, 2);
+  EXPECT_EQ(Rows(combo), "Apple|cherry|date");
+  EXPECT_EQ(PaneOf(combo)->StringList().Rows(), (std::vector<std::wstring>{L"Apple", L"cherry", L"date"}));
+  Select(combo, 1);
+  EXPECT_EQ(RuntimeComboBoxSelectionGetter(combo), 1);
+  RuntimeComboBoxAutoCompleteSetter(combo, 0, 0);
+  EXPECT_TRUE(PaneOf(combo)->HasAutoComplete()) << "turned off, kept";
+  RuntimeComboBoxEmpty(combo);
+  EXPECT_TRUE(PaneOf(combo)->StringList().Rows().empty());
+  EXPECT_EQ(KindLogText(), "C TextChanged cherry\nC Change 1 cherry\n") << "its edit shows the row at once";
+}
+
+TEST_F(PopupComboTest, TheInnerEditGetsItsProcedureBackWhenTheComboBoxCloses) {
+  Watchdog watchdog;
+  KindWindow window("Restore", 300, 200);
+  gHostWindow = window.Handle();
+  gEditProcedureBefore = gEditProcedureAtDestroy = 0;
+  AutoCompleteMaker before = SetAutoCompleteMaker(RecordingMaker);
+  RuntimeObject* combo = window.Add(TheKindClasses().comboBox, "C", 10, 10, 150, 24, AskForCompletion);
+  SetAutoCompleteMaker(before);
+  ASSERT_TRUE(PaneOf(combo)->HasAutoComplete());
+  HWND edit = InnerEdit(window.Handle());
+  ASSERT_TRUE(edit && gEditProcedureBefore);
+  EXPECT_NE(GetWindowLongPtrW(edit, GWLP_WNDPROC), gEditProcedureBefore) << "subclassed";
+  SetWindowTextW(edit, L"typed");
+  EXPECT_EQ(MORVstring::Adopt(RuntimeComboBoxTextGetter(combo)).CompareExact(Text("typed")), 0)
+      << "the edit still works through the subclass";
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchEditDestroy, nullptr, GetCurrentThreadId());
+  ControlClose(combo);
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(gEditProcedureAtDestroy, gEditProcedureBefore);
+  RuntimeComboBoxAutoCompleteSetter(combo, 0, 1);
+  RuntimeComboBoxAddRow(combo, Text("late").Record());
+  EXPECT_EQ(ComboBoxAutoCompleteGetter(combo), 1) << "after close the field is still kept";
+  EXPECT_EQ(RuntimeComboBoxCountGetter(combo), 0);
+}
+
+TEST_F(PopupComboTest, AFailedCompletionObjectLeavesAnExtendedComboBoxWithoutIt) {
+  Watchdog watchdog;
+  KindWindow window("NoCompletion", 300, 200);
+  gHostWindow = window.Handle();
+  gEditProcedureBefore = 0;
+  AutoCompleteMaker before = SetAutoCompleteMaker(FailingMaker);
+  RuntimeObject* combo = window.Add(TheKindClasses().comboBox, "C", 10, 10, 150, 24, AskForCompletion);
+  SetAutoCompleteMaker(before);
+  EXPECT_EQ(ClassOf(NativeOf(combo)), L"ComboBoxEx32");
+  EXPECT_FALSE(PaneOf(combo)->HasAutoComplete());
+  HWND edit = InnerEdit(window.Handle());
+  ASSERT_TRUE(gEditProcedureBefore);
+  EXPECT_EQ(GetWindowLongPtrW(edit, GWLP_WNDPROC), gEditProcedureBefore) << "not subclassed";
+  RuntimeComboBoxAutoCompleteSetter(combo, 0, 1);
+  EXPECT_FALSE(PaneOf(combo)->HasAutoComplete()) << "made once only";
+  RuntimeComboBoxAddRow(combo, Text("row").Record());
+  EXPECT_EQ(Rows(combo), "row");
 }
 
 }  // namespace
