@@ -59,7 +59,7 @@ void ClickAt(int32_t x, int32_t y) {
 }
 
 void PressReturn() {
-  Input inputs[2] = {{kKeyboard, {kReturn, 0, 0, 0, 0, 0}}, {kKeyboard, {kReturn, 0, kKeyUp, 0, 0, 0}}};
+  Input inputs[2] = {{kKeyboard, {kReturn, 0, 0, 0, 0, 0}}, {kKeyboard, {kReturn, kKeyUp, 0, 0, 0, 0}}};
   Send(inputs, 2);
 }
 

@@ -42,7 +42,7 @@ void Click() {
 }
 
 void PressTab() {
-  Input inputs[2] = {{kKeyboard, {kTab, 0, 0, 0, 0, 0}}, {kKeyboard, {kTab, 0, kKeyUp, 0, 0, 0}}};
+  Input inputs[2] = {{kKeyboard, {kTab, 0, 0, 0, 0, 0}}, {kKeyboard, {kTab, kKeyUp, 0, 0, 0, 0}}};
   Send(inputs, 2);
 }
 

@@ -53,7 +53,7 @@ void ClickAt(int32_t x, int32_t y) {
 }
 
 void Press(uint32_t key) {
-  Input inputs[2] = {{kKeyboard, {key, 0, 0, 0, 0, 0}}, {kKeyboard, {key, 0, kKeyUp, 0, 0, 0}}};
+  Input inputs[2] = {{kKeyboard, {key, 0, 0, 0, 0, 0}}, {kKeyboard, {key, kKeyUp, 0, 0, 0, 0}}};
   Send(inputs, 2);
 }
 
