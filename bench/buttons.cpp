@@ -14,7 +14,7 @@
 #include "controls/styles/UxThemeBinding.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
-#include "view_support.h"
+#include "control_support.h"
 
 // The click road of a push button and the drawing of check boxes: 10,000
 // BN_CLICKED notifications reflected from the window to the button, with an
@@ -54,15 +54,10 @@ RuntimeClass* ButtonClasses() {
     RegisterWindowClasses();
     constexpr uint32_t header = sizeof(RuntimeObject);
     MakeBenchClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
-    MakeBenchClass("Graphics", nullptr, {}, header + sizeof(GraphicsFields))->destructor = RuntimeGraphicsDestructor;
+    MakeBenchGraphicsClass();
     MakeBenchClass("Picture", nullptr, {}, header + sizeof(PictureFields))->destructor = RuntimePictureDestructor;
-    RuntimeClass* base = MakeBenchClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
-                                        header + sizeof(WindowFields));
-    base->destructor = RuntimeViewDestructor;
-    RuntimeClass* control = MakeBenchClass("Control", nullptr, {"CreatePane", "Open", "Close"},
-                                           header + sizeof(ControlFields));
-    control->initializer = RuntimeControlInitializer;
-    control->finalizer = RuntimeControlFinalizer;
+    RuntimeClass* base = MakeBenchWindowBase();
+    RuntimeClass* control = MakeBenchControlBase();
     RuntimeClass* rect = MakeBenchClass("RectControl", control, {"MouseMove"}, control->size);
     const auto events = {"Action", "MouseDown", "MouseUp", "GotFocus", "LostFocus"};
     gButtonClass = MakeBenchClass("PushButton", rect, events, control->size + sizeof(PushButtonFields));
@@ -72,10 +67,7 @@ RuntimeClass* ButtonClasses() {
     gBoxClass = MakeBenchClass("CheckBox", rect, events, control->size + sizeof(CheckBoxFields));
     gBoxClass->destructor = checkBoxDestructor;
     SetBenchHandler(gBoxClass, "CreatePane", reinterpret_cast<void*>(CheckBoxCreatePane));
-    RuntimeClass* made = MakeBenchClass("BenchWindow", base, {}, base->size);
-    SetBenchHandler(made, "Layout", reinterpret_cast<void*>(Layout));
-    SetBenchHandler(made, "CreateControls", reinterpret_cast<void*>(CreateControls));
-    return made;
+    return MakeBenchWindowClass(base, Layout, CreateControls);
   }();
   return window;
 }

@@ -21,7 +21,7 @@
 #include "graphics/surfaces/DrawableBitmap.h"
 #include "values/arrays/ArrayDirectAccess.h"
 #include "values/arrays/RuntimeArray.h"
-#include "view_support.h"
+#include "control_support.h"
 
 // The canvas's paint road and mass-property input: a paint of an 800 x 600
 // double-buffered canvas with an empty Paint handler against a BitBlt of an
@@ -103,14 +103,9 @@ RuntimeClass* ControlClasses() {
     RegisterWindowClasses();
     constexpr uint32_t header = sizeof(RuntimeObject);
     MakeBenchClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
-    MakeBenchClass("Graphics", nullptr, {}, header + sizeof(GraphicsFields))->destructor = RuntimeGraphicsDestructor;
-    RuntimeClass* base = MakeBenchClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
-                                        header + sizeof(WindowFields));
-    base->destructor = RuntimeViewDestructor;
-    RuntimeClass* control = MakeBenchClass("Control", nullptr, {"CreatePane", "Open", "Close"},
-                                           header + sizeof(ControlFields));
-    control->initializer = RuntimeControlInitializer;
-    control->finalizer = RuntimeControlFinalizer;
+    MakeBenchGraphicsClass();
+    RuntimeClass* base = MakeBenchWindowBase();
+    RuntimeClass* control = MakeBenchControlBase();
     RuntimeClass* rect = MakeBenchClass("RectControl", control, {"MouseMove"}, control->size);
     RuntimeClass* canvas = RuntimeNewClass(rect, 0, 0, rect->events.count + 1, 0, sizeof kSetters / sizeof kSetters[0], 0);
     canvas->name = "Canvas";
@@ -135,10 +130,7 @@ RuntimeClass* ControlClasses() {
                                  control->size + sizeof(PopupMenuFields));
     gPopupClass->destructor = popupMenuDestructor;
     SetBenchHandler(gPopupClass, "CreatePane", reinterpret_cast<void*>(PopupMenuCreatePane));
-    RuntimeClass* made = MakeBenchClass("BenchWindow", base, {}, base->size);
-    SetBenchHandler(made, "Layout", reinterpret_cast<void*>(Layout));
-    SetBenchHandler(made, "CreateControls", reinterpret_cast<void*>(CreateControls));
-    return made;
+    return MakeBenchWindowClass(base, Layout, CreateControls);
   }();
   return window;
 }

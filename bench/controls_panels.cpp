@@ -17,7 +17,7 @@
 #include "controls/toolbars/ToolItems.h"
 #include "controls/toolbars/Toolbar.h"
 #include "graphics/drawing/GraphicsObject.h"
-#include "view_support.h"
+#include "control_support.h"
 
 // Two roads of the panel and toolbar controls, each against the Windows calls
 // at its heart: switching a 5-page tab panel of 40 canvases a page against 40
@@ -69,14 +69,9 @@ RuntimeClass* WindowClass() {
     RegisterWindowClasses();
     constexpr uint32_t header = sizeof(RuntimeObject);
     MakeBenchClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
-    MakeBenchClass("Graphics", nullptr, {}, header + sizeof(GraphicsFields))->destructor = RuntimeGraphicsDestructor;
-    RuntimeClass* base = MakeBenchClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
-                                        header + sizeof(WindowFields));
-    base->destructor = RuntimeViewDestructor;
-    RuntimeClass* control = MakeBenchClass("Control", nullptr, {"CreatePane", "Open", "Close"},
-                                           header + sizeof(ControlFields));
-    control->initializer = RuntimeControlInitializer;
-    control->finalizer = RuntimeControlFinalizer;
+    MakeBenchGraphicsClass();
+    RuntimeClass* base = MakeBenchWindowBase();
+    RuntimeClass* control = MakeBenchControlBase();
     RuntimeClass* rect = MakeBenchClass("RectControl", control, {"MouseMove"}, control->size);
     gCanvasClass = MakeBenchClass("Canvas", rect, {"Paint"}, control->size + sizeof(CanvasFields));
     gCanvasClass->initializer = RuntimeCanvasInitializer;
@@ -95,10 +90,7 @@ RuntimeClass* WindowClass() {
     item->initializer = ToolItemInitializer;
     item->finalizer = ToolItemFinalizer;
     gButtonClass = MakeBenchClass("ToolButton", item, {}, item->size);
-    RuntimeClass* made = MakeBenchClass("BenchWindow", base, {}, base->size);
-    SetBenchHandler(made, "Layout", reinterpret_cast<void*>(Layout));
-    SetBenchHandler(made, "CreateControls", reinterpret_cast<void*>(CreateControls));
-    return made;
+    return MakeBenchWindowClass(base, Layout, CreateControls);
   }();
   return window;
 }

@@ -15,7 +15,7 @@
 #include "listbox/object/ListboxFields.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/functions/ClassicStringArrays.h"
-#include "view_support.h"
+#include "control_support.h"
 
 // A list box's row store and its text reader on 10,000 rows: appending rows
 // one by one against appending the same Strings to a vector, reading 10,000
@@ -47,23 +47,15 @@ RuntimeClass* ListClasses() {
     RegisterWindowClasses();
     constexpr uint32_t header = sizeof(RuntimeObject);
     MakeBenchClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
-    MakeBenchClass("Graphics", nullptr, {}, header + sizeof(GraphicsFields))->destructor = RuntimeGraphicsDestructor;
-    RuntimeClass* base = MakeBenchClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
-                                        header + sizeof(WindowFields));
-    base->destructor = RuntimeViewDestructor;
-    RuntimeClass* control = MakeBenchClass("Control", nullptr, {"CreatePane", "Open", "Close"},
-                                           header + sizeof(ControlFields));
-    control->initializer = RuntimeControlInitializer;
-    control->finalizer = RuntimeControlFinalizer;
+    MakeBenchGraphicsClass();
+    RuntimeClass* base = MakeBenchWindowBase();
+    RuntimeClass* control = MakeBenchControlBase();
     RuntimeClass* rect = MakeBenchClass("RectControl", control, {"MouseMove", "KeyDown"}, control->size);
     gListClass = MakeBenchClass("Listbox", rect, {"Change"}, control->size + sizeof(ListboxFields));
     gListClass->initializer = listboxConstructor;
     gListClass->destructor = listboxDestructor;
     SetBenchHandler(gListClass, "CreatePane", reinterpret_cast<void*>(ListboxCreatePane));
-    RuntimeClass* made = MakeBenchClass("BenchWindow", base, {}, base->size);
-    SetBenchHandler(made, "Layout", reinterpret_cast<void*>(Layout));
-    SetBenchHandler(made, "CreateControls", reinterpret_cast<void*>(AddList));
-    return made;
+    return MakeBenchWindowClass(base, Layout, AddList);
   }();
   return window;
 }

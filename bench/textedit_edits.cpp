@@ -15,7 +15,7 @@
 #include "textedit/editcontrols/EditFields.h"
 #include "textedit/panes/RichEditLibrary.h"
 #include "textedit/panes/RichEditPane.h"
-#include "view_support.h"
+#include "control_support.h"
 
 // The edit controls' two heavy roads, in a hidden window:
 // - the style data of a styled text area of 10,000 characters (in lines of
@@ -55,14 +55,9 @@ RuntimeClass* EditClasses() {
     RegisterWindowClasses();
     constexpr uint32_t header = sizeof(RuntimeObject);
     MakeBenchClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
-    MakeBenchClass("Graphics", nullptr, {}, header + sizeof(GraphicsFields))->destructor = RuntimeGraphicsDestructor;
-    RuntimeClass* base = MakeBenchClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
-                                        header + sizeof(WindowFields));
-    base->destructor = RuntimeViewDestructor;
-    RuntimeClass* control = MakeBenchClass("Control", nullptr, {"CreatePane", "Open", "Close"},
-                                           header + sizeof(ControlFields));
-    control->initializer = RuntimeControlInitializer;
-    control->finalizer = RuntimeControlFinalizer;
+    MakeBenchGraphicsClass();
+    RuntimeClass* base = MakeBenchWindowBase();
+    RuntimeClass* control = MakeBenchControlBase();
     RuntimeClass* rect = MakeBenchClass("RectControl", control, {"KeyDown", "KeyUp"}, control->size);
     RuntimeClass* edit = MakeBenchClass("EditField", rect,
                                         {"GotFocus", "LostFocus", "MouseDown", "MouseUp", "SelChange", "TextChange",
@@ -72,10 +67,7 @@ RuntimeClass* EditClasses() {
     SetBenchHandler(edit, "CreatePane", reinterpret_cast<void*>(EditCreatePane));
     gEditClass = MakeBenchClass("BenchField", edit, {}, edit->size);
     SetBenchHandler(gEditClass, "KeyDown", reinterpret_cast<void*>(KeyDownTakesNothing));
-    RuntimeClass* made = MakeBenchClass("BenchWindow", base, {}, base->size);
-    SetBenchHandler(made, "Layout", reinterpret_cast<void*>(Layout));
-    SetBenchHandler(made, "CreateControls", reinterpret_cast<void*>(CreateControls));
-    return made;
+    return MakeBenchWindowClass(base, Layout, CreateControls);
   }();
   return window;
 }

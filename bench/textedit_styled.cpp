@@ -15,7 +15,7 @@
 #include "textedit/panes/RichEditPane.h"
 #include "textedit/styled/StyledTextExports.h"
 #include "textedit/styled/StyledTextFields.h"
-#include "view_support.h"
+#include "control_support.h"
 
 // A standalone StyledText of 10,000 characters given 10,000 alternating
 // SetBold ranges of one character, then one RunCount (which merges what
@@ -89,11 +89,7 @@ void AreaLayout(RuntimeObject* window) { WindowFieldsOf(window)->bounds = MakeRe
 
 void AddArea(RuntimeObject* window) {
   static RuntimeClass* area = [] {
-    constexpr uint32_t header = sizeof(RuntimeObject);
-    RuntimeClass* control = MakeBenchClass("Control", nullptr, {"CreatePane", "Open", "Close"},
-                                           header + sizeof(ControlFields));
-    control->initializer = RuntimeControlInitializer;
-    control->finalizer = RuntimeControlFinalizer;
+    RuntimeClass* control = MakeBenchControlBase();
     RuntimeClass* rect = MakeBenchClass("RectControl", control, {"MouseMove"}, control->size);
     RuntimeClass* cls = MakeBenchClass("TextArea", rect, {"TextChange", "SelChange"}, control->size + sizeof(EditFields));
     cls->destructor = RuntimeEditDestructor;
@@ -115,14 +111,9 @@ RuntimeClass* AreaWindowClass() {
     RegisterWindowClasses();
     constexpr uint32_t header = sizeof(RuntimeObject);
     MakeBenchClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
-    MakeBenchClass("Graphics", nullptr, {}, header + sizeof(GraphicsFields))->destructor = RuntimeGraphicsDestructor;
-    RuntimeClass* base = MakeBenchClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
-                                        header + sizeof(WindowFields));
-    base->destructor = RuntimeViewDestructor;
-    RuntimeClass* cls = MakeBenchClass("BenchWindow", base, {}, base->size);
-    SetBenchHandler(cls, "Layout", reinterpret_cast<void*>(AreaLayout));
-    SetBenchHandler(cls, "CreateControls", reinterpret_cast<void*>(AddArea));
-    return cls;
+    MakeBenchGraphicsClass();
+    RuntimeClass* base = MakeBenchWindowBase();
+    return MakeBenchWindowClass(base, AreaLayout, AddArea);
   }();
   return made;
 }

@@ -10,7 +10,7 @@
 #include "controls/canvas/Canvas.h"
 #include "controls/control/Control.h"
 #include "controls/control/ControlFields.h"
-#include "view_support.h"
+#include "control_support.h"
 
 // Window objects as compiled code makes them: a mouse move posted to a window
 // holding 200 canvases against the same move to a window with none, and a
@@ -48,22 +48,14 @@ RuntimeClass* WindowClass() {
     RegisterWindowClasses();
     constexpr uint32_t header = sizeof(RuntimeObject);
     MakeBenchClass("Screen", nullptr, {}, header + sizeof(ScreenFields));
-    RuntimeClass* base = MakeBenchClass("Window", nullptr, {"Layout", "CreateControls", "Open", "Close"},
-                                   header + sizeof(WindowFields));
-    base->destructor = RuntimeViewDestructor;
-    RuntimeClass* control = MakeBenchClass("Control", nullptr, {"CreatePane", "Open", "Close"},
-                                      header + sizeof(ControlFields));
-    control->initializer = RuntimeControlInitializer;
-    control->finalizer = RuntimeControlFinalizer;
+    RuntimeClass* base = MakeBenchWindowBase();
+    RuntimeClass* control = MakeBenchControlBase();
     RuntimeClass* rect = MakeBenchClass("RectControl", control, {"MouseMove", "MouseEnter", "MouseExit"}, control->size);
     gCanvasClass = MakeBenchClass("Canvas", rect, {"Paint"}, control->size + sizeof(CanvasFields));
     gCanvasClass->initializer = RuntimeCanvasInitializer;
     gCanvasClass->destructor = RuntimeCanvasDestructor;
     SetBenchHandler(gCanvasClass, "CreatePane", reinterpret_cast<void*>(CanvasCreatePane));
-    RuntimeClass* made = MakeBenchClass("BenchWindow", base, {}, base->size);
-    SetBenchHandler(made, "Layout", reinterpret_cast<void*>(Layout));
-    SetBenchHandler(made, "CreateControls", reinterpret_cast<void*>(CreateControls));
-    return made;
+    return MakeBenchWindowClass(base, Layout, CreateControls);
   }();
   return window;
 }
