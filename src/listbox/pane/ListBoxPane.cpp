@@ -15,6 +15,7 @@
 #include "core/exceptions/Raise.h"
 #include "core/objects/ClassRef.h"
 #include "graphics/port/GraphicsPort.h"
+#include "listbox/binding/BoundParts.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/object/ListboxFields.h"
 #include "strings/classic/StringDerivations.h"
@@ -53,6 +54,7 @@ ListBoxPane::ListBoxPane(RuntimeObject* control, SubPane* parent, int32_t panelI
 }
 
 ListBoxPane::~ListBoxPane() {
+  selectionReceivers_.DropAll();  // while the list still holds the owner and this pane
   binding_.Unbind();  // while the list still holds the owner
   for (uint32_t i = 0; i < columnTags_.Count(); ++i) RuntimeUnlockObject(columnTags_[i]);
   RuntimeUnlockObject(owner_);
@@ -482,8 +484,7 @@ void ListBoxPane::DoubleClicked(NuListboxPane*) {
   CallHandler(Handler(static_cast<int32_t>(ListboxEvent::DoubleClick)), owner_);
 }
 
-// Receivers of selection notices come with the data binding.
-void ListBoxPane::SelectionChanging(NuListboxPane*) {}
+void ListBoxPane::SelectionChanging(NuListboxPane*) { selectionReceivers_.TellChanging(); }
 
 void ListBoxPane::SelectionChanged(NuListboxPane*) {
   if (!owner_ || Fields()->inChange) return;
@@ -492,6 +493,7 @@ void ListBoxPane::SelectionChanged(NuListboxPane*) {
   ListboxFieldsOf(owner)->inChange = 1;
   CallHandler(Handler(static_cast<int32_t>(ListboxEvent::Change)), owner);
   ListboxFieldsOf(owner)->inChange = 0;
+  selectionReceivers_.TellChanged();
   RuntimeUnlockObject(owner);
 }
 
@@ -592,6 +594,31 @@ void ListBoxPane::CopySelection() {
 }
 
 void ListBoxPane::Close() {
+  ClearListFocusReceivers(owner_);
   if (!Bound()) rows_.DeleteQuietly();
+  selectionReceivers_.DropAll();
   NuListboxPane::Close();
+}
+
+// Focus.
+
+void ListBoxPane::GotFocus() {
+  NuListboxPane::GotFocus();
+  FireFocusEvent(static_cast<int32_t>(ListboxEvent::GotFocus), true);
+}
+
+void ListBoxPane::LostFocus() {
+  NuListboxPane::LostFocus();
+  FireFocusEvent(static_cast<int32_t>(ListboxEvent::LostFocus), false);
+}
+
+// The owner is held, so a handler that closes the window leaves the
+// receivers' list readable.
+void ListBoxPane::FireFocusEvent(int32_t event, bool gained) {
+  RuntimeObject* owner = owner_;
+  if (!owner) return;
+  RuntimeLockObject(owner);
+  CallHandler(Handler(event), owner);
+  TellListFocusReceivers(owner, gained);
+  RuntimeUnlockObject(owner);
 }

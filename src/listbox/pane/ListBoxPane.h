@@ -5,6 +5,7 @@
 
 #include "core/containers/SimpleVector.h"
 #include "database/binding/DataReceiverBinding.h"
+#include "listbox/binding/SelectionReceiverList.h"
 #include "listbox/rows/ListText.h"
 #include "listbox/rows/RowStore.h"
 #include "listbox/selection/NuListboxPane.h"
@@ -38,6 +39,8 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
 
   // The DataControl that its DataSource names.
   DataReceiverBinding& Binding() { return binding_; }
+  // The objects told of selection changes (listAddLSNR).
+  SelectionReceiverList& SelectionReceivers() { return selectionReceivers_; }
 
   // Rows and cells.
   bool Bound() const;
@@ -84,6 +87,9 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   bool KeyDownUnicode(uint32_t character, int32_t key, uint16_t modifiers) override;
   void EnableMenuItems() override;
   bool MenuItemAction(RuntimeObject* item) override;
+  // The list's handler, then its focus action receivers.
+  void GotFocus() override;
+  void LostFocus() override;
 
   // The listener.
   void DoubleClicked(NuListboxPane* sender) override;
@@ -112,9 +118,11 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   void InvalidateListRect(const Rect16& rect);
   bool ColumnSpan(int32_t column, int32_t* left, int32_t* right);
   void CopySelection();
+  void FireFocusEvent(int32_t event, bool gained);
 
   RuntimeObject* owner_;
   DataReceiverBinding binding_;
+  SelectionReceiverList selectionReceivers_;
   RowStore rows_;
   SimpleVector<RuntimeObject*> columnTags_;
   void* handlers_[23] = {};

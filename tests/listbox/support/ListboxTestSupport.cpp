@@ -21,6 +21,8 @@ void OnChange(RuntimeObject* list) {
   if (gHooks.change) gHooks.change(list);
 }
 void OnDoubleClick(RuntimeObject* list) { gHooks.log.push_back("DoubleClick"); }
+void OnGotFocus(RuntimeObject* list) { gHooks.log.push_back("GotFocus"); }
+void OnLostFocus(RuntimeObject* list) { gHooks.log.push_back("LostFocus"); }
 uint8_t OnHeaderPressed(RuntimeObject* list, int32_t column) {
   gHooks.log.push_back("HeaderPressed " + std::to_string(column));
   return gHooks.headerPressedHandled;
@@ -43,6 +45,8 @@ ListClasses MakeListClasses() {
   SetTestHandler(c.listbox, "CreatePane", LIST_FN(ListboxCreatePane));
   SetTestHandler(c.listbox, "Change", LIST_FN(OnChange));
   SetTestHandler(c.listbox, "DoubleClick", LIST_FN(OnDoubleClick));
+  SetTestHandler(c.listbox, "GotFocus", LIST_FN(OnGotFocus));
+  SetTestHandler(c.listbox, "LostFocus", LIST_FN(OnLostFocus));
   SetTestHandler(c.listbox, "HeaderPressed", LIST_FN(OnHeaderPressed));
   c.clipboard = MakeTestClass("Clipboard", nullptr, {}, sizeof(RuntimeObject) + sizeof(ClipboardFields));
   c.clipboard->initializer = ClipboardInitializer;

@@ -12,7 +12,7 @@
 class ListBoxPane;
 
 // The Listbox and ListColumn classes as a compiled program declares them;
-// the Listbox's Change, DoubleClick and HeaderPressed log to ListLog() and
+// the Listbox's Change, DoubleClick, GotFocus, LostFocus and HeaderPressed log to ListLog() and
 // call the hooks below. Made once.
 struct ListClasses {
   RuntimeClass* listbox;

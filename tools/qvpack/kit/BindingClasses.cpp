@@ -1,18 +1,25 @@
 // The kit's binding classes as a compiled program declares them: the Timer
 // and the push button as action sources, the DataControl with the properties
 // that mass-property input and plugins find by name, and its action, an
-// action receiver, and the popup menu's row-tag provider, a data receiver.
+// action receiver, the popup menu's row-tag provider, a data receiver, and
+// the list box's parts: its selection and column value providers, told of its
+// selection changes, and its focus actions, action sources.
 #include "app/timers/TimerObject.h"
 #include "controls/buttons/PushButton.h"
 #include "controls/lists/PopupRowTagProvider.h"
 #include "database/datacontrol/DataControl.h"
 #include "database/datacontrol/DataControlFields.h"
+#include "listbox/binding/BoundParts.h"
 #include "KitMembers.h"
 
 extern "C" {
 void TimerAddActionNotificationReceiver(RuntimeObject* timer, RuntimeObject* receiver);
 void TimerRemoveActionNotificationReceiver(RuntimeObject* timer, RuntimeObject* receiver);
 void popupRowTagDataChanged(RuntimeObject* provider);
+void listSelectionSetBoolean(RuntimeObject* provider, uint8_t value);
+void listSelectionChanging(RuntimeObject* provider);
+void listSelectionChanged(RuntimeObject* provider);
+void lcvpSelectionChanging(RuntimeObject* provider);
 }
 
 namespace qvkit {
@@ -68,6 +75,36 @@ const KitMethod kPopupRowTagMethods[] = {
 };
 void* const kDataChangedMethods[] = {QVKIT_FN(popupRowTagDataChanged)};
 
+const KitMethod kListSelectionProviderMethods[] = {
+    {"selectionChanging", "%", QVKIT_FN(listSelectionChanging), kPublic},
+    {"selectionChanged", "%", QVKIT_FN(listSelectionChanged), kPublic},
+    {"getBoolean", "%b%", QVKIT_FN(listSelectionGetBoolean), kPublic},
+    {"setBoolean", "%%b", QVKIT_FN(listSelectionSetBoolean), kPublic},
+    {"addDataNotificationReceiver", "%%o", QVKIT_FN(listSelectionAddDataNotificationReceiver), kPublic},
+    {"removeDataNotificationReceiver", "%%o", QVKIT_FN(listSelectionRemoveDataNotificationReceiver), kPublic},
+};
+void* const kListSelectionProviderReceiverMethods[] = {QVKIT_FN(listSelectionChanging),
+                                                       QVKIT_FN(listSelectionChanged)};
+
+const KitMethod kColumnValueProviderMethods[] = {
+    {"selectionChanging", "%", QVKIT_FN(lcvpSelectionChanging), kPublic},
+    {"selectionChanged", "%", QVKIT_FN(lcvpSelectionChanged), kPublic},
+    {"getString", "%s%", QVKIT_FN(lcvpGetString), kPublic},
+    {"setString", "%%s", QVKIT_FN(lcvpSetString), kPublic},
+    {"dataAvailable", "%b%", QVKIT_FN(lcvpDataAvailable), kPublic},
+    {"addDataNotificationReceiver", "%%o", QVKIT_FN(lcvpAddDataNotificationReceiver), kPublic},
+    {"removeDataNotificationReceiver", "%%o", QVKIT_FN(lcvpRemoveDataNotificationReceiver), kPublic},
+};
+void* const kColumnValueProviderReceiverMethods[] = {QVKIT_FN(lcvpSelectionChanging),
+                                                     QVKIT_FN(lcvpSelectionChanged)};
+
+const KitMethod kListboxActionMethods[] = {
+    {"addActionNotificationReceiver", "%%o", QVKIT_FN(lbaAddActionNotificationReceiver), kPublic},
+    {"removeActionNotificationReceiver", "%%o", QVKIT_FN(lbaRemoveActionNotificationReceiver), kPublic},
+};
+void* const kListboxActionSourceMethods[] = {QVKIT_FN(lbaAddActionNotificationReceiver),
+                                             QVKIT_FN(lbaRemoveActionNotificationReceiver)};
+
 #undef QVKIT_FN
 
 }  // namespace
@@ -75,16 +112,27 @@ void* const kDataChangedMethods[] = {QVKIT_FN(popupRowTagDataChanged)};
 extern const uint32_t kDataControlSize = sizeof(RuntimeObject) + sizeof(ControlFields) + sizeof(DataControlFields);
 extern const uint32_t kDataControlActionSize = sizeof(RuntimeObject) + sizeof(DataControlActionFields);
 extern const uint32_t kPopupRowTagSize = sizeof(PopupRowTagProvider);
+extern const uint32_t kListSelectionProviderSize = sizeof(ListSelectionProvider);
+extern const uint32_t kColumnValueProviderSize = sizeof(ListColumnValueProvider);
+extern const uint32_t kListboxActionSize = sizeof(ListboxAction);
 
 extern const MemberTable kTimerMembers = {kTimerMethods, 2, nullptr, 0};
 extern const MemberTable kPushButtonMembers = {kPushButtonMethods, 2, nullptr, 0};
 extern const MemberTable kDataControlMembers = {kDataControlMethods, 9, kDataControlProperties, 7};
 extern const MemberTable kDataControlActionMembers = {kDataControlActionMethods, 1, nullptr, 0};
 extern const MemberTable kPopupRowTagMembers = {kPopupRowTagMethods, 1, nullptr, 0};
+extern const MemberTable kListSelectionProviderMembers = {kListSelectionProviderMethods, 6, nullptr, 0};
+extern const MemberTable kColumnValueProviderMembers = {kColumnValueProviderMethods, 7, nullptr, 0};
+extern const MemberTable kListboxActionMembers = {kListboxActionMethods, 2, nullptr, 0};
 
 extern const KitInterface kTimerSourceInterface = {"actionSource", kTimerSourceMethods, 2};
 extern const KitInterface kPushButtonSourceInterface = {"actionSource", kPushButtonSourceMethods, 2};
 extern const KitInterface kDataControlActionInterface = {"actionNotificationReceiver", kPerformActionMethods, 1};
 extern const KitInterface kPopupRowTagInterface = {"dataNotificationReceiver", kDataChangedMethods, 1};
+extern const KitInterface kListSelectionProviderInterface = {"listSelectionNotificationReceiver",
+                                                             kListSelectionProviderReceiverMethods, 2};
+extern const KitInterface kColumnValueProviderInterface = {"listSelectionNotificationReceiver",
+                                                           kColumnValueProviderReceiverMethods, 2};
+extern const KitInterface kListboxActionInterface = {"actionSource", kListboxActionSourceMethods, 2};
 
 }  // namespace qvkit

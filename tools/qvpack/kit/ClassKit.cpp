@@ -118,6 +118,9 @@ void popupMenuDestructor(RuntimeObject* control);
 void popupRowTagDestructor(RuntimeObject* provider);
 void listboxConstructor(RuntimeObject* list);
 void listboxDestructor(RuntimeObject* list);
+void listSelectionProviderDestructor(RuntimeObject* provider);
+void listColumnValueProviderDestructor(RuntimeObject* provider);
+void listboxActionDestructor(RuntimeObject* action);
 void ListboxCreatePane(RuntimeObject* list);
 void RuntimeListColumnConstructor(RuntimeObject* col);
 void RuntimeListColumnDestructor(RuntimeObject* col);
@@ -454,6 +457,14 @@ const FrameworkRow kFrameworkRows[] = {
      kListboxHandlers, 1},
     {"ListColumn", nullptr, &kListColumnSize, nullptr, 0, RuntimeListColumnConstructor, RuntimeListColumnDestructor,
      nullptr, 0},
+    {"listSelectionProvider", nullptr, &kListSelectionProviderSize, nullptr, 0, nullptr,
+     listSelectionProviderDestructor, nullptr, 0, nullptr, 0, &kListSelectionProviderMembers,
+     &kListSelectionProviderInterface},
+    {"listColumnValueProvider", nullptr, &kColumnValueProviderSize, nullptr, 0, nullptr,
+     listColumnValueProviderDestructor, nullptr, 0, nullptr, 0, &kColumnValueProviderMembers,
+     &kColumnValueProviderInterface},
+    {"Sys$ListboxAction", nullptr, &kListboxActionSize, nullptr, 0, nullptr, listboxActionDestructor, nullptr, 0,
+     nullptr, 0, &kListboxActionMembers, &kListboxActionInterface},
     {"PagePanel", "RectControl", &kPagePanelSize, kPagePanelEvents, 1, nullptr, nullptr, nullptr, 0,
      kPagePanelHandlers, 1},
     {"TabPanel", "PagePanel", &kTabPanelSize, kTabPanelEvents, 5, nullptr, tabPanelDestructor, nullptr, 0,

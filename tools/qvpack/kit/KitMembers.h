@@ -47,6 +47,10 @@ extern const MemberTable kTimerMembers, kPushButtonMembers, kDataControlMembers,
     kPopupRowTagMembers;
 extern const KitInterface kTimerSourceInterface, kPushButtonSourceInterface, kDataControlActionInterface,
     kPopupRowTagInterface;
+// The list box's parts (BindingClasses.cpp).
+extern const uint32_t kListSelectionProviderSize, kColumnValueProviderSize, kListboxActionSize;
+extern const MemberTable kListSelectionProviderMembers, kColumnValueProviderMembers, kListboxActionMembers;
+extern const KitInterface kListSelectionProviderInterface, kColumnValueProviderInterface, kListboxActionInterface;
 
 // The check box, the radio button and their action parts (ButtonClasses.cpp).
 extern const uint32_t kCheckBoxSize, kRadioButtonSize, kButtonActionSize;
