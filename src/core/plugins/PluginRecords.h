@@ -80,7 +80,9 @@ static_assert(sizeof(PluginClassDefinition) == 100);
 struct PluginControlDefinition {
   int32_t version;
   const char* name;
-  uint32_t unread8[4];  // the word at 12 holds the pane's flags
+  uint32_t unread8;
+  uint32_t flags;  // of the control's pane
+  uint32_t unread16[2];
   uint32_t unread24[2];
   PluginRecordArray properties;
   PluginRecordArray methods;
@@ -90,6 +92,7 @@ struct PluginControlDefinition {
   PluginRecordArray eventHandlers;
   uint32_t unread72[5];
 };
+static_assert(offsetof(PluginControlDefinition, flags) == 12);
 static_assert(offsetof(PluginControlDefinition, unread24) == 24);
 static_assert(offsetof(PluginControlDefinition, properties) == 32);
 static_assert(offsetof(PluginControlDefinition, methods) == 40);

@@ -27,7 +27,7 @@ typedef struct {
 typedef struct {
   int32_t version;
   const char* name;
-  uint32_t unread8[6];
+  uint32_t unread8, flags, unread16[4];
   Array properties, methods, eventDefinitions;
   const void* behaviour;
   uint32_t dataOffset;

@@ -1,5 +1,5 @@
 /* Registers one definition of every kind with a current interface version. */
-#include "TestPlugin.h"
+#include "LoggingControls.h"
 
 static int Answer(void) { return 42; }
 static int Caption(void) { return 7; }
@@ -20,8 +20,9 @@ static ClassDefinition* moduleClasses[] = {&nested};
 static ModuleDefinition module = {13, "PluginTools", {nestedMethods, 1}, {0}, {0}, {0}, {moduleClasses, 1}};
 
 static Property48 gaugeProperties[] = {{0, "Value", {0}, FN(GaugeValue), FN(GaugeValue), {0}}};
-static int gaugeBehaviour[10];
-static ControlDefinition gauge = {13, "PluginGauge", {0}, {gaugeProperties, 1}, {0}, {0}, gaugeBehaviour};
+static ControlDefinition gauge = {13, "PluginGauge", 0, 0, {0}, {gaugeProperties, 1}, {0}, {0}, loggingBehaviour};
+/* An older record: the library asks it neither acceptFocus nor unfilteredKeyDown. */
+static ControlDefinition dial = {7, "PluginDial", 0, 0, {0}, {0}, {0}, {0}, loggingBehaviour};
 
 static Method24 answer = {FN(Answer), NONE, "PluginAnswer() As Integer", {0}};
 
@@ -35,7 +36,9 @@ PLUGIN_MAIN {
   ((void (*)(int32_t))Use(resolve, "RegisterPluginVersion"))(10);
   ((void (*)(void*))Use(resolve, "PluginRegisterClass"))(&widget);
   ((void (*)(void*))Use(resolve, "PluginRegisterModule"))(&module);
+  UseLoggingServices(resolve);
   ((void (*)(void*))Use(resolve, "PluginRegisterControl"))(&gauge);
+  ((void (*)(void*))resolve("PluginRegisterControl"))(&dial);
   ((void (*)(void*))Use(resolve, "PluginRegisterMethod"))(&answer);
   ((void (*)(const char*, void*))Use(resolve, "RegisterDataSource"))("TestEngine", OpenTestEngine);
   Say("%s data offset %ld\n", widget.name, (long)widget.dataOffset);

@@ -1,0 +1,358 @@
+#include "controls/plugins/CustomControlPane.h"
+
+#include <string>
+
+#include "app/PeriodicTask.h"
+#include "app/loop/Focus.h"
+#include "app/menus/ShortcutRegistry.h"
+#include "controls/control/ControlProperties.h"
+#include "app/views/WindowAccessors.h"
+#include "app/views/WindowObject.h"
+#include "app/windows/WindowTestSupport.h"
+#include "controls/control/Control.h"
+#include "core/plugins/PluginRegistrations.h"
+#include "graphics/drawing/GraphicsObject.h"
+#include "support/AssertionWatcher.h"
+#include "support/CaseName.h"
+#include "support/PanePixels.h"
+#include "support/ViewClasses.h"
+
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+constexpr uint32_t kCustomSize = 128 + 16;
+
+std::string Num(int32_t value) { return std::to_string(value); }
+
+int gIdles = 0;
+uint8_t gFocusAnswer = 1;
+
+// A behaviour that logs every call as "<Name> <callback> <arguments>".
+// Names are given after construction.
+void OnConstructor(RuntimeObject* c) { Script().log.push_back(std::string("constructor ") + c->classPtr->name); }
+void OnDestructor(RuntimeObject* c) { LogEvent(c, "destructor"); }
+void OnOpen(RuntimeObject* c) { LogEvent(c, "open"); }
+void OnClose(RuntimeObject* c) { LogEvent(c, "close"); }
+void OnIdle(RuntimeObject*) { ++gIdles; }
+uint8_t OnMouseDown(RuntimeObject* c, int32_t x, int32_t y, uint32_t modifiers) {
+  LogEvent(c, "mouseDown " + Num(x) + "," + Num(y) + " " + Num(static_cast<int32_t>(modifiers)));
+  return 1;
+}
+void OnMouseUp(RuntimeObject* c, int32_t x, int32_t y) { LogEvent(c, "mouseUp " + Num(x) + "," + Num(y)); }
+void OnMouseMove(RuntimeObject* c, int32_t x, int32_t y) { LogEvent(c, "mouseMove " + Num(x) + "," + Num(y)); }
+void OnGotFocus(RuntimeObject* c) { LogEvent(c, "gotFocus"); }
+uint8_t OnKeyDown(RuntimeObject* c, uint32_t character, uint32_t key, uint32_t modifiers) {
+  LogEvent(c, "keyDown " + Num(static_cast<int32_t>(character)) + " " + Num(static_cast<int32_t>(key)) + " " +
+                  Num(static_cast<int32_t>(modifiers)));
+  return 1;
+}
+void OnStateChanged(RuntimeObject* c, int32_t change) { LogEvent(c, "stateChanged " + Num(change)); }
+void OnAction(RuntimeObject* c, int32_t zero) { LogEvent(c, "action " + Num(zero)); }
+uint8_t OnAcceptFocus(RuntimeObject* c) {
+  LogEvent(c, "acceptFocus");
+  return gFocusAnswer;
+}
+uint8_t OnUnfilteredKeyDown(RuntimeObject* c, uint32_t virtualKey, int32_t keyCode) {
+  LogEvent(c, "unfilteredKeyDown " + Num(static_cast<int32_t>(virtualKey)) + " " + Num(keyCode));
+  return 1;
+}
+void FillWith(RuntimeObject* g, uint32_t color) {
+  graphicsForeColorSetter(g, color);
+  RuntimeGraphicsFillRect(g, 0, 0, 20, 20);
+}
+void OnRedraw(RuntimeObject*, RuntimeObject* g) { FillWith(g, kRed); }
+void OnDrawOffscreen(RuntimeObject*, RuntimeObject* g) { FillWith(g, kBlue); }
+
+PluginBehaviourTable LoggingTable() {
+  PluginBehaviourTable t = {};
+  t.constructor = OnConstructor;
+  t.destructor = OnDestructor;
+  t.open = OnOpen;
+  t.close = OnClose;
+  t.idle = OnIdle;
+  t.mouseDown = OnMouseDown;
+  t.mouseUp = OnMouseUp;
+  t.mouseMove = OnMouseMove;
+  t.gotFocus = OnGotFocus;
+  t.keyDown = OnKeyDown;
+  t.stateChanged = OnStateChanged;
+  t.action = OnAction;
+  t.acceptFocus = OnAcceptFocus;
+  t.unfilteredKeyDown = OnUnfilteredKeyDown;
+  t.redraw = OnRedraw;
+  return t;
+}
+
+// The same callbacks in a version-7 record (which has no acceptFocus or
+// unfilteredKeyDown to ask), without idle, drawing off screen in its own way.
+PluginBehaviourTable OldTable() {
+  PluginBehaviourTable t = LoggingTable();
+  t.idle = nullptr;
+  t.drawOffscreen = OnDrawOffscreen;
+  return t;
+}
+
+PluginBehaviourTable gTable = LoggingTable();
+PluginBehaviourTable gOldTable = OldTable();
+PluginControlDefinition gGauge = {13, "QvtGauge"};
+PluginControlDefinition gOldGauge = {7, "QvtOldGauge"};
+PluginControlDefinition gFocusGauge = {7, "QvtFocusGauge"};
+
+struct Classes {
+  RuntimeClass* gauge;
+  RuntimeClass* subGauge;  // a program subclass of the plugin's class
+  RuntimeClass* oldGauge;
+  RuntimeClass* focusGauge;  // version 7 with the flag that takes the focus
+  RuntimeClass* unregistered;
+};
+
+RuntimeClass* PluginClass(const char* name, RuntimeClass* base) {
+  RuntimeClass* cls = MakeTestClass(name, base, {}, kCustomSize);
+  cls->initializer = CustomControlConstructor;
+  cls->destructor = CustomControlDestructor;
+  SetTestHandler(cls, "CreatePane", reinterpret_cast<void*>(CustomControlCreatePane));
+  return cls;
+}
+
+// Made as a compiled program makes its classes, before the plugin registers.
+const Classes& TheClasses() {
+  static Classes classes = [] {
+    RuntimeClass* rect = TheViewClasses().rectControl;
+    Classes c = {PluginClass("QvtGauge", rect), nullptr, PluginClass("QvtOldGauge", rect),
+                 PluginClass("QvtFocusGauge", rect), PluginClass("QvtUnregistered", rect)};
+    c.subGauge = MakeTestClass("QvtSubGauge", c.gauge, {}, kCustomSize);
+    gGauge.behaviour = &gTable;
+    gOldGauge.behaviour = &gOldTable;
+    gFocusGauge.behaviour = &gOldTable;
+    gFocusGauge.flags = kPluginTakesFocus | kPluginOpaque;
+    for (PluginControlDefinition* record : {&gGauge, &gOldGauge, &gFocusGauge}) PluginRegisterControl(record);
+    return c;
+  }();
+  return classes;
+}
+
+class CustomControlTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    TheViewClasses();
+    EnsureScreenClass();
+    TheClasses();
+    ResetScript();
+    gIdles = 0;
+    gFocusAnswer = 1;
+  }
+  void TearDown() override { Close(); }
+  // A window with one control of each class laid out in a row, 20 by 20.
+  void Open() {
+    Script().createControls = [](RuntimeObject* window) {
+      const Classes& c = TheClasses();
+      int32_t left = 10;
+      for (auto [cls, name] : {std::pair{c.gauge, "Gauge"}, {c.subGauge, "Sub"}, {c.oldGauge, "Old"},
+                               {c.focusGauge, "Focus"}}) {
+        RuntimeObject* control = NewTestControl(cls, name, left, 30, 20, 20);
+        WindowAddControl(window, Text(name).Record(), control);
+        RuntimeUnlockObject(control);
+        left += 30;
+      }
+    };
+    window_ = NewTestWindow("Plugins", 100, 100, 200, 100);
+    ApplyAllPendingBounds();
+    PumpMessages();
+    Script().createControls = nullptr;
+  }
+  void Close() {
+    if (!window_) return;
+    RuntimeCloseWindow(window_);
+    RuntimeUnlockObject(window_);
+    window_ = nullptr;
+  }
+  RuntimeObject* Control(const char* name) { return RuntimeControlFetch(window_, Text(name).Record()); }
+  CustomControlPane* Pane(const char* name) { return static_cast<CustomControlPane*>(ControlPane(Control(name))); }
+
+  RuntimeObject* window_ = nullptr;
+};
+
+// The plugin's calls, without the window's events.
+std::string PluginLog() {
+  std::string log;
+  for (const std::string& line : Script().log)
+    if (line.rfind("Plugins ", 0) != 0) log += line + "\n";
+  Script().log.clear();
+  return log;
+}
+
+// Timers fire only while messages are pumped.
+void PumpFor(DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < milliseconds) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    PumpMessages();
+  }
+}
+
+TEST_F(CustomControlTest, ASubclassFindsItsBaseClassDefinitionAndOpeningCallsOpen) {
+  Watchdog watchdog;
+  Open();
+  // Then the window may give the first control that accepts it the focus.
+  const std::string made = "constructor QvtGauge\nconstructor QvtSubGauge\nconstructor QvtOldGauge\n"
+                           "constructor QvtFocusGauge\nGauge open\nSub open\nOld open\nFocus open\n";
+  EXPECT_EQ(PluginLog().substr(0, made.size()), made);
+  EXPECT_EQ(CustomControlFieldsOf(Control("Sub"))->definition, FindPluginControl(Text("QvtGauge")));
+  EXPECT_TRUE(Pane("Gauge")->IsTransparent());
+  EXPECT_FALSE(Pane("Focus")->IsTransparent()) << "flag 0x100 makes the pane opaque";
+  EXPECT_EQ(GetWindowLongW(Pane("Gauge")->Window(), GWL_EXSTYLE) & WS_EX_TRANSPARENT, WS_EX_TRANSPARENT);
+}
+
+// A class of the program with the plugin hooks that no plugin registered:
+// reported, and then a control whose callbacks are all absent.
+TEST_F(CustomControlTest, AClassChainWithoutDefinitionReportsAndBehavesAsWithoutCallbacks) {
+  Watchdog watchdog;
+  AssertionWatcher watcher;
+  RuntimeObject* control = NewTestControl(TheClasses().unregistered, "Bare", 10, 30, 20, 20);
+  ASSERT_EQ(watcher.Reports().size(), 1u);
+  EXPECT_NE(watcher.Reports()[0].find("loadedctl"), std::string::npos) << watcher.Reports()[0];
+  EXPECT_EQ(CustomControlFieldsOf(control)->definition, nullptr);
+  EXPECT_EQ(ControlFieldsOf(control)->enabled, 1);
+  Script().createControls = [control](RuntimeObject* window) { WindowAddControl(window, Text("Bare").Record(), control); };
+  window_ = NewTestWindow("Plugins", 100, 100, 200, 100);
+  PumpMessages();
+  CustomControlPane* pane = Pane("Bare");
+  ASSERT_NE(pane, nullptr);
+  EXPECT_FALSE(pane->MouseDown(5, 5, 0));
+  EXPECT_FALSE(pane->AcceptsFocus());
+  EXPECT_TRUE(pane->Notify(2000));
+  EXPECT_EQ(pane->IdleTask(), nullptr);
+  EXPECT_EQ(pane->GetNativeHandle(), pane->Window());
+  RuntimeUnlockObject(control);
+  Close();
+  EXPECT_EQ(watcher.Reports().size(), 1u);
+  EXPECT_EQ(PluginLog(), "");
+}
+
+TEST_F(CustomControlTest, IdleRunsWhileOpenAndStopsAtCloseWhichRunsOnce) {
+  Watchdog watchdog;
+  Open();
+  EXPECT_NE(Pane("Gauge")->IdleTask(), nullptr);
+  EXPECT_EQ(Pane("Old")->IdleTask(), nullptr) << "no idle callback, no timer";
+  EXPECT_TRUE(Pane("Gauge")->IdleTask()->HasTimer());
+  PumpFor(300);
+  EXPECT_GT(gIdles, 2);
+  PluginLog();
+  Close();
+  int32_t atClose = gIdles;
+  PumpFor(100);
+  EXPECT_EQ(gIdles, atClose);
+  EXPECT_EQ(PluginLog(), "Focus close\nFocus destructor\nOld close\nOld destructor\n"
+                         "Sub close\nSub destructor\nGauge close\nGauge destructor\n");
+}
+
+TEST_F(CustomControlTest, MouseCallbacksGetWindowCoordinatesAndAPressTakesTheMouse) {
+  Watchdog watchdog;
+  Open();
+  PluginLog();
+  CustomControlPane* pane = Pane("Gauge");
+  EXPECT_TRUE(pane->MouseDown(15, 35, 0x200));
+  EXPECT_EQ(CapturePane(), pane);
+  pane->MouseUp(16, 36);
+  pane->MouseMove(3, 4);  // panes hear their own coordinates in moves
+  EXPECT_EQ(PluginLog(), "Gauge mouseDown 15,35 512\nGauge mouseUp 16,36\nGauge mouseMove 13,34\n");
+  ReleaseMouseCapture();
+  EXPECT_TRUE(pane->WantsMouseMove());
+  EXPECT_FALSE(pane->WantsMouseEnterExit());
+}
+
+TEST_F(CustomControlTest, FocusIsAskedFromVersionEightOnlyAndTheFlagTakesItWithoutAsking) {
+  Watchdog watchdog;
+  Open();
+  PluginLog();
+  EXPECT_TRUE(Pane("Gauge")->AcceptsFocus());
+  gFocusAnswer = 0;
+  EXPECT_FALSE(Pane("Gauge")->AcceptsFocus());
+  EXPECT_FALSE(Pane("Old")->AcceptsFocus());
+  EXPECT_TRUE(Pane("Focus")->AcceptsFocus());
+  EXPECT_EQ(PluginLog(), "Gauge acceptFocus\nGauge acceptFocus\n");
+  controlEnabledSetter(Control("Focus"), 0, 0);
+  EXPECT_FALSE(Pane("Focus")->AcceptsFocus()) << "a disabled control takes no focus";
+  EXPECT_EQ(PluginLog(), "Focus stateChanged 2\n");
+}
+
+TEST_F(CustomControlTest, KeysReachThePluginAfterTheControlAndRawKeysFromVersionTwelve) {
+  Watchdog watchdog;
+  Open();
+  PluginLog();
+  EXPECT_TRUE(Pane("Gauge")->KeyDown(0x161, 0x141, 0x1800));
+  EXPECT_TRUE(Pane("Gauge")->ChildKeyDown('a', 0x41, 0));
+  EXPECT_TRUE(Pane("Gauge")->RawKeyDown(0x41, 0xFFFE));
+  EXPECT_FALSE(Pane("Old")->RawKeyDown(0x41, 0x1E));
+  EXPECT_EQ(PluginLog(), "Gauge keyDown 97 65 6144\nGauge keyDown 97 65 256\nGauge unfilteredKeyDown 65 -2\n");
+}
+
+TEST_F(CustomControlTest, TheActionNoticeReachesActionOnlyAndStateChangesAreReported) {
+  Watchdog watchdog;
+  Open();
+  PluginLog();
+  EXPECT_TRUE(Pane("Gauge")->Notify(2000));
+  ControlVisibleSetter(Control("Gauge"), 0, 0);
+  ctlPosSetter(Control("Gauge"), 0, 12);
+  EXPECT_EQ(PluginLog(), "Gauge action 0\nGauge stateChanged 4\nGauge stateChanged 8\n");
+}
+
+struct DrawCase {
+  const char* name;
+  const char* control;
+  uint32_t color;
+};
+
+class CustomControlDrawing : public CustomControlTest, public testing::WithParamInterface<DrawCase> {};
+
+// DrawInto paints off screen with drawOffscreen, else as on the screen.
+TEST_P(CustomControlDrawing, DrawsIntoAPictureWithTheRightCallback) {
+  Watchdog watchdog;
+  Open();
+  RuntimeObject* picture = FilledPicture(20, 20, kWhite);
+  RuntimeObject* g = pictureGraphicsGetter(picture);
+  RuntimeControlDrawInto(Control(GetParam().control), g, 0, 0);
+  EXPECT_EQ(graphicsPixelGetter(g, 5, 5), GetParam().color);
+  RuntimeUnlockObject(g);
+  RuntimeUnlockObject(picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, CustomControlDrawing,
+                         testing::Values(DrawCase{"Redraw", "Gauge", kRed}, DrawCase{"DrawOffscreen", "Old", kBlue}),
+                         CaseName());
+
+// The plugin's accelerator goes with its control, so no shortcut key reads
+// a destroyed control.
+TEST_F(CustomControlTest, DestroyingTheControlRemovesItsShortcut) {
+  Watchdog watchdog;
+  Open();
+  RuntimeObject* gauge = Control("Gauge");
+  auto target = reinterpret_cast<uint32_t>(gauge);
+  AddShortcut(kShortcutPlugin, target, 0, Text("Alt+G"));
+  auto registered = [target] {
+    for (ShortcutEntry* e = ShortcutListHead(); e; e = e->next)
+      if (e->kind == kShortcutPlugin && e->target == target) return true;
+    return false;
+  };
+  EXPECT_TRUE(registered());
+  Close();
+  EXPECT_FALSE(registered());
+}
+
+TEST_F(CustomControlTest, ServicesAnswerForThePaneAndTheControl) {
+  Watchdog watchdog;
+  Open();
+  RuntimeObject* gauge = Control("Gauge");
+  EXPECT_EQ(MORVGetControlHandle(gauge), Pane("Gauge")->Window());
+  EXPECT_EQ(MORVGetWindowHandle(window_), WindowToWindowPtr(window_));
+  EXPECT_EQ(MORVGetControlParent(gauge), nullptr) << "on the window itself";
+  EXPECT_EQ(MORVGetControlEnabled(gauge), 1u);
+  controlEnabledSetter(gauge, 0, 0);
+  EXPECT_EQ(MORVGetControlEnabled(gauge), 0u);
+  MORVSetControlFocus(Control("Focus"), 1);
+  EXPECT_EQ(MORVGetControlFocus(Control("Focus")), 1u);
+  MORVSetControlFocus(Control("Focus"), 0);
+  EXPECT_EQ(MORVGetControlFocus(Control("Focus")), 0u);
+}
+
+}  // namespace
