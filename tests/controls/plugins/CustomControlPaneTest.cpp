@@ -1,5 +1,6 @@
 #include "controls/plugins/CustomControlPane.h"
 
+#include <functional>
 #include <string>
 
 #include "app/PeriodicTask.h"
@@ -26,6 +27,7 @@ std::string Num(int32_t value) { return std::to_string(value); }
 
 int gIdles = 0;
 uint8_t gFocusAnswer = 1;
+std::function<void(RuntimeObject*)> gOnPress;
 
 // A behaviour that logs every call as "<Name> <callback> <arguments>".
 // Names are given after construction.
@@ -36,6 +38,7 @@ void OnClose(RuntimeObject* c) { LogEvent(c, "close"); }
 void OnIdle(RuntimeObject*) { ++gIdles; }
 uint8_t OnMouseDown(RuntimeObject* c, int32_t x, int32_t y, uint32_t modifiers) {
   LogEvent(c, "mouseDown " + Num(x) + "," + Num(y) + " " + Num(static_cast<int32_t>(modifiers)));
+  if (gOnPress) gOnPress(c);
   return 1;
 }
 void OnMouseUp(RuntimeObject* c, int32_t x, int32_t y) { LogEvent(c, "mouseUp " + Num(x) + "," + Num(y)); }
@@ -140,6 +143,7 @@ class CustomControlTest : public testing::Test {
     ResetScript();
     gIdles = 0;
     gFocusAnswer = 1;
+    gOnPress = nullptr;
   }
   void TearDown() override { Close(); }
   // A window with one control of each class laid out in a row, 20 by 20.
@@ -260,6 +264,65 @@ TEST_F(CustomControlTest, MouseCallbacksGetWindowCoordinatesAndAPressTakesTheMou
   EXPECT_TRUE(pane->WantsMouseMove());
   EXPECT_FALSE(pane->WantsMouseEnterExit());
 }
+
+// The program closes the window, which would drop its last reference to the
+// control, while the plugin handles the press: the close completes once the
+// callback has returned, and the press counts as handled without taking the
+// mouse.
+TEST_F(CustomControlTest, APressWhoseCallbackClosesTheWindowEndsAfterTheCallbackAsHandled) {
+  Watchdog watchdog;
+  Open();
+  PluginLog();
+  gOnPress = [this](RuntimeObject* control) {
+    Close();
+    LogEvent(control, "still here");
+  };
+  CustomControlPane* pane = Pane("Gauge");
+  PaneWatch watch;
+  PaneWatchLink(&watch, pane);
+  EXPECT_TRUE(pane->MouseDown(15, 35, 0));
+  EXPECT_EQ(watch.pane, nullptr) << "the pane is gone once the press is over";
+  PaneWatchUnlink(&watch);
+  EXPECT_EQ(CapturePane(), nullptr);
+  EXPECT_EQ(PluginLog(), "Gauge mouseDown 15,35 0\nGauge still here\nFocus close\nFocus destructor\nOld close\n"
+                         "Old destructor\nSub close\nSub destructor\nGauge close\nGauge destructor\n");
+}
+
+struct InvalidateCase {
+  const char* name;
+  const char* control;
+  bool windowRepaints;  // else the control's own window
+};
+
+class CustomControlInvalidate : public CustomControlTest, public testing::WithParamInterface<InvalidateCase> {};
+
+// A transparent control has what lies behind it repainted, 4 pixels around;
+// an opaque one only itself.
+TEST_P(CustomControlInvalidate, ReachesTheWindowBehindATransparentControlOnly) {
+  Watchdog watchdog;
+  Open();
+  CustomControlPane* pane = Pane(GetParam().control);
+  HWND root = WindowToWindowPtr(window_);
+  UpdateWindow(root);
+  ValidateRect(root, nullptr);
+  ValidateRect(pane->Window(), nullptr);
+  MORVInvalidateControl(Control(GetParam().control));
+  RECT onWindow = {}, onPane = {};
+  EXPECT_EQ(GetUpdateRect(root, &onWindow, FALSE) != 0, GetParam().windowRepaints);
+  if (!GetParam().windowRepaints) {
+    EXPECT_NE(GetUpdateRect(pane->Window(), &onPane, FALSE), 0);
+    return;
+  }
+  const Rect16& b = pane->Bounds();
+  EXPECT_EQ(onWindow.left, b.left - 4);
+  EXPECT_EQ(onWindow.right, b.right + 4);
+  EXPECT_EQ(onWindow.bottom - onWindow.top, b.Height() + 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, CustomControlInvalidate,
+                         testing::Values(InvalidateCase{"Transparent", "Gauge", true},
+                                         InvalidateCase{"Opaque", "Focus", false}),
+                         CaseName());
 
 TEST_F(CustomControlTest, FocusIsAskedFromVersionEightOnlyAndTheFlagTakesItWithoutAsking) {
   Watchdog watchdog;
