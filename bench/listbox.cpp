@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,16 @@
 #include "listbox/object/ListboxFields.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/functions/ClassicStringArrays.h"
+#include "strings/functions/ClassicStringFunctions.h"
 #include "control_support.h"
 
 // A list box's row store and its text reader on 10,000 rows: appending rows
 // one by one against appending the same Strings to a vector, reading 10,000
 // lines of 5 fields as the list's text against Split of the same text at its
 // line ends, and reading every cell back as one text against appending the
-// same Strings' bytes to one buffer. The window stays hidden.
+// same Strings' bytes to one buffer, and sorting 10,000 rows by their text
+// against std::sort of the same Strings with the same comparison. The window
+// stays hidden.
 namespace {
 
 constexpr int32_t kRows = 10000, kFields = 5;
@@ -159,5 +163,48 @@ void BM_GetEveryCell(benchmark::State& state) {
 }
 BENCHMARK(BM_GetEveryCell)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+// The rows in an order far from sorted, one line each.
+std::vector<MORVstring> ShuffledTexts() {
+  std::vector<MORVstring> rows;
+  for (int32_t i = 0; i < kRows; ++i)
+    rows.push_back(MORVstring(("Row " + std::to_string(i * 7919 % kRows)).c_str(), kEncodingUTF8));
+  return rows;
+}
 
+MORVstring Lines(const std::vector<MORVstring>& rows) {
+  std::string text;
+  for (const MORVstring& row : rows) {
+    if (!text.empty()) text += "\r\n";
+    text.append(reinterpret_cast<const char*>(row.DataPtr()), row.ByteLength());
+  }
+  return MORVstring(text.c_str(), kEncodingUTF8);
+}
+
+void BM_SortTheStringsBaseline(benchmark::State& state) {
+  std::vector<MORVstring> texts = ShuffledTexts();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<MORVstring> rows = texts;
+    state.ResumeTiming();
+    std::sort(rows.begin(), rows.end(), [](const MORVstring& a, const MORVstring& b) {
+      return RuntimeStringCompare(a.Record(), b.Record()) < 0;
+    });
+    benchmark::DoNotOptimize(rows.data());
+  }
+}
+BENCHMARK(BM_SortTheStringsBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_SortTenThousandRows(benchmark::State& state) {
+  OpenList open;
+  MORVstring text = Lines(ShuffledTexts());
+  listSortedColumnSetter(gList, 0, 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    listSetCell(gList, -1, -1, text.Record());
+    state.ResumeTiming();
+    RuntimeListResort(gList);
+  }
+}
+BENCHMARK(BM_SortTenThousandRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -60,6 +60,7 @@ QV_EXPORT void ListSetColumnTag(RuntimeObject* list, int32_t column, RuntimeObje
 QV_EXPORT RuntimeObject* ListGetColumnTag(RuntimeObject* list, int32_t column);
 QV_EXPORT void listColumnPressHeader(RuntimeObject* list, int32_t column);
 QV_EXPORT int32_t listColumnSortDirectionGetter(RuntimeObject* list, int32_t column);
+QV_EXPORT void listColumnSortDirectionSetter(RuntimeObject* list, int32_t column, int32_t direction);
 QV_EXPORT RuntimeObject* listColumnGetter(RuntimeObject* list, int32_t column);
 QV_EXPORT void listColumnSetter(RuntimeObject* list, int32_t column, RuntimeObject* col);
 QV_EXPORT void RuntimeListColumnConstructor(RuntimeObject* col);
@@ -68,6 +69,9 @@ QV_EXPORT StringRecord* listColWidthExpressionGetter(RuntimeObject* col, int32_t
 QV_EXPORT void ListSetRowTag(RuntimeObject* list, int32_t row, RuntimeObject* tag);
 QV_EXPORT int32_t ListCellStateGetter(RuntimeObject* list, int32_t row, int32_t column);
 QV_EXPORT StringRecord* listGetHeading(RuntimeObject* list, int32_t column);
+QV_EXPORT void listSetHeading(RuntimeObject* list, int32_t column, StringRecord* text);
+QV_EXPORT void ListSetHeaderType(RuntimeObject* list, int32_t column, int32_t type);
+QV_EXPORT void ListColumnsResizeableSetter(RuntimeObject* list, uint8_t value);
 QV_EXPORT void ListSetCellHelpTag(RuntimeObject* list, int32_t row, int32_t column, StringRecord* text);
 QV_EXPORT void RuntimeListResort(RuntimeObject* list);
 QV_EXPORT void listSetFolder(RuntimeObject* list, int32_t row, uint8_t value);

@@ -18,6 +18,7 @@
 #include "listbox/binding/BoundParts.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/object/ListboxFields.h"
+#include "listbox/sorting/ListboxSort.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/functions/EndOfLine.h"
 
@@ -116,8 +117,7 @@ void ListBoxPane::HeaderPressed(int32_t column) {
   if (!AskHandler(Handler(static_cast<int32_t>(ListboxEvent::HeaderPressed)), owner_, column)) SortByColumn(column);
 }
 
-// Sorting is drawn by the sorting code; the list shows the new order.
-void ListBoxPane::SortByColumn(int32_t column) { InvalidateCell(-1, -1); }
+void ListBoxPane::SortByColumn(int32_t column) { SortListByColumn(*this, column); }
 
 void ListBoxPane::SetHorizontalScroll(int32_t pixels) {
   StoreScrollX(pixels);

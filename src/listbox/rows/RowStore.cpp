@@ -1,5 +1,7 @@
 #include "listbox/rows/RowStore.h"
 
+#include <algorithm>
+
 #include "core/exceptions/Assert.h"
 
 namespace {
@@ -52,6 +54,20 @@ void RowStore::Remove(int32_t row) {
   if (QV_CHECK_TEXT(condemned.Count() > 0, "sCondemnedRows.size() > 0") &&
       QV_CHECK_TEXT(condemned[condemned.Count() - 1] == record, "sCondemnedRows.peek_back() == p"))
     condemned.PopBack();
+}
+
+void RowStore::ExchangeRowBlocks(int32_t start1, int32_t count1, int32_t start2, int32_t count2) {
+  // A handler run during a sort may have removed rows meanwhile.
+  if (start1 < 0 || count1 < 0 || count2 < 0 || start1 + count1 > start2 || start2 + count2 > Count()) return;
+  if (count1 == 0 && count2 == 0) return;
+  ListRow** rows = &rows_[0];
+  if (count1 == count2) {
+    std::swap_ranges(rows + start1, rows + start1 + count1, rows + start2);
+    return;
+  }
+  // Second block to the front, then the rows between past the first block.
+  std::rotate(rows + start1, rows + start2, rows + start2 + count2);
+  std::rotate(rows + start1 + count2, rows + start1 + count2 + count1, rows + start2 + count2);
 }
 
 void RowStore::RemoveAll() {

@@ -33,6 +33,9 @@ class RowStore {
   void RemoveAll();
   // The cell of (row, column), appended when create is set and it is missing.
   ListCell* FindCell(int32_t row, int32_t column, bool create) const;
+  // Exchanges two blocks of rows, the first before the second and apart from
+  // it, moving the rows between them; blocks outside the table are ignored.
+  void ExchangeRowBlocks(int32_t start1, int32_t count1, int32_t start2, int32_t count2);
   // Deletes the rows without telling the host (the list is closing).
   void DeleteQuietly();
 

@@ -28,6 +28,11 @@ uint8_t OnHeaderPressed(RuntimeObject* list, int32_t column) {
   return gHooks.headerPressedHandled;
 }
 
+uint8_t OnSortColumn(RuntimeObject* list, int32_t column) { return gHooks.sortColumn && gHooks.sortColumn(list, column); }
+uint8_t OnCompareRows(RuntimeObject* list, int32_t row1, int32_t row2, int32_t column, int32_t* result) {
+  return gHooks.compareRows && gHooks.compareRows(row1, row2, column, result);
+}
+
 #define LIST_FN(function) reinterpret_cast<void*>(function)
 
 ListClasses MakeListClasses() {
@@ -48,6 +53,8 @@ ListClasses MakeListClasses() {
   SetTestHandler(c.listbox, "GotFocus", LIST_FN(OnGotFocus));
   SetTestHandler(c.listbox, "LostFocus", LIST_FN(OnLostFocus));
   SetTestHandler(c.listbox, "HeaderPressed", LIST_FN(OnHeaderPressed));
+  SetTestHandler(c.listbox, "SortColumn", LIST_FN(OnSortColumn));
+  SetTestHandler(c.listbox, "CompareRows", LIST_FN(OnCompareRows));
   c.clipboard = MakeTestClass("Clipboard", nullptr, {}, sizeof(RuntimeObject) + sizeof(ClipboardFields));
   c.clipboard->initializer = ClipboardInitializer;
   c.clipboard->destructor = ClipboardFinalizer;
@@ -68,6 +75,12 @@ const ListClasses& TheListClasses() {
 
 ListHooks& ListLog() { return gHooks; }
 void ResetListLog() { gHooks = ListHooks(); }
+
+std::string ListLogText() {
+  std::string text;
+  for (const std::string& line : gHooks.log) text += line + "\n";
+  return text;
+}
 
 ListWindow::ListWindow(int32_t width, int32_t height, const std::function<void(RuntimeObject* list)>& prepare) {
   TheListClasses();
@@ -95,6 +108,12 @@ MORVstring Utf8(const char* text) { return MORVstring(text, kEncodingUTF8); }
 std::string Text(StringRecord* taken) {
   MORVstring s = MORVstring::Adopt(taken);
   return std::string(reinterpret_cast<const char*>(s.DataPtr()), s.ByteLength());
+}
+
+std::string ColumnTexts(RuntimeObject* list, int32_t column) {
+  std::string texts;
+  for (int32_t r = 0; r < listCountGetter(list); ++r) texts += (r ? " " : "") + Text(listGetCell(list, r, column));
+  return texts;
 }
 
 RuntimeObject* NewPanelessList() {

@@ -25,9 +25,14 @@ struct ListHooks {
   std::vector<std::string> log;
   std::function<void(RuntimeObject* list)> change;
   bool headerPressedHandled = false;
+  // SortColumn and CompareRows answer false without these.
+  std::function<bool(RuntimeObject* list, int32_t column)> sortColumn;
+  std::function<bool(int32_t row1, int32_t row2, int32_t column, int32_t* result)> compareRows;
 };
 ListHooks& ListLog();
 void ResetListLog();
+// The log's lines, each ended by a line feed.
+std::string ListLogText();
 
 // A Listbox in a test window of its own; prepare runs before the pane is made.
 class ListWindow {
@@ -49,5 +54,7 @@ class ListWindow {
 
 MORVstring Utf8(const char* text);
 std::string Text(StringRecord* taken);
+// The column's cell texts from the first row down, one blank between.
+std::string ColumnTexts(RuntimeObject* list, int32_t column);
 // A list object without a pane, with one reference for the caller.
 RuntimeObject* NewPanelessList();

@@ -1,0 +1,101 @@
+#include "listbox/sorting/SortGroups.h"
+
+#include <new>
+
+#include "core/containers/SimpleVector.h"
+#include "strings/functions/SortByCallbacks.h"
+
+namespace {
+
+// One level being sorted: its rows, how far its groups are noted, and the
+// groups themselves. Levels wait on a stack of their own, not on the call
+// stack, so a deep folder chain cannot exhaust it.
+struct Level {
+  Level* outer;
+  int32_t end;
+  int32_t cursor;
+  int32_t depth;
+  SimpleVector<SortGroup> groups;
+};
+
+struct LevelSort {
+  SortedRows* rows;
+  SortGroup* groups;
+  int32_t direction;
+};
+
+int32_t CompareGroups(int32_t i, int32_t j, void* context) {
+  auto* sort = static_cast<LevelSort*>(context);
+  return sort->rows->CompareRows(sort->groups[i].first, sort->groups[j].first, sort->direction);
+}
+
+void SwapGroups(int32_t i, int32_t j, void* context) {
+  auto* sort = static_cast<LevelSort*>(context);
+  SwapSortGroups(*sort->rows, sort->groups, i, j);
+}
+
+Level* NewLevel(SortedRows& rows, Level* outer, int32_t start, int32_t count) {
+  return new (std::nothrow) Level{outer, start + count, start, rows.RowDepth(start), SimpleVector<SortGroup>()};
+}
+
+// The rows after the cursor that are deeper than the level, within it.
+int32_t SubtreeSize(SortedRows& rows, const Level& level) {
+  int32_t n = 0;
+  while (level.cursor + 1 + n < level.end && rows.RowDepth(level.cursor + 1 + n) > level.depth) ++n;
+  return n;
+}
+
+void SortLevel(SortedRows& rows, Level& level, int32_t direction) {
+  int32_t n = static_cast<int32_t>(level.groups.Count());
+  if (direction == 0 || n < 2) return;
+  LevelSort sort{&rows, &level.groups[0], direction};
+  SortByCallbacks(n, CompareGroups, SwapGroups, &sort);
+}
+
+}  // namespace
+
+void SwapSortGroups(SortedRows& rows, SortGroup* groups, int32_t i, int32_t j) {
+  if (i == j) return;
+  if (i > j) {
+    int32_t k = i;
+    i = j;
+    j = k;
+  }
+  SortGroup& low = groups[i];
+  SortGroup& high = groups[j];
+  rows.ExchangeRowBlocks(low.first, low.count, high.first, high.count);
+  if (low.count == high.count) return;
+  int32_t count = low.count;
+  low.count = high.count;
+  high.count = count;
+  for (int32_t g = i + 1; g <= j; ++g) groups[g].first = groups[g - 1].first + groups[g - 1].count;
+}
+
+bool SortGroups(SortedRows& rows, int32_t start, int32_t count, int32_t direction) {
+  if (count <= 0) return true;
+  Level* top = NewLevel(rows, nullptr, start, count);
+  if (!top) return false;
+  bool complete = true;
+  while (top) {
+    if (top->cursor < top->end) {
+      int32_t n = SubtreeSize(rows, *top);
+      int32_t head = top->cursor;
+      if (!top->groups.Append(SortGroup{head, n + 1})) complete = false;
+      top->cursor += n + 1;
+      if (n > 0) {
+        Level* children = NewLevel(rows, top, head + 1, n);
+        if (children)
+          top = children;
+        else
+          complete = false;
+      }
+      continue;
+    }
+    // Every child level of this one is sorted: its groups can move now.
+    if (complete) SortLevel(rows, *top, direction);
+    Level* outer = top->outer;
+    delete top;
+    top = outer;
+  }
+  return complete;
+}
