@@ -58,6 +58,6 @@ add_custom_command(OUTPUT ${QV_DEF}
   COMMENT "Merging export lists" VERBATIM)
 
 add_library(QVGUIFrameworkWin32 SHARED
-  src/dll/DllMain.cpp src/dll/version.rc ${QV_DEF} $<TARGET_OBJECTS:qvobjects>)
+  src/dll/DllMain.cpp src/dll/version.rc src/dll/cursors.rc ${QV_DEF} $<TARGET_OBJECTS:qvobjects>)
 target_link_libraries(QVGUIFrameworkWin32 PRIVATE qvobjects)
 set_target_properties(QVGUIFrameworkWin32 PROPERTIES PREFIX "" IMPORT_PREFIX "lib")

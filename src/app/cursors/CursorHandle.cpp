@@ -28,3 +28,12 @@ CursorHandle* CursorFromPattern(const CursorPattern* pattern) {
                                 kCursorSide, planes.andPlane, planes.xorPlane);
   return OwnedCursorHandle(cursor);
 }
+
+CursorHandle* NewCursorFromResourceId(int32_t id) {
+  HMODULE library = nullptr;
+  if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          reinterpret_cast<LPCSTR>(&NewCursorFromResourceId), &library))
+    return nullptr;
+  HANDLE cursor = LoadImageA(library, MAKEINTRESOURCEA(id), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE);
+  return OwnedCursorHandle(static_cast<HCURSOR>(cursor));
+}

@@ -30,3 +30,6 @@ struct CursorPattern;
 // A 32 x 32 cursor of the pattern on the application's instance; null when
 // the system makes none.
 CursorHandle* CursorFromPattern(const CursorPattern* pattern);
+// The cursor resource of that id in the library's own module, owned by the
+// handle; null when the module has no such cursor.
+CursorHandle* NewCursorFromResourceId(int32_t id);

@@ -1,9 +1,11 @@
 #include "listbox/columns/ListColumnPane.h"
 
 #include <memory>
+#include <new>
 
 #include "controls/styles/PlatformTraits.h"
 #include "graphics/port/GraphicsPort.h"
+#include "listbox/header/ListBoxHeaderPane.h"
 
 namespace {
 
@@ -45,14 +47,35 @@ void ListColumnPane::SetAllColumnsUserResizable(bool resizable) {
   for (int32_t c = 0; c < kMaxColumns; ++c) Record(c).userResizable = resizable;
 }
 
-// The header pane itself is drawn by the header's own code; here the list
-// only keeps whether it shows one.
-void ListColumnPane::UpdateHeader() { headerVisible_ = ColumnCount() != 0; }
+// Along the top edge inside the border, as tall as the header height.
+void ListColumnPane::UpdateHeader() {
+  if (ColumnCount() == 0) {
+    headerVisible_ = false;
+    if (header_) header_->SetVisible(false);
+    return;
+  }
+  Rect16 rect = MakeRect16(Top() + insetTop_, Left() + insetLeft_, Top() + HeaderHeight(), Bounds().right - insetRight_);
+  if (!header_) {
+    header_ = new (std::nothrow) ListBoxHeaderPane(this, PanelIndex(), rect);
+    if (!header_) return;
+  } else {
+    header_->SetBounds(rect, false);
+    header_->Invalidate(false);
+  }
+  headerVisible_ = true;
+  header_->SetVisible(true);
+}
+
+void ListColumnPane::Close() {
+  if (header_) header_->SetVisible(false);
+  SubPane::Close();
+}
 
 void ListColumnPane::SetSortColumn(int32_t column) {
   bool valid = column >= 0 && column < kMaxColumns;
   if (column != SortColumn() && valid && SortDirection(column) == 0) return;
   StoreSortColumn(column);
+  if (header_) header_->SetSortedColumn(column);
   if (column >= 0 && column < ColumnCount()) HeaderPressed(column);
 }
 

@@ -6,6 +6,8 @@
 #include "controls/panes/SubPane.h"
 #include "listbox/columns/ColumnTable.h"
 
+class ListBoxHeaderPane;
+
 class ListColumnPane : public SubPane, public ColumnTable {
  public:
   ListColumnPane(SubPane* parent, int32_t panelIndex, PackedPoint topLeft, PackedPoint bottomRight);
@@ -39,6 +41,8 @@ class ListColumnPane : public SubPane, public ColumnTable {
   void SetBorder(bool border);
   bool HasBorder() const { return hasBorder_; }
   bool HeaderVisible() const { return headerVisible_; }
+  // Made by the first UpdateHeader; nil before.
+  ListBoxHeaderPane* HeaderPane() const { return header_; }
   void StoreHeaderVisible(bool visible) { headerVisible_ = visible; }
   int32_t InsetTop() const { return insetTop_; }
   int32_t InsetLeft() const { return insetLeft_; }
@@ -47,8 +51,12 @@ class ListColumnPane : public SubPane, public ColumnTable {
 
   void SetBounds(const Rect16& rect, bool repaint) override;
   void ThemeChanged() override;
+  void Close() override;
 
  protected:
+  // The header resizes columns and tells the list of it.
+  friend class ListBoxHeaderPane;
+
   void ListSpan(int32_t& left, int32_t& right) override;
   void PositionsChanged() override;
   void HeadingsChanged() override;
@@ -58,5 +66,6 @@ class ListColumnPane : public SubPane, public ColumnTable {
 
   bool hasBorder_ = false;
   bool headerVisible_ = false;
+  ListBoxHeaderPane* header_ = nullptr;
   int32_t insetTop_ = 0, insetLeft_ = 0, insetBottom_ = 0, insetRight_ = 0;
 };

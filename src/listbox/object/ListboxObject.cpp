@@ -7,6 +7,7 @@
 #include "controls/control/TextStyles.h"
 #include "core/exceptions/Assert.h"
 #include "database/binding/NotificationReceivers.h"
+#include "listbox/header/ListBoxHeaderPane.h"
 #include "listbox/object/ListboxBinding.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/object/ListboxFields.h"
@@ -242,8 +243,10 @@ QV_EXPORT void listHasHeadingSetter(RuntimeObject* list, int32_t, uint8_t value)
   ListBoxPane* pane = ListboxPaneOf(list);
   if (!pane) return;
   pane->StoreHeaderVisible(value != 0);
+  if (!value && pane->HeaderPane()) pane->HeaderPane()->SetVisible(false);
   if (value) {
     pane->ComputeColumnWidths();
+    if (pane->HeaderPane()) pane->HeaderPane()->SetSortedColumn(pane->SortColumn());
     int32_t sorted = pane->SortColumn();
     if (sorted >= 0 && sorted < pane->ColumnCount()) pane->HeaderPressed(sorted);
   }

@@ -1,0 +1,198 @@
+#include "listbox/header/ListBoxHeaderPane.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/windows/WindowTestSupport.h"
+#include "controls/styles/PlatformTraits.h"
+#include "controls/styles/UxThemeBinding.h"
+#include "listbox/object/ListboxExports.h"
+#include "listbox/pane/ListBoxPane.h"
+#include "listbox/support/ListboxTestSupport.h"
+#include "support/CaseName.h"
+
+namespace {
+
+// Two absolute columns of 80 and 60 pixels under a header, resizable.
+std::function<void(RuntimeObject*)> HeadedList(const char* widths = "80,60") {
+  return [=](RuntimeObject* list) {
+    listColumnCountSetter(list, 0, 2);
+    listHasHeadingSetter(list, 0, 1);
+    ListColumnsResizeableSetter(list, 1);
+    listColumnWidthsSetter(list, 0, Utf8(widths).Record());
+    RuntimeListInitialValueSetter(list, 0, Utf8("Name\tSize\nb\t2\na\t10\nc\t1").Record());
+  };
+}
+
+class HeaderTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetListLog(); }
+  void TearDown() override { ResetListLog(); }
+  static ListBoxHeaderPane* Header(const ListWindow& window) {
+    ListBoxHeaderPane* header = window.Pane()->HeaderPane();
+    EXPECT_NE(header, nullptr);
+    return header;
+  }
+  static int32_t MiddleY(ListBoxHeaderPane* header) { return (header->Top() + header->Bounds().bottom) / 2; }
+  static void Press(ListBoxHeaderPane* header, int32_t column) {
+    Rect16 cell = header->ColumnHeaderRect(column);
+    int32_t x = (cell.left + cell.right) / 2;
+    EXPECT_TRUE(header->MouseDown(x, MiddleY(header), 0));
+    header->MouseUp(x, MiddleY(header));
+  }
+};
+
+TEST_F(HeaderTest, TheSortedColumnTogglesAndAnotherKeepsItsDirection) {
+  ListWindow window(200, 120, HeadedList());
+  RuntimeObject* list = window.List();
+  ListBoxHeaderPane* header = Header(window);
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->SortedColumn(), 0);  // opening pressed the sorted column
+  EXPECT_EQ(ColumnTexts(list, 0), "a b c");
+  ResetListLog();
+  Press(header, 0);
+  EXPECT_EQ(ColumnTexts(list, 0), "c b a");
+  EXPECT_EQ(listColumnSortDirectionGetter(list, 0), -1);
+  Press(header, 0);
+  EXPECT_EQ(ColumnTexts(list, 0), "a b c");
+  listColumnSortDirectionSetter(list, 1, -1);
+  Press(header, 1);
+  EXPECT_EQ(ColumnTexts(list, 1), "2 10 1");  // descending as texts
+  EXPECT_EQ(listColumnSortDirectionGetter(list, 1), -1);
+  EXPECT_EQ(header->SortedColumn(), 1);
+  EXPECT_EQ(ListLogText(), "HeaderPressed 0\nHeaderPressed 0\nHeaderPressed 1\n");
+}
+
+struct GrabCase {
+  const char* name;
+  int32_t fromRightEdge;  // of column 0
+  bool resizing;
+  int32_t active;
+};
+
+class Grabs : public HeaderTest, public testing::WithParamInterface<GrabCase> {};
+
+TEST_P(Grabs, ThreePixelsEitherSideOfTheEdgeGrabTheDivider) {
+  ListWindow window(200, 120, HeadedList());
+  ListBoxHeaderPane* header = Header(window);
+  ASSERT_NE(header, nullptr);
+  int32_t x = header->ColumnHeaderRect(0).right + GetParam().fromRightEdge;
+  EXPECT_TRUE(header->MouseDown(x, MiddleY(header), 0));
+  EXPECT_EQ(header->Resizing(), GetParam().resizing);
+  EXPECT_EQ(header->Pressed(), !GetParam().resizing);
+  EXPECT_EQ(header->ActiveColumn(), GetParam().active);
+  header->MouseUp(x, header->Bounds().bottom + 40);
+  EXPECT_EQ(header->ActiveColumn(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Grabs,
+                         testing::Values(GrabCase{"four left is the heading", -4, false, 0},
+                                         GrabCase{"three left is the divider", -3, true, 0},
+                                         GrabCase{"two right is the divider", 2, true, 0},
+                                         GrabCase{"three right is the next heading", 3, false, 1}),
+                         CaseName());
+
+TEST_F(HeaderTest, AHeadingOfAnotherTypeCannotBePressedButItsDividerDrags) {
+  ListWindow window(200, 120, HeadedList());
+  ListBoxHeaderPane* header = Header(window);
+  ASSERT_NE(header, nullptr);
+  ListSetHeaderType(window.List(), 0, 1);
+  Rect16 cell = header->ColumnHeaderRect(0);
+  EXPECT_FALSE(header->MouseDown((cell.left + cell.right) / 2, MiddleY(header), 0));
+  EXPECT_EQ(header->ActiveColumn(), -1);
+  ASSERT_TRUE(header->MouseDown(cell.right, MiddleY(header), 0));
+  header->MouseDrag(cell.right + 10, MiddleY(header));
+  header->MouseUp(cell.right + 10, MiddleY(header));
+  EXPECT_EQ(window.Pane()->Record(0).width, 90);
+  EXPECT_EQ(header->ColumnHeaderRect(1).left, cell.right + 10);
+  EXPECT_EQ(ListLogText(), "HeaderPressed 0\n");  // only the opening's
+}
+
+TEST_F(HeaderTest, ReleasingOutsideTheHeadingOnlyRedraws) {
+  ListWindow window(200, 120, HeadedList());
+  RuntimeObject* list = window.List();
+  ListBoxHeaderPane* header = Header(window);
+  ASSERT_NE(header, nullptr);
+  ResetListLog();
+  Rect16 cell = header->ColumnHeaderRect(1);
+  ASSERT_TRUE(header->MouseDown((cell.left + cell.right) / 2, MiddleY(header), 0));
+  header->MouseDrag(cell.left - 20, MiddleY(header));
+  EXPECT_FALSE(header->Pressed());
+  header->MouseUp(cell.left - 20, MiddleY(header));
+  EXPECT_EQ(ListLogText(), "");
+  EXPECT_EQ(ColumnTexts(list, 0), "a b c");
+  EXPECT_EQ(header->SortedColumn(), 0);
+  EXPECT_EQ(header->ActiveColumn(), -1);
+}
+
+struct CursorCase {
+  const char* name;
+  int32_t minimum, maximum;  // -1: the column's width
+  int32_t cursor;
+};
+
+class Cursors : public HeaderTest, public testing::WithParamInterface<CursorCase> {};
+
+TEST_P(Cursors, FollowTheWidthLimits) {
+  ListWindow window(200, 120, HeadedList());
+  ListBoxHeaderPane* header = Header(window);
+  ASSERT_NE(header, nullptr);
+  ListColumnRecord& record = window.Pane()->Record(0);
+  record.minWidth = GetParam().minimum < 0 ? record.width : GetParam().minimum;
+  record.maxWidth = GetParam().maximum < 0 ? record.width : GetParam().maximum;
+  HCURSOR expected = HeaderResizeCursor(GetParam().cursor);
+  ASSERT_NE(expected, nullptr);  // the library's resources hold the cursor
+  EXPECT_EQ(header->HeaderCursorAt(header->ColumnHeaderRect(0).right, MiddleY(header)), expected);
+  EXPECT_EQ(header->HeaderCursorAt(header->ColumnHeaderRect(0).left + 10, MiddleY(header)), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Cursors,
+                         testing::Values(CursorCase{"free", 10, 500, kResizeCursor},
+                                         CursorCase{"at the minimum", -1, 500, kResizeAtMinimumCursor},
+                                         CursorCase{"at the maximum", 10, -1, kResizeAtMaximumCursor}),
+                         CaseName());
+
+// The themed triangle has a colour of its own; a heading that needs the
+// room draws none.
+int32_t TrianglePixels(ListBoxHeaderPane* header, int32_t column) {
+  UpdateWindow(header->Window());
+  Rect16 cell = header->ColumnHeaderRect(column);
+  HDC dc = GetDC(header->Window());
+  int32_t count = 0;
+  for (int32_t x = cell.right - 16; x < cell.right - 6; ++x)
+    for (int32_t y = 0; y < header->Bounds().Height(); ++y)
+      count += GetPixel(dc, x - header->Left(), y) == RGB(0x98, 0xA7, 0xAB);
+  ReleaseDC(header->Window(), dc);
+  return count;
+}
+
+// The visual-styles library as start-up loads it.
+class ThemedHeaderTest : public HeaderTest {
+ protected:
+  void SetUp() override {
+    HeaderTest::SetUp();
+    LoadUxTheme();
+    ForgetPlatformTraits();
+  }
+  void TearDown() override {
+    ReleaseUxTheme();
+    ForgetPlatformTraits();
+    HeaderTest::TearDown();
+  }
+};
+
+TEST_F(ThemedHeaderTest, AHeadingTooWideForItsCellLosesTheTriangle) {
+  if (!Platform().visualStyles) GTEST_SKIP() << "no visual-styles theme is active in this prefix";
+  ListWindow window(200, 120, HeadedList());
+  ListBoxHeaderPane* header = Header(window);
+  ASSERT_NE(header, nullptr);
+  PumpMessages();
+  EXPECT_GT(TrianglePixels(header, 0), 4);
+  listSetHeading(window.List(), 0, Utf8("A heading far too wide").Record());
+  header->Invalidate(true);
+  PumpMessages();
+  EXPECT_EQ(TrianglePixels(header, 0), 0);
+}
+
+}  // namespace
