@@ -6,6 +6,7 @@
 #include "core/containers/SimpleVector.h"
 #include "database/binding/DataReceiverBinding.h"
 #include "listbox/binding/SelectionReceiverList.h"
+#include "listbox/dragging/RowReorder.h"
 #include "listbox/rows/ListText.h"
 #include "listbox/rows/RowStore.h"
 #include "listbox/selection/NuListboxPane.h"
@@ -72,6 +73,8 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   int32_t EditColumn() const { return editColumn_; }
   bool EndingEdit() const { return endingEdit_; }
   void SetHierarchical(bool hierarchical) { hierarchical_ = hierarchical; }
+  bool Hierarchical() const { return hierarchical_; }
+  RowReorder& Reorder() { return reorder_; }
   int32_t& HorizontalGridLines() { return horizontalGridLines_; }
   int32_t& VerticalGridLines() { return verticalGridLines_; }
   int32_t ExpandDepth() const { return expandDepth_; }
@@ -90,6 +93,11 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   // The list's handler, then its focus action receivers.
   void GotFocus() override;
   void LostFocus() override;
+  // Row drags (src/listbox/dragging/).
+  bool DragOver(int32_t x, int32_t y, RuntimeObject* dragItem) override;
+  void DropObject(int32_t x, int32_t y, RuntimeObject* dragItem) override;
+  void DragExit(RuntimeObject* dragItem) override;
+  SubPane* FindDropTarget(int32_t screenX, int32_t screenY, RuntimeObject* dragItem) override;
 
   // The listener.
   void DoubleClicked(NuListboxPane* sender) override;
@@ -101,7 +109,9 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   void EraseRect(GraphicsPort* port, const Rect16& rect) override;
   void DrawRow(GraphicsPort* port, int32_t row, const Rect16& rect, bool selected) override;
   void MouseDownOutsideRows(int32_t x, int32_t y, uint16_t modifiers) override {}
-  bool MouseDownOnRow(int32_t row, int32_t xInRow, int32_t yInRow, uint16_t modifiers) override { return false; }
+  bool MouseDownOnRow(int32_t row, int32_t xInRow, int32_t yInRow, uint16_t modifiers) override {
+    return reorder_.PressOnRow(row, modifiers);
+  }
   // The row store's host.
   void RowsRemoving(int32_t row, int32_t count) override;
   void RowCountIs(int32_t count) override {}
@@ -137,6 +147,7 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   bool endingEdit_ = false;
   int32_t editRow_ = -1;
   int32_t editColumn_ = -1;
+  RowReorder reorder_{*this};
 };
 
 // The list pane of a Listbox, or nil while it has none.

@@ -70,6 +70,12 @@ void RowStore::ExchangeRowBlocks(int32_t start1, int32_t count1, int32_t start2,
   std::rotate(rows + start1 + count2, rows + start1 + count2 + count1, rows + start2 + count2);
 }
 
+ListRow* RowStore::TakeOut(int32_t row) {
+  ListRow* record = Row(row);
+  if (record) rows_.RemoveAt(static_cast<uint32_t>(row));
+  return record;
+}
+
 void RowStore::RemoveAll() {
   host_.RowsRemoving(0, Count());
   DeleteQuietly();

@@ -31,6 +31,9 @@ class RowStore {
   // Ignored while a removal of the same record is in progress.
   void Remove(int32_t row);
   void RemoveAll();
+  // Takes the record out of the table without telling the host, for a move
+  // that puts it back; nil outside the table.
+  ListRow* TakeOut(int32_t row);
   // The cell of (row, column), appended when create is set and it is missing.
   ListCell* FindCell(int32_t row, int32_t column, bool create) const;
   // Exchanges two blocks of rows, the first before the second and apart from

@@ -84,6 +84,9 @@ class NuListboxPane : public ScrollingListPane {
   bool EnableDragReorder() const { return enableDragReorder_; }
   void SetEnableDragReorder(bool enable) { enableDragReorder_ = enable; }
   int32_t CursorRow() const { return cursorRow_; }
+  void SetCursorRow(int32_t row) { cursorRow_ = row; }
+  // After a row drag the next click on the row is no double click.
+  void NoteRowDragged() { movedSinceMouseDown_ = true; }
   bool HasFocus() const { return hasFocus_; }
   uint16_t& SelectionChangeDepth() { return selectionChangeDepth_; }
   uint16_t& SuppressRedraw() { return suppressRedraw_; }

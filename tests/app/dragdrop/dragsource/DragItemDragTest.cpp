@@ -23,6 +23,7 @@
 #include "app/windows/WindowTestSupport.h"
 #include "controls/control/Control.h"
 #include "graphics/pictures/Picture.h"
+#include "support/MouseGesture.h"
 #include "support/ViewClasses.h"
 
 namespace {
@@ -235,51 +236,13 @@ HWND NewTargetWindow(int32_t left, int32_t top) {
                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
-INPUT MouseInput(DWORD flags, POINT at = {}) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  input.mi.dwFlags = flags;
-  return input;
-}
-
-// What a user does from another thread while the drag loop runs: the button
-// goes down on the source, the pointer moves to the target in steps, then the
-// button comes up there, or Escape is pressed first.
-struct Gesture {
-  POINT from, to;
-  bool escape;
-  static DWORD WINAPI Run(void* context) {
-    const Gesture* self = static_cast<Gesture*>(context);
-    INPUT down = MouseInput(MOUSEEVENTF_LEFTDOWN);
-    SendInput(1, &down, sizeof down);
-    Sleep(400);
-    for (int step = 1; step <= 10; ++step) {
-      POINT at = {self->from.x + (self->to.x - self->from.x) * step / 10,
-                  self->from.y + (self->to.y - self->from.y) * step / 10};
-      INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
-      SendInput(1, &move, sizeof move);
-      Sleep(60);
-    }
-    Sleep(200);
-    if (self->escape) {
-      INPUT keys[2] = {};
-      keys[0].type = keys[1].type = INPUT_KEYBOARD;
-      keys[0].ki.wVk = keys[1].ki.wVk = VK_ESCAPE;
-      keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-      SendInput(2, keys, sizeof(INPUT));
-      Sleep(300);
-    }
-    INPUT up = MouseInput(MOUSEEVENTF_LEFTUP);
-    SendInput(1, &up, sizeof up);
-    return 0;
-  }
+// From the source to the target, or Escape first.
+struct Gesture : DragGesture {
   // Runs the gesture while this thread pumps messages, until it is over and `dragged` holds.
   void Perform(const bool& dragged) {
     SetCursorPos(from.x, from.y);
     PumpMessages();
-    HANDLE thread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+    HANDLE thread = CreateThread(nullptr, 0, Run, static_cast<DragGesture*>(this), 0, nullptr);
     PumpUntil([&] { return dragged && WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }, 20000);
     WaitForSingleObject(thread, 20000);
     CloseHandle(thread);
@@ -329,7 +292,7 @@ TEST_F(DragItemDragTest, AnOwnDragFromAMouseDownReachesATargetThatGetsTheSenders
     ClientToScreen(ControlFieldsOf(canvas)->pane->Window(), &from);
     POINT to = {80, 60};
     ClientToScreen(targetWindow, &to);
-    Gesture{from, to, c.escape}.Perform(dragged);
+    Gesture{{from, to, c.escape}}.Perform(dragged);
     EXPECT_TRUE(dragged) << c.escape;
     EXPECT_NE(started, nullptr);
     std::string log;
@@ -389,7 +352,7 @@ TEST_F(DragItemDragTest, AnOwnDragIntoAnotherWindowsCanvasDeliversTheSendersItem
     ClientToScreen(ControlFieldsOf(pad)->pane->Window(), &from);
     POINT to = {60, 50};  // in Doc, inside A
     ClientToScreen(WindowFieldsOf(doc)->pane->Window(), &to);
-    Gesture{from, to, escape}.Perform(dragged);
+    Gesture{{from, to, escape}}.Perform(dragged);
     EXPECT_TRUE(dragged) << escape;
     // Released with the pointer at (60, 50) of Doc: the outlines keep their
     // places relative to it, and A at (10, 10) reads them relative to itself.
