@@ -195,4 +195,34 @@ TEST_F(ThemedHeaderTest, AHeadingTooWideForItsCellLosesTheTriangle) {
   EXPECT_EQ(TrianglePixels(header, 0), 0);
 }
 
+COLORREF HeaderPixel(ListBoxHeaderPane* header, int32_t x, int32_t y) {
+  UpdateWindow(header->Window());
+  HDC dc = GetDC(header->Window());
+  COLORREF pixel = GetPixel(dc, x - header->Left(), y - header->Top());
+  ReleaseDC(header->Window(), dc);
+  return pixel;
+}
+
+// Classic cells: the sorted one down (shadow fill, black frame), the other
+// up (face fill, the outer frame's highlight divided by 3).
+TEST_F(HeaderTest, WithoutThemesTheSortedCellIsDrawnDown) {
+  struct Classic {
+    PlatformTraits traits{false, true};
+    Classic() { OverridePlatformTraits(&traits); }
+    ~Classic() { OverridePlatformTraits(nullptr); }
+  } classic;
+  ListWindow window(200, 120, HeadedList());
+  ListBoxHeaderPane* header = Header(window);
+  ASSERT_NE(header, nullptr);
+  header->Invalidate(true);
+  PumpMessages();
+  Rect16 sorted = header->ColumnHeaderRect(0), other = header->ColumnHeaderRect(1);
+  COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  EXPECT_EQ(HeaderPixel(header, sorted.left + 2, sorted.top + 2), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(HeaderPixel(header, sorted.left, sorted.top), RGB(0, 0, 0));
+  EXPECT_EQ(HeaderPixel(header, other.left + 2, other.top + 2), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(HeaderPixel(header, other.left, other.top),
+            RGB(GetRValue(light) / 3, GetGValue(light) / 3, GetBValue(light) / 3));
+}
+
 }  // namespace
