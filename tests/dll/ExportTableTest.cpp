@@ -45,4 +45,14 @@ TEST(Dll, CarriesAVersionResource) {
   EXPECT_EQ(HIWORD(fixed->dwFileVersionMS), 1);
 }
 
+// The list header's resize cursors, loaded as the library loads them.
+TEST(Dll, CarriesTheHeaderResizeCursors) {
+  ASSERT_NE(Framework::Module(), nullptr);
+  for (int id : {6601, 6602, 6603}) {
+    HANDLE cursor = LoadImageA(Framework::Module(), MAKEINTRESOURCEA(id), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE);
+    EXPECT_NE(cursor, nullptr) << id;
+    if (cursor) DestroyCursor(static_cast<HCURSOR>(cursor));
+  }
+}
+
 }  // namespace

@@ -126,6 +126,20 @@ TEST_F(HeaderTest, ReleasingOutsideTheHeadingOnlyRedraws) {
   EXPECT_EQ(header->ActiveColumn(), -1);
 }
 
+TEST_F(HeaderTest, TheHeadingUnderTheMouseIsHotUntilItLeaves) {
+  ListWindow window(200, 120, HeadedList());
+  ListBoxHeaderPane* header = Header(window);
+  ASSERT_NE(header, nullptr);
+  Rect16 cell = header->ColumnHeaderRect(1);
+  header->MouseMove((cell.left + cell.right) / 2, MiddleY(header));
+  EXPECT_EQ(header->HotColumn(), 1);
+  header->MouseMove(header->ColumnHeaderRect(2).right - 2, MiddleY(header));  // the filler
+  EXPECT_EQ(header->HotColumn(), -1);
+  header->MouseMove(cell.left + 5, MiddleY(header));
+  header->MouseExit();
+  EXPECT_EQ(header->HotColumn(), -1);
+}
+
 struct CursorCase {
   const char* name;
   int32_t minimum, maximum;  // -1: the column's width
