@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,35 @@ TEST(PluginControlsImage, TheTestPluginsCallbacksRunAsTheProgramDrivesItsControl
       "control 1 destructor, idle after close 0, asked for the focus 1",
       "control 2 destructor, idle after close 0, asked for the focus 1",
       "control 3 destructor, idle after close 0, asked for the focus 0",
+  };
+  EXPECT_EQ(CallsAndSteps(run.output), expected) << run.output;
+}
+
+// Real keys reach the front window: runs in the serial entry. The second
+// Alt+G comes when the control that registered it is gone; nothing may
+// answer it.
+TEST(ControlsDesktopPluginAccelerator, PressesTheControlUntilTheControlIsGone) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "sends real keys: runs alone, as its own test entry";
+  ImageRun run = RunImage("qvt_controls_plugin_accelerator");
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  const Log expected = {
+      "control 1 constructor",
+      "control 2 constructor",
+      "control 3 constructor",
+      "control 1 open",
+      "control 2 open",
+      "control 3 open",
+      "Alt+G",
+      "control 1 mouseDown 0,0 0",
+      "control 1 enabled 1, has a window 1",
+      "close the window and let the controls go",
+      "control 3 close, idle ran 1",
+      "control 2 close, idle ran 1",
+      "control 1 close, idle ran 1",
+      "control 1 destructor, idle after close 0, asked for the focus 1",
+      "control 2 destructor, idle after close 0, asked for the focus 1",
+      "control 3 destructor, idle after close 0, asked for the focus 0",
+      "Alt+G again",
   };
   EXPECT_EQ(CallsAndSteps(run.output), expected) << run.output;
 }

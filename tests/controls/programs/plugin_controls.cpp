@@ -2,11 +2,16 @@
 // a PluginDial (an older record), driven by posted mouse messages, the focus
 // and property changes; the window closes before the program lets the
 // controls go, so their destruction reports whether idle ran after close.
+// With ACCELERATOR, the gauge's Alt+G (which the plugin registers) is typed
+// for real, then again once the controls are gone, in a second window.
 // The plugin prints each call; the program prints its steps.
 #include "qvclasskit.h"
 
 extern "C" {
 int32_t __stdcall PostMessageW(void* window, uint32_t message, uint32_t wParam, int32_t lParam);
+uint32_t __stdcall SendInput(uint32_t count, void* inputs, int32_t size);
+int32_t __stdcall SetForegroundWindow(void* window);
+void* WindowToWindowPtr(RuntimeObject* window);
 void* MORVGetControlHandle(RuntimeObject* control);
 void CustomControlConstructor(RuntimeObject* control);
 void CustomControlDestructor(RuntimeObject* control);
@@ -22,6 +27,7 @@ constexpr uint32_t kButtonDown = 0x201, kButtonUp = 0x202, kMouseMove = 0x200, k
 constexpr uint32_t kPluginControlSize = 128 + 12;
 
 RuntimeClass* gWindowClass;
+RuntimeClass* gEmptyWindowClass;
 RuntimeClass* gGaugeClass;
 RuntimeClass* gSubGaugeClass;
 RuntimeClass* gDialClass;
@@ -36,6 +42,44 @@ void Post(RuntimeObject* control, uint32_t message, uint32_t wParam, int32_t lPa
   PostMessageW(MORVGetControlHandle(control), message, wParam, lParam);
 }
 
+void LetTheControlsGo() {
+  for (RuntimeObject*& control : gControls) {
+    RuntimeUnlockObject(control);
+    control = nullptr;
+  }
+}
+
+#ifdef ACCELERATOR
+struct Input {
+  uint32_t type;
+  uint32_t words[6];
+};
+constexpr uint32_t kKeyboard = 1, kKeyUp = 0x2, kAlt = 0x12;
+
+// Alt+G typed on the front window, which the program's window is made.
+void TypeAltG(RuntimeObject* window) {
+  SetForegroundWindow(WindowToWindowPtr(window));
+  Input keys[4] = {{kKeyboard, {kAlt, 0}}, {kKeyboard, {'G', 0}}, {kKeyboard, {'G', kKeyUp}},
+                   {kKeyboard, {kAlt, kKeyUp}}};
+  SendInput(4, keys, sizeof(Input));
+}
+
+void Step(RuntimeObject*) {
+  switch (++gStep) {
+    case 3: qvkit::Log("Alt+G"); TypeAltG(gWindow); break;
+    case 5:
+      qvkit::Log("close the window and let the controls go");
+      RuntimeCloseWindow(gWindow);
+      RuntimeUnlockObject(gWindow);
+      LetTheControlsGo();
+      gWindow = qvkit::OpenWindow(gEmptyWindowClass);
+      break;
+    case 7: qvkit::Log("Alt+G again"); TypeAltG(gWindow); break;
+    case 10:
+    case 80: QV_ApplicationQuit(0); break;
+  }
+}
+#else
 void Step(RuntimeObject*) {
   RuntimeObject* gauge = gControls[0];
   switch (++gStep) {
@@ -67,15 +111,13 @@ void Step(RuntimeObject*) {
       break;
     case 9:
       qvkit::Log("let the controls go");
-      for (RuntimeObject*& control : gControls) {
-        RuntimeUnlockObject(control);
-        control = nullptr;
-      }
+      LetTheControlsGo();
       break;
     case 10:
     case 80: QV_ApplicationQuit(0); break;
   }
 }
+#endif
 
 void Layout(RuntimeObject* window) {
   WindowMove(window, 40, 40, 240, 120);
@@ -123,6 +165,7 @@ RuntimeClass* ProgramSubclass(const char* name, RuntimeClass* base) {
 }
 
 const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls)};
+const qvkit::Handler kEmptyWindowHandlers[] = {QVKIT_ON("Layout", Layout)};
 const qvkit::Handler kTimerHandlers[] = {QVKIT_ON("Action", Step)};
 const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close", Close)};
 
@@ -131,6 +174,7 @@ const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close",
 QV_MAIN {
   qvkit::MakeFrameworkClasses();
   gWindowClass = qvkit::MakeSubclass({"PluginWindow", "Window", kWindowHandlers, 2, 0, nullptr});
+  gEmptyWindowClass = qvkit::MakeSubclass({"EmptyWindow", "Window", kEmptyWindowHandlers, 1, 0, nullptr});
   gGaugeClass = PluginControlClass("PluginGauge");
   gSubGaugeClass = ProgramSubclass("BigGauge", gGaugeClass);
   gDialClass = PluginControlClass("PluginDial");

@@ -14,6 +14,9 @@ typedef struct {
 
 typedef uint32_t (*ControlQuery)(void* control);
 static ControlQuery getEnabled, getHandle;
+static void* (*buildString)(const void* bytes, uint32_t length);
+static void (*unlockString)(void* string);
+static void (*setAccelerator)(int32_t target, void* caption);
 static int32_t gLastNumber;
 
 static void Line(void* control, const char* callback, const char* format, long a, long b, long c) {
@@ -30,7 +33,14 @@ static void Constructor(void* c) {
 static void Destructor(void* c) {
   Line(c, "destructor", ", idle after close %ld, asked for the focus %ld", DATA(c)->idles, DATA(c)->askedFocus, 0);
 }
-static void Open(void* c) { Line(c, "open", 0, 0, 0, 0); }
+/* The first control takes Alt+G. */
+static void Open(void* c) {
+  Line(c, "open", 0, 0, 0, 0);
+  if (DATA(c)->number != 1) return;
+  void* caption = buildString("&Gauge", 6);
+  setAccelerator((int32_t)(intptr_t)c, caption);
+  unlockString(caption);
+}
 static void Close(void* c) {
   Line(c, "close", ", idle ran %ld", DATA(c)->idles > 0, 0, 0);
   DATA(c)->idles = 0;
@@ -64,4 +74,7 @@ void* loggingBehaviour[29] = {
 void UseLoggingServices(Resolver resolve) {
   getEnabled = (ControlQuery)resolve("MORVGetControlEnabled");
   getHandle = (ControlQuery)resolve("MORVGetControlHandle");
+  buildString = (void* (*)(const void*, uint32_t))resolve("MORVBuildString");
+  unlockString = (void (*)(void*))resolve("MORVUnlockString");
+  setAccelerator = (void (*)(int32_t, void*))resolve("MORVSetAccelerator");
 }
