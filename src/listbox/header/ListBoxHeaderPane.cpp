@@ -111,7 +111,10 @@ void ListBoxHeaderPane::MouseUp(int32_t x, int32_t y) {
   Invalidate(true);
 }
 
+// Moves arrive relative to the header, as the pane base passes them on.
 void ListBoxHeaderPane::MouseMove(int32_t x, int32_t y) {
+  x += Left();
+  y += Top();
   int32_t column = -1, divider = -1;
   HeaderHitTest(x, y, &column, &divider);
   if (column != hotColumn_) {

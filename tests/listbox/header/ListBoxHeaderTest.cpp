@@ -130,12 +130,15 @@ TEST_F(HeaderTest, TheHeadingUnderTheMouseIsHotUntilItLeaves) {
   ListWindow window(200, 120, HeadedList());
   ListBoxHeaderPane* header = Header(window);
   ASSERT_NE(header, nullptr);
+  // Moves come relative to the header, the cells are in window coordinates.
+  auto move = [header](int32_t x) { header->MouseMove(x - header->Left(), header->Bounds().Height() / 2); };
   Rect16 cell = header->ColumnHeaderRect(1);
-  header->MouseMove((cell.left + cell.right) / 2, MiddleY(header));
+  move((cell.left + cell.right) / 2);
   EXPECT_EQ(header->HotColumn(), 1);
-  header->MouseMove(header->ColumnHeaderRect(2).right - 2, MiddleY(header));  // the filler
+  move(header->ColumnHeaderRect(2).right - 2);  // the filler
   EXPECT_EQ(header->HotColumn(), -1);
-  header->MouseMove(cell.left + 5, MiddleY(header));
+  move(cell.left + 5);
+  EXPECT_EQ(header->HotColumn(), 1);
   header->MouseExit();
   EXPECT_EQ(header->HotColumn(), -1);
 }
