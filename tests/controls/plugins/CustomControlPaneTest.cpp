@@ -95,8 +95,36 @@ PluginBehaviourTable OldTable() {
   return t;
 }
 
+void OnRedrawWithRects(RuntimeObject* c, RuntimeObject*, const Rect16* rects, int32_t count) {
+  std::string text = "redrawWithRects";
+  for (int32_t i = 0; i < count; ++i)
+    text += " " + Num(rects[i].top) + "," + Num(rects[i].left) + "," + Num(rects[i].bottom) + "," + Num(rects[i].right);
+  LogEvent(c, text);
+}
+void OnSpecialBackground(RuntimeObject* c) { LogEvent(c, "specialBackground"); }
+uint8_t OnMouseWheel(RuntimeObject* c, int32_t x, int32_t y, int32_t delta) {
+  LogEvent(c, "mouseWheel " + Num(x) + "," + Num(y) + " " + Num(delta));
+  return 1;
+}
+uint8_t OnMenuItemAction(RuntimeObject* c, RuntimeObject* item) {
+  LogEvent(c, std::string("menuItemAction") + (item ? " item" : ""));
+  return 1;
+}
+
+// The focus-taking record paints with the invalid rectangles and answers the
+// background, the wheel and menu items.
+PluginBehaviourTable FocusTable() {
+  PluginBehaviourTable t = OldTable();
+  t.redrawWithRects = OnRedrawWithRects;
+  t.specialBackground = OnSpecialBackground;
+  t.mouseWheel = OnMouseWheel;
+  t.menuItemAction = OnMenuItemAction;
+  return t;
+}
+
 PluginBehaviourTable gTable = LoggingTable();
 PluginBehaviourTable gOldTable = OldTable();
+PluginBehaviourTable gFocusTable = FocusTable();
 PluginControlDefinition gGauge = {13, "QvtGauge"};
 PluginControlDefinition gOldGauge = {7, "QvtOldGauge"};
 PluginControlDefinition gFocusGauge = {7, "QvtFocusGauge"};
@@ -126,7 +154,7 @@ const Classes& TheClasses() {
     c.subGauge = MakeTestClass("QvtSubGauge", c.gauge, {}, kCustomSize);
     gGauge.behaviour = &gTable;
     gOldGauge.behaviour = &gOldTable;
-    gFocusGauge.behaviour = &gOldTable;
+    gFocusGauge.behaviour = &gFocusTable;
     gFocusGauge.flags = kPluginTakesFocus | kPluginOpaque;
     for (PluginControlDefinition* record : {&gGauge, &gOldGauge, &gFocusGauge}) PluginRegisterControl(record);
     return c;
@@ -358,6 +386,33 @@ TEST_F(CustomControlTest, TheActionNoticeReachesActionOnlyAndStateChangesAreRepo
   ControlVisibleSetter(Control("Gauge"), 0, 0);
   ctlPosSetter(Control("Gauge"), 0, 12);
   EXPECT_EQ(PluginLog(), "Gauge action 0\nGauge stateChanged 4\nGauge stateChanged 8\n");
+}
+
+// A paint hands over the invalid rectangles in the window's coordinates,
+// {top, left, bottom, right}; the other answers come from their callbacks,
+// or else from the pane itself.
+TEST_F(CustomControlTest, PaintRectanglesBackgroundWheelAndMenusReachTheirCallbacks) {
+  Watchdog watchdog;
+  Open();
+  CustomControlPane* focus = Pane("Focus");
+  UpdateWindow(focus->Window());
+  PluginLog();
+  RECT part = {2, 3, 6, 8};  // in the control's own window
+  InvalidateRect(focus->Window(), &part, FALSE);
+  UpdateWindow(focus->Window());
+  const Rect16& b = focus->Bounds();
+  EXPECT_EQ(PluginLog(), "Focus redrawWithRects " + Num(b.top + 3) + "," + Num(b.left + 2) + "," + Num(b.top + 8) +
+                             "," + Num(b.left + 6) + "\n");
+  uint32_t color = 0;
+  EXPECT_TRUE(focus->GetBackgroundColor(&color));
+  EXPECT_EQ(color, GetSysColor(COLOR_BTNFACE));
+  EXPECT_FALSE(Pane("Gauge")->GetBackgroundColor(&color));
+  EXPECT_TRUE(focus->MouseWheel(101, 35, 7, -120));
+  EXPECT_FALSE(Pane("Gauge")->MouseWheel(11, 35, 0, -120)) << "no callback";
+  RuntimeObject* item = RuntimeNewObject(TheViewClasses().menuItem);
+  EXPECT_TRUE(focus->MenuItemAction(item));
+  RuntimeUnlockObject(item);
+  EXPECT_EQ(PluginLog(), "Focus specialBackground\nFocus mouseWheel 101,35 -120\nFocus menuItemAction item\n");
 }
 
 struct DrawCase {
