@@ -23,9 +23,10 @@
 // one by one against appending the same Strings to a vector, reading 10,000
 // lines of 5 fields as the list's text against Split of the same text at its
 // line ends, and reading every cell back as one text against appending the
-// same Strings' bytes to one buffer, and sorting 10,000 rows by their text
-// against std::sort of the same Strings with the same comparison. The window
-// stays hidden.
+// same Strings' bytes to one buffer, sorting 10,000 rows by their text
+// against std::sort of the same Strings with the same comparison, and
+// closing a folder of 5,000 children, each a removal of its own, against
+// emptying a list of 5,000 rows. The window stays hidden.
 namespace {
 
 constexpr int32_t kRows = 10000, kFields = 5;
@@ -206,5 +207,36 @@ void BM_SortTenThousandRows(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SortTenThousandRows)->Unit(benchmark::kMillisecond);
+
+constexpr int32_t kChildren = 5000;
+
+void BM_EmptyFiveThousandRowsBaseline(benchmark::State& state) {
+  OpenList open;
+  std::vector<MORVstring> texts = RowTexts();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int32_t i = 0; i < kChildren; ++i) RuntimeListAddRow(gList, texts[i].Record());
+    state.ResumeTiming();
+    RuntimeListEmpty(gList);
+  }
+}
+BENCHMARK(BM_EmptyFiveThousandRowsBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_CollapseAFolderOfFiveThousandChildren(benchmark::State& state) {
+  OpenList open;
+  listHierarchicalSetter(gList, 0, 1);
+  std::vector<MORVstring> texts = RowTexts();
+  MORVstring folder("folder", kEncodingASCII);
+  for (auto _ : state) {
+    state.PauseTiming();
+    RuntimeListEmpty(gList);
+    RuntimeListAddParent(gList, folder.Record());
+    listSetExpanded(gList, 0, 1);
+    for (int32_t i = 0; i < kChildren; ++i) RuntimeListInsertRow(gList, i + 1, texts[i].Record(), 1);
+    state.ResumeTiming();
+    listSetExpanded(gList, 0, 0);
+  }
+}
+BENCHMARK(BM_CollapseAFolderOfFiveThousandChildren)->Unit(benchmark::kMillisecond);
 
 }  // namespace

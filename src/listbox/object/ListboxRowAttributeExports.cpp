@@ -1,6 +1,7 @@
 // The Listbox's row tags, pictures, folders and depths, and what lies under a point.
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
+#include "listbox/hierarchy/ListFolders.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/object/ListboxFields.h"
 #include "listbox/pane/ListBoxPane.h"
@@ -57,16 +58,15 @@ QV_EXPORT void listSetRowPicture(RuntimeObject* list, int32_t row, RuntimeObject
   if (ListBoxPane* pane = RowPane(list, row)) pane->SetRowPicture(row, picture);
 }
 
-// Folders open and close with the hierarchy; until then they only keep their state.
 QV_EXPORT uint8_t listGetExpanded(RuntimeObject* list, int32_t row) {
-  ListRow* record = RowOf(list, row);
-  return record && record->expandState == kExpandedFolder;
+  ListBoxPane* pane = RowPane(list, row);
+  return pane && ListFolders(*pane).IsExpanded(row);
 }
 
 QV_EXPORT void listSetExpanded(RuntimeObject* list, int32_t row, uint8_t value) {
   ListBoxPane* pane = RowPane(list, row);
-  if (!pane || ListboxFieldsOf(list)->boundData) return;
-  value ? pane->FireExpandRow(row) : pane->FireCollapseRow(row);
+  if (!pane) return;
+  value ? ListFolders(*pane).Expand(row) : ListFolders(*pane).Collapse(row);
 }
 
 QV_EXPORT uint8_t listGetFolder(RuntimeObject* list, int32_t row) {
@@ -75,11 +75,7 @@ QV_EXPORT uint8_t listGetFolder(RuntimeObject* list, int32_t row) {
 }
 
 QV_EXPORT void listSetFolder(RuntimeObject* list, int32_t row, uint8_t value) {
-  ListBoxPane* pane = RowPane(list, row);
-  ListRow* record = pane ? pane->RowRecord(row) : nullptr;
-  if (!record || (record->expandState != kPlainRow) == (value != 0)) return;
-  record->expandState = value ? kCollapsedFolder : kPlainRow;
-  pane->InvalidateRow(row);
+  if (ListBoxPane* pane = RowPane(list, row)) ListFolders(*pane).SetFolder(row, value != 0);
 }
 
 QV_EXPORT int32_t listGetDepth(RuntimeObject* list, int32_t row) {

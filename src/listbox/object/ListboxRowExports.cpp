@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/exceptions/Raise.h"
+#include "listbox/hierarchy/ListFolders.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/object/ListboxFields.h"
 #include "listbox/pane/ListBoxPane.h"
@@ -29,16 +30,13 @@ ListCell* NewTextCell(StringRecord* text) {
 void AddRowWith(RuntimeObject* list, StringRecord* text, uint16_t expandState) {
   ListBoxPane* pane = UnboundPane(list);
   if (!pane) return;
-  int32_t folder = pane->ExpandingRow();
-  if (pane->ExpandDepth() == 0 || folder >= pane->RowCount()) {
+  NewRowPlace place = ListFolders(*pane).PlaceForNewRow();
+  if (place.append) {
     ListboxFieldsOf(list)->lastIndex = pane->AddRow(NewTextCell(text), 0, expandState);
     return;
   }
-  int16_t depth = pane->RowRecord(folder) ? pane->RowRecord(folder)->depth : 0;
-  int32_t end = folder + 1;
-  while (end < pane->RowCount() && pane->RowRecord(end) && pane->RowRecord(end)->depth > depth) ++end;
-  pane->InsertRow(end, NewTextCell(text), static_cast<int16_t>(depth + 1), expandState);
-  ListboxFieldsOf(list)->lastIndex = end;
+  pane->InsertRow(place.index, NewTextCell(text), place.depth, expandState);
+  ListboxFieldsOf(list)->lastIndex = place.index;
 }
 
 void InsertRowWith(RuntimeObject* list, int32_t row, StringRecord* text, int32_t depth, uint16_t expandState) {

@@ -16,6 +16,8 @@
 #include "core/objects/ClassRef.h"
 #include "graphics/port/GraphicsPort.h"
 #include "listbox/binding/BoundParts.h"
+#include "listbox/header/ListBoxHeaderPane.h"
+#include "listbox/hierarchy/ListFolders.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/object/ListboxFields.h"
 #include "listbox/sorting/ListboxSort.h"
@@ -518,7 +520,14 @@ bool ListBoxPane::KeyDown(uint32_t character, int32_t key, uint16_t modifiers) {
     PaneWatchUnlink(&watch);
     if (handled || closed) return true;
   }
+  // The key path offers keys to the focused pane alone, so the folder keys
+  // come before navigation here as well as from children.
+  if (ListFolders(*this).ExpandCollapseKey(character)) return true;
   return NuListboxPane::KeyDown(character, key, modifiers);
+}
+
+bool ListBoxPane::ChildKeyDown(uint32_t character, int32_t key, uint16_t modifiers) {
+  return ListFolders(*this).ExpandCollapseKey(character) || NuListboxPane::ChildKeyDown(character, key, modifiers);
 }
 
 bool ListBoxPane::KeyDownUnicode(uint32_t character, int32_t key, uint16_t modifiers) {
@@ -593,6 +602,65 @@ void ListBoxPane::CopySelection() {
   RuntimeUnlockObject(clip);
 }
 
+// Mouse, focus and visibility.
+
+void ListBoxPane::MouseMove(int32_t x, int32_t y) {
+  NuListboxPane::MouseMove(x, y);
+  mouse_.MouseMove(x, y);
+}
+
+void ListBoxPane::Deactivate() {
+  NuListboxPane::Deactivate();
+  mouse_.HideHelpTag();
+}
+
+template <typename Show>
+void ListBoxPane::ShowKeepingParts(Show show) {
+  bool editorVisible = cellEditorPane_ && cellEditorPane_->VisibleFlag();
+  show();
+  if (cellEditorPane_) cellEditorPane_->SetVisible(editorVisible);
+  if (SubPane* header = HeaderPane()) header->SetVisible(HeaderVisible());
+}
+
+bool ListBoxPane::Notify(int32_t code) {
+  if (code != kNoticeShow) return NuListboxPane::Notify(code);
+  bool handled = false;
+  ShowKeepingParts([&] { handled = NuListboxPane::Notify(code); });
+  return handled;
+}
+
+void ListBoxPane::SetVisible(bool visible) {
+  if (visible)
+    ShowKeepingParts([&] { NuListboxPane::SetVisible(true); });
+  else
+    NuListboxPane::SetVisible(false);
+}
+
+void ListBoxPane::ShowWindow(bool show) {
+  NuListboxPane::ShowWindow(show);
+  if (!show) return;
+  DiscardOffscreenBuffer();
+  if (owner_ && ListboxPaneOf(owner_) == this) ComputeColumnWidths();
+}
+
+void ListBoxPane::SetPanelIndex(int32_t index) {
+  if (index != PanelIndex()) NuListboxPane::SetPanelIndex(index);
+}
+
+// The list's own bars, editor and header stay with it; what else lies on the
+// list goes to the list's parent.
+void ListBoxPane::ReleaseChildren() {
+  SubPane* own[] = {VerticalBar(), HorizontalBar(), cellEditorPane_, HeaderPane()};
+  bool held[4] = {};
+  for (int32_t i = 0; i < 4; ++i) {
+    held[i] = own[i] && Children().IndexOf(own[i]) >= 0;
+    if (held[i]) RemoveChild(own[i]);
+  }
+  NuListboxPane::ReleaseChildren();
+  for (int32_t i = 0; i < 4; ++i)
+    if (held[i]) AddChild(own[i]);
+}
+
 void ListBoxPane::Close() {
   ClearListFocusReceivers(owner_);
   if (!Bound()) rows_.DeleteQuietly();
@@ -603,12 +671,12 @@ void ListBoxPane::Close() {
 // Focus.
 
 void ListBoxPane::GotFocus() {
-  NuListboxPane::GotFocus();
+  mouse_.FocusChanged(true);
   FireFocusEvent(static_cast<int32_t>(ListboxEvent::GotFocus), true);
 }
 
 void ListBoxPane::LostFocus() {
-  NuListboxPane::LostFocus();
+  mouse_.FocusChanged(false);
   FireFocusEvent(static_cast<int32_t>(ListboxEvent::LostFocus), false);
 }
 

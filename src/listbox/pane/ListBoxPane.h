@@ -7,6 +7,8 @@
 #include "database/binding/DataReceiverBinding.h"
 #include "listbox/binding/SelectionReceiverList.h"
 #include "listbox/dragging/RowReorder.h"
+#include "listbox/mouse/ListMouse.h"
+#include "listbox/object/ListboxClass.h"
 #include "listbox/rows/ListText.h"
 #include "listbox/rows/RowStore.h"
 #include "listbox/selection/NuListboxPane.h"
@@ -80,6 +82,10 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   int32_t ExpandDepth() const { return expandDepth_; }
   int32_t ExpandingRow() const { return expandingRow_; }
   RuntimeObject* Owner() const { return owner_; }
+  void* EventHandler(ListboxEvent event) const { return handlers_[static_cast<int32_t>(event)]; }
+  ListMouse& Mouse() { return mouse_; }
+  // The cell editor, while the editing code has made one.
+  SubPane* CellEditorPane() const { return cellEditorPane_; }
   void ApplyTextStyle(const TextStyle& style);
 
   // Pane operations.
@@ -88,9 +94,23 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   void SetBounds(const Rect16& rect, bool repaint) override;
   bool KeyDown(uint32_t character, int32_t key, uint16_t modifiers) override;
   bool KeyDownUnicode(uint32_t character, int32_t key, uint16_t modifiers) override;
+  bool ChildKeyDown(uint32_t character, int32_t key, uint16_t modifiers) override;
+  bool MouseDown(int32_t x, int32_t y, uint16_t modifiers) override { return mouse_.MouseDown(x, y, modifiers); }
+  void MouseDrag(int32_t x, int32_t y) override { mouse_.MouseDrag(x, y); }
+  void MouseUp(int32_t x, int32_t y) override { mouse_.MouseUp(x, y); }
+  void MouseMove(int32_t x, int32_t y) override;
+  void MouseExit() override { mouse_.MouseExit(); }
+  bool AdjustCursor(int32_t x, int32_t y) override { return mouse_.AdjustCursor(x, y); }
+  void Deactivate() override;
+  bool Notify(int32_t code) override;
+  void SetVisible(bool visible) override;
+  void ShowWindow(bool show) override;
+  void SetPanelIndex(int32_t index) override;
+  void ReleaseChildren() override;
   void EnableMenuItems() override;
   bool MenuItemAction(RuntimeObject* item) override;
-  // The list's handler, then its focus action receivers.
+  // The rows that show the focus redrawn, the list's handler, then its focus
+  // action receivers.
   void GotFocus() override;
   void LostFocus() override;
   // Row drags (src/listbox/dragging/).
@@ -108,9 +128,11 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   // The provider.
   void EraseRect(GraphicsPort* port, const Rect16& rect) override;
   void DrawRow(GraphicsPort* port, int32_t row, const Rect16& rect, bool selected) override;
-  void MouseDownOutsideRows(int32_t x, int32_t y, uint16_t modifiers) override {}
+  void MouseDownOutsideRows(int32_t x, int32_t y, uint16_t modifiers) override {
+    mouse_.MouseDownOutsideRows(x, y, modifiers);
+  }
   bool MouseDownOnRow(int32_t row, int32_t xInRow, int32_t yInRow, uint16_t modifiers) override {
-    return reorder_.PressOnRow(row, modifiers);
+    return mouse_.MouseDownOnRow(row, xInRow, yInRow, modifiers);
   }
   // The row store's host.
   void RowsRemoving(int32_t row, int32_t count) override;
@@ -129,6 +151,9 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   bool ColumnSpan(int32_t column, int32_t* left, int32_t* right);
   void CopySelection();
   void FireFocusEvent(int32_t event, bool gained);
+  // Shows the pane as the base does, keeping the editor's and header's own visibility.
+  template <typename Show>
+  void ShowKeepingParts(Show show);
 
   RuntimeObject* owner_;
   DataReceiverBinding binding_;
@@ -148,6 +173,8 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   int32_t editRow_ = -1;
   int32_t editColumn_ = -1;
   RowReorder reorder_{*this};
+  SubPane* cellEditorPane_ = nullptr;
+  ListMouse mouse_{*this};
 };
 
 // The list pane of a Listbox, or nil while it has none.

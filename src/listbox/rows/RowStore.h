@@ -41,10 +41,11 @@ class RowStore {
   void ExchangeRowBlocks(int32_t start1, int32_t count1, int32_t start2, int32_t count2);
   // Deletes the rows without telling the host (the list is closing).
   void DeleteQuietly();
+  // Where the record is now (looked for at hint first); -1 once it is gone.
+  int32_t IndexOf(const ListRow* row, int32_t hint) const;
 
  private:
   static bool Condemned(const ListRow* row);
-  int32_t IndexOf(const ListRow* row, int32_t hint) const;
 
   RowStoreHost& host_;
   SimpleVector<ListRow*> rows_;

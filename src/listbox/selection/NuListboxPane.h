@@ -88,6 +88,7 @@ class NuListboxPane : public ScrollingListPane {
   // After a row drag the next click on the row is no double click.
   void NoteRowDragged() { movedSinceMouseDown_ = true; }
   bool HasFocus() const { return hasFocus_; }
+  void StoreHasFocus(bool focus) { hasFocus_ = focus; }
   uint16_t& SelectionChangeDepth() { return selectionChangeDepth_; }
   uint16_t& SuppressRedraw() { return suppressRedraw_; }
   NuListboxListener* Listener() const { return listener_; }

@@ -1,0 +1,221 @@
+#include "listbox/mouse/ListMouse.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/loop/Focus.h"
+#include "controls/toolbars/Tooltip.h"
+#include "listbox/object/ListboxExports.h"
+#include "listbox/pane/ListBoxPane.h"
+#include "listbox/support/ListEventHooks.h"
+#include "listbox/support/ListboxTestSupport.h"
+
+namespace {
+
+constexpr int32_t kRowHeight = 20;
+using Strings = std::vector<std::string>;
+
+std::vector<int32_t> Selected(RuntimeObject* list) {
+  std::vector<int32_t> rows;
+  for (int32_t r = 0; r < listCountGetter(list); ++r)
+    if (listGetSelected(list, r)) rows.push_back(r);
+  return rows;
+}
+
+// Rows of 20 pixels from the text, the selection mode given.
+std::function<void(RuntimeObject*)> Rows(const char* text, int32_t selectionType = 0) {
+  return [=](RuntimeObject* list) {
+    listDefaultRowHeightSetter(list, 0, kRowHeight);
+    listSelectionTypeSetter(list, 0, selectionType);
+    RuntimeListInitialValueSetter(list, 0, Utf8(text).Record());
+  };
+}
+
+class ListMouseTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetListLog();
+    ResetEventHooks();
+  }
+  // Window coordinates x pixels into the row, half way down.
+  static POINT InRow(ListBoxPane* pane, int32_t row, int32_t x = 30) {
+    Rect16 rect{};
+    pane->RowRect(row, &rect);
+    return {rect.left + x, rect.top + kRowHeight / 2};
+  }
+  static void Press(ListBoxPane* pane, int32_t row, int32_t x = 30, uint16_t modifiers = 0) {
+    POINT at = InRow(pane, row, x);
+    pane->MouseDown(at.x, at.y, modifiers);
+    pane->MouseUp(at.x, at.y);
+  }
+  static Strings& Log() { return EventHooks().log; }
+  // The cell events logged.
+  static Strings CellEvents() {
+    Strings cells;
+    for (const std::string& line : Log())
+      if (line.rfind("Cell", 0) == 0) cells.push_back(line);
+    return cells;
+  }
+};
+
+TEST_F(ListMouseTest, ATakenMouseDownKeepsThePressFromTheListAndItsDragAndUpGetListPoints) {
+  ListWindow window(200, 120, Rows("a\nb\nc"));
+  ListBoxPane* pane = window.Pane();
+  RuntimeObject* list = window.List();
+  listColumnTypeSetter(list, 0, kCheckBoxCell);
+  EventHooks().mouseDownTaken = true;
+  POINT at = InRow(pane, 1, 10);
+  pane->MouseDown(at.x, at.y, 0);
+  EXPECT_EQ(CapturePane(), pane);
+  pane->MouseDrag(at.x + 3, at.y + 4);
+  pane->MouseUp(at.x + 5, at.y + 6);
+  ReleaseMouseCapture();
+  int32_t x = at.x - pane->Left(), y = at.y - pane->Top();
+  auto point = [](int32_t px, int32_t py) { return std::to_string(px) + "," + std::to_string(py); };
+  EXPECT_EQ(Log(), (Strings{"MouseDown " + point(x, y), "MouseDrag " + point(x + 3, y + 4),
+                            "MouseUp " + point(x + 5, y + 6)}));
+  EXPECT_EQ(listSelectionGetter(list), -1);  // no selection, no cell click, no check box
+  EXPECT_FALSE(listCellCheckGetter(list, 1, 0));
+
+  EventHooks().mouseDownTaken = false;
+  Log().clear();
+  Press(pane, 2);
+  EXPECT_EQ(listSelectionGetter(list), 2);
+  ASSERT_FALSE(Log().empty());
+  EXPECT_EQ(Log().back().rfind("CellClick 2,0", 0), 0u);  // the press went on; no MouseUp event
+}
+
+TEST_F(ListMouseTest, ShiftOrControlOnARowOfADragListExtends) {
+  ListWindow window(200, 140, [](RuntimeObject* list) {
+    Rows("a\nb\nc\nd\ne", 1)(list);
+    listEnableDragSetter(list, 0, 1);
+  });
+  ListBoxPane* pane = window.Pane();
+  Press(pane, 1);
+  Press(pane, 3, 30, kListModifierShift);
+  EXPECT_EQ(Selected(window.List()), (std::vector<int32_t>{1, 2, 3}));
+  Press(pane, 0, 30, kListModifierControl);
+  EXPECT_EQ(Selected(window.List()), (std::vector<int32_t>{0, 1, 2, 3}));
+}
+
+TEST_F(ListMouseTest, ACheckBoxCellTogglesInItsBoxFiresCellActionAndSelectsNothing) {
+  ListWindow window(200, 120, Rows("a\nb\nc"));
+  ListBoxPane* pane = window.Pane();
+  RuntimeObject* list = window.List();
+  listCellTypeSetter(list, 1, 0, kCheckBoxCell);
+  Press(pane, 1, 4 + 2);
+  EXPECT_TRUE(listCellCheckGetter(list, 1, 0));
+  EXPECT_EQ(CellEvents(), (Strings{"CellClick 1,0 6,10", "CellAction 1,0"}));
+  EXPECT_EQ(listSelectionGetter(list), -1);
+  Press(pane, 1, 4 + 2);
+  EXPECT_FALSE(listCellCheckGetter(list, 1, 0));
+
+  Log().clear();
+  Press(pane, 1, 4 + 16);  // right of the 16 toggling pixels
+  EXPECT_FALSE(listCellCheckGetter(list, 1, 0));
+  EXPECT_EQ(listSelectionGetter(list), 1);
+  EventHooks().cellClickTaken = true;
+  Press(pane, 1, 4 + 2);
+  EXPECT_FALSE(listCellCheckGetter(list, 1, 0));
+  EXPECT_EQ(CellEvents(), (Strings{"CellClick 1,0 20,10", "CellClick 1,0 6,10"}));
+}
+
+// Invalidated rectangles of the pane's window, in window coordinates.
+class Damage {
+ public:
+  explicit Damage(ListBoxPane* pane) : pane_(pane) { ValidateRect(pane->Window(), nullptr); }
+  RECT Rect() const {
+    RECT rect{};
+    GetUpdateRect(pane_->Window(), &rect, FALSE);
+    OffsetRect(&rect, pane_->Left(), pane_->Top());
+    return rect;
+  }
+
+ private:
+  ListBoxPane* pane_;
+};
+
+TEST_F(ListMouseTest, FocusRedrawsTheOneSelectedRowOrEveryRowAndFiresTheFocusEvents) {
+  ListWindow window(200, 140, Rows("a\nb\nc\nd\ne", 1));
+  ListBoxPane* pane = window.Pane();
+  RuntimeObject* list = window.List();
+  ASSERT_NE(pane->Window(), nullptr);
+  Rect16 rows{}, second{};
+  pane->GetListRect(&rows);
+  pane->RowRect(1, &second);
+  listSetSelected(list, 1, 1);
+  {
+    Damage damage(pane);
+    pane->GotFocus();
+    EXPECT_TRUE(pane->HasFocus());
+    RECT rect = damage.Rect();
+    EXPECT_EQ(rect.top, second.top);
+    EXPECT_EQ(rect.bottom, second.bottom);
+  }
+  for (int32_t row : {2, 3}) listSetSelected(list, row, 1);
+  {
+    Damage damage(pane);
+    pane->LostFocus();
+    EXPECT_FALSE(pane->HasFocus());
+    RECT rect = damage.Rect();
+    EXPECT_EQ(rect.top, rows.top);
+    EXPECT_EQ(rect.bottom, rows.bottom);
+  }
+  EXPECT_EQ(Log(), (Strings{"GotFocus", "LostFocus"}));
+}
+
+TEST_F(ListMouseTest, ReleasingChildrenKeepsTheListsOwnBars) {
+  ListWindow window(200, 120, [](RuntimeObject* list) {
+    Rows("a")(list);
+    listVScrollBarSetter(list, 0, 1);
+  });
+  ListBoxPane* pane = window.Pane();
+  ASSERT_NE(pane->VerticalBar(), nullptr);
+  pane->ReleaseChildren();
+  EXPECT_EQ(pane->VerticalBar()->GetParent(), pane);
+  EXPECT_GE(pane->Children().IndexOf(pane->VerticalBar()), 0);
+}
+
+// A tooltip that logs what it is asked.
+class LoggingTooltip : public Tooltip {
+ public:
+  explicit LoggingTooltip(Strings& log) : Tooltip(nullptr), log_(log) {}
+  void ShowAt(int32_t x, int32_t y) override {
+    MORVstring text = Text();
+    log_.push_back("show " + std::string(reinterpret_cast<const char*>(text.DataPtr()), text.ByteLength()) + " " +
+                   std::to_string(x) + "," + std::to_string(y));
+  }
+  void HideTooltipWindow() override { log_.push_back("hide"); }
+
+ private:
+  Strings& log_;
+};
+
+TEST_F(ListMouseTest, AHelpTagShowsOncePerCellAtItsCornerAndHidesOffTaggedCells) {
+  ListWindow window(200, 120, [](RuntimeObject* list) {
+    Rows("a\tb\nc\td", 0)(list);
+    listColumnCountSetter(list, 0, 2);
+    listColumnWidthsSetter(list, 0, Utf8("80,80").Record());
+  });
+  ListBoxPane* pane = window.Pane();
+  RuntimeObject* list = window.List();
+  ListSetCellHelpTag(list, 0, 1, Utf8("tip b").Record());
+  ListSetCellHelpTag(list, 1, 1, Utf8("tip d").Record());
+  Strings shown;
+  pane->Mouse().ReplaceHelpTagTooltip(new LoggingTooltip(shown));
+  pane->Activate();
+  Rect16 rows{};
+  pane->GetListRect(&rows);
+  int32_t x0 = rows.left - pane->Left(), y0 = rows.top - pane->Top();
+  const int32_t moves[][2] = {{90, 5}, {100, 8}, {90, 25}, {10, 25}, {20, 25}, {90, 5}};
+  for (const auto& move : moves) pane->MouseMove(x0 + move[0], y0 + move[1]);
+  std::string b = std::to_string(x0 + 80) + "," + std::to_string(y0);
+  std::string d = std::to_string(x0 + 80) + "," + std::to_string(y0 + kRowHeight);
+  EXPECT_EQ(shown, (Strings{"show tip b " + b, "show tip d " + d, "hide", "show tip b " + b}));
+  pane->Deactivate();
+  EXPECT_EQ(shown.back(), "hide");
+}
+
+}  // namespace
