@@ -473,4 +473,22 @@ TEST_F(CustomControlTest, ServicesAnswerForThePaneAndTheControl) {
   EXPECT_EQ(MORVGetControlFocus(Control("Focus")), 0u);
 }
 
+// The parent a plugin asks for is the control whose pane holds the control's.
+TEST_F(CustomControlTest, TheParentIsTheControlHoldingThePane) {
+  Watchdog watchdog;
+  Script().createControls = [](RuntimeObject* window) {
+    RuntimeObject* holder = NewTestControl(TheViewClasses().testCanvas, "Holder", 10, 10, 100, 60);
+    RuntimeObject* inner = NewTestControl(TheClasses().gauge, "Inner", 20, 20, 20, 20);
+    ControlFieldsOf(inner)->parent = holder;
+    for (auto [name, control] : {std::pair{"Holder", holder}, {"Inner", inner}}) {
+      WindowAddControl(window, Text(name).Record(), control);
+      RuntimeUnlockObject(control);
+    }
+  };
+  window_ = NewTestWindow("Plugins", 100, 100, 200, 100);
+  PumpMessages();
+  EXPECT_EQ(ControlPane(Control("Inner"))->Parent(), ControlPane(Control("Holder")));
+  EXPECT_EQ(MORVGetControlParent(Control("Inner")), Control("Holder"));
+}
+
 }  // namespace
