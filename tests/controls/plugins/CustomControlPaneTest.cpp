@@ -378,11 +378,27 @@ TEST_F(CustomControlTest, KeysReachThePluginAfterTheControlAndRawKeysFromVersion
   EXPECT_EQ(PluginLog(), "Gauge keyDown 97 65 6144\nGauge keyDown 97 65 256\nGauge unfilteredKeyDown 65 -2\n");
 }
 
+// A pane inside the plugin's that records the notices passed down to it.
+class NoticePane : public TestPane {
+ public:
+  using TestPane::TestPane;
+  bool Notify(int32_t code) override {
+    codes.push_back(code);
+    return TestPane::Notify(code);
+  }
+  std::vector<int32_t> codes;
+};
+
 TEST_F(CustomControlTest, TheActionNoticeReachesActionOnlyAndStateChangesAreReported) {
   Watchdog watchdog;
   Open();
   PluginLog();
-  EXPECT_TRUE(Pane("Gauge")->Notify(2000));
+  {
+    ::Open<NoticePane> inside(Pane("Gauge"), MakeRect16(32, 12, 40, 20));
+    EXPECT_TRUE(Pane("Gauge")->Notify(2000));
+    Pane("Gauge")->Notify(kNoticeShow);
+    EXPECT_EQ(inside->codes, std::vector<int32_t>{kNoticeShow}) << "the action notice stays with the plugin";
+  }
   ControlVisibleSetter(Control("Gauge"), 0, 0);
   ctlPosSetter(Control("Gauge"), 0, 12);
   EXPECT_EQ(PluginLog(), "Gauge action 0\nGauge stateChanged 4\nGauge stateChanged 8\n");
