@@ -28,6 +28,7 @@ std::string Num(int32_t value) { return std::to_string(value); }
 int gIdles = 0;
 uint8_t gFocusAnswer = 1;
 std::function<void(RuntimeObject*)> gOnPress;
+std::function<void()> gOnIdle;
 
 // A behaviour that logs every call as "<Name> <callback> <arguments>".
 // Names are given after construction.
@@ -35,7 +36,10 @@ void OnConstructor(RuntimeObject* c) { Script().log.push_back(std::string("const
 void OnDestructor(RuntimeObject* c) { LogEvent(c, "destructor"); }
 void OnOpen(RuntimeObject* c) { LogEvent(c, "open"); }
 void OnClose(RuntimeObject* c) { LogEvent(c, "close"); }
-void OnIdle(RuntimeObject*) { ++gIdles; }
+void OnIdle(RuntimeObject*) {
+  ++gIdles;
+  if (gOnIdle) gOnIdle();
+}
 uint8_t OnMouseDown(RuntimeObject* c, int32_t x, int32_t y, uint32_t modifiers) {
   LogEvent(c, "mouseDown " + Num(x) + "," + Num(y) + " " + Num(static_cast<int32_t>(modifiers)));
   if (gOnPress) gOnPress(c);
@@ -172,6 +176,7 @@ class CustomControlTest : public testing::Test {
     gIdles = 0;
     gFocusAnswer = 1;
     gOnPress = nullptr;
+    gOnIdle = nullptr;
   }
   void TearDown() override { Close(); }
   // A window with one control of each class laid out in a row, 20 by 20.
@@ -276,6 +281,16 @@ TEST_F(CustomControlTest, IdleRunsWhileOpenAndStopsAtCloseWhichRunsOnce) {
   EXPECT_EQ(gIdles, atClose);
   EXPECT_EQ(PluginLog(), "Focus close\nFocus destructor\nOld close\nOld destructor\n"
                          "Sub close\nSub destructor\nGauge close\nGauge destructor\n");
+}
+
+// The idle call may close the window, which deletes the very task that runs it.
+TEST_F(CustomControlTest, AnIdleCallbackThatClosesTheWindowEndsTheIdleCalls) {
+  Watchdog watchdog;
+  Open();
+  gOnIdle = [this] { Close(); };
+  PumpFor(200);
+  EXPECT_EQ(window_, nullptr);
+  EXPECT_EQ(gIdles, 1);
 }
 
 TEST_F(CustomControlTest, MouseCallbacksGetWindowCoordinatesAndAPressTakesTheMouse) {
