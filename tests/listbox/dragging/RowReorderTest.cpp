@@ -28,6 +28,7 @@
 
 QV_EXPORT void ListEnableDragReorderSetter(RuntimeObject* list, int32_t, uint8_t value);
 QV_EXPORT void listVScrollBarSetter(RuntimeObject* list, int32_t, uint8_t value);
+QV_EXPORT void listEnableDragSetter(RuntimeObject* list, int32_t, uint8_t value);
 
 namespace {
 
@@ -35,11 +36,16 @@ struct DragHooks {
   std::vector<std::string> log;
   bool dragRowAnswer = false;
   HCURSOR cursorAtReorder = nullptr;
+  Rect16 itemRect{};
+  uint8_t itemMarked = 0;
 };
 DragHooks gDrag;
 
 uint8_t OnDragRow(RuntimeObject*, RuntimeObject* item, int32_t row) {
   gDrag.log.push_back("DragRow " + std::to_string(row));
+  DragItemFields* fields = DragItemFieldsOf(item);
+  gDrag.itemRect = fields->currentItem->rect;
+  gDrag.itemMarked = fields->rowDrag;
   return gDrag.dragRowAnswer;
 }
 uint8_t OnDragReorderRows(RuntimeObject*, int32_t position, int32_t parent) {
@@ -92,7 +98,8 @@ class RowReorderTest : public testing::Test {
   // A list of rows r0, r1, ... that reorders; multiple selection when asked.
   void Open(int32_t rows, bool multiple = false, bool hierarchical = false) {
     window_ = std::make_unique<ListWindow>(200, 120, [&](RuntimeObject* list) {
-      ListEnableDragReorderSetter(list, 0, 1);
+      ListEnableDragReorderSetter(list, 0, reorders_);
+      listEnableDragSetter(list, 0, dragsOut_);
       listVScrollBarSetter(list, 0, 1);
       listDefaultRowHeightSetter(list, 0, 18);
       if (multiple) listSelectionTypeSetter(list, 0, 1);
@@ -143,6 +150,8 @@ class RowReorderTest : public testing::Test {
 
   std::unique_ptr<ListWindow> window_;
   RuntimeObject* item_ = nullptr;
+  bool reorders_ = true;
+  bool dragsOut_ = false;
 };
 
 TEST_F(RowReorderTest, TheSingleSelectedRowDroppedBelowRowFourBecomesRowFourWithTheCursor) {
@@ -304,44 +313,71 @@ TEST_F(RowReorderTest, APressWithoutMovementStartsNoDragAndLeavesTheCursorOnTheR
   EXPECT_EQ(changes, (std::vector<std::string>{"Change 2"}));
 }
 
-using ListboxRealDrag = RowReorderTest;
+class ListboxRealDrag : public RowReorderTest {
+ protected:
+  // Pressed on one row, released over the lower half of another, as the user does it.
+  void DragWithMouse(int32_t fromRow, int32_t toRow) {
+    EnsureOleInitialized();
+    SetForegroundWindow(GetAncestor(Pane()->Window(), GA_ROOT));
+    PumpMessages();
+    Rect16 from{}, to{};
+    Pane()->RowRect(fromRow, &from);
+    Pane()->RowRect(toRow, &to);
+    const Rect16& bounds = Pane()->Bounds();
+    DragGesture gesture{{from.left - bounds.left + 30, from.top - bounds.top + 3},
+                        {to.left - bounds.left + 30, to.bottom - bounds.top - 3},
+                        false};
+    ClientToScreen(Pane()->Window(), &gesture.from);
+    ClientToScreen(Pane()->Window(), &gesture.to);
+    SetCursorPos(gesture.from.x, gesture.from.y);
+    PumpMessages();
+    HANDLE thread = CreateThread(nullptr, 0, DragGesture::Run, &gesture, 0, nullptr);
+    DWORD start = GetTickCount();
+    while (WaitForSingleObject(thread, 0) != WAIT_OBJECT_0 && GetTickCount() - start < 20000) {
+      PumpMessages();
+      Sleep(10);
+    }
+    CloseHandle(thread);
+    for (int i = 0; i < 20; ++i) {
+      PumpMessages();
+      Sleep(20);
+    }
+  }
+};
 
 TEST_F(ListboxRealDrag, ARowDraggedWithTheMouseIsReorderedThoughDragRowDeclines) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
   Watchdog watchdog(60000);
-  EnsureOleInitialized();
   Open(5);
-  ASSERT_FALSE(Pane()->EnableDrag());
-  SetForegroundWindow(GetAncestor(Pane()->Window(), GA_ROOT));
-  PumpMessages();
-  Rect16 from{}, to{};
-  Pane()->RowRect(1, &from);
-  Pane()->RowRect(3, &to);
-  const Rect16& bounds = Pane()->Bounds();
-  // Pressed on row 1, released over the lower half of row 3.
-  DragGesture gesture{{from.left - bounds.left + 30, from.top - bounds.top + 3},
-                      {to.left - bounds.left + 30, to.bottom - bounds.top - 3},
-                      false};
-  ClientToScreen(Pane()->Window(), &gesture.from);
-  ClientToScreen(Pane()->Window(), &gesture.to);
-  SetCursorPos(gesture.from.x, gesture.from.y);
-  PumpMessages();
-  HANDLE thread = CreateThread(nullptr, 0, DragGesture::Run, &gesture, 0, nullptr);
-  DWORD start = GetTickCount();
-  while (WaitForSingleObject(thread, 0) != WAIT_OBJECT_0 && GetTickCount() - start < 20000) {
-    PumpMessages();
-    Sleep(10);
-  }
-  CloseHandle(thread);
-  for (int i = 0; i < 20; ++i) {
-    PumpMessages();
-    Sleep(20);
-  }
+  DragWithMouse(1, 3);
   EXPECT_EQ(Log(), "DragRow 1\nDragReorderRows 3 -1\nDropObject\n");
+  EXPECT_EQ(gDrag.itemRect, Rect16{}) << "without EnableDrag the item has no rectangle";
+  EXPECT_EQ(gDrag.itemMarked, 1);
   EXPECT_EQ(Rows(), "r0 r2 r3 r1 r4 ");
   EXPECT_EQ(Selected(), "3 ");
   EXPECT_EQ(gDrag.cursorAtReorder, LoadCursorA(nullptr, IDC_ARROW)) << "the declined DragRow gives the arrow";
   EXPECT_FALSE(Reorder().Active());
+}
+
+// Dragged out, the row's rectangle goes with the item; the list itself
+// takes no such drop, so nothing moves.
+TEST_F(ListboxRealDrag, ARowDraggedOutCarriesItsRectangleAndMovesNothing) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
+  Watchdog watchdog(60000);
+  reorders_ = false;
+  dragsOut_ = true;
+  Open(5);
+  gDrag.dragRowAnswer = true;
+  Rect16 row{};
+  Pane()->RowRect(1, &row);
+  DragWithMouse(1, 3);
+  EXPECT_EQ(Log(), "DragRow 1\n");
+  EXPECT_EQ(gDrag.itemRect, row);
+  EXPECT_EQ(gDrag.itemMarked, 0);
+  EXPECT_EQ(Rows(), "r0 r1 r2 r3 r4 ");
+  EXPECT_EQ(Selected(), "1 ");
+  ASSERT_FALSE(ListLog().log.empty());
+  EXPECT_EQ(ListLog().log.back(), "Change 1") << "the drag's end reports the selection";
 }
 
 }  // namespace
