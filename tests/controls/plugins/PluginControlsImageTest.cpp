@@ -59,9 +59,10 @@ TEST(PluginControlsImage, TheTestPluginsCallbacksRunAsTheProgramDrivesItsControl
   EXPECT_EQ(CallsAndSteps(run.output), expected) << run.output;
 }
 
-// Real keys reach the front window: runs in the serial entry. The second
-// Alt+G comes when the control that registered it is gone; nothing may
-// answer it.
+// Real keys reach the front window: runs in the serial entry. Alt+G gives
+// the gauge the focus, so the next key's character reaches it;
+// the second Alt+G comes when the control that registered it is gone, and
+// nothing may answer it.
 TEST(ControlsDesktopPluginAccelerator, PressesTheControlUntilTheControlIsGone) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "sends real keys: runs alone, as its own test entry";
   ImageRun run = RunImage("qvt_controls_plugin_accelerator");
@@ -76,6 +77,8 @@ TEST(ControlsDesktopPluginAccelerator, PressesTheControlUntilTheControlIsGone) {
       "Alt+G",
       "control 1 mouseDown 0,0 0",
       "control 1 enabled 1, has a window 1",
+      "x, the gauge having the focus",
+      "control 1 keyDown 120 0 0",
       "close the window and let the controls go",
       "control 3 close, idle ran 1",
       "control 2 close, idle ran 1",

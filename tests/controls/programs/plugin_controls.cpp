@@ -3,7 +3,8 @@
 // and property changes; the window closes before the program lets the
 // controls go, so their destruction reports whether idle ran after close.
 // With ACCELERATOR, the gauge's Alt+G (which the plugin registers) is typed
-// for real, then again once the controls are gone, in a second window.
+// for real, which gives the gauge the focus, then a key, then Alt+G again
+// once the controls are gone, in a second window.
 // The plugin prints each call; the program prints its steps.
 #include "qvclasskit.h"
 
@@ -64,9 +65,15 @@ void TypeAltG(RuntimeObject* window) {
   SendInput(4, keys, sizeof(Input));
 }
 
+void TypeX() {
+  Input keys[2] = {{kKeyboard, {'X', 0}}, {kKeyboard, {'X', kKeyUp}}};
+  SendInput(2, keys, sizeof(Input));
+}
+
 void Step(RuntimeObject*) {
   switch (++gStep) {
     case 3: qvkit::Log("Alt+G"); TypeAltG(gWindow); break;
+    case 4: qvkit::Log("x, the gauge having the focus"); TypeX(); break;
     case 5:
       qvkit::Log("close the window and let the controls go");
       RuntimeCloseWindow(gWindow);
