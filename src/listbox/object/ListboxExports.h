@@ -71,6 +71,7 @@ QV_EXPORT int32_t ListCellStateGetter(RuntimeObject* list, int32_t row, int32_t 
 QV_EXPORT StringRecord* listGetHeading(RuntimeObject* list, int32_t column);
 QV_EXPORT void listSetHeading(RuntimeObject* list, int32_t column, StringRecord* text);
 QV_EXPORT void ListSetHeaderType(RuntimeObject* list, int32_t column, int32_t type);
+QV_EXPORT void listColumnAlignmentSetter(RuntimeObject* list, int32_t column, int32_t value);
 QV_EXPORT void ListColumnsResizeableSetter(RuntimeObject* list, uint8_t value);
 QV_EXPORT void ListSetCellHelpTag(RuntimeObject* list, int32_t row, int32_t column, StringRecord* text);
 QV_EXPORT void RuntimeListResort(RuntimeObject* list);

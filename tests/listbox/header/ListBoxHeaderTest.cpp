@@ -242,4 +242,39 @@ TEST_F(HeaderTest, WithoutThemesTheSortedCellIsDrawnDown) {
             RGB(GetRValue(light) / 3, GetGValue(light) / 3, GetBValue(light) / 3));
 }
 
+// The leftmost pixel of the text colour in the cell, as a distance from its right edge.
+int32_t TextReach(ListBoxHeaderPane* header, int32_t column) {
+  UpdateWindow(header->Window());
+  Rect16 cell = header->ColumnHeaderRect(column);
+  HDC dc = GetDC(header->Window());
+  int32_t reach = 0;
+  for (int32_t x = cell.left + 2; x < cell.right - 2 && !reach; ++x)
+    for (int32_t y = cell.top + 2; y < cell.bottom - 2; ++y)
+      if (GetPixel(dc, x - header->Left(), y - header->Top()) == GetSysColor(COLOR_BTNTEXT)) {
+        reach = cell.right - x;
+        break;
+      }
+  ReleaseDC(header->Window(), dc);
+  return reach;
+}
+
+TEST_F(HeaderTest, ARightAlignedHeadingLeavesTheSortedColumnsTriangleRoom) {
+  struct Classic {
+    PlatformTraits traits{false, true};
+    Classic() { OverridePlatformTraits(&traits); }
+    ~Classic() { OverridePlatformTraits(nullptr); }
+  } classic;
+  ListWindow window(200, 120, HeadedList("80,80"));
+  ListBoxHeaderPane* header = Header(window);
+  ASSERT_NE(header, nullptr);
+  listSetHeading(window.List(), -1, Utf8("Ab\tAb").Record());
+  listColumnAlignmentSetter(window.List(), 0, 3);
+  listColumnAlignmentSetter(window.List(), 1, 3);
+  header->Invalidate(true);
+  PumpMessages();
+  int32_t sorted = TextReach(header, 0), other = TextReach(header, 1);
+  ASSERT_GT(other, 5);
+  EXPECT_EQ(sorted - other, 15);
+}
+
 }  // namespace
