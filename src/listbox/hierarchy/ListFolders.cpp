@@ -1,5 +1,6 @@
 #include "listbox/hierarchy/ListFolders.h"
 
+#include "graphics/port/ActivePort.h"
 #include "listbox/pane/ListBoxPane.h"
 
 int32_t ListFolders::Depths::Count() const { return const_cast<ListBoxPane&>(list_).RowCount(); }
@@ -81,6 +82,7 @@ bool ListFolders::DisclosureClick(ListRow* record, int32_t row, int32_t x, int32
     list_.FireExpandRow(row);
   }
   list_.RowLayoutChanged(row);
+  EndCurrentGraphicsPort();  // one a handler drew through
   return true;
 }
 

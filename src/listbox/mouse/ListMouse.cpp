@@ -6,7 +6,6 @@
 
 #include "app/loop/Focus.h"
 #include "app/views/EventCalls.h"
-#include "controls/panes/PaneHandlers.h"
 #include "controls/toolbars/Tooltip.h"
 #include "listbox/header/ListBoxHeaderPane.h"
 #include "listbox/hierarchy/ListFolders.h"
@@ -17,6 +16,16 @@
 namespace {
 
 constexpr int32_t kMaxColumns = ColumnTable::kMaxColumns;
+
+// Runs a handler with the pane and its ancestors locked, so a handler that
+// closes the window frees them only afterwards, the list first: true when
+// the chain closed, and then the pane may be gone.
+template <typename Call>
+bool ClosedAround(ListBoxPane& list, Call call) {
+  if (!list.LockChain()) return true;
+  call();
+  return list.UnlockChain();
+}
 
 }  // namespace
 
@@ -38,9 +47,9 @@ bool ListMouse::MouseDown(int32_t x, int32_t y, uint16_t modifiers) {
   mouseIsDown_ = true;
   mouseDownHandled_ = false;
   if (void* handler = list_.EventHandler(ListboxEvent::MouseDown)) {
-    list_.Lock();
-    bool taken = AskHandler(handler, list_.Owner(), ListX(x), ListY(y));
-    if (list_.Release()) return true;
+    bool taken = false;
+    RuntimeObject* owner = list_.Owner();
+    if (ClosedAround(list_, [&] { taken = AskHandler(handler, owner, ListX(x), ListY(y)); })) return true;
     mouseDownHandled_ = taken;
     if (taken) {
       SetMouseCapturePane(&list_);
@@ -52,9 +61,17 @@ bool ListMouse::MouseDown(int32_t x, int32_t y, uint16_t modifiers) {
   return list_.NuListboxPane::MouseDown(x, y, modifiers);
 }
 
+void ListMouse::CallUnderChainLock(ListboxEvent event, int32_t x, int32_t y) {
+  void* handler = list_.EventHandler(event);
+  if (!handler) return;
+  RuntimeObject* owner = list_.Owner();
+  int32_t listX = ListX(x), listY = ListY(y);
+  ClosedAround(list_, [&] { CallHandler(handler, owner, listX, listY); });
+}
+
 void ListMouse::MouseDrag(int32_t x, int32_t y) {
   if (mouseDownHandled_) {
-    CallMouseLocked(&list_, list_.EventHandler(ListboxEvent::MouseDrag), list_.Owner(), ListX(x), ListY(y));
+    CallUnderChainLock(ListboxEvent::MouseDrag, x, y);
     return;
   }
   SubPane* header = list_.HeaderPane();
@@ -70,7 +87,7 @@ void ListMouse::MouseUp(int32_t x, int32_t y) {
   bool handled = mouseDownHandled_, tracking = resizeTracking_;
   mouseDownHandled_ = resizeTracking_ = false;
   if (handled) {
-    CallMouseLocked(&list_, list_.EventHandler(ListboxEvent::MouseUp), list_.Owner(), ListX(x), ListY(y));
+    CallUnderChainLock(ListboxEvent::MouseUp, x, y);
     return;
   }
   SubPane* header = list_.HeaderPane();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+enum class ListboxEvent : int32_t;
 class ListBoxPane;
 class SubPane;
 class Tooltip;
@@ -47,6 +48,8 @@ class ListMouse {
   void ReplaceHelpTagTooltip(Tooltip* tooltip);
 
  private:
+  // The event's handler with the list point; this may be gone afterwards.
+  void CallUnderChainLock(ListboxEvent event, int32_t x, int32_t y);
   int32_t ListX(int32_t x) const;
   int32_t ListY(int32_t y) const;
   void RedrawFocusRows();

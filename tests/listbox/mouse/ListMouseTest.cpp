@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "app/loop/Focus.h"
+#include "app/views/WindowAccessors.h"
+#include "app/windows/WindowTestSupport.h"
 #include "controls/toolbars/Tooltip.h"
+#include "listbox/header/ListBoxHeaderPane.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/pane/ListBoxPane.h"
 #include "listbox/support/ListEventHooks.h"
@@ -87,6 +90,18 @@ TEST_F(ListMouseTest, ATakenMouseDownKeepsThePressFromTheListAndItsDragAndUpGetL
   EXPECT_EQ(Log().back().rfind("CellClick 2,0", 0), 0u);  // the press went on; no MouseUp event
 }
 
+TEST_F(ListMouseTest, AMouseDownHandlerThatClosesTheWindowEndsThePress) {
+  ListWindow window(200, 120, Rows("a\nb"));
+  RuntimeObject* owner = window.Window();
+  EventHooks().mouseDown = [owner](RuntimeObject*) { RuntimeCloseWindow(owner); };
+  ListBoxPane* pane = window.Pane();
+  POINT at = InRow(pane, 1);
+  std::string point = std::to_string(at.x - pane->Left()) + "," + std::to_string(at.y - pane->Top());
+  EXPECT_TRUE(pane->MouseDown(at.x, at.y, 0));  // and nothing of the freed pane is touched
+  PumpMessages();
+  EXPECT_EQ(Log(), Strings{"MouseDown " + point});
+}
+
 TEST_F(ListMouseTest, ShiftOrControlOnARowOfADragListExtends) {
   ListWindow window(200, 140, [](RuntimeObject* list) {
     Rows("a\nb\nc\nd\ne", 1)(list);
@@ -164,6 +179,24 @@ TEST_F(ListMouseTest, FocusRedrawsTheOneSelectedRowOrEveryRowAndFiresTheFocusEve
     EXPECT_EQ(rect.bottom, rows.bottom);
   }
   EXPECT_EQ(Log(), (Strings{"GotFocus", "LostFocus"}));
+}
+
+TEST_F(ListMouseTest, ShowingTheListKeepsAHiddenHeaderHidden) {
+  ListWindow window(200, 120, Rows("a"));
+  ListBoxPane* pane = window.Pane();
+  RuntimeObject* list = window.List();
+  listHasHeadingSetter(list, 0, 1);
+  ASSERT_NE(pane->HeaderPane(), nullptr);
+  listHasHeadingSetter(list, 0, 0);
+  pane->Notify(kNoticeShow);
+  EXPECT_FALSE(pane->HeaderPane()->VisibleFlag());
+  pane->SetVisible(false);
+  pane->SetVisible(true);
+  EXPECT_FALSE(pane->HeaderPane()->VisibleFlag());
+  listHasHeadingSetter(list, 0, 1);
+  pane->SetVisible(false);
+  pane->SetVisible(true);
+  EXPECT_TRUE(pane->HeaderPane()->VisibleFlag());
 }
 
 TEST_F(ListMouseTest, ReleasingChildrenKeepsTheListsOwnBars) {

@@ -23,8 +23,9 @@ uint8_t OnCellClick(RuntimeObject*, int32_t row, int32_t column, int32_t x, int3
   Log("CellClick " + Pair(row, column) + " " + Pair(x, y));
   return gHooks.cellClickTaken;
 }
-uint8_t OnMouseDown(RuntimeObject*, int32_t x, int32_t y) {
+uint8_t OnMouseDown(RuntimeObject* list, int32_t x, int32_t y) {
   Log("MouseDown " + Pair(x, y));
+  if (gHooks.mouseDown) gHooks.mouseDown(list);
   return gHooks.mouseDownTaken;
 }
 void OnMouseDrag(RuntimeObject*, int32_t x, int32_t y) { Log("MouseDrag " + Pair(x, y)); }

@@ -13,6 +13,7 @@ struct ListEventHooks {
   std::vector<std::string> log;
   std::function<void(RuntimeObject* list, int32_t row)> expandRow;
   std::function<void(RuntimeObject* list, int32_t row)> collapseRow;
+  std::function<void(RuntimeObject* list)> mouseDown;
   bool mouseDownTaken = false;
   bool cellClickTaken = false;
 };
