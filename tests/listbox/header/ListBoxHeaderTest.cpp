@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "app/loop/MouseTracking.h"
 #include "app/windows/WindowTestSupport.h"
 #include "controls/styles/PlatformTraits.h"
 #include "controls/styles/UxThemeBinding.h"
@@ -11,6 +13,7 @@
 #include "listbox/pane/ListBoxPane.h"
 #include "listbox/support/ListboxTestSupport.h"
 #include "support/CaseName.h"
+#include "support/MouseGesture.h"
 
 namespace {
 
@@ -275,6 +278,61 @@ TEST_F(HeaderTest, ARightAlignedHeadingLeavesTheSortedColumnsTriangleRoom) {
   int32_t sorted = TextReach(header, 0), other = TextReach(header, 1);
   ASSERT_GT(other, 5);
   EXPECT_EQ(sorted - other, 15);
+}
+
+// The gesture from one header point to another (the same point for a click),
+// run by real input while this thread pumps and tracks the pointer as the
+// main loop does.
+void HeaderGestureBetween(ListBoxHeaderPane* header, POINT from, POINT to) {
+  DragGesture gesture{{from.x - header->Left(), from.y - header->Top()}, {to.x - header->Left(), to.y - header->Top()},
+                      false};
+  ClientToScreen(header->Window(), &gesture.from);
+  ClientToScreen(header->Window(), &gesture.to);
+  SetCursorPos(gesture.from.x, gesture.from.y);
+  for (int i = 0; i < 40; ++i) {  // past the double-click time of an earlier gesture
+    PumpMessages();
+    Sleep(20);
+  }
+  HANDLE thread = CreateThread(nullptr, 0, DragGesture::Run, &gesture, 0, nullptr);
+  DWORD start = GetTickCount();
+  auto pumpAndTrack = [] {
+    PumpMessages();
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    TrackMouse(cursor.x, cursor.y);
+  };
+  while (WaitForSingleObject(thread, 0) != WAIT_OBJECT_0 && GetTickCount() - start < 20000) {
+    pumpAndTrack();
+    Sleep(10);
+  }
+  CloseHandle(thread);
+  for (int i = 0; i < 20; ++i) {
+    pumpAndTrack();
+    Sleep(20);
+  }
+}
+
+using ListboxRealHeader = HeaderTest;
+
+TEST_F(ListboxRealHeader, ADividerDragResizesAndAClickOnTheSortedHeadingReversesIt) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
+  Watchdog watchdog(60000);
+  ListWindow window(200, 120, HeadedList());
+  ListBoxHeaderPane* header = Header(window);
+  ASSERT_NE(header, nullptr);
+  SetForegroundWindow(GetAncestor(header->Window(), GA_ROOT));
+  PumpMessages();
+  ResetListLog();
+  Rect16 name = header->ColumnHeaderRect(0);
+  POINT divider = {name.right - 1, MiddleY(header)};
+  HeaderGestureBetween(header, divider, {divider.x + 20, divider.y});
+  EXPECT_EQ(window.Pane()->Record(0).width, divider.x + 20 - window.Pane()->Record(0).left);  // the width follows x
+  EXPECT_EQ(ListLogText(), "");
+  Rect16 wider = header->ColumnHeaderRect(0);
+  POINT middle = {(wider.left + wider.right) / 2, MiddleY(header)};
+  HeaderGestureBetween(header, middle, middle);
+  EXPECT_EQ(ColumnTexts(window.List(), 0), "c b a");
+  EXPECT_EQ(ListLogText(), "HeaderPressed 0\n");
 }
 
 }  // namespace
