@@ -159,7 +159,8 @@ const Classes& TheClasses() {
     gGauge.behaviour = &gTable;
     gOldGauge.behaviour = &gOldTable;
     gFocusGauge.behaviour = &gFocusTable;
-    gFocusGauge.flags = kPluginTakesFocus | kPluginOpaque;
+    gFocusGauge.flags = kPluginTakesFocus | kPluginOpaque | kPluginAnswersRect | kPluginSetsCursor |
+                        kPluginKeepsArrowKeys | kPluginTakesTab;
     for (PluginControlDefinition* record : {&gGauge, &gOldGauge, &gFocusGauge}) PluginRegisterControl(record);
     return c;
   }();
@@ -444,6 +445,25 @@ TEST_F(CustomControlTest, PaintRectanglesBackgroundWheelAndMenusReachTheirCallba
   EXPECT_TRUE(focus->MenuItemAction(item));
   RuntimeUnlockObject(item);
   EXPECT_EQ(PluginLog(), "Focus specialBackground\nFocus mouseWheel 101,35 -120\nFocus menuItemAction item\n");
+}
+
+// The record's flags answer the pane's questions; without them the pane's
+// own answers hold.
+TEST_F(CustomControlTest, TheRecordsFlagsAnswerThePanesQuestions) {
+  Watchdog watchdog;
+  Open();
+  CustomControlPane* plain = Pane("Gauge");
+  CustomControlPane* flagged = Pane("Focus");
+  Rect16 rect = {};
+  EXPECT_FALSE(plain->QueryRect(&rect));
+  EXPECT_TRUE(flagged->QueryRect(&rect));
+  EXPECT_EQ(rect, flagged->Bounds());
+  EXPECT_TRUE(flagged->AdjustCursor(5, 5));
+  EXPECT_EQ(plain->AdjustCursor(15, 35), plain->SubPane::AdjustCursor(15, 35));
+  EXPECT_TRUE(plain->ArrowKeysMoveFocus());
+  EXPECT_FALSE(flagged->ArrowKeysMoveFocus());
+  EXPECT_FALSE(plain->AcceptsTab());
+  EXPECT_TRUE(flagged->AcceptsTab());
 }
 
 struct DrawCase {
