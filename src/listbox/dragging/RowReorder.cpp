@@ -241,16 +241,18 @@ bool RowReorder::DropObject(RuntimeObject* item) {
   active_ = false;
   ReorderTarget target = ReorderTargetOf(PaneRows(list_), dropRow_, dropDepth_, dragged_);
   PaneKeeper keeper(&list_);
+  int32_t count = list_.Rows().Count();
   bool moved = listener->DragReorderRows(&list_, target.position, target.parent);
   if (keeper.Closed()) return false;
-  if (!moved && !list_.Hierarchical() && dropRow_ >= 0) MoveDraggedRows();
+  if (!moved && !list_.Hierarchical() && dropRow_ >= 0) MoveDraggedRows(count);
   return !keeper.Closed();
 }
 
-// A bound list's rows belong to its data source, which the application moves.
-void RowReorder::MoveDraggedRows() {
-  if (list_.Bound()) return;
-  int32_t count = list_.Rows().Count();
+// A bound list's rows belong to its data source, which the application
+// moves. Handlers that added or removed rows meanwhile leave the dragged
+// indices stale: then nothing moves.
+void RowReorder::MoveDraggedRows(int32_t count) {
+  if (list_.Bound() || list_.Rows().Count() != count) return;
   PaneKeeper keeper(&list_);
   list_.NuListboxSelectRow(-1, false);
   if (keeper.Closed() || list_.Rows().Count() != count) return;

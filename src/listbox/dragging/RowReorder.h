@@ -50,7 +50,7 @@ class RowReorder {
   bool AllowDrag(RuntimeObject* item, int32_t row);
   void AutoScroll(int32_t y);
   void DrawIndicatorNow();
-  void MoveDraggedRows();
+  void MoveDraggedRows(int32_t count);
 
   ListBoxPane& list_;
   bool active_ = false;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ struct DragHooks {
   HCURSOR cursorAtReorder = nullptr;
   Rect16 itemRect{};
   uint8_t itemMarked = 0;
+  std::function<void(RuntimeObject* list)> onReorder;
 };
 DragHooks gDrag;
 
@@ -48,8 +50,9 @@ uint8_t OnDragRow(RuntimeObject*, RuntimeObject* item, int32_t row) {
   gDrag.itemMarked = fields->rowDrag;
   return gDrag.dragRowAnswer;
 }
-uint8_t OnDragReorderRows(RuntimeObject*, int32_t position, int32_t parent) {
+uint8_t OnDragReorderRows(RuntimeObject* list, int32_t position, int32_t parent) {
   gDrag.log.push_back("DragReorderRows " + std::to_string(position) + " " + std::to_string(parent));
+  if (gDrag.onReorder) gDrag.onReorder(list);
   DragItemFields* fields = DragItemFieldsOf(OwnDragItem());
   CursorHandle* cursor = fields ? MouseCursorNative(fields->mouseCursor) : nullptr;
   gDrag.cursorAtReorder = cursor ? cursor->Handle() : nullptr;
@@ -200,6 +203,18 @@ TEST_F(RowReorderTest, AnotherItemDroppedDuringTheReorderMovesNothing) {
   EXPECT_EQ(Rows(), "r0 r1 r2 r3 r4 ");
   EXPECT_EQ(Log(), "DropObject\n") << "only the application hears of it";
   EXPECT_TRUE(Reorder().Active());
+}
+
+TEST_F(RowReorderTest, ADragReorderRowsHandlerThatRemovesARowLeavesTheRestUnmoved) {
+  Watchdog watchdog;
+  Open(5);
+  listSelectionSetter(List(), 0, 4);
+  StartDrag();
+  OverRow(0, false);
+  gDrag.onReorder = [](RuntimeObject* list) { RuntimeRemoveRow(list, 0); };
+  Drop();
+  EXPECT_EQ(Rows(), "r1 r2 r3 r4 ") << "the dragged index no longer names the dragged row";
+  EXPECT_EQ(Log(), "DragReorderRows 0 -1\nDropObject\n");
 }
 
 // 0 A (folder)  1 a1  2 a2 (folder)  3 a2x  4 B
