@@ -12,12 +12,17 @@
 #include "app/windows/WindowClasses.h"
 #include "controls/control/Control.h"
 #include "graphics/drawing/GraphicsObject.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/surfaces/Drawable.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/object/ListboxFields.h"
+#include "listbox/pane/ListBoxPane.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/functions/ClassicStringArrays.h"
 #include "strings/functions/ClassicStringFunctions.h"
 #include "control_support.h"
+
+QV_EXPORT void listInvalidateCell(RuntimeObject* list, int32_t row, int32_t column);
 
 // A list box's row store and its text reader on 10,000 rows: appending rows
 // one by one against appending the same Strings to a vector, reading 10,000
@@ -26,7 +31,10 @@
 // same Strings' bytes to one buffer, sorting 10,000 rows by their text
 // against std::sort of the same Strings with the same comparison, and
 // closing a folder of 5,000 children, each a removal of its own, against
-// emptying a list of 5,000 rows. The window stays hidden.
+// emptying a list of 5,000 rows. The window stays hidden. Then a view of 40
+// rows painted into a 32-bit surface: after a scroll by one row, which moves
+// the kept image and draws the row scrolled in, against a paint of the same
+// view forced to draw every cell.
 namespace {
 
 constexpr int32_t kRows = 10000, kFields = 5;
@@ -238,5 +246,57 @@ void BM_CollapseAFolderOfFiveThousandChildren(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CollapseAFolderOfFiveThousandChildren)->Unit(benchmark::kMillisecond);
+
+constexpr int32_t kShownRows = 40, kRowHeight = 16;
+
+// The list made 40 rows high, filled, painted once into a surface of its own.
+struct PaintedList : OpenList {
+  PaintedList() {
+    listSetCell(gList, -1, -1, ListText().Record());
+    pane = ListboxPaneOf(gList);
+    Rect16 list{};
+    pane->SetBounds(MakeRect16(0, 0, kShownRows * kRowHeight, 400), false);
+    pane->GetListRect(&list);
+    pane->SetBounds(MakeRect16(0, 0, 2 * kShownRows * kRowHeight - list.Height(), 400), false);
+    surface = NewDrawableBitmap(32, 400, 2 * kShownRows * kRowHeight);
+    port = surface->NewGraphicsPort();
+    pane->Paint(port, nullptr, 0);
+    pane->Painter().Counts() = {};
+  }
+  ~PaintedList() {
+    port->Release();
+    surface->DropUse();
+  }
+  // Cells drawn per paint, to show what each case draws.
+  void Report(benchmark::State& state) {
+    state.counters["cells"] = pane->Painter().Counts().cells / static_cast<double>(state.iterations());
+  }
+  ListBoxPane* pane;
+  Drawable* surface;
+  GraphicsPort* port;
+};
+
+void BM_FullRepaintOfFortyRowsBaseline(benchmark::State& state) {
+  PaintedList list;
+  for (auto _ : state) {
+    listInvalidateCell(gList, -1, -1);
+    list.pane->Paint(list.port, nullptr, 0);
+  }
+  list.Report(state);
+}
+BENCHMARK(BM_FullRepaintOfFortyRowsBaseline)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintAfterAOneRowScroll(benchmark::State& state) {
+  PaintedList list;
+  int32_t step = 1;
+  for (auto _ : state) {
+    int32_t top = list.pane->ScrollPosition();
+    if (top + step < 0 || top + step > kRows - kShownRows) step = -step;
+    list.pane->SetScrollPosition(top + step);
+    list.pane->Paint(list.port, nullptr, 0);
+  }
+  list.Report(state);
+}
+BENCHMARK(BM_RepaintAfterAOneRowScroll)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -151,59 +151,47 @@ void ListBoxPane::InvalidateRowHeight() {
 
 // Redraws.
 
-void ListBoxPane::InvalidateListRect(const Rect16& rect) {
-  Rect16 clipped = rect;
-  InvalidateRect(&clipped, false);
+void ListBoxPane::InvalidateList() {
+  Rect16 list{};
+  GetListRect(&list);
+  InvalidateRect(&list, false);
 }
 
-bool ListBoxPane::ColumnSpan(int32_t column, int32_t* left, int32_t* right) {
-  if (column < 0 || column >= kMaxColumns) return false;
-  *left = Record(column).left;
-  *right = Record(column).right;
-  return true;
-}
-
+// The image keeps what it can; a shown list paints what the block lost.
+// Only the cell's part of the window is damaged: the rest of the image is
+// copied unchanged.
 void ListBoxPane::InvalidateCell(int32_t row, int32_t column) {
-  if (row < 0 && column < 0) {
-    Rect16 list{};
-    GetListRect(&list);
-    InvalidateListRect(list);
+  if (row < -1 || column < -1) {
+    RaiseOutOfBoundsException();
     return;
   }
-  if (row < 0) {
-    InvalidateColumn(column);
-    return;
+  painter_.Shrink(row, column);
+  if (!IsVisible()) return;
+  painter_.MarkStale();
+  Rect16 area{};
+  GetListRect(&area);
+  if (row >= 0 && !RowRect(row, &area)) return;
+  if (column >= 0 && column < kMaxColumns) {
+    area.left = static_cast<int16_t>(std::max<int32_t>(Record(column).left, area.left));
+    area.right = static_cast<int16_t>(std::min<int32_t>(Record(column).right, area.right));
   }
-  Rect16 rect{};
-  if (!RowRect(row, &rect)) return;
-  int32_t left = 0, right = 0;
-  if (column >= 0 && ColumnSpan(column, &left, &right)) {
-    rect.left = static_cast<int16_t>(std::max<int32_t>(left, rect.left));
-    rect.right = static_cast<int16_t>(std::min<int32_t>(right, rect.right));
-  }
-  InvalidateListRect(rect);
+  InvalidateRect(&area, false);
 }
 
 void ListBoxPane::InvalidateRow(int32_t row) { InvalidateCell(row, -1); }
 
-void ListBoxPane::InvalidateColumn(int32_t column) {
-  Rect16 list{};
-  GetListRect(&list);
-  int32_t left = 0, right = 0;
-  if (ColumnSpan(column, &left, &right)) {
-    list.left = static_cast<int16_t>(std::max<int32_t>(left, list.left));
-    list.right = static_cast<int16_t>(std::min<int32_t>(right, list.right));
-  }
-  InvalidateListRect(list);
-}
+void ListBoxPane::InvalidateColumn(int32_t column) { InvalidateCell(-1, column); }
 
 void ListBoxPane::RowLayoutChanged(int32_t row) {
-  Rect16 list{};
-  GetListRect(&list);
-  Rect16 rect{};
-  RowRect(std::max(row, ScrollPosition()), &rect);
-  list.top = std::max(list.top, rect.top);
-  InvalidateListRect(list);
+  painter_.RowsChangedFrom(row);
+  painter_.MarkStale();
+  if (IsVisible()) InvalidateList();
+}
+
+void ListBoxPane::ColumnLayoutChanged(int32_t column) {
+  painter_.ColumnsChangedFrom(column);
+  painter_.MarkStale();
+  if (IsVisible()) InvalidateList();
 }
 
 void ListBoxPane::Invalidate(bool erase) {
@@ -537,28 +525,14 @@ bool ListBoxPane::KeyDownUnicode(uint32_t character, int32_t key, uint16_t modif
   return NuListboxPane::KeyDownUnicode(character, key, modifiers);
 }
 
-// Drawing: background, highlight and the shown columns' texts.
+// Drawing.
 
-void ListBoxPane::EraseRect(GraphicsPort* port, const Rect16& rect) {
-  port->SetForeColor(GetSysColor(COLOR_WINDOW) & 0xFFFFFF);
-  port->FillRect(rect);
-}
+void ListBoxPane::Paint(GraphicsPort* port, const Rect16*, int32_t) { painter_.Paint(port); }
+
+void ListBoxPane::EraseRect(GraphicsPort* port, const Rect16& rect) { painter_.EraseRect(port, rect); }
 
 void ListBoxPane::DrawRow(GraphicsPort* port, int32_t row, const Rect16& rect, bool selected) {
-  port->SetForeColor(GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW) & 0xFFFFFF);
-  port->FillRect(rect);
-  ListRow* record = RowRecord(row);
-  if (!record) return;
-  port->SetForeColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT) & 0xFFFFFF);
-  for (int32_t c = 0; c < ColumnCount() && c < kMaxColumns; ++c) {
-    ListCell* cell = record->Cell(c);
-    if (!cell || cell->text.IsEmpty()) continue;
-    Rect16 cellRect = rect;
-    cellRect.left = static_cast<int16_t>(std::max<int32_t>(Record(c).left + 2, rect.left));
-    cellRect.right = static_cast<int16_t>(std::min<int32_t>(Record(c).right - 2, rect.right));
-    if (cellRect.right <= cellRect.left) continue;
-    port->DrawStringInRect(cell->text, cellRect, false, kAlignLeft);
-  }
+  painter_.DrawRow(port, row, rect, selected);
 }
 
 // Menus.

@@ -7,6 +7,7 @@
 #include "database/binding/DataReceiverBinding.h"
 #include "listbox/binding/SelectionReceiverList.h"
 #include "listbox/dragging/RowReorder.h"
+#include "listbox/drawing/ListPainter.h"
 #include "listbox/mouse/ListMouse.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/rows/ListText.h"
@@ -89,6 +90,9 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   void ApplyTextStyle(const TextStyle& style);
 
   // Pane operations.
+  void Paint(GraphicsPort* port, const Rect16* rects, int32_t count) override;
+  void DiscardOffscreenBuffer() override { painter_.Discard(); }
+  ListPainter& Painter() { return painter_; }
   void Close() override;
   void Invalidate(bool erase) override;
   void SetBounds(const Rect16& rect, bool repaint) override;
@@ -140,15 +144,14 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
 
  protected:
   void WidthsComputed() override;
-  void ColumnLayoutChanged(int32_t column) override { InvalidateColumn(column); }
+  void ColumnLayoutChanged(int32_t column) override;
 
  private:
   ListboxFields* Fields() const;
   void* Handler(int32_t event) const;
   void AppendRowsUntil(int32_t row);
   void SetOneCell(int32_t row, int32_t column, const MORVstring& utf8);
-  void InvalidateListRect(const Rect16& rect);
-  bool ColumnSpan(int32_t column, int32_t* left, int32_t* right);
+  void InvalidateList();
   void CopySelection();
   void FireFocusEvent(int32_t event, bool gained);
   // Shows the pane as the base does, keeping the editor's and header's own visibility.
@@ -175,6 +178,7 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   RowReorder reorder_{*this};
   SubPane* cellEditorPane_ = nullptr;
   ListMouse mouse_{*this};
+  ListPainter painter_{*this};
 };
 
 // The list pane of a Listbox, or nil while it has none.

@@ -6,7 +6,6 @@
 
 #include "app/loop/Focus.h"
 #include "core/exceptions/Assert.h"
-#include "graphics/port/GraphicsPort.h"
 
 namespace {
 
@@ -366,15 +365,4 @@ bool NuListboxPane::Notify(int32_t code) {
   bool handled = ScrollingListPane::Notify(code);
   HideUnneededBars();
   return handled;
-}
-
-void NuListboxPane::Paint(GraphicsPort* port, const Rect16* rects, int32_t count) {
-  Rect16 list{};
-  GetListRect(&list);
-  provider_->EraseRect(port, Bounds());
-  int32_t last = std::min(LastVisibleRow(), rowCount_ - 1);
-  for (int32_t row = ScrollPosition(); row <= last; ++row) {
-    Rect16 rect{};
-    if (RowRect(row, &rect)) provider_->DrawRow(port, row, rect, selection_.Contains(row));
-  }
 }

@@ -41,6 +41,7 @@ class NuListboxPane : public ScrollingListPane {
   virtual void ScrollHorizontallyTo(int32_t pixels) {}
   virtual void RowsRemoved(int32_t row, int32_t count);
   virtual void SetUseFocusRing(bool use) { useFocusRing_ = use; }
+  bool UseFocusRing() const { return useFocusRing_; }
 
   bool HitTestRow(int32_t x, int32_t y, int32_t* row, int32_t* xInRow, int32_t* yInRow);
   // The lowest selected row; -1 for none.
@@ -73,7 +74,6 @@ class NuListboxPane : public ScrollingListPane {
   // show one that auto-hide keeps hidden.
   bool Notify(int32_t code) override;
   bool ArrowKeysMoveFocus() override { return false; }
-  void Paint(GraphicsPort* port, const Rect16* rects, int32_t count) override;
 
   int32_t SelectionType() const { return selectionType_; }
   void SetSelectionType(int32_t type) { selectionType_ = type != 0; }
