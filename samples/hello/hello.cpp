@@ -1,6 +1,6 @@
 // The first sample application: it opens, builds a greeting from strings and
 // shows the window "Hello" with a File menu, a canvas showing a picture it
-// filled and a button "Quit". The button, the File menu's Quit item (also
+// filled, a list box of three rows and a button "Quit". The button, the File menu's Quit item (also
 // Ctrl+Q), the close box (the application closes with its last window) or a
 // one-shot timer after three seconds (QVSAMPLE_QUIT_MS milliseconds when that
 // is set) end it, and it says goodbye on its way out.
@@ -12,6 +12,8 @@ QVStringRecord* StringFromCString(const char* text);
 QVStringRecord* StringLeft(QVStringRecord* text, int32_t count);
 QVStringRecord* StringMid3(QVStringRecord* text, int32_t start, int32_t length);
 QVStringRecord* RuntimeAddString(QVStringRecord* a, QVStringRecord* b);
+void RuntimeListInitialValueSetter(RuntimeObject* list, int32_t unread, QVStringRecord* value);
+void listDefaultRowHeightSetter(RuntimeObject* list, int32_t unread, int32_t value);
 uint32_t __stdcall GetEnvironmentVariableA(const char* name, char* value, uint32_t size);
 }
 
@@ -22,6 +24,7 @@ constexpr int32_t kDefaultQuitMs = 3000;
 RuntimeClass* gQuitTimer;
 RuntimeClass* gHelloWindow;
 RuntimeClass* gPictureCanvas;
+RuntimeClass* gGreetingList;
 RuntimeClass* gQuitButton;
 RuntimeClass* gQuitItem;
 RuntimeObject* gTimer;   // the application keeps its timer, window and menu bar, as properties would
@@ -87,6 +90,12 @@ void CreateControls(RuntimeObject* window) {
   canvasBackdropSetter(canvas, 0, picture);
   RuntimeUnlockObject(picture);
   AddControl(window, "Canvas1", canvas);
+  RuntimeObject* list = qvkit::NewControl(gGreetingList, 195, 20, 110, 100);
+  listDefaultRowHeightSetter(list, 0, 18);
+  QVStringRecord* rows = StringFromCString("Hello\rlist\rworld");
+  RuntimeListInitialValueSetter(list, 0, rows);
+  RuntimeUnlockString(rows);
+  AddControl(window, "List1", list);
   RuntimeObject* button = qvkit::NewControl(gQuitButton, 210, 140, 90, 28);
   QVStringRecord* caption = StringFromCString("Quit");
   pushButtonTitleSetter(button, 0, caption);
@@ -153,6 +162,7 @@ QV_MAIN {
   gQuitTimer = qvkit::MakeSubclass({"QuitTimer", "Timer", kTimerHandlers, 1, 0, nullptr});
   gHelloWindow = qvkit::MakeSubclass({"HelloWindow", "Window", kWindowHandlers, 4, 0, nullptr});
   gPictureCanvas = qvkit::MakeSubclass({"PictureCanvas", "Canvas", nullptr, 0, 0, nullptr});
+  gGreetingList = qvkit::MakeSubclass({"GreetingList", "Listbox", nullptr, 0, 0, nullptr});
   gQuitButton = qvkit::MakeSubclass({"QuitButton", "PushButton", kButtonHandlers, 1, 0, nullptr});
   gQuitItem = qvkit::MakeSubclass({"FileQuitItem", "QuitMenuItem", kQuitItemHandlers, 1, 0, nullptr});
   RuntimeAddExitHandler(SayGoodbye);

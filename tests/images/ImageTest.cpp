@@ -222,6 +222,28 @@ TEST(SampleDesktop, ItsCanvasShowsThePictureItDrew) {
   EXPECT_TRUE(MatchesReferenceImage("images", "hello_canvas", image, {0, 0}));
 }
 
+// The sample's list box shows its three rows: the pane's own window read
+// from the screen, so this runs alone too.
+TEST(SampleDesktop, ItsListShowsItsThreeRows) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
+  StartedImage sample("sample_hello", "", SampleOptions("3000"));
+  HWND window = nullptr;
+  for (int tries = 0; tries < 500 && !(window = HelloWindowOf(sample.ProcessId())); ++tries) Sleep(20);
+  ASSERT_NE(window, nullptr);
+  SetForegroundWindow(window);
+  HWND list = nullptr;
+  for (int tries = 0; tries < 100 && !(list = FindWindowExW(window, nullptr, L"QV_Pane", nullptr)); ++tries)
+    Sleep(20);
+  ASSERT_NE(list, nullptr);
+  Sleep(800);
+  RECT area;
+  GetWindowRect(list, &area);
+  PixelImage image = ImageOfScreen(area);
+  ImageRun run = sample.Finish();
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  EXPECT_TRUE(MatchesReferenceImage("images", "hello_list", image, {8, 8}));
+}
+
 // The loader's reports also reach the debugging output, which is the only
 // channel some plugin-loader failures use.
 TEST(DebugCapture, SeesTheLoaderReportOnTheDebuggingOutput) {
