@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/loop/Focus.h"
+#include "app/loop/MainLoop.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowTestSupport.h"
@@ -135,6 +137,77 @@ TEST(ListboxMouseDesktop, RealClicksOpenFoldersSelectExtendAndLeaveTheFocusOnABa
     if (line.rfind("MouseDown", 0) != 0) events.push_back(line);
   EXPECT_EQ(events, (Strings{"LostFocus", "GotFocus", "CellClick 0,0 10,10", "ExpandRow 0",
                              "CellClick 0,0 18,10", "CellClick 2,0 40,10"}));
+
+  RuntimeCloseWindow(window);
+  RuntimeUnlockObject(window);
+  PumpMessages();
+}
+
+void SendButton(DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
+}
+
+// Iterations of the main loop, which follows the pointer for the press's
+// owner; the queue drained first (posted messages come before input) and a
+// null message keeps an idle iteration from waiting.
+void RunLoopFor(DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  do {
+    PumpMessages();
+    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+    MainLoopIteration();
+    Sleep(10);
+  } while (GetTickCount() - start < milliseconds);
+}
+
+// A real press that the MouseDown handler takes: its drag and release reach
+// the application's handlers with list points, and the list selects nothing.
+TEST(ListboxMouseDesktop, ATakenRealPressDragsAndReleasesThroughTheHandlersOnly) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
+  Watchdog watchdog(60000);
+  ResetListLog();
+  ResetEventHooks();
+  TheListClasses();
+  EnsureScreenClass();
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+  RuntimeObject* window = NewTestWindow("Press", 60, 60, 200, 160);
+  ApplyAllPendingBounds();
+  PumpMessages();
+  RuntimeObject* list = AddList(window, "Pressed", 10, 0);
+  for (const char* row : {"a", "b", "c"}) RuntimeListAddRow(list, Utf8(row).Record());
+  PumpMessages();
+  ListBoxPane* pane = ListboxPaneOf(list);
+  ASSERT_NE(pane, nullptr);
+  SetForegroundWindow(GetAncestor(pane->Window(), GA_ROOT));
+  PumpFor(300);
+  EventHooks().mouseDownTaken = true;
+  EventHooks().log.clear();
+
+  POINT at = InRow(pane, 1, 30);
+  SetCursorPos(at.x, at.y);
+  RunLoopFor(100);
+  SendButton(MOUSEEVENTF_LEFTDOWN);
+  RunLoopFor(200);
+  SetCursorPos(at.x + 5, at.y + 7);
+  RunLoopFor(200);
+  SendButton(MOUSEEVENTF_LEFTUP);
+  RunLoopFor(300);
+
+  Rect16 rect{};
+  pane->RowRect(1, &rect);
+  int32_t x = rect.left + 30 - pane->Left(), y = rect.top + kRowHeight / 2 - pane->Top();
+  auto point = [](int32_t px, int32_t py) { return std::to_string(px) + "," + std::to_string(py); };
+  Strings& log = EventHooks().log;
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log.front(), "MouseDown " + point(x, y));
+  EXPECT_NE(std::find(log.begin(), log.end(), "MouseDrag " + point(x + 5, y + 7)), log.end());
+  EXPECT_EQ(log.back().rfind("MouseUp ", 0), 0u);
+  for (const std::string& line : log) EXPECT_EQ(line.rfind("Cell", 0), std::string::npos) << line;
+  EXPECT_EQ(listSelectionGetter(list), -1);
+  EXPECT_EQ(CapturePane(), nullptr);
 
   RuntimeCloseWindow(window);
   RuntimeUnlockObject(window);
