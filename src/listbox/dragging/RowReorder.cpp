@@ -9,6 +9,7 @@
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
+#include "controls/panes/PaneHold.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"
@@ -37,28 +38,6 @@ class PaneRows : public DropRows {
 
  private:
   ListBoxPane& list_;
-};
-
-// Keeps the pane alive across calls into the application; Closed tells
-// whether it was closed or destroyed meanwhile.
-class PaneKeeper {
- public:
-  explicit PaneKeeper(SubPane* pane) : pane_(pane) {
-    PaneWatchLink(&watch_, pane);
-    locked_ = pane->LockChain();
-  }
-  ~PaneKeeper() {
-    if (watch_.pane && locked_) pane_->UnlockChain();
-    PaneWatchUnlink(&watch_);
-  }
-  PaneKeeper(const PaneKeeper&) = delete;
-  PaneKeeper& operator=(const PaneKeeper&) = delete;
-  bool Closed() const { return !watch_.pane || pane_->Closing(); }
-
- private:
-  SubPane* pane_;
-  PaneWatch watch_{};
-  bool locked_;
 };
 
 void Line(GraphicsPort* port, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -112,11 +91,11 @@ RowReorder::DragOutcome RowReorder::RunDrag(int32_t row) {
   if (!list_.DragDetect()) return DragOutcome::kNone;
   RuntimeObject* item = NewRowDragItem(row);
   if (!item) return DragOutcome::kNone;
-  PaneKeeper keeper(&list_);
+  PaneHold hold(&list_);
   Start(item);
-  if (AllowDrag(item, row) && !keeper.Closed()) DragItemDoDragDrop(item);
+  if (AllowDrag(item, row) && hold.Alive()) DragItemDoDragDrop(item);
   RuntimeUnlockObject(item);
-  if (keeper.Closed()) return DragOutcome::kClosed;
+  if (!hold.Alive()) return DragOutcome::kClosed;
   Finish();
   list_.InvalidateCell(-1, -1);
   list_.NoteRowDragged();
@@ -240,12 +219,12 @@ bool RowReorder::DropObject(RuntimeObject* item) {
   if (!IsDropAllowed()) return false;
   active_ = false;
   ReorderTarget target = ReorderTargetOf(PaneRows(list_), dropRow_, dropDepth_, dragged_);
-  PaneKeeper keeper(&list_);
+  PaneHold hold(&list_);
   int32_t count = list_.Rows().Count();
   bool moved = listener->DragReorderRows(&list_, target.position, target.parent);
-  if (keeper.Closed()) return false;
+  if (!hold.Alive()) return false;
   if (!moved && !list_.Hierarchical() && dropRow_ >= 0) MoveDraggedRows(count);
-  return !keeper.Closed();
+  return hold.Alive();
 }
 
 // A bound list's rows belong to its data source, which the application
@@ -253,16 +232,16 @@ bool RowReorder::DropObject(RuntimeObject* item) {
 // indices stale: then nothing moves.
 void RowReorder::MoveDraggedRows(int32_t count) {
   if (list_.Bound() || list_.Rows().Count() != count) return;
-  PaneKeeper keeper(&list_);
+  PaneHold hold(&list_);
   list_.NuListboxSelectRow(-1, false);
-  if (keeper.Closed() || list_.Rows().Count() != count) return;
+  if (!hold.Alive() || list_.Rows().Count() != count) return;
   RowStore& rows = list_.Rows();
   int32_t first = ::MoveDraggedRows(
       dragged_, dropRow_, [&](int32_t index) { return rows.TakeOut(index); },
       [&](int32_t index, ListRow* row) { QV_CHECK(rows.Insert(index, row)); });
-  for (size_t i = 0; i < dragged_.size() && !keeper.Closed(); ++i)
+  for (size_t i = 0; i < dragged_.size() && hold.Alive(); ++i)
     list_.SetRowSelected(first + static_cast<int32_t>(i), true);
-  if (keeper.Closed()) return;
+  if (!hold.Alive()) return;
   list_.SetCursorRow(first);
   list_.InvalidateCell(-1, -1);
 }

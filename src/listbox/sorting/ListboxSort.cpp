@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/views/EventCalls.h"
+#include "controls/panes/PaneHold.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/pane/ListBoxPane.h"
 #include "listbox/sorting/SortGroups.h"
@@ -89,26 +90,6 @@ void SortRows(ListBoxPane& list, int32_t column, int32_t direction) {
   SortingLists().erase(std::find(SortingLists().begin(), SortingLists().end(), &list));
 }
 
-// Keeps the list alive across the handlers a sort calls; Alive() is false
-// once a handler closed it.
-class ListHold {
- public:
-  explicit ListHold(ListBoxPane& list) : list_(list), watch_{} {
-    PaneWatchLink(&watch_, &list);
-    locked_ = list.LockChain();
-  }
-  ~ListHold() {
-    if (watch_.pane && locked_) list_.UnlockChain();
-    PaneWatchUnlink(&watch_);
-  }
-  bool Alive() const { return watch_.pane && !list_.Closing(); }
-
- private:
-  ListBoxPane& list_;
-  PaneWatch watch_;
-  bool locked_;
-};
-
 }  // namespace
 
 void SortListByColumn(ListBoxPane& list, int32_t column) {
@@ -120,7 +101,7 @@ void SortListByColumn(ListBoxPane& list, int32_t column) {
   std::vector<ListRow*> selected = SelectedRecords(list);
   list.StoreSortColumn(column);
   if (list.RowCount() == 0) return;
-  ListHold hold(list);
+  PaneHold hold(&list);
   bool handled = AskHandler(ListboxEventHandler(list.Owner(), ListboxEvent::SortColumn), list.Owner(), column);
   if (!hold.Alive()) return;
   int32_t direction = list.SortDirection(column);  // the handler may have changed it
