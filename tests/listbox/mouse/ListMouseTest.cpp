@@ -181,6 +181,31 @@ TEST_F(ListMouseTest, FocusRedrawsTheOneSelectedRowOrEveryRowAndFiresTheFocusEve
   EXPECT_EQ(Log(), (Strings{"GotFocus", "LostFocus"}));
 }
 
+// The list's own tooltip gets one tool at the cell's corner on the screen,
+// removed off the tagged cell.
+TEST_F(ListMouseTest, TheListsTooltipPutsTheTagAtTheCellsCornerOnTheScreen) {
+  ListWindow window(200, 120, [](RuntimeObject* list) {
+    Rows("a\tb", 0)(list);
+    listColumnCountSetter(list, 0, 2);
+    listColumnWidthsSetter(list, 0, Utf8("80,80").Record());
+  });
+  ListBoxPane* pane = window.Pane();
+  ListSetCellHelpTag(window.List(), 0, 1, Utf8("tip").Record());
+  auto* tooltip = static_cast<TooltipImpWin32*>(pane->Mouse().HelpTagTooltip());
+  ASSERT_TRUE(tooltip && tooltip->Window());
+  pane->Activate();
+  Rect16 rows{};
+  pane->GetListRect(&rows);
+  pane->MouseMove(rows.left - pane->Left() + 90, rows.top - pane->Top() + 5);
+  EXPECT_EQ(SendMessageW(tooltip->Window(), TTM_GETTOOLCOUNT, 0, 0), 1);
+  POINT corner = {pane->Record(1).left - pane->Left(), rows.top - pane->Top()};
+  ClientToScreen(pane->Window(), &corner);
+  EXPECT_EQ(tooltip->Placement().left, corner.x);
+  EXPECT_EQ(tooltip->Placement().top, corner.y);
+  pane->MouseMove(rows.left - pane->Left() + 10, rows.top - pane->Top() + 5);
+  EXPECT_EQ(SendMessageW(tooltip->Window(), TTM_GETTOOLCOUNT, 0, 0), 0);
+}
+
 TEST_F(ListMouseTest, ShowingTheListKeepsAHiddenHeaderHidden) {
   ListWindow window(200, 120, Rows("a"));
   ListBoxPane* pane = window.Pane();
