@@ -18,6 +18,7 @@
 #include "app/dragdrop/DragItem.h"
 #include "app/dragdrop/OwnDrag.h"
 #include "app/startup/Com.h"
+#include "app/views/WindowAccessors.h"
 #include "app/windows/WindowTestSupport.h"
 #include "core/TestClasses.h"
 #include "graphics/drawing/GraphicsPorts.h"
@@ -94,7 +95,7 @@ class RowReorderTest : public testing::Test {
     gDrag = DragHooks();
   }
   void TearDown() override {
-    if (window_) Reorder().Finish();
+    if (window_ && Pane()) Reorder().Finish();
     if (item_) RuntimeUnlockObject(item_);
   }
 
@@ -215,6 +216,20 @@ TEST_F(RowReorderTest, ADragReorderRowsHandlerThatRemovesARowLeavesTheRestUnmove
   Drop();
   EXPECT_EQ(Rows(), "r1 r2 r3 r4 ") << "the dragged index no longer names the dragged row";
   EXPECT_EQ(Log(), "DragReorderRows 0 -1\nDropObject\n");
+}
+
+TEST_F(RowReorderTest, ADragReorderRowsHandlerThatClosesTheWindowEndsTheDrop) {
+  Watchdog watchdog;
+  Open(5);
+  listSelectionSetter(List(), 0, 2);
+  StartDrag();
+  OverRow(4, true);
+  RuntimeObject* window = window_->Window();
+  gDrag.onReorder = [window](RuntimeObject*) { RuntimeCloseWindow(window); };
+  Drop();
+  PumpMessages();
+  EXPECT_EQ(Log(), "DragReorderRows 4 -1\n") << "neither the move nor the DropObject event";
+  EXPECT_EQ(Pane(), nullptr);
 }
 
 // 0 A (folder)  1 a1  2 a2 (folder)  3 a2x  4 B
