@@ -9,6 +9,7 @@
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
+#include "controls/panels/NativeChildColor.h"
 #include "controls/panes/PaneHandlers.h"
 #include "controls/styles/PlatformTraits.h"
 #include "controls/styles/UxThemeBinding.h"
@@ -104,6 +105,12 @@ void GroupBoxPane::InvalidateResizeEdges(const Rect16& old, const Rect16& n) {
     invalidate(strip);
     if (dh < 0) invalidate(MakeRect16(n.bottom - kFrameWidth, n.left, n.bottom - dh, n.right));
   }
+}
+
+LRESULT GroupBoxPane::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT brush = 0;
+  if (AnswerNativeChildColor(this, message, wParam, lParam, &brush)) return brush;
+  return Win32Control::HandleMessage(message, wParam, lParam);
 }
 
 void GroupBoxPane::DrawNativeInto(GraphicsPort* port) {

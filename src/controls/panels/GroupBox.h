@@ -28,6 +28,9 @@ class GroupBoxPane : public Win32Control {
   // the right and bottom edges.
   void SetBoundsAndLayout(const Rect16& rect, bool live) override;
   void DrawNativeInto(GraphicsPort* port) override;
+  // The group box is the parent window of the native controls inside it:
+  // their colour requests come here rather than to a pane window.
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   virtual MORVstring GetCaption() { return GetText(); }
   virtual void SetCaption(const MORVstring& caption) { SetText(caption); }

@@ -14,6 +14,7 @@
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/control/Control.h"
+#include "controls/panels/NativeChildColor.h"
 #include "controls/panels/PagePanel.h"
 #include "controls/panels/PanelPages.h"
 #include "controls/panels/PanelStrips.h"
@@ -172,11 +173,8 @@ bool TabPanelPane::OnNotify(NMHDR* header, LRESULT*) {
 // The tab control is the parent window of the native controls on its pages:
 // their colour requests come here rather than to a pane window.
 LRESULT TabPanelPane::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CTLCOLORBTN || message == WM_CTLCOLORSTATIC) {
-    Win32Control* child = ControlOfWindow(reinterpret_cast<HWND>(lParam));
-    if (HBRUSH brush = child && child != this ? child->GetControlBrush(reinterpret_cast<HDC>(wParam)) : nullptr)
-      return reinterpret_cast<LRESULT>(brush);
-  }
+  LRESULT brush = 0;
+  if (AnswerNativeChildColor(this, message, wParam, lParam, &brush)) return brush;
   return Win32Control::HandleMessage(message, wParam, lParam);
 }
 
