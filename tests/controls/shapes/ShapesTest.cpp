@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"
@@ -146,6 +147,55 @@ TEST_F(ShapesTest, ANegativeBorderWidthDrawsTheSameBevel) {
   RuntimeUnlockObject(g);
   RuntimeUnlockObject(picture);
 }
+
+struct OutlineCase {
+  const char* name;
+  bool oval;
+  int32_t borderWidth;
+  const char* probes;  // the corner, the middles of the top, left, right and bottom edges, the middle
+};
+
+class FilledOutline : public ShapesTest, public testing::WithParamInterface<OutlineCase> {};
+
+// A 30 by 20 shape filled blue, its border red; a rounded rectangle's
+// corners are 10 by 10. The border runs on the pane's outermost pixels and
+// a border width of 0 draws no outline; a negative one draws it too.
+TEST_P(FilledOutline, DrawsTheFillAndTheBorderOnTheEdges) {
+  Watchdog watchdog;
+  static OutlineCase shape;
+  shape = GetParam();
+  Open([](RuntimeObject* window) {
+    const ControlKindClasses& k = TheControlKindClasses();
+    RuntimeObject* s = AddShape(window, shape.oval ? k.testOval : k.testRoundRectangle, "Shape", 10, 10, 30, 20);
+    OvalFillColorSetter(s, kBlue);
+    OvalBorderColorSetter(s, kRed);
+    OvalBorderWidthSetter(s, shape.borderWidth);
+    if (!shape.oval) {
+      RectangleBorderWidthSetter(s, 10);  // OvalWidth
+      LineBorderWidthSetter(s, 10);       // OvalHeight
+    }
+  });
+  RuntimeObject* picture = FilledPicture(30, 20, kWhite);
+  RuntimeObject* g = pictureGraphicsGetter(picture);
+  RuntimeControlDrawInto(Control("Shape"), g, 0, 0);
+  std::string probes;
+  const std::pair<int32_t, int32_t> points[] = {{0, 0}, {15, 0}, {0, 10}, {29, 10}, {15, 19}, {15, 10}};
+  for (auto [x, y] : points) {
+    uint32_t c = graphicsPixelGetter(g, x, y);
+    probes += c == kRed ? 'R' : c == kBlue ? 'B' : c == kWhite ? 'W' : '?';
+  }
+  EXPECT_EQ(probes, GetParam().probes);
+  RuntimeUnlockObject(g);
+  RuntimeUnlockObject(picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FilledOutline,
+                         testing::Values(OutlineCase{"Oval", true, 1, "WRRRRB"},
+                                         OutlineCase{"OvalWithoutBorder", true, 0, "WBBBBB"},
+                                         OutlineCase{"RoundRectangle", false, 1, "WRRRRB"},
+                                         OutlineCase{"RoundRectangleNegativeBorder", false, -1, "WRRRRB"},
+                                         OutlineCase{"RoundRectangleWithoutBorder", false, 0, "WBBBBB"}),
+                         CaseName());
 
 // A press at a point of the window's content, posted as the display sends it.
 void Press(HWND window, int32_t x, int32_t y) {

@@ -18,6 +18,7 @@
 #include "controls/control/ControlProperties.h"
 #include "controls/toolbars/ToolItems.h"
 #include "support/PanePixels.h"
+#include "support/ReferenceImage.h"
 #include "support/ViewClasses.h"
 
 namespace {
@@ -322,6 +323,42 @@ TEST_F(ControlsDesktopToolbar, AHostedControlsCaptionStandsUnderIt) {
     }
   ReleaseDC(nullptr, screen);
   EXPECT_GT(text, 0) << "the caption's pixels below the control";
+}
+
+// As the display shows them: icons with their captions under them, a pushed
+// toggle, a disabled button, a separator and a drop-down's arrow.
+TEST_F(ControlsDesktopToolbar, ButtonsAndTheirCaptionsMatchTheirReferenceOnTheScreen) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
+  Watchdog watchdog;
+  RuntimeObject* window = Open("Tools");
+  struct Shown {
+    const char* caption;
+    int32_t style;
+    uint32_t icon;  // 0xRRGGBB, 0 for none
+  };
+  for (const Shown& shown : {Shown{"New", 0, 0xC00000}, Shown{"Bold", 2, 0x0000C0}, Shown{"", 1, 0},
+                             Shown{"Off", 0, 0x00A000}, Shown{"More", 4, 0xC0C000}}) {
+    RuntimeObject* item = Button(shown.caption, shown.style);
+    if (shown.icon) {
+      RuntimeObject* icon = FilledPicture(16, 16, shown.icon);
+      ToolButtonIconSetter(item, icon);
+      RuntimeUnlockObject(icon);
+    }
+    if (shown.style == 2) ToolButtonPushedSetter(item, 1);
+    if (std::string(shown.caption) == "Off") ToolItemEnabledSetter(item, 0);
+    ToolbarAppendItem(Bar(window), item);
+  }
+  HWND native = BarWindow(window);
+  SetCursorPos(0, 0);  // no button is hot
+  SetForegroundWindow(WindowToWindowPtr(window));
+  RedrawWindow(native, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  PumpMessages();
+  Sleep(200);
+  PumpMessages();
+  RECT area;
+  GetClientRect(native, &area);
+  MapWindowPoints(native, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  EXPECT_TRUE(MatchesReferenceImage("controls", "toolbar_screen", ImageOfScreen(area), {24, 40}));
 }
 
 }  // namespace
