@@ -32,7 +32,6 @@ RuntimeObject* gWindow;
 RuntimeObject* gPad;
 RuntimeObject* gTimer;
 int32_t gStep;
-bool gKeyLogged;  // one line per Tab press, however often the key arrives
 
 void Send(Input* inputs, uint32_t count) { SendInput(count, inputs, sizeof(Input)); }
 
@@ -58,8 +57,7 @@ void PadDoubleClick(RuntimeObject*, int32_t x, int32_t y) {
 }
 
 uint8_t PadKeyDown(RuntimeObject*, QVStringRecord* key) {
-  if (!gKeyLogged) qvkit::LogNumber("KeyDown", key && key->length ? key->buffer[1] : -1);
-  gKeyLogged = true;
+  qvkit::LogNumber("KeyDown", key && key->length ? key->buffer[1] : -1);
   return 1;
 }
 
@@ -81,14 +79,12 @@ void Step(RuntimeObject*) {
       break;
     case 3:
       qvkit::Log("Tab without AcceptTabs");
-      gKeyLogged = false;
       RuntimeSetFocus(gPad);
       PressTab();
       break;
     case 5:
       qvkit::Log("Tab with AcceptTabs");
       CanvasAcceptTabsSetter(gPad, 0, 1);
-      gKeyLogged = false;
       RuntimeSetFocus(gPad);
       PressTab();
       break;

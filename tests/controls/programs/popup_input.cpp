@@ -1,9 +1,11 @@
 // A popup menu and a combo box driven by real input that the program sends
 // itself: a click opens the popup's list and Escape cancels it; a click opens
-// it again and a click on its third row picks it; in the combo box a click on
-// the arrow opens the list and a click on the second row picks it. Change and
-// TextChanged print ListIndex and Text; the program ends after its steps (or
-// after 20 seconds).
+// it again, Down moves it a row and Return picks it; a click opens it again
+// and a click on its third row picks it; in the combo box a click on the
+// arrow opens the list, a click on the second row picks it, and Down and
+// Return in the list opened again pick the third. Change and TextChanged
+// print ListIndex and Text; the program ends after its steps (or after 20
+// seconds).
 #include <initializer_list>
 
 #include "qvclasskit.h"
@@ -30,7 +32,7 @@ struct Input {
 };
 constexpr uint32_t kMouse = 0, kKeyboard = 1;
 constexpr uint32_t kLeftDown = 0x2, kLeftUp = 0x4, kKeyUp = 0x2;
-constexpr uint32_t kEscape = 0x1B, kGetItemHeight = 0x154;  // CB_GETITEMHEIGHT
+constexpr uint32_t kEscape = 0x1B, kReturn = 0x0D, kDown = 0x28, kGetItemHeight = 0x154;  // CB_GETITEMHEIGHT
 
 RuntimeClass* gInputWindow;
 RuntimeClass* gPopupClass;
@@ -88,11 +90,17 @@ void Step(RuntimeObject*) {
     case 1: SetForegroundWindow(WindowToWindowPtr(gWindow)); break;
     case 2: qvkit::Log("open"); ClickAt(60, 22); break;
     case 3: qvkit::Log("escape"); Press(kEscape); break;
-    case 4: qvkit::Log("open again"); ClickAt(60, 22); break;
-    case 5: qvkit::Log("third row"); ClickRow(10, 2); break;
-    case 6: qvkit::Log("combo arrow"); ClickAt(150, 72); break;
-    case 7: qvkit::Log("second row"); ClickRow(60, 1); break;
-    case 9:
+    case 4: qvkit::Log("open for keys"); ClickAt(60, 22); break;
+    case 5: qvkit::Log("down"); Press(kDown); break;
+    case 6: qvkit::Log("return"); Press(kReturn); break;
+    case 7: qvkit::Log("open again"); ClickAt(60, 22); break;
+    case 8: qvkit::Log("third row"); ClickRow(10, 2); break;
+    case 9: qvkit::Log("combo arrow"); ClickAt(150, 72); break;
+    case 10: qvkit::Log("second row"); ClickRow(60, 1); break;
+    case 11: qvkit::Log("combo arrow for keys"); ClickAt(150, 72); break;
+    case 12: qvkit::Log("down"); Press(kDown); break;
+    case 13: qvkit::Log("return"); Press(kReturn); break;
+    case 15:
     case 80: QV_ApplicationQuit(0); break;
   }
 }
@@ -104,7 +112,7 @@ void Layout(RuntimeObject* window) {
 
 RuntimeObject* AddList(RuntimeObject* window, RuntimeClass* cls, const char* name, int32_t top) {
   RuntimeObject* control = qvkit::NewControl(cls, 10, top, 150, 24);
-  qvkit::WithString("one\rtwo\rthree", [&](QVStringRecord* rows) { PopupMenuInitialValueSetter(control, rows); });
+  qvkit::WithString("one\rtwo\rthree\rfour", [&](QVStringRecord* rows) { PopupMenuInitialValueSetter(control, rows); });
   qvkit::WithString(name, [&](QVStringRecord* text) { WindowAddControl(window, text, control); });
   return control;
 }
