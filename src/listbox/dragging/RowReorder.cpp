@@ -85,8 +85,8 @@ bool RowReorder::BeginRowDrag(int32_t row) {
   return outcome != DragOutcome::kNone;
 }
 
-bool RowReorder::DragRows(int32_t row) { return RunDrag(row) != DragOutcome::kNone; }
-
+// No drag when the mouse did not move far enough; closed when a handler
+// closed the list meanwhile.
 RowReorder::DragOutcome RowReorder::RunDrag(int32_t row) {
   if (!list_.DragDetect()) return DragOutcome::kNone;
   RuntimeObject* item = NewRowDragItem(row);

@@ -20,10 +20,9 @@ class RowReorder {
   // A press on a row: a drag when the list drags rows and neither Shift nor
   // Control is held; true when the drag took the press.
   bool PressOnRow(int32_t row, uint16_t modifiers);
-  // The row becomes the selection unless it is in it, then DragRows.
+  // The row becomes the selection unless it is in it, then the drag runs;
+  // false when the mouse did not move far enough to drag.
   bool BeginRowDrag(int32_t row);
-  // False when the mouse did not move far enough to drag.
-  bool DragRows(int32_t row);
 
   // The reorder state of a drag of that item (borrowed until Finish):
   // active when the list reorders, with the selected rows as dragged rows.
