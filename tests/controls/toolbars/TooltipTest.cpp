@@ -8,6 +8,7 @@
 #include "app/windows/WindowTestSupport.h"
 #include "controls/control/Control.h"
 #include "controls/panes/SubPane.h"
+#include "support/ReferenceImage.h"
 #include "support/ViewClasses.h"
 
 namespace {
@@ -134,6 +135,18 @@ TEST_F(ControlsDesktopTooltip, PaintsItsFillAndFrameAndHidesSoonAfterTheMouseLea
   SetCursorPos(500, 400);
   PumpFor(1300);
   EXPECT_FALSE(IsWindowVisible(window));
+}
+
+// Its text, one line a row inside the frame, as the display shows it.
+TEST_F(ControlsDesktopTooltip, TwoLinesMatchTheirReferenceOnTheScreen) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
+  Watchdog watchdog;
+  SetCursorPos(300, 300);
+  ShowTooltip(Text("Opens a file\rCtrl+O").Record(), 40, 50, 0);
+  HWND window = FloatingTooltipWindow();
+  UpdateWindow(window);
+  PumpMessages();
+  EXPECT_TRUE(MatchesReferenceImage("controls", "tooltip_two_lines", ImageOfScreen(Place(window)), {24, 40}));
 }
 
 }  // namespace
