@@ -141,9 +141,10 @@ bool ListMouse::CellClicked(int32_t row, int32_t column, int32_t x, int32_t y) {
     Rect16 rect{};
     list_.RowRect(row, &rect);
     int32_t cellX = column < kMaxColumns ? x - (list_.Record(column).left - rect.left) : x;
-    list_.LockChain();
-    bool handled = AskHandlerExactly(handler, list_.Owner(), row, column, cellX, y);
-    if (list_.UnlockChain() || handled) return true;
+    bool handled = false;
+    RuntimeObject* owner = list_.Owner();
+    if (ClosedAround(list_, [&] { handled = AskHandlerExactly(handler, owner, row, column, cellX, y); }) || handled)
+      return true;
   }
   if (row >= list_.RowCount()) return true;
   if (column >= list_.ColumnCount()) return false;
