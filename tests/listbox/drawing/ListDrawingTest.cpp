@@ -11,6 +11,7 @@
 #include "controls/styles/UxThemeBinding.h"
 #include "core/exceptions/Raise.h"
 #include "graphics/drawing/GraphicsObject.h"
+#include "graphics/pictures/Picture.h"
 #include "graphics/port/PortTestSupport.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/object/ListboxFields.h"
@@ -19,6 +20,7 @@
 #include "support/ViewClasses.h"
 
 QV_EXPORT void listInvalidateCell(RuntimeObject* list, int32_t row, int32_t column);
+QV_EXPORT void listSetRowPicture(RuntimeObject* list, int32_t row, RuntimeObject* picture);
 
 namespace {
 
@@ -240,6 +242,52 @@ TEST_F(ListDrawing, ABackgroundHandlerThatDeclinesIsPaintedOverOnSelectedRows) {
     Rect16 r = ListRect(pane);
     EXPECT_EQ(image.At(r.left + 60, r.top + 2), handled ? 0xFF0000u : 0xD4D0C8u) << handled;
     EXPECT_EQ(image.At(r.left + 60, r.top + kRowHeight + 2), 0xFF0000u) << "unselected rows keep it";
+  }
+}
+
+int32_t gTextX = -1;
+bool gTextHandled = false;
+uint8_t TakeText(RuntimeObject*, RuntimeObject*, int32_t, int32_t, int32_t x, int32_t) {
+  gTextX = x;
+  return gTextHandled;
+}
+
+struct TextHandler {
+  TextHandler() { SetTestHandler(TheListClasses().listbox, "CellTextPaint", reinterpret_cast<void*>(TakeText)); }
+  ~TextHandler() { SetTestHandler(TheListClasses().listbox, "CellTextPaint", nullptr); }
+};
+
+// Pixels of the text colour in the row's first cell, right of x.
+int32_t TextPixels(const PixelImage& image, const Rect16& r, int32_t x) {
+  int32_t count = 0;
+  for (int32_t y = r.top; y < r.top + kRowHeight; ++y)
+    for (int32_t px = x; px < r.left + 78; ++px) count += image.At(px, y) == Sys(COLOR_WINDOWTEXT);
+  return count;
+}
+
+// A row picture sits centred on 8 pixels right of the text start and moves
+// the text 20 pixels on; a text handler gets that x and, answering true,
+// keeps the text from being drawn.
+TEST_F(ListDrawing, APictureMovesTheTextAndATextHandlerThatTakesItDrawsNone) {
+  TextHandler handler;
+  for (bool handled : {false, true}) {
+    gTextHandled = handled;
+    ListWindow window(200, 120, TwoColumns(2));
+    ListBoxPane* pane = window.Pane();
+    RuntimeObject* picture = newPicture(10, 10, 32);
+    RuntimeObject* g = pictureGraphicsGetter(picture);
+    graphicsForeColorSetter(g, 0x00FF0000);
+    RuntimeGraphicsFillRect(g, 0, 0, 10, 10);
+    RuntimeUnlockObject(g);
+    listSetRowPicture(window.List(), 0, picture);
+    RuntimeUnlockObject(picture);
+    DibCanvas canvas(kCanvasWidth, kCanvasHeight);
+    PixelImage image = Painted(pane, canvas);
+    Rect16 r = ListRect(pane);
+    EXPECT_EQ(image.At(r.left + 4 + 8, r.top + kRowHeight / 2), 0xFF0000u) << "the picture";
+    EXPECT_EQ(image.At(r.left + 4 + 8 - 6, r.top + kRowHeight / 2), Sys(COLOR_WINDOW)) << "10 pixels wide";
+    EXPECT_EQ(gTextX, 0) << "x counts from the text rectangle, which starts after the picture";
+    EXPECT_EQ(TextPixels(image, r, r.left + 24) > 0, !handled) << handled;
   }
 }
 
