@@ -15,6 +15,7 @@
 #include "controls/control/Control.h"
 #include "controls/native/Win32Control.h"
 #include "core/exceptions/Assert.h"
+#include "listbox/editing/CellEditorKeys.h"
 #include "textedit/TextEntry.h"
 
 namespace {
@@ -191,6 +192,13 @@ bool OfferToPanes(const KeyContext& k) {
   return takeByWindow && k.window && k.window->KeyDown(character, static_cast<int32_t>(k.vk), k.mods);
 }
 
+// A list box's cell editor is a text pane without a control of its own.
+bool EscapeEndsCellEdit(const char* windowClass, uint16_t mods, SubPane* focus) {
+  if (!focus || focus->RunControl() || !IsEditClass(windowClass)) return false;
+  uint32_t character = static_cast<uint32_t>(VirtualKeyToKeyCode(VK_ESCAPE, mods & kModifierShift));
+  return ListboxCellEditorKeyDown(focus, character, VK_ESCAPE, mods);
+}
+
 // Holds a pane in the pane-watcher list, which clears it when a handler
 // destroys the pane.
 class WatchedPane {
@@ -212,6 +220,7 @@ bool TranslateForWindow(MSG* message, const char* windowClass, uint32_t vk, uint
   auto context = [&] {
     return KeyContext{message, windowClass, vk, mods, static_cast<WindowPane*>(window.Get()), focus.Get()};
   };
+  if (vk == VK_ESCAPE && EscapeEndsCellEdit(windowClass, mods, focus.Get())) return true;
   if (IsNavigationKey(vk)) {
     if (OfferToPanes(context())) return true;
     if (!WindowPaneForWindow(message->hwnd)) return false;

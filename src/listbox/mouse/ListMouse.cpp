@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/loop/Focus.h"
+#include "app/standard/DoubleClickTracker.h"
 #include "app/views/EventCalls.h"
 #include "controls/toolbars/Tooltip.h"
 #include "listbox/header/ListBoxHeaderPane.h"
@@ -148,7 +149,10 @@ bool ListMouse::CellClicked(int32_t row, int32_t column, int32_t x, int32_t y) {
   }
   if (row >= list_.RowCount()) return true;
   if (column >= list_.ColumnCount()) return false;
-  if (list_.CellType(row, column) == kCheckBoxCell) return CheckBoxClick(row, column, x, y);
+  uint8_t type = list_.CellType(row, column);
+  if (type == kCheckBoxCell) return CheckBoxClick(row, column, x, y);
+  if (type == kSingleLineCell || type == kMultiLineCell)
+    return list_.Editor().EditableCellClicked(row, column, CurrentEventTicks());
   return false;
 }
 

@@ -49,6 +49,8 @@ QV_EXPORT int32_t listSelCountGetter(RuntimeObject* list);
 QV_EXPORT uint8_t listGetSelected(RuntimeObject* list, int32_t row);
 QV_EXPORT void listSetSelected(RuntimeObject* list, int32_t row, uint8_t value);
 QV_EXPORT void listEditCell(RuntimeObject* list, int32_t row, int32_t column);
+// The in-cell editor's TextField or TextArea, one reference; nil before the first edit.
+QV_EXPORT RuntimeObject* listActiveCellGetter(RuntimeObject* list);
 QV_EXPORT StringRecord* listGetCell(RuntimeObject* list, int32_t row, int32_t column);
 QV_EXPORT void listSetCell(RuntimeObject* list, int32_t row, int32_t column, StringRecord* text);
 QV_EXPORT uint8_t listCellCheckGetter(RuntimeObject* list, int32_t row, int32_t column);

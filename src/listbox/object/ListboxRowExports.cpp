@@ -155,8 +155,15 @@ QV_EXPORT void listTextSetter(RuntimeObject* list, int32_t, StringRecord* text) 
   pane->InvalidateCell(row, 0);
 }
 
-// The in-cell editor comes with cell editing; until then no cell is edited.
-QV_EXPORT RuntimeObject* listActiveCellGetter(RuntimeObject* list) { return nullptr; }
+// The editor's object shows as visible only while a cell is edited.
+QV_EXPORT RuntimeObject* listActiveCellGetter(RuntimeObject* list) {
+  ListBoxPane* pane = ListboxPaneOf(list);
+  RuntimeObject* editor = pane ? pane->Editor().Object() : nullptr;
+  if (!editor) return nullptr;
+  ControlFieldsOf(editor)->visible = pane->Editor().IsOpen() ? 1 : 0;
+  RuntimeLockObject(editor);
+  return editor;
+}
 
 // The column count itself is accepted (the filler), but never column 64.
 QV_EXPORT void listEditCell(RuntimeObject* list, int32_t row, int32_t column) {
@@ -166,4 +173,5 @@ QV_EXPORT void listEditCell(RuntimeObject* list, int32_t row, int32_t column) {
     RaiseOutOfBoundsException();
     return;
   }
+  pane->Editor().EditCell(row, column);
 }

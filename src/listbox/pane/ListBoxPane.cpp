@@ -58,6 +58,7 @@ ListBoxPane::ListBoxPane(RuntimeObject* control, SubPane* parent, int32_t panelI
 
 ListBoxPane::~ListBoxPane() {
   selectionReceivers_.DropAll();  // while the list still holds the owner and this pane
+  editor_.Discard();
   binding_.Unbind();  // while the list still holds the owner
   for (uint32_t i = 0; i < columnTags_.Count(); ++i) RuntimeUnlockObject(columnTags_[i]);
   RuntimeUnlockObject(owner_);
@@ -119,12 +120,16 @@ void ListBoxPane::HeaderPressed(int32_t column) {
   if (!AskHandler(Handler(static_cast<int32_t>(ListboxEvent::HeaderPressed)), owner_, column)) SortByColumn(column);
 }
 
-void ListBoxPane::SortByColumn(int32_t column) { SortListByColumn(*this, column); }
+void ListBoxPane::SortByColumn(int32_t column) {
+  EndCellEdit(true, false);
+  SortListByColumn(*this, column);
+}
 
 void ListBoxPane::SetHorizontalScroll(int32_t pixels) {
   StoreScrollX(pixels);
   ComputeColumnPositions();
   if (HeaderVisible()) UpdateHeader();
+  editor_.Position(false);
   Invalidate(false);
 }
 
@@ -231,7 +236,9 @@ MORVstring ListBoxPane::CellText(bool explicitIndices, int32_t row, int32_t colu
   }
   if (!explicitIndices) row = column = -1;
   if (Bound()) return MORVstring();
+  MORVstring edited;
   if (row >= 0 && column >= 0) {
+    if (editor_.EditedText(row, column, &edited)) return edited;
     ListCell* cell = FindCell(row, column, false);
     return cell ? cell->text : MORVstring();
   }
@@ -242,12 +249,18 @@ MORVstring ListBoxPane::CellText(bool explicitIndices, int32_t row, int32_t colu
     if (!bytes.empty()) bytes += "\r\n";
     ListRow* record = rows_.Row(r);
     if (column >= 0) {
-      if (ListCell* cell = record ? record->Cell(column) : nullptr) AppendUtf8(bytes, cell->text);
+      if (editor_.EditedText(r, column, &edited))
+        AppendUtf8(bytes, edited);
+      else if (ListCell* cell = record ? record->Cell(column) : nullptr)
+        AppendUtf8(bytes, cell->text);
       continue;
     }
     for (int32_t c = 0; c < ColumnCount(); ++c) {
       if (c != 0) bytes += '\t';
-      if (ListCell* cell = record ? record->Cell(c) : nullptr) AppendUtf8(bytes, cell->text);
+      if (editor_.EditedText(r, c, &edited))
+        AppendUtf8(bytes, edited);
+      else if (ListCell* cell = record ? record->Cell(c) : nullptr)
+        AppendUtf8(bytes, cell->text);
     }
   }
   return Bytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -386,6 +399,7 @@ int32_t ListBoxPane::AddRow(ListCell* cells, int16_t depth, uint16_t expandState
 }
 
 void ListBoxPane::InsertRow(int32_t index, ListCell* cells, int16_t depth, uint16_t expandState) {
+  EndCellEdit(true, false);
   ListRow* row = new (std::nothrow) ListRow(cells, depth, expandState);
   if (!row) {
     delete cells;
@@ -400,12 +414,17 @@ void ListBoxPane::InsertRow(int32_t index, ListCell* cells, int16_t depth, uint1
 }
 
 void ListBoxPane::RemoveAllRows() {
+  EndCellEdit(true, false);
   if (!Bound()) rows_.RemoveAll();
 }
 
 void ListBoxPane::RowsRemoving(int32_t row, int32_t count) { RowsRemoved(row, count); }
 
-void ListBoxPane::RowsRemoved(int32_t row, int32_t count) { NuListboxPane::RowsRemoved(row, count); }
+// An edit of a removed row is discarded; any other is committed first.
+void ListBoxPane::RowsRemoved(int32_t row, int32_t count) {
+  if (editor_.IsOpen()) EndCellEdit(editor_.Row() < row || editor_.Row() >= row + count, false);
+  NuListboxPane::RowsRemoved(row, count);
+}
 
 RuntimeObject* ListBoxPane::RowPicture(int32_t row) const {
   ListCell* cell = FindCell(row, 0, false);
@@ -487,7 +506,7 @@ void ListBoxPane::SelectionChanged(NuListboxPane*) {
   RuntimeUnlockObject(owner);
 }
 
-void ListBoxPane::Scrolled(NuListboxPane*, int32_t) {}
+void ListBoxPane::Scrolled(NuListboxPane*, int32_t) { editor_.Position(false); }
 
 bool ListBoxPane::DragReorderRows(NuListboxPane*, int32_t newPosition, int32_t parentRow) {
   return AskHandler(Handler(static_cast<int32_t>(ListboxEvent::DragReorderRows)), owner_, newPosition, parentRow);
@@ -590,9 +609,10 @@ void ListBoxPane::Deactivate() {
 
 template <typename Show>
 void ListBoxPane::ShowKeepingParts(Show show) {
-  bool editorVisible = cellEditorPane_ && cellEditorPane_->VisibleFlag();
+  SubPane* editor = CellEditorPane();
+  bool editorVisible = editor && editor->VisibleFlag();
   show();
-  if (cellEditorPane_) cellEditorPane_->SetVisible(editorVisible);
+  if (editor) editor->SetVisible(editorVisible);
   if (SubPane* header = HeaderPane()) header->SetVisible(HeaderVisible());
 }
 
@@ -624,7 +644,7 @@ void ListBoxPane::SetPanelIndex(int32_t index) {
 // The list's own bars, editor and header stay with it; what else lies on the
 // list goes to the list's parent.
 void ListBoxPane::ReleaseChildren() {
-  SubPane* own[] = {VerticalBar(), HorizontalBar(), cellEditorPane_, HeaderPane()};
+  SubPane* own[] = {VerticalBar(), HorizontalBar(), CellEditorPane(), HeaderPane()};
   bool held[4] = {};
   for (int32_t i = 0; i < 4; ++i) {
     held[i] = own[i] && Children().IndexOf(own[i]) >= 0;
@@ -637,6 +657,7 @@ void ListBoxPane::ReleaseChildren() {
 
 void ListBoxPane::Close() {
   ClearListFocusReceivers(owner_);
+  editor_.Discard();
   if (!Bound()) rows_.DeleteQuietly();
   selectionReceivers_.DropAll();
   NuListboxPane::Close();

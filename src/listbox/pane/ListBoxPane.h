@@ -8,6 +8,7 @@
 #include "listbox/binding/SelectionReceiverList.h"
 #include "listbox/dragging/RowReorder.h"
 #include "listbox/drawing/ListPainter.h"
+#include "listbox/editing/CellEditor.h"
 #include "listbox/mouse/ListMouse.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/rows/ListText.h"
@@ -72,9 +73,12 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   // Initial value lines as rows (the first as headings with HasHeading).
   void LoadInitialValue();
   void SortByColumn(int32_t column) override;
-  int32_t EditRow() const { return editRow_; }
-  int32_t EditColumn() const { return editColumn_; }
-  bool EndingEdit() const { return endingEdit_; }
+  // The in-cell editor.
+  CellEditor& Editor() { return editor_; }
+  int32_t EditRow() const { return editor_.Row(); }
+  int32_t EditColumn() const { return editor_.Column(); }
+  bool EndingEdit() const { return editor_.Ending(); }
+  void EndCellEdit(bool commit, bool quiet) { editor_.End(commit, quiet); }
   void SetHierarchical(bool hierarchical) { hierarchical_ = hierarchical; }
   bool Hierarchical() const { return hierarchical_; }
   RowReorder& Reorder() { return reorder_; }
@@ -86,7 +90,7 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   void* EventHandler(ListboxEvent event) const { return handlers_[static_cast<int32_t>(event)]; }
   ListMouse& Mouse() { return mouse_; }
   // The cell editor, while the editing code has made one.
-  SubPane* CellEditorPane() const { return cellEditorPane_; }
+  SubPane* CellEditorPane() const { return editor_.EditorPane(); }
   void ApplyTextStyle(const TextStyle& style);
 
   // Pane operations.
@@ -147,6 +151,7 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   void ColumnLayoutChanged(int32_t column) override;
 
  private:
+  friend class CellEditor;
   ListboxFields* Fields() const;
   void* Handler(int32_t event) const;
   void AppendRowsUntil(int32_t row);
@@ -172,13 +177,10 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   uint8_t expandDepth_ = 0;
   int32_t expandingRow_ = 0;
   bool inCellAction_ = false;
-  bool endingEdit_ = false;
-  int32_t editRow_ = -1;
-  int32_t editColumn_ = -1;
   RowReorder reorder_{*this};
-  SubPane* cellEditorPane_ = nullptr;
   ListMouse mouse_{*this};
   ListPainter painter_{*this};
+  CellEditor editor_{*this};
 };
 
 // The list pane of a Listbox, or nil while it has none.

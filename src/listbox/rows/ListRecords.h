@@ -12,6 +12,9 @@ constexpr uint16_t kExpandedFolder = 1;
 
 enum CellStyleBits : uint8_t { kCellBold = 1, kCellItalic = 2, kCellUnderline = 4 };
 constexpr uint8_t kCheckBoxCell = 2;
+// Cells edited in place by a single-line and a multi-line editor.
+constexpr uint8_t kSingleLineCell = 3;
+constexpr uint8_t kMultiLineCell = 4;
 
 // Cells exist only for columns given a value or an attribute.
 class ListCell {
