@@ -272,8 +272,13 @@ TEST_F(ListMouseTest, AHelpTagShowsOncePerCellAtItsCornerAndHidesOffTaggedCells)
   std::string b = std::to_string(x0 + 80) + "," + std::to_string(y0);
   std::string d = std::to_string(x0 + 80) + "," + std::to_string(y0 + kRowHeight);
   EXPECT_EQ(shown, (Strings{"show tip b " + b, "show tip d " + d, "hide", "show tip b " + b}));
+  pane->MouseExit();
+  EXPECT_EQ(shown.back(), "hide");
+  pane->MouseMove(x0 + 90, y0 + 25);
   pane->Deactivate();
   EXPECT_EQ(shown.back(), "hide");
+  pane->MouseMove(x0 + 90, y0 + 5);  // an inactive list shows none
+  EXPECT_EQ(shown.size(), 7u);
 }
 
 }  // namespace
