@@ -103,6 +103,31 @@ TEST_F(ListDrawing, AScrollByOneRowDrawsOnlyTheExposedRowsAndMatchesAFullRepaint
   EXPECT_TRUE(scrolled.pixels == full.pixels) << "the moved image is what a full repaint draws";
 }
 
+// Scrolled left and right by pixels, and drawn without an image at all:
+// each looks as a full repaint of the same view does.
+TEST_F(ListDrawing, AHorizontalScrollAndThePaintPortFallbackDrawWhatAFullRepaintDraws) {
+  ListWindow window(200, 120, [](RuntimeObject* list) {
+    TwoColumns(30)(list);
+    listColumnCountSetter(list, 0, 3);
+    listColumnWidthsSetter(list, 0, Utf8("60,60,200").Record());
+  });
+  ListBoxPane* pane = window.Pane();
+  DibCanvas canvas(kCanvasWidth, kCanvasHeight);
+  Painted(pane, canvas);
+  for (int32_t x : {30, 10, 70}) {  // the first two keep the middle column valid
+    ASSERT_TRUE(pane->Painter().Block().HasColumns() || x == 70);
+    pane->SetHorizontalScroll(x);
+    PixelImage moved = Painted(pane, canvas);
+    listInvalidateCell(window.List(), -1, -1);
+    EXPECT_TRUE(moved.pixels == Painted(pane, canvas).pixels) << "scrolled to " << x;
+  }
+  PixelImage kept = Painted(pane, canvas);
+  pane->Painter().SetUseOffscreen(false);
+  PixelImage direct = Painted(pane, canvas);
+  EXPECT_EQ(pane->Painter().ImageDepth(), 0);
+  EXPECT_TRUE(kept.pixels == direct.pixels);
+}
+
 TEST_F(ListDrawing, ACellChangeRedrawsOnlyOutsideTheShrunkenBlock) {
   ListWindow window(200, 120, TwoColumns(30));
   ListBoxPane* pane = window.Pane();
