@@ -121,7 +121,10 @@ struct Subclass {
  * "Line", "Oval", "Rectangle" and "RoundRectangle" with their three mouse
  * events, "Toolbar" with Action and DropDownMenuAction, and the tool items
  * "ToolItem", "ToolButton" and "_ToolControl", "Listbox" with its 23 events
- * (making its pane) and "ListColumn"; made once. */
+ * (making its pane), "ListColumn", and the list's bound parts
+ * "listSelectionProvider" and "listColumnValueProvider" (each a
+ * "listSelectionNotificationReceiver") and "Sys$ListboxAction" (an
+ * "actionSource"); made once. */
 void MakeFrameworkClasses();
 /* Leaves the framework class of that name out of MakeFrameworkClasses, as a
  * program that never declares it would; called before it. KitClass then
