@@ -1,5 +1,6 @@
-// Icon files: an accepted file's directory and images lie in the file, and
-// every part of a DIB image lies in the image's own bytes.
+// Icon files: an accepted file's directory and images lie in the file and
+// together hold no more than it, and every part of a DIB image lies in the
+// image's own bytes.
 #include <cstring>
 
 #include "FuzzInput.h"
@@ -35,9 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   IconFile file;
   if (!ReadIconFile(&source, &file)) return 0;
   FUZZ_EXPECT(6 + uint64_t(file.count) * 16 <= size);
+  uint64_t imageBytes = 0;
+  for (uint32_t i = 0; i < file.count; ++i) imageBytes += file.images[i].byteCount;
+  FUZZ_EXPECT(6 + uint64_t(file.count) * 16 + imageBytes <= size);
   for (uint32_t i = 0; i < file.count; ++i) {
     const IconImage& image = file.images[i];
-    FUZZ_EXPECT(image.byteCount <= size);
     if (image.png) {
       FUZZ_EXPECT(!image.header && memcmp(image.bytes.get(), "\x89PNG", 4) == 0);
       continue;

@@ -78,6 +78,12 @@ bool ReadIconFile(IconFileSource* source, IconFile* file) {
   std::unique_ptr<IconImage[]> images(new (std::nothrow) IconImage[count + 1]);
   if (!directory || !images || !source->ReadAt(kHeaderBytes, directory.get(), uint32_t(directoryBytes)))
     return false;
+  // Each image is read into bytes of its own, so entries naming the same
+  // bytes over and over would make a small file take any amount of memory:
+  // together they may hold no more than the file after its directory.
+  uint64_t imageBytes = 0;
+  for (uint32_t i = 0; i < count; ++i) imageBytes += U32(directory.get() + i * kEntryBytes + 8);
+  if (imageBytes > source->Size() - kHeaderBytes - directoryBytes) return false;
   for (uint32_t i = 0; i < count; ++i)
     if (!ReadImage(source, directory.get() + i * kEntryBytes, &images[i])) return false;
   file->count = count;

@@ -214,6 +214,19 @@ Rect16 ListPainter::LayOutContents(GraphicsPort* port, const Rect16& rect, ListR
   return text;
 }
 
+bool ListPainter::CellTextBounds(int32_t row, int32_t column, Rect16* bounds) {
+  ListRow* record = list_.RowRecord(row);
+  ListCell* cell = record && column < ListBoxPane::kMaxColumns ? record->Cell(column) : nullptr;
+  Rect16 band{};
+  if (!cell) return false;
+  list_.RowRect(row, &band);
+  Rect16 rect = MakeRect16(band.top, list_.Record(column).left, band.top + list_.RowHeight(),
+                           list_.Record(column).right);
+  LayOutContents(nullptr, rect, record, cell, row, column, false, false);
+  *bounds = MakeRect16(cell->bounds[0], cell->bounds[1], cell->bounds[2], cell->bounds[3]);
+  return true;
+}
+
 void ListPainter::DrawText(GraphicsPort* port, const Rect16& rect, ListCell* cell, int32_t row, int32_t column,
                            bool selected, bool handledBackground) {
   bool editing = row == list_.EditRow() && column == list_.EditColumn();

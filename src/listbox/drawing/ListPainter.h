@@ -30,6 +30,10 @@ class ListPainter {
   // One row into the port, every cell of it.
   void DrawRow(GraphicsPort* port, int32_t row, const Rect16& band, bool selected);
   void EraseRect(GraphicsPort* port, const Rect16& rect);
+  // The text rectangle of a cell that exists, laid out as drawing lays it
+  // out (after the folder indent, check box and picture) and kept in the
+  // cell; the cell editor lies over it.
+  bool CellTextBounds(int32_t row, int32_t column, Rect16* bounds);
 
   // The block loses the cell; the next paint draws what lies outside it.
   void Shrink(int32_t row, int32_t column) {

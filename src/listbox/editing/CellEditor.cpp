@@ -8,6 +8,7 @@
 #include "app/views/EventCalls.h"
 #include "controls/control/Control.h"
 #include "controls/control/TextStyles.h"
+#include "listbox/drawing/ListPainter.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/object/ListboxFields.h"
 #include "listbox/pane/ListBoxPane.h"
@@ -214,10 +215,12 @@ void CellEditor::FireCellEvent(int32_t event) {
 void CellEditor::Position(bool repaint) {
   if (!IsOpen() || !pane_) return;
   Rect16 cell{};
-  list_.RowRect(row_, &cell);
-  if (column_ < ColumnTable::kMaxColumns) {
-    cell.left = Narrow16(list_.Record(column_).left);
-    cell.right = Narrow16(list_.Record(column_).right);
+  if (!list_.Painter().CellTextBounds(row_, column_, &cell)) {
+    list_.RowRect(row_, &cell);
+    if (column_ < ColumnTable::kMaxColumns) {
+      cell.left = Narrow16(list_.Record(column_).left);
+      cell.right = Narrow16(list_.Record(column_).right);
+    }
   }
   Rect16 bounds = MakeRect16(cell.top, cell.left + 2, cell.bottom, cell.right - 2);
   if (bounds.Width() <= 0 || bounds.Height() <= 0) bounds = Rect16{};

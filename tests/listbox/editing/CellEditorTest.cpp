@@ -302,6 +302,21 @@ INSTANTIATE_TEST_SUITE_P(Table, ListboxEditingKinds,
                                          KindCase{"MultiLine", 4, 0, true, 1}),
                          CaseName());
 
+TEST_F(ListboxEditing, TheEditorLiesOverTheCellsTextRightOfItsCheckBox) {
+  Watchdog watchdog;
+  EditingWindow w;
+  listCellTypeSetter(w.List(), 1, 1, 2);
+  listEditCell(w.List(), 1, 1);
+  Rect16 row{};
+  w.Pane()->RowRect(1, &row);
+  Rect16 editor = w.Editor()->Bounds();
+  EXPECT_EQ(editor.top, row.top);
+  EXPECT_GE(editor.left, w.Pane()->Record(1).left + 20) << "the check box stays uncovered";
+  EXPECT_LE(editor.right, w.Pane()->Record(1).right - 2);
+  listEditCell(w.List(), 1, 0);
+  EXPECT_LT(w.Editor()->Bounds().left, w.Pane()->Record(0).left + 20);
+}
+
 TEST_F(ListboxEditing, TheActiveCellIsVisibleOnlyWhileEditingAndGoesWithTheList) {
   Watchdog watchdog;
   int32_t before = RuntimeDebugObjectCount();
