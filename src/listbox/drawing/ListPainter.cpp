@@ -45,6 +45,8 @@ int32_t ListPainter::ImageDepth() const { return surface_ ? surface_->Depth() : 
 // A surface as large as the list's bottom-right corner, so that pane
 // coordinates are its own; nil draws on the paint port.
 GraphicsPort* ListPainter::OffscreenPort(const Rect16& area) {
+  // DrawInto moves the pane for the call; an image too small is made again.
+  if (surface_ && (surface_->Width() < area.right || surface_->Height() < area.bottom)) Discard();
   if (surfacePort_) return surfacePort_;
   if (!useOffscreen_ || area.right < 1 || area.bottom < 1) return nullptr;
   for (int32_t depth : kImageDepths) {
@@ -63,6 +65,8 @@ void ListPainter::Paint(GraphicsPort* port) {
   Rect16 list{};
   list_.GetListRect(&list);
   if (!port || !list_.IsVisible() || EmptyRect(list)) return;
+  // DrawInto moves the pane for the call without laying its columns out.
+  if (list_.Record(0).left != list.left - list_.ScrollX()) list_.ComputeColumnPositions();
   GraphicsPort* drawing = OffscreenPort(list);
   if (!drawing) drawing = port;
   drawing->SetTextFont(list_.TextFont());

@@ -128,6 +128,22 @@ TEST_F(ListDrawing, AHorizontalScrollAndThePaintPortFallbackDrawWhatAFullRepaint
   EXPECT_TRUE(kept.pixels == direct.pixels);
 }
 
+// DrawInto moves the pane for the call: the image follows it there and back.
+TEST_F(ListDrawing, DrawnIntoAnotherPlaceTheListLooksTheSame) {
+  ListWindow window(200, 120, TwoColumns(3));
+  ListBoxPane* pane = window.Pane();
+  DibCanvas canvas(kCanvasWidth + 100, kCanvasHeight + 100);
+  PixelImage here = Painted(pane, canvas);
+  canvas.Fill(0x123456);
+  pane->DrawInto(canvas.Port(), 90, 60);
+  PixelImage there = canvas.Image();
+  const Rect16& b = pane->Bounds();
+  for (int32_t y = 0; y < b.Height(); y += 7)
+    for (int32_t x = 0; x < b.Width(); x += 5)
+      ASSERT_EQ(there.At(90 + x, 60 + y), here.At(b.left + x, b.top + y)) << x << ", " << y;
+  EXPECT_TRUE(Painted(pane, canvas).pixels == here.pixels) << "and back in its own place";
+}
+
 TEST_F(ListDrawing, ACellChangeRedrawsOnlyOutsideTheShrunkenBlock) {
   ListWindow window(200, 120, TwoColumns(30));
   ListBoxPane* pane = window.Pane();
