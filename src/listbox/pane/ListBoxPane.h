@@ -148,6 +148,7 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
 
  protected:
   void WidthsComputed() override;
+  bool ScrollsAtDragEdges() override;
   void ColumnLayoutChanged(int32_t column) override;
 
  private:

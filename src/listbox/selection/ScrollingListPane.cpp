@@ -11,6 +11,8 @@ namespace {
 
 bool gUpdatingHorizontalBar = false;  // the bars' own notifications come back here
 
+constexpr int32_t kDragEdge = 3;  // pixels from the top and bottom that scroll a drag
+
 bool Shown(SubPane* bar) { return bar && bar->VisibleFlag(); }
 
 void ShowBar(ScrollerPane* bar, bool show) { bar->SetVisible(show); }
@@ -269,4 +271,19 @@ void ScrollingListPane::HideUnneededBars() {
 // The wheel goes to the vertical bar.
 bool ScrollingListPane::MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
   return verticalBar_ ? verticalBar_->MouseWheel(x, y, deltaX, deltaY) : false;
+}
+
+bool ScrollingListPane::DragOver(int32_t x, int32_t y, RuntimeObject* dragItem) {
+  if (ScrollsAtDragEdges()) ScrollAtDragEdge(y);
+  return ListColumnPane::DragOver(x, y, dragItem);
+}
+
+// The drag's y is in the pane's own coordinates, so its bottom is its height.
+void ScrollingListPane::ScrollAtDragEdge(int32_t y) {
+  if (!verticalBar_ || !HasVerticalScrollBar()) return;
+  int32_t value = verticalBar_->GetValue(), step = verticalBar_->GetLineStep();
+  if (y <= kDragEdge && value > 0)
+    verticalBar_->SetValue(std::max(value - step, 0));
+  else if (y >= Bounds().Height() - kDragEdge && value < verticalBar_->GetMaximum())
+    verticalBar_->SetValue(std::min(value + step, verticalBar_->GetMaximum()));
 }

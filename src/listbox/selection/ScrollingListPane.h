@@ -28,6 +28,9 @@ class ScrollingListPane : public ListColumnPane {
   void SetVisible(bool visible) override;
   void HideUnneededBars();
   bool MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) override;
+  // A drag held within a few pixels of the top or bottom scrolls by the
+  // vertical bar's line step; the delegate then answers. y is the pane's own.
+  bool DragOver(int32_t x, int32_t y, RuntimeObject* dragItem) override;
 
   // Rows whose whole height fits (a row height of 0 counts as 12).
   int32_t VisibleRowCount();
@@ -56,6 +59,8 @@ class ScrollingListPane : public ListColumnPane {
   virtual void SetHorizontalScroll(int32_t pixels) {}
   // Set to -1 while a scroll-bar value change is carried out.
   virtual void SetCursorRowDuringScroll(bool scrolling) {}
+  // False while another scroll takes the drag's edges, so one DragOver scrolls once.
+  virtual bool ScrollsAtDragEdges() { return true; }
   void StoreScrollPosition(int32_t row) { scrollPosition_ = row; }
 
  private:
@@ -72,6 +77,7 @@ class ScrollingListPane : public ListColumnPane {
   Rect16 VerticalBarRect();
   Rect16 HorizontalBarRect();
   void BarValueChanged(SubPane* bar, int32_t previous, int32_t value);
+  void ScrollAtDragEdge(int32_t y);
 
   BarListener listener_{this};
   bool rowHeightValid_ = false;

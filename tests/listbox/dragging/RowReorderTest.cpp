@@ -14,13 +14,11 @@
 
 #include "app/cursors/CursorHandle.h"
 #include "app/cursors/MouseCursorHandle.h"
-#include "app/cursors/MouseCursorObject.h"
 #include "app/dragdrop/DragItem.h"
 #include "app/dragdrop/OwnDrag.h"
 #include "app/startup/Com.h"
 #include "app/views/WindowAccessors.h"
 #include "app/windows/WindowTestSupport.h"
-#include "core/TestClasses.h"
 #include "graphics/drawing/GraphicsPorts.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/pane/ListBoxPane.h"
@@ -61,17 +59,10 @@ uint8_t OnDragReorderRows(RuntimeObject* list, int32_t position, int32_t parent)
 }
 void OnDropObject(RuntimeObject*, RuntimeObject*, int32_t) { gDrag.log.push_back("DropObject"); }
 
-// The DragItem and MouseCursor classes and the drag handlers, made once.
+// The drag classes and the drag handlers, made once.
 void EnsureDragClasses() {
-  static TestClasses* classes = new TestClasses;
   static bool made = [] {
-    RuntimeClass* item = classes->Make("DragItem");
-    item->size = sizeof(RuntimeObject) + sizeof(DragItemFields);
-    item->initializer = DragItemInitializer;
-    item->destructor = DragItemFinalizer;
-    RuntimeClass* cursor = classes->Make("MouseCursor");
-    cursor->size = sizeof(RuntimeObject) + sizeof(MouseCursorFields);
-    cursor->destructor = mouseCursorDestructor;
+    EnsureListDragClasses();
     RuntimeClass* list = TheListClasses().listbox;
     SetTestHandler(list, "DragRow", reinterpret_cast<void*>(OnDragRow));
     SetTestHandler(list, "DragReorderRows", reinterpret_cast<void*>(OnDragReorderRows));

@@ -2,11 +2,14 @@
 
 #include <cstring>
 
+#include "app/cursors/MouseCursorObject.h"
+#include "app/dragdrop/DragItem.h"
 #include "app/dragdrop/clipboard/ClipboardObject.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowPane.h"
 #include "app/windows/WindowTestSupport.h"
+#include "core/TestClasses.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/object/ListboxFields.h"
 #include "listbox/pane/ListBoxPane.h"
@@ -67,6 +70,21 @@ ListClasses MakeListClasses() {
 #undef LIST_FN
 
 }  // namespace
+
+void EnsureListDragClasses() {
+  static TestClasses* classes = new TestClasses;
+  static bool made = [] {
+    RuntimeClass* item = classes->Make("DragItem");
+    item->size = sizeof(RuntimeObject) + sizeof(DragItemFields);
+    item->initializer = DragItemInitializer;
+    item->destructor = DragItemFinalizer;
+    RuntimeClass* cursor = classes->Make("MouseCursor");
+    cursor->size = sizeof(RuntimeObject) + sizeof(MouseCursorFields);
+    cursor->destructor = mouseCursorDestructor;
+    return true;
+  }();
+  (void)made;
+}
 
 const ListClasses& TheListClasses() {
   static ListClasses classes = MakeListClasses();

@@ -30,6 +30,8 @@ struct ListHooks {
   std::function<bool(int32_t row1, int32_t row2, int32_t column, int32_t* result)> compareRows;
 };
 ListHooks& ListLog();
+// The DragItem and MouseCursor classes a drag over a list needs, made once.
+void EnsureListDragClasses();
 void ResetListLog();
 // The log's lines, each ended by a line feed.
 std::string ListLogText();
