@@ -55,6 +55,13 @@ class ToolbarTest : public testing::Test {
     Script().log.clear();
     return window;
   }
+  // What the display queued while the test was not pumping (another program's
+  // window taking the front deactivates ours) is delivered first, so the log
+  // then holds only what follows.
+  void ClearLog() {
+    PumpMessages();
+    Script().log.clear();
+  }
   RuntimeObject* Bar(RuntimeObject* window) { return RuntimeControlFetch(window, Text("Bar").Record()); }
   HWND BarWindow(RuntimeObject* window) { return ControlPane(Bar(window))->Window(); }
   // A button item kept by the test; the toolbars add their own references.
@@ -130,7 +137,7 @@ TEST_F(ToolbarTest, AToggleSeesItsNewStateInActionAndAPushButtonOnlyStoresPushed
   ToolbarAppendItem(Bar(window), push);
   HWND native = BarWindow(window);
   RECT rect = ButtonRect(native, 0);
-  Script().log.clear();  // the window grew by the bar
+  ClearLog();  // the window grew by the bar
   Click(native, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
   Click(native, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
   EXPECT_EQ(LogText(), "Bar Action T pushed\nBar Action T\n");
@@ -174,7 +181,7 @@ TEST_F(ControlsDesktopToolbar, ADropDownOpensItsMenuBelowTheButtonAndChoosingNot
   HWND native = BarWindow(window);
   RECT rect = ButtonRect(native, 0);
   gMenuSeen = MenuSeen{};
-  Script().log.clear();
+  ClearLog();
   SetTimer(nullptr, 0, 300, CloseMenu);
   Click(native, rect.right - 4, (rect.top + rect.bottom) / 2);
   PumpMessages();
@@ -232,7 +239,7 @@ TEST_F(ToolbarTest, ACaptionChangeRebuildsTheItemInEveryToolbarAtItsPlace) {
   EXPECT_EQ(NativeText(BarWindow(two), 2), L"Last");
   EXPECT_EQ(SendMessageW(BarWindow(two), TB_BUTTONCOUNT, 0, 0), 3);
   RECT rect = ButtonRect(BarWindow(two), 1);
-  Script().log.clear();
+  ClearLog();
   Click(BarWindow(two), (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
   EXPECT_EQ(LogText(), "Bar Action New\n");
 }
@@ -326,7 +333,11 @@ TEST_F(ControlsDesktopToolbar, AHostedControlsCaptionStandsUnderIt) {
 }
 
 // As the display shows them: icons with their captions under them, a pushed
-// toggle, a disabled button, a separator and a drop-down's arrow.
+// toggle, a disabled button, a separator and a drop-down's arrow. Wine keeps
+// no more than the edge width (2 pixels) of the bar's padding of 10 and sizes
+// a push button to its caption plus that padding, too narrow for the caption
+// it then draws: "New" shows "N...", while the toggle, which takes the bar's
+// common width, shows "Bold" whole. The reference records Wine's drawing.
 TEST_F(ControlsDesktopToolbar, ButtonsAndTheirCaptionsMatchTheirReferenceOnTheScreen) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
   Watchdog watchdog;
