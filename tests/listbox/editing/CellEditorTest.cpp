@@ -10,7 +10,9 @@
 #include "app/loop/Focus.h"
 #include "app/menus/TranslateShortcutKeys.h"
 #include "app/standard/DoubleClickTracker.h"
+#include "app/views/WindowObject.h"
 #include "app/windows/WindowTestSupport.h"
+#include "controls/buttons/PushButton.h"
 #include "controls/control/ControlFields.h"
 #include "core/objects/RuntimeClass.h"
 #include "debugger/inspection/DebuggerObjects.h"
@@ -184,6 +186,23 @@ TEST_F(ListboxEditing, AnEditOpensFocusedWithItsTextSelectedAndReportsEveryChang
                                                   "CellKeyDown 2 0 z", "CellTextChange 2 0"}));
   EXPECT_EQ(w.Cell(-1, 0), "a\r\nb\r\nyz");
   EXPECT_EQ(w.Cell(2, -1), "yz\tC");
+}
+
+TEST_F(ListboxEditing, EscapeInTheEditorIsNotTheWindowsCancelButtons) {
+  Watchdog watchdog;
+  EditingWindow w;
+  RuntimeObject* cancel = NewTestControl(TheViewClasses().testButton, "Cancel", 10, 140, 80, 24);
+  pushButtonCancelSetter(cancel, 0, 1);
+  WindowAddControl(w.Window(), Utf8("Cancel").Record(), cancel);
+  RuntimeUnlockObject(cancel);
+  PumpMessages();
+  listEditCell(w.List(), 0, 0);
+  ResetScript();
+  EXPECT_TRUE(w.PressKey(VK_ESCAPE));
+  EXPECT_EQ(w.Pane()->EditRow(), -1);
+  EXPECT_EQ(LogText(), "");
+  EXPECT_TRUE(w.PressKey(VK_ESCAPE)) << "with the edit over, Escape presses Cancel";
+  EXPECT_EQ(LogText(), "Cancel Action\n");
 }
 
 TEST_F(ListboxEditing, ACellKeyDownThatAnswersTrueKeepsTheEditorOpen) {
