@@ -9,6 +9,7 @@
 #include "app/windows/WindowTestSupport.h"
 #include "controls/styles/PlatformTraits.h"
 #include "controls/styles/UxThemeBinding.h"
+#include "graphics/port/PortTestSupport.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/pane/ListBoxPane.h"
 #include "listbox/support/ListboxTestSupport.h"
@@ -187,6 +188,13 @@ int32_t TrianglePixels(ListBoxHeaderPane* header, int32_t column) {
   return count;
 }
 
+// Classic drawing for the scope, whatever the prefix's theme.
+struct ClassicTraits {
+  PlatformTraits traits{false, true};
+  ClassicTraits() { OverridePlatformTraits(&traits); }
+  ~ClassicTraits() { OverridePlatformTraits(nullptr); }
+};
+
 // The visual-styles library as start-up loads it.
 class ThemedHeaderTest : public HeaderTest {
  protected:
@@ -215,6 +223,37 @@ TEST_F(ThemedHeaderTest, AHeadingTooWideForItsCellLosesTheTriangle) {
   EXPECT_EQ(TrianglePixels(header, 0), 0);
 }
 
+// The header painted into `canvas` with its top-left at (0, y).
+void PaintHeaderAt(ListBoxHeaderPane* header, DibCanvas& canvas, int32_t y) {
+  canvas.Port()->SetOrigin(header->Left(), header->Top() - y);
+  header->Paint(canvas.Port(), nullptr, 0);
+}
+
+// The sorted column's triangle (up ascending when themed, down descending
+// when classic), a heading cut with "..." and a right-aligned one, themed
+// above classic. Made once and looked at; a pixel may stray 16 per channel
+// and 24 pixels may differ, for the theme's shading and the text's edges.
+TEST_F(ThemedHeaderTest, ThemedAndClassicHeadingsMatchTheirReference) {
+  if (!Platform().visualStyles) GTEST_SKIP() << "no visual-styles theme is active in this prefix";
+  ListWindow window(260, 120, [](RuntimeObject* list) {
+    listColumnCountSetter(list, 0, 3);
+    listHasHeadingSetter(list, 0, 1);
+    listColumnWidthsSetter(list, 0, Utf8("90,60,70").Record());
+    RuntimeListInitialValueSetter(list, 0, Utf8("Name\tA heading far too wide\tSize\nb\tx\t2\na\ty\t1").Record());
+    listColumnAlignmentSetter(list, 2, 3);
+  });
+  ListBoxHeaderPane* header = Header(window);
+  ASSERT_NE(header, nullptr);
+  int32_t height = header->Bounds().Height();
+  DibCanvas canvas(header->Bounds().Width(), 2 * height);
+  canvas.Fill(0x123456);
+  PaintHeaderAt(header, canvas, 0);
+  ClassicTraits classic;
+  listColumnSortDirectionSetter(window.List(), 0, -1);
+  PaintHeaderAt(header, canvas, height);
+  EXPECT_TRUE(MatchesReferenceImage("listbox", "header_themed_and_classic", canvas.Image(), {16, 24}));
+}
+
 COLORREF HeaderPixel(ListBoxHeaderPane* header, int32_t x, int32_t y) {
   UpdateWindow(header->Window());
   HDC dc = GetDC(header->Window());
@@ -226,11 +265,7 @@ COLORREF HeaderPixel(ListBoxHeaderPane* header, int32_t x, int32_t y) {
 // Classic cells: the sorted one down (shadow fill, black frame), the other
 // up (face fill, the outer frame's highlight divided by 3).
 TEST_F(HeaderTest, WithoutThemesTheSortedCellIsDrawnDown) {
-  struct Classic {
-    PlatformTraits traits{false, true};
-    Classic() { OverridePlatformTraits(&traits); }
-    ~Classic() { OverridePlatformTraits(nullptr); }
-  } classic;
+  ClassicTraits classic;
   ListWindow window(200, 120, HeadedList());
   ListBoxHeaderPane* header = Header(window);
   ASSERT_NE(header, nullptr);
@@ -262,11 +297,7 @@ int32_t TextReach(ListBoxHeaderPane* header, int32_t column) {
 }
 
 TEST_F(HeaderTest, ARightAlignedHeadingLeavesTheSortedColumnsTriangleRoom) {
-  struct Classic {
-    PlatformTraits traits{false, true};
-    Classic() { OverridePlatformTraits(&traits); }
-    ~Classic() { OverridePlatformTraits(nullptr); }
-  } classic;
+  ClassicTraits classic;
   ListWindow window(200, 120, HeadedList("80,80"));
   ListBoxHeaderPane* header = Header(window);
   ASSERT_NE(header, nullptr);
