@@ -70,6 +70,24 @@ void RowStore::ExchangeRowBlocks(int32_t start1, int32_t count1, int32_t start2,
   std::rotate(rows + start1 + count2, rows + start1 + count2 + count1, rows + start2 + count2);
 }
 
+bool RowStore::ArrangeRows(int32_t start, int32_t count, const int32_t* sources) {
+  // A handler run during a sort may have removed rows meanwhile.
+  if (start < 0 || count <= 0 || start > Count() - count) return true;
+  SimpleVector<ListRow*> arranged;
+  SimpleVector<bool> taken;
+  if (!arranged.SetCapacity(static_cast<uint32_t>(count)) || !taken.SetCapacity(static_cast<uint32_t>(count)))
+    return false;
+  for (int32_t k = 0; k < count; ++k) taken.Append(false);
+  for (int32_t k = 0; k < count; ++k) {
+    int32_t source = sources[k] - start;
+    if (source < 0 || source >= count || taken[static_cast<uint32_t>(source)]) return true;
+    taken[static_cast<uint32_t>(source)] = true;
+    arranged.Append(rows_[static_cast<uint32_t>(sources[k])]);
+  }
+  for (int32_t k = 0; k < count; ++k) rows_[static_cast<uint32_t>(start + k)] = arranged[static_cast<uint32_t>(k)];
+  return true;
+}
+
 ListRow* RowStore::TakeOut(int32_t row) {
   ListRow* record = Row(row);
   if (record) rows_.RemoveAt(static_cast<uint32_t>(row));

@@ -39,6 +39,11 @@ class RowStore {
   // Exchanges two blocks of rows, the first before the second and apart from
   // it, moving the rows between them; blocks outside the table are ignored.
   void ExchangeRowBlocks(int32_t start1, int32_t count1, int32_t start2, int32_t count2);
+  // Rows start..start+count-1 take the rows that were at sources[0..count-1],
+  // in one pass however far they move. Ignored unless the range lies in the
+  // table and the sources name each of its rows once; false when memory ran
+  // out, the rows unchanged.
+  bool ArrangeRows(int32_t start, int32_t count, const int32_t* sources);
   // Deletes the rows without telling the host (the list is closing).
   void DeleteQuietly();
   // Where the record is now (looked for at hint first); -1 once it is gone.

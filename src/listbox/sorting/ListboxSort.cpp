@@ -5,6 +5,7 @@
 
 #include "app/views/EventCalls.h"
 #include "controls/panes/PaneHold.h"
+#include "core/containers/SimpleVector.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/pane/ListBoxPane.h"
 #include "listbox/sorting/SortGroups.h"
@@ -47,6 +48,17 @@ class ListRows : public SortedRows {
 
   void ExchangeRowBlocks(int32_t start1, int32_t count1, int32_t start2, int32_t count2) override {
     list_.Rows().ExchangeRowBlocks(start1, count1, start2, count2);
+  }
+
+  // The rows of the groups in their new order, moved in one pass.
+  bool ArrangeGroups(const SortGroup* groups, const int32_t* order, int32_t n) override {
+    if (n <= 0) return true;
+    int32_t start = groups[0].first, count = groups[n - 1].first + groups[n - 1].count - start;
+    SimpleVector<int32_t> sources;
+    if (!sources.SetCapacity(static_cast<uint32_t>(count))) return false;
+    for (int32_t k = 0; k < n; ++k)
+      for (int32_t row = 0; row < groups[order[k]].count; ++row) sources.Append(groups[order[k]].first + row);
+    return list_.Rows().ArrangeRows(start, count, &sources[0]);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "listbox/sorting/SortGroups.h"
 
 #include <new>
+#include <utility>
 
 #include "core/containers/SimpleVector.h"
 #include "strings/functions/SortByCallbacks.h"
@@ -18,20 +19,31 @@ struct Level {
   SimpleVector<SortGroup> groups;
 };
 
+// The sort orders the level's group indices; the rows stay where they are
+// until the order is known, so each group's first row still names its head.
 struct LevelSort {
   SortedRows* rows;
-  SortGroup* groups;
+  const SortGroup* groups;
+  int32_t* order;
   int32_t direction;
 };
 
 int32_t CompareGroups(int32_t i, int32_t j, void* context) {
   auto* sort = static_cast<LevelSort*>(context);
-  return sort->rows->CompareRows(sort->groups[i].first, sort->groups[j].first, sort->direction);
+  return sort->rows->CompareRows(sort->groups[sort->order[i]].first, sort->groups[sort->order[j]].first,
+                                 sort->direction);
 }
 
 void SwapGroups(int32_t i, int32_t j, void* context) {
   auto* sort = static_cast<LevelSort*>(context);
-  SwapSortGroups(*sort->rows, sort->groups, i, j);
+  std::swap(sort->order[i], sort->order[j]);
+}
+
+// 0..n-1; false when memory ran out.
+bool Identity(SimpleVector<int32_t>& order, int32_t n) {
+  if (!order.SetCapacity(static_cast<uint32_t>(n))) return false;
+  for (int32_t i = 0; i < n; ++i) order.Append(i);
+  return true;
 }
 
 Level* NewLevel(SortedRows& rows, Level* outer, int32_t start, int32_t count) {
@@ -45,14 +57,32 @@ int32_t SubtreeSize(SortedRows& rows, const Level& level) {
   return n;
 }
 
-void SortLevel(SortedRows& rows, Level& level, int32_t direction) {
+bool SortLevel(SortedRows& rows, Level& level, int32_t direction) {
   int32_t n = static_cast<int32_t>(level.groups.Count());
-  if (direction == 0 || n < 2) return;
-  LevelSort sort{&rows, &level.groups[0], direction};
+  if (direction == 0 || n < 2) return true;
+  SimpleVector<int32_t> order;
+  if (!Identity(order, n)) return false;
+  LevelSort sort{&rows, &level.groups[0], &order[0], direction};
   SortByCallbacks(n, CompareGroups, SwapGroups, &sort);
+  return rows.ArrangeGroups(&level.groups[0], &order[0], n);
 }
 
 }  // namespace
+
+bool SortedRows::ArrangeGroups(const SortGroup* groups, const int32_t* order, int32_t n) {
+  SimpleVector<SortGroup> placed;  // the groups as they lie now
+  SimpleVector<int32_t> at;        // which group lies at each place
+  if (!placed.SetCapacity(static_cast<uint32_t>(n)) || !Identity(at, n)) return false;
+  for (int32_t g = 0; g < n; ++g) placed.Append(groups[g]);
+  for (int32_t k = 0; k < n; ++k) {
+    int32_t p = k;
+    while (p < n && at[p] != order[k]) ++p;
+    if (p == n) continue;
+    SwapSortGroups(*this, &placed[0], k, p);
+    std::swap(at[k], at[p]);
+  }
+  return true;
+}
 
 void SwapSortGroups(SortedRows& rows, SortGroup* groups, int32_t i, int32_t j) {
   if (i == j) return;
@@ -92,7 +122,7 @@ bool SortGroups(SortedRows& rows, int32_t start, int32_t count, int32_t directio
       continue;
     }
     // Every child level of this one is sorted: its groups can move now.
-    if (complete) SortLevel(rows, *top, direction);
+    if (complete && !SortLevel(rows, *top, direction)) complete = false;
     Level* outer = top->outer;
     delete top;
     top = outer;

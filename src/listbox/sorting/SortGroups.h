@@ -4,6 +4,11 @@
 // sorted among themselves. Plain C++: the list pane supplies the rows.
 #include <cstdint>
 
+struct SortGroup {
+  int32_t first;
+  int32_t count;
+};
+
 // The rows a sort works on.
 class SortedRows {
  public:
@@ -13,11 +18,11 @@ class SortedRows {
   virtual int32_t CompareRows(int32_t row1, int32_t row2, int32_t direction) = 0;
   // Exchanges two blocks of rows, the first before the second; the rows between them shift.
   virtual void ExchangeRowBlocks(int32_t start1, int32_t count1, int32_t start2, int32_t count2) = 0;
-};
-
-struct SortGroup {
-  int32_t first;
-  int32_t count;
+  // Puts n groups that lie one after another (groups, in row order) into a
+  // new order: order[k] is the index of the group that goes k-th. False when
+  // memory ran out, the rows unchanged. This one moves group by group through
+  // ExchangeRowBlocks; a store that can move rows in one pass does so.
+  virtual bool ArrangeGroups(const SortGroup* groups, const int32_t* order, int32_t n);
 };
 
 // Sorts rows start..start+count-1 depth first: every folder's children before

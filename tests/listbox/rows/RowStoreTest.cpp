@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -79,6 +80,27 @@ TEST_F(RowStoreTest, AHandlerMovingOrEmptyingTheListLeavesEachRowDeletedOnce) {
   EXPECT_EQ(rows.Count(), 0);
   EXPECT_EQ(host.rowCount, 0);
   for (int32_t name : {0, 1, 2, 3, 9}) EXPECT_EQ(gDeleted[name], 1) << name;
+}
+
+std::string Names(const RowStore& rows) {
+  std::string names;
+  for (int32_t row = 0; row < rows.Count(); ++row) names += std::to_string(NameAt(rows, row));
+  return names;
+}
+
+// Sources that repeat a row, leave the range or a range past the table would
+// lose or double records: those arrangements change nothing.
+TEST_F(RowStoreTest, ArrangeRowsMovesEveryRowOfTheRangeOnceOrNone) {
+  RowStore rows(host);
+  Fill(rows, 5);
+  const int32_t moved[] = {3, 1, 2}, repeated[] = {1, 1, 2}, outside[] = {0, 1, 2};
+  EXPECT_TRUE(rows.ArrangeRows(1, 3, moved));
+  EXPECT_EQ(Names(rows), "03124");
+  EXPECT_TRUE(rows.ArrangeRows(1, 3, repeated));
+  EXPECT_TRUE(rows.ArrangeRows(1, 3, outside));
+  EXPECT_TRUE(rows.ArrangeRows(3, 3, moved));
+  EXPECT_EQ(Names(rows), "03124");
+  EXPECT_TRUE(gDeleted.empty());
 }
 
 TEST_F(RowStoreTest, CellsAreMadeOnceAndAppended) {

@@ -164,4 +164,29 @@ TEST_F(ListboxSort, CompareRowsDecidesAndASortAskedForMeanwhileDoesNothing) {
   EXPECT_EQ(sorts, 1);
 }
 
+// Folders of different sizes between lone rows, with equal sort texts told
+// apart by their ids in column 1: the order is the one the exchange of row
+// blocks used to give, ties included.
+TEST_F(ListboxSort, UnequalFoldersAndTiesKeepTheirOrder) {
+  ListWindow window(200, 120, [](RuntimeObject* list) {
+    listColumnCountSetter(list, 0, 2);
+    listSortedColumnSetter(list, 0, -1);
+    listHierarchicalSetter(list, 0, 1);
+  });
+  RuntimeObject* list = window.List();
+  const std::vector<std::pair<const char*, int32_t>> rows = {
+      {"m", 0}, {"z", 1}, {"a", 1}, {"q", 2}, {"b", 2}, {"q", 2}, {"z", 1}, {"c", 0}, {"m", 0},
+      {"b", 1}, {"a", 0}, {"c", 0}, {"x", 1}, {"x", 1}, {"m", 0}, {"a", 0}, {"a", 1}, {"a", 2}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    int32_t row = static_cast<int32_t>(i);
+    RuntimeListInsertRow(list, row, Utf8(rows[i].first).Record(), rows[i].second);
+    listSetCell(list, row, 1, Utf8(std::to_string(row).c_str()).Record());
+  }
+  listColumnPressHeader(list, 0);
+  EXPECT_EQ(ColumnTexts(list, 1), "10 15 16 17 7 11 12 13 14 0 2 4 5 3 6 1 8 9");
+  listColumnSortDirectionSetter(list, 0, -1);
+  RuntimeListResort(list);
+  EXPECT_EQ(ColumnTexts(list, 1), "14 0 6 1 2 5 3 4 8 9 7 11 12 13 10 15 16 17");
+}
+
 }  // namespace
