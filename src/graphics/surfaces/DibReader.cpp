@@ -201,12 +201,12 @@ bool ReadDibLayout(const uint8_t* bytes, size_t size, bool fileHeader, DibLayout
   return fileHeader ? ReadFile(bytes, size, layout) : ReadPacked(bytes, size, layout);
 }
 
-uint16_t DibColorTableSize(const uint8_t* header, size_t size) {
+uint64_t DibColorTableSize(const uint8_t* header, size_t size) {
   DibHeader fields;
   if (!header || !ReadHeader(header, size, &fields)) return 0;
   bool palette = fields.bits == 1 || fields.bits == 4 || fields.bits == 8;
   if (fields.size == kCoreHeaderSize) return palette ? 3u << fields.bits : 0;
-  if (fields.used) return static_cast<uint16_t>(fields.used * 4);
+  if (fields.used) return uint64_t{fields.used} * 4;
   return palette ? 4u << fields.bits : 0;
 }
 

@@ -38,8 +38,9 @@ bool ReadDibLayout(const uint8_t* bytes, size_t size, bool fileHeader, DibLayout
 // Byte size of the colour table that follows a packed DIB header: a core
 // header's three-byte entries at 1, 4 or 8 bits; for an info header its
 // colours-used count, else the entries of 1, 4 or 8 bits (0 for other depths);
-// 0 for a header shorter than its own size field claims.
-uint16_t DibColorTableSize(const uint8_t* header, size_t size);
+// 0 for a header shorter than its own size field claims. Wide enough for any
+// colours-used count a header can hold.
+uint64_t DibColorTableSize(const uint8_t* header, size_t size);
 
 // Writes the DIB's pixels as top-down rows of 32-bit blue, green, red, 0 at
 // `rows` (`rowBytes` apart); palette indices past the table give black.

@@ -97,6 +97,11 @@ TEST(DibColorTableSize, CountsEntriesByHeaderKind) {
   block = InfoBlock(info);
   EXPECT_EQ(DibColorTableSize(At(block), block.size()), 12);
   EXPECT_EQ(DibColorTableSize(At(block), 20), 0);
+  for (uint32_t used : {16384u, 65536u, 0xFFFFFFFFu}) {
+    info.colorsUsed = used;
+    block = InfoBlock(info);
+    EXPECT_EQ(DibColorTableSize(At(block), block.size()), uint64_t{used} * 4) << used;
+  }
 }
 
 struct ConvertCase {
