@@ -349,7 +349,7 @@ void ListBoxPane::SetColumnText(int32_t column, const MORVstring& text) {
       },
       &target);
   SplitListText(text.DataPtr(), text.ByteLength(), ListLineEnd::Cr, false, fields);
-  if (column + 1 > ColumnCount()) SetColumnCount(std::min(column + 1, kListMaxColumns));
+  if (column >= ColumnCount()) SetColumnCount(std::min(column, kListMaxColumns - 1) + 1);
   ComputeColumnWidths();
   InvalidateColumn(column);
 }

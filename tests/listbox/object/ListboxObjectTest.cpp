@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -100,6 +101,22 @@ TEST_F(ListboxTest, CellsAppendRowsAndTextsBecomeRowsAndColumns) {
   RuntimeListAddRow(list, Utf8("first").Record());
   listSetCell(list, 6, 2, Utf8("third").Record());
   EXPECT_EQ(Cell(list, 6, -1), "first\t\tthird");
+}
+
+TEST_F(ListboxTest, AWholeColumnPastTheLastGrowsTheListToItsLargestCount) {
+  ListWindow window;
+  RuntimeObject* list = window.List();
+  listSetCell(list, -1, 100, Utf8("x").Record());
+  EXPECT_FALSE(Raised());
+  EXPECT_EQ(listColumnCountGetter(list), 64);
+
+  listColumnCountSetter(list, 0, 2);
+  listSetCell(list, -1, INT32_MAX, Utf8("x").Record());
+  EXPECT_TRUE(Raised());
+  EXPECT_EQ(listColumnCountGetter(list), 2);
+  // The export refuses the largest column; the pane itself must still not overflow on it.
+  ListboxPaneOf(list)->SetColumnText(INT32_MAX, MORVstring(Utf8("x").Record()));
+  EXPECT_EQ(listColumnCountGetter(list), 64);
 }
 
 struct InitialCase {
