@@ -13,6 +13,25 @@ bool KindIs(const uint8_t* data, const char* word) {
 
 bool IsUnsafe(unsigned char c) { return c < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':'; }
 
+// Windows opens a name as a device when the part before its first dot, less
+// trailing spaces, is one of these in any letter case.
+bool IsDeviceStem(std::string stem) {
+  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+  for (char& c : stem)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+  if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
+  std::string port = stem.substr(0, 3);
+  if (stem.size() != 4 || (port != "COM" && port != "LPT")) return false;
+  return stem[3] >= '1' && stem[3] <= '9';
+}
+
+// The temporary file's number follows a name that has no dot, so "COM" or
+// "LPT" would become a device with a draw of 1 to 9.
+bool CouldNameDevice(const std::string& name) {
+  size_t dot = name.find('.');
+  return IsDeviceStem(dot == std::string::npos ? name + "1" : name.substr(0, dot));
+}
+
 }  // namespace
 
 NamedSoundKind ReadNamedSoundKind(const uint8_t* data, uint32_t size) {
@@ -33,5 +52,5 @@ std::string SafeSoundFileName(const char* name) {
       safe += IsUnsafe(static_cast<unsigned char>(*at)) ? '_' : *at;
     }
   }
-  return safe;
+  return CouldNameDevice(safe) ? "_" + safe : safe;
 }

@@ -11,5 +11,7 @@ enum class NamedSoundKind { kNone, kWave, kMidi, kMpeg };
 NamedSoundKind ReadNamedSoundKind(const uint8_t* data, uint32_t size);
 
 // The resource name as a file name that stays in the folder it is written to:
-// "\", "/", ":", ".." and control characters each become "_".
+// "\", "/", ":", ".." and control characters each become "_". A name that,
+// followed by a number and an extension, could be a device name (CON, PRN,
+// AUX, NUL, COM1-9, LPT1-9) starts with "_".
 std::string SafeSoundFileName(const char* name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
 #include <string>
 
 #include "support/CaseName.h"
@@ -50,8 +52,32 @@ INSTANTIATE_TEST_SUITE_P(Table, SafeName,
                                          NameCase{"single dots stay", "a.b.c", "a.b.c"},
                                          NameCase{"three dots", "...", "_."},
                                          NameCase{"UTF-8 stays", "Gl\xC3\xB6" "ckchen", "Gl\xC3\xB6" "ckchen"},
-                                         NameCase{"empty", "", ""}),
+                                         NameCase{"empty", "", ""},
+                                         NameCase{"port a number completes", "COM", "_COM"},
+                                         NameCase{"lower-case port", "lpt", "_lpt"},
+                                         NameCase{"device before a dot", "nul.x", "_nul.x"},
+                                         NameCase{"device before a space", "Con .mid", "_Con .mid"},
+                                         NameCase{"numbered port before a dot", "COM9.a", "_COM9.a"},
+                                         NameCase{"device a number spoils", "CON", "CON"},
+                                         NameCase{"numbered port a number spoils", "LPT1", "LPT1"},
+                                         NameCase{"longer word", "Comma.x", "Comma.x"}),
                          CaseName());
+
+// What Windows opens as a device, whatever follows the first dot.
+bool IsDevice(const std::string& file) {
+  std::string stem = file.substr(0, file.find('.'));
+  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+  for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  static const std::set<std::string> devices = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4",
+                                                "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3",
+                                                "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+  return devices.count(stem) > 0;
+}
+
+TEST_P(SafeName, NeverNamesADeviceWithTheTemporaryNumber) {
+  std::string prefix = SafeSoundFileName(GetParam().resource);
+  for (int number : {0, 1, 9, 10, 32767}) EXPECT_FALSE(IsDevice(prefix + std::to_string(number) + ".mid")) << number;
+}
 
 TEST(SafeName, NilIsEmpty) { EXPECT_EQ(SafeSoundFileName(nullptr), ""); }
 
