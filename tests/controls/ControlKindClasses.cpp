@@ -11,6 +11,11 @@
 #include "controls/toolbars/Toolbar.h"
 #include "support/ViewClasses.h"
 
+KindMouseScript& KindMouse() {
+  static KindMouseScript script;
+  return script;
+}
+
 namespace {
 
 constexpr uint32_t kControlSize = sizeof(RuntimeObject) + sizeof(ControlFields);
@@ -26,9 +31,11 @@ uint8_t OnMouseDown(RuntimeObject* control, int32_t x, int32_t y) {
 }
 void OnMouseDrag(RuntimeObject* control, int32_t x, int32_t y) {
   LogEvent(control, "MouseDrag " + std::to_string(x) + "," + std::to_string(y));
+  if (KindMouse().drag) KindMouse().drag(control);
 }
 void OnMouseUp(RuntimeObject* control, int32_t x, int32_t y) {
   LogEvent(control, "MouseUp " + std::to_string(x) + "," + std::to_string(y));
+  if (KindMouse().up) KindMouse().up(control);
 }
 
 std::string CaptionOf(RuntimeObject* item) {

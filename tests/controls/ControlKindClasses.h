@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "core/objects/RuntimeClass.h"
 #include "core/objects/RuntimeObject.h"
 
@@ -28,3 +30,10 @@ struct ControlKindClasses {
   RuntimeClass* toolControl;
 };
 const ControlKindClasses& TheControlKindClasses();
+
+// What the scripted kinds' MouseDrag and MouseUp do after logging; a test
+// that sets them clears them again.
+struct KindMouseScript {
+  std::function<void(RuntimeObject* control)> drag, up;
+};
+KindMouseScript& KindMouse();

@@ -19,6 +19,7 @@
 #include "controls/panels/PanelPages.h"
 #include "controls/panels/PanelStrips.h"
 #include "controls/panes/PaneHandlers.h"
+#include "controls/panes/PaneHold.h"
 #include "graphics/port/GraphicsPort.h"
 #include "strings/encodings/EncodingConversion.h"
 
@@ -62,19 +63,13 @@ void TabPanelListener::Change(SubPane* pane) {
 }
 
 void TabPanelListener::GotFocus(SubPane* pane) {
-  if (void* handler = TabPanelEventHandler(control_, TabPanelEvent::GotFocus)) {
-    pane->Lock();
-    CallHandler(handler, control_);
-    pane->Release();
-  }
+  if (void* handler = TabPanelEventHandler(control_, TabPanelEvent::GotFocus))
+    ClosedAround(pane, [&] { CallHandler(handler, control_); });
 }
 
 void TabPanelListener::LostFocus(SubPane* pane) {
-  if (void* handler = TabPanelEventHandler(control_, TabPanelEvent::LostFocus)) {
-    pane->Lock();
-    CallHandler(handler, control_);
-    pane->Release();
-  }
+  if (void* handler = TabPanelEventHandler(control_, TabPanelEvent::LostFocus))
+    ClosedAround(pane, [&] { CallHandler(handler, control_); });
 }
 
 bool TabPanelListener::MouseDown(SubPane* pane, int32_t x, int32_t y, uint16_t) {
@@ -106,7 +101,7 @@ void TabPanelPane::MouseDrag(int32_t x, int32_t y) {
 }
 
 void TabPanelPane::MouseUp(int32_t x, int32_t y) {
-  CallHandler(TabPanelEventHandler(control_, TabPanelEvent::MouseUp), control_, x - Left(), y - Top());
+  CallMouseLocked(this, TabPanelEventHandler(control_, TabPanelEvent::MouseUp), control_, x - Left(), y - Top());
 }
 
 void TabPanelPane::LostFocus() {

@@ -75,7 +75,7 @@ void ShapePane::MouseDrag(int32_t x, int32_t y) {
 }
 
 void ShapePane::MouseUp(int32_t x, int32_t y) {
-  CallHandler(Handler(ShapeEvent::MouseUp), control_, x - Left(), y - Top());
+  CallMouseLocked(this, Handler(ShapeEvent::MouseUp), control_, x - Left(), y - Top());
 }
 
 // The fill colour leads each filled kind's fields.

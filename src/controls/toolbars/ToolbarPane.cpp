@@ -6,6 +6,7 @@
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
+#include "controls/panes/PaneHold.h"
 #include "controls/toolbars/Toolbar.h"
 #include "controls/toolbars/ToolItems.h"
 #include "core/exceptions/Assert.h"
@@ -266,13 +267,12 @@ bool ToolbarPane::OnNotify(NMHDR* header, LRESULT* result) {
   RuntimeObject* owner = item->Owner();
   RuntimeLockObject(owner);
   RuntimeLockObject(menu);
-  Lock();
+  PaneHold hold(this);
   RuntimeObject* entry = RuntimeMenuItemPopUp(menu, rect.left, rect.bottom);
   if (entry) FireDropDownMenuAction(item, entry);
   RuntimeUnlockObject(entry);
   RuntimeUnlockObject(menu);
   RuntimeUnlockObject(owner);
-  Release();
   *result = TBDDRET_DEFAULT;
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/cursors/CursorHandle.h"
 #include "app/loop/Focus.h"
+#include "controls/panes/PaneHold.h"
 #include "controls/styles/PlatformTraits.h"
 #include "core/exceptions/Assert.h"
 #include "listbox/columns/ListColumnPane.h"
@@ -98,12 +99,9 @@ void ListBoxHeaderPane::MouseUp(int32_t x, int32_t y) {
     int32_t direction = list_->SortDirection(column);
     if (column == sortedColumn_ && direction != 0) list_->StoreSortDirection(column, -direction);
     sortedColumn_ = column;
-    PaneWatch watch{};
-    PaneWatchLink(&watch, this);
+    PaneHold hold(this);
     list_->HeaderPressed(column);
-    bool alive = watch.pane != nullptr;
-    PaneWatchUnlink(&watch);
-    if (!alive) return;
+    if (!hold.Alive()) return;
   }
   activeColumn_ = -1;
   pressed_ = false;

@@ -7,6 +7,7 @@
 #include "app/loop/Focus.h"
 #include "app/standard/DoubleClickTracker.h"
 #include "app/views/EventCalls.h"
+#include "controls/panes/PaneHold.h"
 #include "controls/toolbars/Tooltip.h"
 #include "listbox/header/ListBoxHeaderPane.h"
 #include "listbox/hierarchy/ListFolders.h"
@@ -17,16 +18,6 @@
 namespace {
 
 constexpr int32_t kMaxColumns = ColumnTable::kMaxColumns;
-
-// Runs a handler with the pane and its ancestors locked, so a handler that
-// closes the window frees them only afterwards, the list first: true when
-// the chain closed, and then the pane may be gone.
-template <typename Call>
-bool ClosedAround(ListBoxPane& list, Call call) {
-  if (!list.LockChain()) return true;
-  call();
-  return list.UnlockChain();
-}
 
 }  // namespace
 
@@ -50,7 +41,7 @@ bool ListMouse::MouseDown(int32_t x, int32_t y, uint16_t modifiers) {
   if (void* handler = list_.EventHandler(ListboxEvent::MouseDown)) {
     bool taken = false;
     RuntimeObject* owner = list_.Owner();
-    if (ClosedAround(list_, [&] { taken = AskHandler(handler, owner, ListX(x), ListY(y)); })) return true;
+    if (ClosedAround(&list_, [&] { taken = AskHandler(handler, owner, ListX(x), ListY(y)); })) return true;
     mouseDownHandled_ = taken;
     if (taken) {
       SetMouseCapturePane(&list_);
@@ -67,7 +58,7 @@ void ListMouse::CallUnderChainLock(ListboxEvent event, int32_t x, int32_t y) {
   if (!handler) return;
   RuntimeObject* owner = list_.Owner();
   int32_t listX = ListX(x), listY = ListY(y);
-  ClosedAround(list_, [&] { CallHandler(handler, owner, listX, listY); });
+  ClosedAround(&list_, [&] { CallHandler(handler, owner, listX, listY); });
 }
 
 void ListMouse::MouseDrag(int32_t x, int32_t y) {
@@ -144,7 +135,7 @@ bool ListMouse::CellClicked(int32_t row, int32_t column, int32_t x, int32_t y) {
     int32_t cellX = column < kMaxColumns ? x - (list_.Record(column).left - rect.left) : x;
     bool handled = false;
     RuntimeObject* owner = list_.Owner();
-    if (ClosedAround(list_, [&] { handled = AskHandlerExactly(handler, owner, row, column, cellX, y); }) || handled)
+    if (ClosedAround(&list_, [&] { handled = AskHandlerExactly(handler, owner, row, column, cellX, y); }) || handled)
       return true;
   }
   if (row >= list_.RowCount()) return true;

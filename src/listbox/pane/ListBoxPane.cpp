@@ -11,6 +11,7 @@
 #include "app/views/EventCalls.h"
 #include "controls/control/Control.h"
 #include "controls/control/TextStyles.h"
+#include "controls/panes/PaneHold.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
 #include "core/objects/ClassRef.h"
@@ -518,14 +519,8 @@ bool ListBoxPane::KeyDown(uint32_t character, int32_t key, uint16_t modifiers) {
   void* handler = owner_ ? RectControlEventHandler(owner_, RectControlEvent::KeyDown) : nullptr;
   if (handler) {
     MORVstring text = MORVstring::FromByte(static_cast<uint8_t>(character));
-    PaneWatch watch{};
-    PaneWatchLink(&watch, this);
-    LockChain();
-    bool handled = AskHandler(handler, owner_, text.Record());
-    bool closed = watch.pane == nullptr || Closing();
-    if (watch.pane) UnlockChain();
-    PaneWatchUnlink(&watch);
-    if (handled || closed) return true;
+    bool handled = false;
+    if (ClosedAround(this, [&] { handled = AskHandler(handler, owner_, text.Record()); }) || handled) return true;
   }
   // The key path offers keys to the focused pane alone, so the folder keys
   // come before navigation here as well as from children.

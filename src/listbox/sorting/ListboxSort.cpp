@@ -28,15 +28,21 @@ int32_t Sign(int32_t value) { return value < 0 ? -1 : value > 0 ? 1 : 0; }
 
 class ListRows : public SortedRows {
  public:
-  ListRows(ListBoxPane& list, int32_t column)
-      : list_(list), column_(column), compareRows_(ListboxEventHandler(list.Owner(), ListboxEvent::CompareRows)) {}
+  ListRows(ListBoxPane& list, int32_t column, const PaneHold& hold)
+      : list_(list),
+        hold_(hold),
+        column_(column),
+        compareRows_(ListboxEventHandler(list.Owner(), ListboxEvent::CompareRows)) {}
 
   int32_t RowDepth(int32_t row) override {
     ListRow* record = list_.Rows().Row(row);
     return record ? record->depth : 0;
   }
 
+  // Once a handler closed the window the sort only runs out on the held
+  // rows, asking nothing more.
   int32_t CompareRows(int32_t row1, int32_t row2, int32_t direction) override {
+    if (!hold_.Alive()) return 0;
     int32_t result = 0;
     if (AskHandler(compareRows_, list_.Owner(), row1, row2, column_, &result)) {
       if (direction > 0) return Sign(result);
@@ -75,6 +81,7 @@ class ListRows : public SortedRows {
   }
 
   ListBoxPane& list_;
+  const PaneHold& hold_;
   int32_t column_;
   void* compareRows_;
 };
@@ -89,14 +96,14 @@ std::vector<ListRow*> SelectedRecords(ListBoxPane& list) {
 }
 
 // Deselecting fires nothing; each row selected again fires its own events.
-void Reselect(ListBoxPane& list, const std::vector<ListRow*>& records) {
+void Reselect(ListBoxPane& list, const std::vector<ListRow*>& records, const PaneHold& hold) {
   list.NuListboxDeselectAll();
-  for (int32_t row = list.RowCount() - 1; row >= 0; --row)
+  for (int32_t row = list.RowCount() - 1; row >= 0 && hold.Alive(); --row)
     if (std::binary_search(records.begin(), records.end(), list.Rows().Row(row))) list.SetRowSelected(row, true);
 }
 
-void SortRows(ListBoxPane& list, int32_t column, int32_t direction) {
-  ListRows rows(list, column);
+void SortRows(ListBoxPane& list, int32_t column, int32_t direction, const PaneHold& hold) {
+  ListRows rows(list, column, hold);
   SortingLists().push_back(&list);
   SortGroups(rows, 0, list.Rows().Count(), direction);
   SortingLists().erase(std::find(SortingLists().begin(), SortingLists().end(), &list));
@@ -118,9 +125,9 @@ void SortListByColumn(ListBoxPane& list, int32_t column) {
   if (!hold.Alive()) return;
   int32_t direction = list.SortDirection(column);  // the handler may have changed it
   if (direction != 0) {
-    if (!handled) SortRows(list, column, direction);
+    if (!handled) SortRows(list, column, direction, hold);
     if (!hold.Alive()) return;
-    if (!selected.empty()) Reselect(list, selected);
+    if (!selected.empty()) Reselect(list, selected, hold);
   }
-  list.InvalidateCell(-1, -1);
+  if (hold.Alive()) list.InvalidateCell(-1, -1);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/WindowAccessors.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/pane/ListBoxPane.h"
 #include "listbox/support/ListboxTestSupport.h"
@@ -187,6 +188,27 @@ TEST_F(ListboxSort, UnequalFoldersAndTiesKeepTheirOrder) {
   listColumnSortDirectionSetter(list, 0, -1);
   RuntimeListResort(list);
   EXPECT_EQ(ColumnTexts(list, 1), "14 0 6 1 2 5 3 4 8 9 7 11 12 13 10 15 16 17");
+}
+
+// The window closes on the first comparison: the sort asks nothing more,
+// selects nothing again, and the list goes with its window.
+TEST_F(ListboxSort, ACompareRowsHandlerThatClosesTheWindowIsAskedNoMore) {
+  ListWindow window(200, 120, Unsorted("d\t4\nc\t3\nb\t2\na\t1"));
+  RuntimeObject* list = window.List();
+  listColumnSortDirectionSetter(list, 1, 1);
+  listSetSelected(list, 0, 1);
+  ResetListLog();
+  int32_t asked = 0;
+  RuntimeObject* closing = window.Window();
+  ListLog().compareRows = [&](int32_t, int32_t, int32_t, int32_t* result) {
+    if (++asked == 1) RuntimeCloseWindow(closing);
+    *result = 1;
+    return true;
+  };
+  listColumnPressHeader(list, 1);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(ListLogText(), "HeaderPressed 1\n") << "no Change from selecting again";
+  EXPECT_EQ(window.Pane(), nullptr);
 }
 
 }  // namespace
