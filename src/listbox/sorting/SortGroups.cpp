@@ -1,5 +1,6 @@
 #include "listbox/sorting/SortGroups.h"
 
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -39,6 +40,17 @@ void SwapGroups(int32_t i, int32_t j, void* context) {
   std::swap(sort->order[i], sort->order[j]);
 }
 
+// The partition's chains of neighbour swaps, as one move of the indices.
+void RotateGroups(int32_t from, int32_t to, void* context) {
+  int32_t* order = static_cast<LevelSort*>(context)->order;
+  int32_t moving = order[from];
+  if (from < to)
+    std::memmove(order + from, order + from + 1, sizeof(int32_t) * static_cast<size_t>(to - from));
+  else
+    std::memmove(order + to + 1, order + to, sizeof(int32_t) * static_cast<size_t>(from - to));
+  order[to] = moving;
+}
+
 // 0..n-1; false when memory ran out.
 bool Identity(SimpleVector<int32_t>& order, int32_t n) {
   if (!order.SetCapacity(static_cast<uint32_t>(n))) return false;
@@ -63,7 +75,7 @@ bool SortLevel(SortedRows& rows, Level& level, int32_t direction) {
   SimpleVector<int32_t> order;
   if (!Identity(order, n)) return false;
   LevelSort sort{&rows, &level.groups[0], &order[0], direction};
-  SortByCallbacks(n, CompareGroups, SwapGroups, &sort);
+  SortByCallbacks(n, CompareGroups, SwapGroups, RotateGroups, &sort);
   return rows.ArrangeGroups(&level.groups[0], &order[0], n);
 }
 

@@ -12,7 +12,19 @@ struct PendingRange {
 struct Sorter {
   SortCompare compare;
   SortSwap swap;
+  SortRotate rotate;
   void* context;
+
+  // Moves the item at from to to, the items between one place towards from.
+  void Shift(int32_t from, int32_t to) const {
+    if (rotate) {
+      if (from != to) rotate(from, to, context);
+    } else if (from < to) {
+      for (int32_t k = from; k < to; ++k) swap(k, k + 1, context);
+    } else {
+      for (int32_t k = from; k > to; --k) swap(k, k - 1, context);
+    }
+  }
 
   // Partitions [lo, hi) around the item at its middle and returns where that
   // pivot ends up.
@@ -24,10 +36,10 @@ struct Sorter {
       if (i < m && r < hi) {
         swap(i++, r++, context);
       } else if (i < m) {
-        for (int32_t k = i; k < hi - 1; ++k) swap(k, k + 1, context);
+        Shift(i, hi - 1);
         --m;
       } else if (r < hi) {
-        for (int32_t k = r; k > m; --k) swap(k, k - 1, context);
+        Shift(r, m);
         ++m;
         ++r;
       } else {
@@ -62,5 +74,9 @@ void SortRange(const Sorter& sorter, int32_t lo, int32_t hi) {
 }  // namespace
 
 void SortByCallbacks(int32_t n, SortCompare compare, SortSwap swap, void* context) {
-  SortRange(Sorter{compare, swap, context}, 0, n);
+  SortByCallbacks(n, compare, swap, nullptr, context);
+}
+
+void SortByCallbacks(int32_t n, SortCompare compare, SortSwap swap, SortRotate rotate, void* context) {
+  SortRange(Sorter{compare, swap, rotate, context}, 0, n);
 }
