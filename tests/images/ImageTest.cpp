@@ -200,48 +200,36 @@ TEST(SampleDesktop, QuitsFromItsFileMenusShortcut) {
             "Open: Helloworld\nWindow: open\nMenu: quitting\nWindow: closed\nClose\nGoodbye\n");
 }
 
-// The sample's canvas shows its picture: read from the screen, so this runs
-// alone (its discovered copy skips).
-TEST(SampleDesktop, ItsCanvasShowsThePictureItDrew) {
-  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
+// Runs the sample and compares the first child window of the given class in
+// its window with a reference image. It reads the screen, so the tests that
+// use it run alone as their own test entry (their discovered copies skip).
+void ExpectSampleChildMatches(const wchar_t* childClass, const char* reference, ImageTolerance tolerance) {
   StartedImage sample("sample_hello", "", SampleOptions("3000"));
   HWND window = nullptr;
   for (int tries = 0; tries < 500 && !(window = HelloWindowOf(sample.ProcessId())); ++tries) Sleep(20);
   ASSERT_NE(window, nullptr);
   SetForegroundWindow(window);
-  HWND canvas = nullptr;
-  for (int tries = 0; tries < 100 && !(canvas = FindWindowExW(window, nullptr, L"QV_CanvasPane", nullptr)); ++tries)
-    Sleep(20);
-  ASSERT_NE(canvas, nullptr);
+  HWND child = nullptr;
+  for (int tries = 0; tries < 100 && !(child = FindWindowExW(window, nullptr, childClass, nullptr)); ++tries) Sleep(20);
+  ASSERT_NE(child, nullptr);
   Sleep(800);
   RECT area;
-  GetWindowRect(canvas, &area);
+  GetWindowRect(child, &area);
   PixelImage image = ImageOfScreen(area);
   ImageRun run = sample.Finish();
   EXPECT_EQ(run.exitCode, 0u) << run.output;
-  EXPECT_TRUE(MatchesReferenceImage("images", "hello_canvas", image, {0, 0}));
+  EXPECT_TRUE(MatchesReferenceImage("images", reference, image, tolerance));
 }
 
-// The sample's list box shows its three rows: the pane's own window read
-// from the screen, so this runs alone too.
+TEST(SampleDesktop, ItsCanvasShowsThePictureItDrew) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
+  ExpectSampleChildMatches(L"QV_CanvasPane", "hello_canvas", {0, 0});
+}
+
+// The list box is the sample's only plain pane window.
 TEST(SampleDesktop, ItsListShowsItsThreeRows) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
-  StartedImage sample("sample_hello", "", SampleOptions("3000"));
-  HWND window = nullptr;
-  for (int tries = 0; tries < 500 && !(window = HelloWindowOf(sample.ProcessId())); ++tries) Sleep(20);
-  ASSERT_NE(window, nullptr);
-  SetForegroundWindow(window);
-  HWND list = nullptr;
-  for (int tries = 0; tries < 100 && !(list = FindWindowExW(window, nullptr, L"QV_Pane", nullptr)); ++tries)
-    Sleep(20);
-  ASSERT_NE(list, nullptr);
-  Sleep(800);
-  RECT area;
-  GetWindowRect(list, &area);
-  PixelImage image = ImageOfScreen(area);
-  ImageRun run = sample.Finish();
-  EXPECT_EQ(run.exitCode, 0u) << run.output;
-  EXPECT_TRUE(MatchesReferenceImage("images", "hello_list", image, {8, 8}));
+  ExpectSampleChildMatches(L"QV_Pane", "hello_list", {8, 8});
 }
 
 // The loader's reports also reach the debugging output, which is the only
