@@ -10,6 +10,7 @@
 #include "listbox/object/ListboxFields.h"
 #include "listbox/support/ListboxTestSupport.h"
 #include "support/CaseName.h"
+#include "support/ClipboardTurn.h"
 #include "support/ViewClasses.h"
 
 namespace {
@@ -105,6 +106,8 @@ TEST_F(ListPaneTest, KeysMoveTheSelectionAndRemovingSelectedRowsIsOneChange) {
 }
 
 TEST_F(ListPaneTest, CopyPutsTheSelectedRowsOnTheClipboard) {
+  ClipboardTurn turn;
+  ASSERT_TRUE(turn.Held());
   ListWindow window(200, 120, [](RuntimeObject* list) {
     Rows("r0\nr1\tx\nr2\nr3\ty", 1)(list);
     listColumnCountSetter(list, 0, 2);

@@ -1,6 +1,7 @@
 #include "core/exceptions/Raise.h"
 #include "strings/numbers/LocaleSeparators.h"
 #include "support/CaseName.h"
+#include "support/ClipboardTurn.h"
 #include "textedit/editcontrols/EditControls.h"
 #include "textedit/support/EditTestSupport.h"
 
@@ -91,6 +92,8 @@ TEST_F(EditTest, TheLiteralFirstMaskShowsItsLiteralAndThenRefusesOneTypedIntoThe
 }
 
 TEST_F(EditTest, DeletingDoesNotBringBackTheLiteralsAfterIt) {
+  ClipboardTurn turn;
+  ASSERT_TRUE(turn.Held());
   Watchdog watchdog;
   EditWindow w(TheViewClasses().testEditField, [](RuntimeObject* c) { editTextSetter(c, 0, Utf8("12/3").Record()); });
   EditMaskSetter(w.Control(), 0, Utf8("##/#").Record());

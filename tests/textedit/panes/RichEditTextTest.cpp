@@ -3,6 +3,7 @@
 #include "controls/control/Control.h"
 #include "graphics/text/FontCache.h"
 #include "support/CaseName.h"
+#include "support/ClipboardTurn.h"
 #include "textedit/editcontrols/EditControls.h"
 #include "textedit/editcontrols/EditFields.h"
 #include "textedit/support/EditTestSupport.h"
@@ -76,6 +77,8 @@ TEST_F(TextOperations, SetSelTextReportsItsChangeOnce) {
 }
 
 TEST_F(TextOperations, PasteInsertsWhatFitsUnderTheLimitAsPlainText) {
+  ClipboardTurn turn;
+  ASSERT_TRUE(turn.Held());
   Open(TheViewClasses().testEditField);
   Pane()->SetText(Utf8("abc"));
   Pane()->SetLimitText(5);
@@ -90,6 +93,8 @@ TEST_F(TextOperations, PasteInsertsWhatFitsUnderTheLimitAsPlainText) {
 }
 
 TEST_F(TextOperations, ARefusedCutKeepsTheTextButCopiesIt) {
+  ClipboardTurn turn;
+  ASSERT_TRUE(turn.Held());
   Open(TheViewClasses().testEditField);
   RefusingListener refusing;
   TextEditListener* own = Pane()->GetListener();

@@ -32,12 +32,3 @@ bool ReadInPeer(const std::string& format, std::string* bytes) {
   *bytes = folder.Read(L"block");
   return true;
 }
-
-ClipboardTurn::ClipboardTurn()
-    : mutex_(CreateMutexA(nullptr, FALSE, "qvt_clipboard_tests")),
-      held_(WaitForSingleObject(mutex_, 60000) == WAIT_OBJECT_0) {}
-
-ClipboardTurn::~ClipboardTurn() {
-  if (held_) ReleaseMutex(mutex_);
-  CloseHandle(mutex_);
-}
