@@ -288,6 +288,7 @@ TEST_F(CustomControlTest, IdleRunsWhileOpenAndStopsAtCloseWhichRunsOnce) {
 TEST_F(CustomControlTest, AnIdleCallbackThatClosesTheWindowEndsTheIdleCalls) {
   Watchdog watchdog;
   Open();
+  gIdles = 0;  // opening pumps messages, so idle calls may have run already
   gOnIdle = [this] { Close(); };
   PumpFor(200);
   EXPECT_EQ(window_, nullptr);
