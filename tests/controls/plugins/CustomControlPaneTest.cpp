@@ -519,6 +519,9 @@ TEST_F(CustomControlTest, ServicesAnswerForThePaneAndTheControl) {
   EXPECT_EQ(MORVGetControlEnabled(gauge), 1u);
   controlEnabledSetter(gauge, 0, 0);
   EXPECT_EQ(MORVGetControlEnabled(gauge), 0u);
+  // Other test processes may hold the activation, and only the active
+  // window's pane takes the focus.
+  if (!WindowFieldsOf(window_)->pane->Active()) WindowFieldsOf(window_)->pane->Activate();
   MORVSetControlFocus(Control("Focus"), 1);
   EXPECT_EQ(MORVGetControlFocus(Control("Focus")), 1u);
   MORVSetControlFocus(Control("Focus"), 0);
