@@ -6,6 +6,7 @@
 // closed (or after 20 seconds).
 #include <initializer_list>
 
+#include "SentInput.h"
 #include "qvclasskit.h"
 
 extern "C" {
@@ -16,21 +17,10 @@ void checkBoxTitleSetter(RuntimeObject* box, int32_t unread, QVStringRecord* cap
 uint8_t pushButtonBoldGetter(RuntimeObject* radio);  // the radio's Value getter shares it
 void radioTitleSetter(RuntimeObject* radio, int32_t unread, QVStringRecord* caption);
 void RuntimeCloseWindow(RuntimeObject* window);
-uint32_t __stdcall SendInput(uint32_t count, void* inputs, int32_t size);
-int32_t __stdcall SetCursorPos(int32_t x, int32_t y);
-int32_t __stdcall ClientToScreen(void* window, int32_t* point);
-int32_t __stdcall SetForegroundWindow(void* window);
 void* WindowToWindowPtr(RuntimeObject* window);
 }
 
 namespace {
-
-struct Input {
-  uint32_t type;
-  uint32_t words[6];
-};
-constexpr uint32_t kMouse = 0, kKeyboard = 1;
-constexpr uint32_t kLeftDown = 0x2, kLeftUp = 0x4, kKeyUp = 0x2, kReturn = 0x0D;
 
 RuntimeClass* gInputWindow;
 RuntimeClass* gPushClass;
@@ -47,21 +37,8 @@ int32_t gStep;
 bool gTakePress;  // what the MouseDown handlers answer
 bool gCloseOnAction;
 
-void Send(Input* inputs, uint32_t count) { SendInput(count, inputs, sizeof(Input)); }
-
 // A click at a point of the window's content.
-void ClickAt(int32_t x, int32_t y) {
-  int32_t point[2] = {x, y};
-  ClientToScreen(WindowToWindowPtr(gWindow), point);
-  SetCursorPos(point[0], point[1]);
-  Input inputs[2] = {{kMouse, {0, 0, 0, kLeftDown, 0, 0}}, {kMouse, {0, 0, 0, kLeftUp, 0, 0}}};
-  Send(inputs, 2);
-}
-
-void PressReturn() {
-  Input inputs[2] = {{kKeyboard, {kReturn, 0, 0, 0, 0, 0}}, {kKeyboard, {kReturn, kKeyUp, 0, 0, 0, 0}}};
-  Send(inputs, 2);
-}
+void ClickAt(int32_t x, int32_t y) { sent::ClickAt(sent::ToScreen(WindowToWindowPtr(gWindow), x, y)); }
 
 const char* NameOf(RuntimeObject* control) {
   return control == gPush ? "Push" : control == gBox ? "Box" : control == gRadio1 ? "R1" : "R2";
@@ -116,7 +93,7 @@ void Step(RuntimeObject*) {
       qvkit::LogNumber("R1 Value", pushButtonBoldGetter(gRadio1));
       qvkit::LogNumber("R2 Value", pushButtonBoldGetter(gRadio2));
       gCloseOnAction = true;
-      PressReturn();
+      sent::TypeKey(sent::kVkReturn);
       break;
     case 80: QV_ApplicationQuit(0); break;
   }

@@ -2,6 +2,7 @@
 // within the double-click time and distance, then Tab with AcceptTabs off and
 // on. Each event the canvas fires prints a line; the program ends after its
 // steps (or after 20 seconds).
+#include "SentInput.h"
 #include "qvclasskit.h"
 
 extern "C" {
@@ -9,21 +10,10 @@ QVStringRecord* StringFromCString(const char* text);
 void RuntimeSetFocus(RuntimeObject* control);
 void CanvasAcceptFocusSetter(RuntimeObject* canvas, int32_t unread, uint8_t value);
 void CanvasAcceptTabsSetter(RuntimeObject* canvas, int32_t unread, uint8_t value);
-uint32_t __stdcall SendInput(uint32_t count, void* inputs, int32_t size);
-int32_t __stdcall SetCursorPos(int32_t x, int32_t y);
-int32_t __stdcall ClientToScreen(void* window, int32_t* point);
 void* WindowToWindowPtr(RuntimeObject* window);
 }
 
 namespace {
-
-// The INPUT record of a mouse or key event: type, then the event's words.
-struct Input {
-  uint32_t type;
-  uint32_t words[6];
-};
-constexpr uint32_t kMouse = 0, kKeyboard = 1;
-constexpr uint32_t kLeftDown = 0x2, kLeftUp = 0x4, kKeyUp = 0x2, kTab = 0x09;
 
 RuntimeClass* gInputWindow;
 RuntimeClass* gPadClass;
@@ -32,18 +22,6 @@ RuntimeObject* gWindow;
 RuntimeObject* gPad;
 RuntimeObject* gTimer;
 int32_t gStep;
-
-void Send(Input* inputs, uint32_t count) { SendInput(count, inputs, sizeof(Input)); }
-
-void Click() {
-  Input inputs[2] = {{kMouse, {0, 0, 0, kLeftDown, 0, 0}}, {kMouse, {0, 0, 0, kLeftUp, 0, 0}}};
-  Send(inputs, 2);
-}
-
-void PressTab() {
-  Input inputs[2] = {{kKeyboard, {kTab, 0, 0, 0, 0, 0}}, {kKeyboard, {kTab, kKeyUp, 0, 0, 0, 0}}};
-  Send(inputs, 2);
-}
 
 uint8_t PadMouseDown(RuntimeObject*, int32_t x, int32_t y) {
   qvkit::LogNumber("MouseDown x", x);
@@ -64,29 +42,25 @@ uint8_t PadKeyDown(RuntimeObject*, QVStringRecord* key) {
 void PadGotFocus(RuntimeObject*) { qvkit::Log("GotFocus"); }
 
 // The pad's centre: it lies at (10, 10) of the window's content, 120 by 80.
-void PointAtPad() {
-  int32_t point[2] = {70, 50};
-  ClientToScreen(WindowToWindowPtr(gWindow), point);
-  SetCursorPos(point[0], point[1]);
-}
+void PointAtPad() { sent::PointAt(sent::ToScreen(WindowToWindowPtr(gWindow), 70, 50)); }
 
 void Step(RuntimeObject*) {
   switch (++gStep) {
     case 2:
       PointAtPad();
-      Click();
-      Click();
+      sent::Click();
+      sent::Click();
       break;
     case 3:
       qvkit::Log("Tab without AcceptTabs");
       RuntimeSetFocus(gPad);
-      PressTab();
+      sent::TypeKey(sent::kVkTab);
       break;
     case 5:
       qvkit::Log("Tab with AcceptTabs");
       CanvasAcceptTabsSetter(gPad, 0, 1);
       RuntimeSetFocus(gPad);
-      PressTab();
+      sent::TypeKey(sent::kVkTab);
       break;
     case 7:
     case 80: QV_ApplicationQuit(0); break;

@@ -4,12 +4,10 @@
 // the rectangle, and the rectangle's place again once the program has turned
 // to the second page. Each event prints a line; the program ends after its
 // steps (or after 20 seconds).
+#include "SentInput.h"
 #include "qvclasskit.h"
 
 extern "C" {
-uint32_t __stdcall SendInput(uint32_t count, void* inputs, int32_t size);
-int32_t __stdcall ClientToScreen(void* window, int32_t* point);
-int32_t __stdcall GetSystemMetrics(int32_t index);
 void* WindowToWindowPtr(RuntimeObject* window);
 int32_t ctlPosGetter(RuntimeObject* control, int32_t selector);
 void LineBorderWidthSetter(RuntimeObject* line, int32_t value);
@@ -28,11 +26,6 @@ void ControlTabPanelIndexSetter(RuntimeObject* control, int32_t unread, int32_t 
 
 namespace {
 
-struct Input {
-  uint32_t type;
-  uint32_t words[6];
-};
-constexpr uint32_t kMouse = 0, kMove = 0x1, kLeftDown = 0x2, kLeftUp = 0x4, kAbsolute = 0x8000;
 constexpr int32_t kHeightSelector = 3;
 
 RuntimeClass* gShapesWindow;
@@ -51,15 +44,7 @@ int32_t gStep;
 
 // A click at a point of the window's client area (the toolbar band above the
 // content included).
-void ClickAt(int32_t x, int32_t y) {
-  int32_t point[2] = {x, y};
-  ClientToScreen(WindowToWindowPtr(gWindow), point);
-  uint32_t ax = static_cast<uint32_t>(point[0] * 65536 / GetSystemMetrics(0) + 1);
-  uint32_t ay = static_cast<uint32_t>(point[1] * 65536 / GetSystemMetrics(1) + 1);
-  Input inputs[2] = {{kMouse, {ax, ay, 0, kLeftDown | kMove | kAbsolute, 0, 0}},
-                     {kMouse, {ax, ay, 0, kLeftUp | kMove | kAbsolute, 0, 0}}};
-  SendInput(2, inputs, sizeof(Input));
-}
+void ClickAt(int32_t x, int32_t y) { sent::ClickAbsolute(sent::ToScreen(WindowToWindowPtr(gWindow), x, y)); }
 
 // A click at a point of the content, below the toolbar.
 void ClickContent(int32_t x, int32_t y) { ClickAt(x, y + ctlPosGetter(gBar, kHeightSelector)); }

@@ -6,12 +6,11 @@
 // for real, which gives the gauge the focus, then a key, then Alt+G again
 // once the controls are gone, in a second window.
 // The plugin prints each call; the program prints its steps.
+#include "SentInput.h"
 #include "qvclasskit.h"
 
 extern "C" {
 int32_t __stdcall PostMessageW(void* window, uint32_t message, uint32_t wParam, int32_t lParam);
-uint32_t __stdcall SendInput(uint32_t count, void* inputs, int32_t size);
-int32_t __stdcall SetForegroundWindow(void* window);
 void* WindowToWindowPtr(RuntimeObject* window);
 void* MORVGetControlHandle(RuntimeObject* control);
 void CustomControlConstructor(RuntimeObject* control);
@@ -51,29 +50,16 @@ void LetTheControlsGo() {
 }
 
 #ifdef ACCELERATOR
-struct Input {
-  uint32_t type;
-  uint32_t words[6];
-};
-constexpr uint32_t kKeyboard = 1, kKeyUp = 0x2, kAlt = 0x12;
-
 // Alt+G typed on the front window, which the program's window is made.
 void TypeAltG(RuntimeObject* window) {
   SetForegroundWindow(WindowToWindowPtr(window));
-  Input keys[4] = {{kKeyboard, {kAlt, 0}}, {kKeyboard, {'G', 0}}, {kKeyboard, {'G', kKeyUp}},
-                   {kKeyboard, {kAlt, kKeyUp}}};
-  SendInput(4, keys, sizeof(Input));
-}
-
-void TypeX() {
-  Input keys[2] = {{kKeyboard, {'X', 0}}, {kKeyboard, {'X', kKeyUp}}};
-  SendInput(2, keys, sizeof(Input));
+  sent::TypeWith(sent::kVkAlt, 'G');
 }
 
 void Step(RuntimeObject*) {
   switch (++gStep) {
     case 3: qvkit::Log("Alt+G"); TypeAltG(gWindow); break;
-    case 4: qvkit::Log("x, the gauge having the focus"); TypeX(); break;
+    case 4: qvkit::Log("x, the gauge having the focus"); sent::TypeKey('X'); break;
     case 5:
       qvkit::Log("close the window and let the controls go");
       RuntimeCloseWindow(gWindow);

@@ -8,6 +8,7 @@
 // seconds).
 #include <initializer_list>
 
+#include "SentInput.h"
 #include "qvclasskit.h"
 
 extern "C" {
@@ -15,10 +16,6 @@ int32_t RuntimeComboBoxSelectionGetter(RuntimeObject* control);
 void RuntimeComboBoxSelectionSetter(RuntimeObject* control, int32_t unread, int32_t index);
 QVStringRecord* RuntimeComboBoxTextGetter(RuntimeObject* control);
 void PopupMenuInitialValueSetter(RuntimeObject* control, QVStringRecord* value);
-uint32_t __stdcall SendInput(uint32_t count, void* inputs, int32_t size);
-int32_t __stdcall ClientToScreen(void* window, int32_t* point);
-int32_t __stdcall SetCursorPos(int32_t x, int32_t y);
-int32_t __stdcall SetForegroundWindow(void* window);
 intptr_t __stdcall SendMessageW(void* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void* __stdcall WindowFromPoint(int32_t x, int32_t y);
 void* WindowToWindowPtr(RuntimeObject* window);
@@ -26,13 +23,7 @@ void* WindowToWindowPtr(RuntimeObject* window);
 
 namespace {
 
-struct Input {
-  uint32_t type;
-  uint32_t words[6];
-};
-constexpr uint32_t kMouse = 0, kKeyboard = 1;
-constexpr uint32_t kLeftDown = 0x2, kLeftUp = 0x4, kKeyUp = 0x2;
-constexpr uint32_t kEscape = 0x1B, kReturn = 0x0D, kDown = 0x28, kGetItemHeight = 0x154;  // CB_GETITEMHEIGHT
+constexpr uint32_t kGetItemHeight = 0x154;  // CB_GETITEMHEIGHT
 
 RuntimeClass* gInputWindow;
 RuntimeClass* gPopupClass;
@@ -44,20 +35,7 @@ RuntimeObject* gCombo;
 RuntimeObject* gTimer;
 int32_t gStep;
 
-void Send(Input* inputs, uint32_t count) { SendInput(count, inputs, sizeof(Input)); }
-
-void ClickAt(int32_t x, int32_t y) {
-  int32_t point[2] = {x, y};
-  ClientToScreen(WindowToWindowPtr(gWindow), point);
-  SetCursorPos(point[0], point[1]);
-  Input inputs[2] = {{kMouse, {0, 0, 0, kLeftDown, 0, 0}}, {kMouse, {0, 0, 0, kLeftUp, 0, 0}}};
-  Send(inputs, 2);
-}
-
-void Press(uint32_t key) {
-  Input inputs[2] = {{kKeyboard, {key, 0, 0, 0, 0, 0}}, {kKeyboard, {key, kKeyUp, 0, 0, 0, 0}}};
-  Send(inputs, 2);
-}
+void ClickAt(int32_t x, int32_t y) { sent::ClickAt(sent::ToScreen(WindowToWindowPtr(gWindow), x, y)); }
 
 void LogEvent(RuntimeObject* control, const char* event) {
   char line[48];
@@ -78,9 +56,8 @@ void TextChanged(RuntimeObject* control) { LogEvent(control, "TextChanged"); }
 // both lists have the popup's row height (the combo box's point would find
 // its edit field).
 void ClickRow(int32_t top, int32_t row) {
-  int32_t point[2] = {20, 22};
-  ClientToScreen(WindowToWindowPtr(gWindow), point);
-  auto height = static_cast<int32_t>(SendMessageW(WindowFromPoint(point[0], point[1]), kGetItemHeight, 0, 0));
+  sent::Point point = sent::ToScreen(WindowToWindowPtr(gWindow), 20, 22);
+  auto height = static_cast<int32_t>(SendMessageW(WindowFromPoint(point.x, point.y), kGetItemHeight, 0, 0));
   ClickAt(60, top + 24 + height * row + height / 2);
 }
 
@@ -89,17 +66,17 @@ void Step(RuntimeObject*) {
   switch (++gStep) {
     case 1: SetForegroundWindow(WindowToWindowPtr(gWindow)); break;
     case 2: qvkit::Log("open"); ClickAt(60, 22); break;
-    case 3: qvkit::Log("escape"); Press(kEscape); break;
+    case 3: qvkit::Log("escape"); sent::TypeKey(sent::kVkEscape); break;
     case 4: qvkit::Log("open for keys"); ClickAt(60, 22); break;
-    case 5: qvkit::Log("down"); Press(kDown); break;
-    case 6: qvkit::Log("return"); Press(kReturn); break;
+    case 5: qvkit::Log("down"); sent::TypeKey(sent::kVkDown); break;
+    case 6: qvkit::Log("return"); sent::TypeKey(sent::kVkReturn); break;
     case 7: qvkit::Log("open again"); ClickAt(60, 22); break;
     case 8: qvkit::Log("third row"); ClickRow(10, 2); break;
     case 9: qvkit::Log("combo arrow"); ClickAt(150, 72); break;
     case 10: qvkit::Log("second row"); ClickRow(60, 1); break;
     case 11: qvkit::Log("combo arrow for keys"); ClickAt(150, 72); break;
-    case 12: qvkit::Log("down"); Press(kDown); break;
-    case 13: qvkit::Log("return"); Press(kReturn); break;
+    case 12: qvkit::Log("down"); sent::TypeKey(sent::kVkDown); break;
+    case 13: qvkit::Log("return"); sent::TypeKey(sent::kVkReturn); break;
     case 15:
     case 80: QV_ApplicationQuit(0); break;
   }

@@ -3,25 +3,18 @@
 // two drags of the bar's thumb, without and with LiveScroll. Each
 // ValueChanged prints a line (during drags without its values); the program
 // ends after its steps (or after 20 seconds).
+#include "SentInput.h"
 #include "qvclasskit.h"
 
 extern "C" {
 int32_t scrollerPropGetter(RuntimeObject* control, int32_t index);
 void scrollerPropSetter(RuntimeObject* control, int32_t index, int32_t value);
 void ScrollerLiveScrollSetter(RuntimeObject* control, int32_t unread, uint8_t value);
-uint32_t __stdcall SendInput(uint32_t count, void* inputs, int32_t size);
-int32_t __stdcall ClientToScreen(void* window, int32_t* point);
-int32_t __stdcall GetSystemMetrics(int32_t index);
 void* WindowToWindowPtr(RuntimeObject* window);
 }
 
 namespace {
 
-struct Input {
-  uint32_t type;
-  uint32_t words[6];
-};
-constexpr uint32_t kMouse = 0, kMove = 0x1, kLeftDown = 0x2, kLeftUp = 0x4, kAbsolute = 0x8000;
 constexpr int32_t kMinimum = 0, kValue = 1, kMaximum = 2, kLineStep = 3, kPageStep = 4;
 
 RuntimeClass* gScrollWindow;
@@ -36,29 +29,22 @@ int32_t gStep;
 bool gDragging;  // values of drags depend on the bar's pixels: leave them out
 
 // A mouse event at a point of the window's content.
-Input MouseAt(int32_t x, int32_t y, uint32_t flags) {
-  int32_t point[2] = {x, y};
-  ClientToScreen(WindowToWindowPtr(gWindow), point);
-  uint32_t ax = static_cast<uint32_t>(point[0] * 65536 / GetSystemMetrics(0) + 1);
-  uint32_t ay = static_cast<uint32_t>(point[1] * 65536 / GetSystemMetrics(1) + 1);
-  return {kMouse, {ax, ay, 0, flags | kMove | kAbsolute, 0, 0}};
+sent::Input MouseAt(int32_t x, int32_t y, uint32_t flags) {
+  return sent::MouseAt(sent::ToScreen(WindowToWindowPtr(gWindow), x, y), flags);
 }
 
-void ClickAt(int32_t x, int32_t y) {
-  Input inputs[2] = {MouseAt(x, y, kLeftDown), MouseAt(x, y, kLeftUp)};
-  SendInput(2, inputs, sizeof(Input));
-}
+void ClickAt(int32_t x, int32_t y) { sent::ClickAbsolute(sent::ToScreen(WindowToWindowPtr(gWindow), x, y)); }
 
 // A drag in two steps, so that the moves do not merge: press at x and move
 // 30 pixels right; then move 30 more and release there.
 void StartDrag(int32_t x, int32_t y) {
-  Input inputs[2] = {MouseAt(x, y, kLeftDown), MouseAt(x + 30, y, 0)};
-  SendInput(2, inputs, sizeof(Input));
+  sent::Input inputs[2] = {MouseAt(x, y, sent::kLeftDown), MouseAt(x + 30, y, 0)};
+  sent::Send(inputs);
 }
 
 void EndDrag(int32_t x, int32_t y) {
-  Input inputs[2] = {MouseAt(x + 60, y, 0), MouseAt(x + 60, y, kLeftUp)};
-  SendInput(2, inputs, sizeof(Input));
+  sent::Input inputs[2] = {MouseAt(x + 60, y, 0), MouseAt(x + 60, y, sent::kLeftUp)};
+  sent::Send(inputs);
 }
 
 void LogChange(RuntimeObject* control, const char* name, int32_t previous) {
