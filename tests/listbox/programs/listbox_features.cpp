@@ -8,6 +8,7 @@
 // logged; the window's title becomes "Ready" for a screenshot before it
 // closes. The list is hierarchical, so a drop moves nothing itself: its
 // DragReorderRows handler is told where the row would go.
+#include "SentInput.h"
 #include "qvclasskit.h"
 
 extern "C" {
@@ -32,11 +33,6 @@ int32_t listRowFromXY(RuntimeObject* list, int32_t x, int32_t y);
 int32_t listGetHeadingHeight(RuntimeObject* list);
 RuntimeObject* listGetBoundPart(RuntimeObject* list, QVStringRecord* name);
 QVStringRecord* lcvpGetString(RuntimeObject* provider);
-uint32_t __stdcall SendInput(uint32_t count, void* inputs, int32_t size);
-int32_t __stdcall SetCursorPos(int32_t x, int32_t y);
-int32_t __stdcall ClientToScreen(void* window, int32_t* point);
-int32_t __stdcall SetForegroundWindow(void* window);
-int32_t __stdcall GetSystemMetrics(int32_t index);
 void* __stdcall CreateThread(void* security, uint32_t stack, uint32_t(__stdcall* start)(void*), void* context,
                              uint32_t flags, uint32_t* id);
 int32_t __stdcall CloseHandle(void* handle);
@@ -46,14 +42,6 @@ void* WindowToWindowPtr(RuntimeObject* window);
 
 namespace {
 
-// INPUT: a mouse event's words are dx, dy, data, flags; a key's the key and
-// scan code, then flags.
-struct Input {
-  uint32_t type;
-  uint32_t words[6];
-};
-constexpr uint32_t kMouse = 0, kKeyboard = 1;
-constexpr uint32_t kMove = 0x1, kLeftDown = 0x2, kLeftUp = 0x4, kAbsolute = 0x8000, kKeyUp = 0x2;
 constexpr int32_t kListLeft = 10, kListTop = 10, kListWidth = 260, kListHeight = 190;
 
 RuntimeClass* gWindowClass;
@@ -65,13 +53,9 @@ RuntimeObject* gTimer;
 RuntimeObject* gNotes;  // the list's column value provider of column 1
 int32_t gStep;
 
-void Send(Input* inputs, uint32_t count) { SendInput(count, inputs, sizeof(Input)); }
-
 // A point of the list in screen pixels.
-void ToScreen(int32_t x, int32_t y, int32_t* point) {
-  point[0] = kListLeft + x;
-  point[1] = kListTop + y;
-  ClientToScreen(WindowToWindowPtr(gWindow), point);
+sent::Point ToScreen(int32_t x, int32_t y) {
+  return sent::ToScreen(WindowToWindowPtr(gWindow), kListLeft + x, kListTop + y);
 }
 
 // The middle of the row's height in the list; -1 when it shows nowhere.
@@ -85,57 +69,40 @@ int32_t RowMiddle(int32_t row) {
   return first < 0 ? -1 : (first + last) / 2;
 }
 
-void ClickAt(int32_t x, int32_t y) {
-  int32_t point[2];
-  ToScreen(x, y, point);
-  SetCursorPos(point[0], point[1]);
-  Input inputs[2] = {{kMouse, {0, 0, 0, kLeftDown, 0, 0}}, {kMouse, {0, 0, 0, kLeftUp, 0, 0}}};
-  Send(inputs, 2);
-}
-
-void TypeKey(uint32_t key) {
-  Input inputs[2] = {{kKeyboard, {key, 0, 0, 0, 0, 0}}, {kKeyboard, {key, kKeyUp, 0, 0, 0, 0}}};
-  Send(inputs, 2);
-}
+void ClickAt(int32_t x, int32_t y) { sent::ClickAt(ToScreen(x, y)); }
 
 // The drag's pointer path, moved by a thread of its own while the list's
 // drag runs on the main thread.
 struct DragPath {
-  int32_t from[2];
-  int32_t to[2];
+  sent::Point from;
+  sent::Point to;
 } gPath;
 
-void MoveTo(int32_t x, int32_t y) {
-  Input input = {kMouse, {static_cast<uint32_t>(x * 65536 / GetSystemMetrics(0)),
-                          static_cast<uint32_t>(y * 65536 / GetSystemMetrics(1)), 0, kMove | kAbsolute, 0, 0}};
-  Send(&input, 1);
-}
+void MoveTo(int32_t x, int32_t y) { sent::Send(sent::MouseAt({x, y}, 0)); }
 
 uint32_t __stdcall MoveAndRelease(void*) {
   constexpr int32_t kSteps = 12;
   Sleep(200);
   for (int32_t i = 1; i <= kSteps; ++i) {
-    MoveTo(gPath.from[0] + (gPath.to[0] - gPath.from[0]) * i / kSteps,
-           gPath.from[1] + (gPath.to[1] - gPath.from[1]) * i / kSteps);
+    MoveTo(gPath.from.x + (gPath.to.x - gPath.from.x) * i / kSteps,
+           gPath.from.y + (gPath.to.y - gPath.from.y) * i / kSteps);
     Sleep(40);
   }
   for (int32_t i = 0; i < 6; ++i) {
-    MoveTo(gPath.to[0] + (i & 1), gPath.to[1]);
+    MoveTo(gPath.to.x + (i & 1), gPath.to.y);
     Sleep(60);
   }
-  Input up = {kMouse, {0, 0, 0, kLeftUp, 0, 0}};
-  Send(&up, 1);
+  sent::Send(sent::Mouse(sent::kLeftUp));
   return 0;
 }
 
 // Into the upper half of the target row: the dragged row would go before it.
 void DragRow(int32_t row, int32_t toRow) {
-  ToScreen(40, RowMiddle(row), gPath.from);
-  ToScreen(40, RowMiddle(toRow) - 4, gPath.to);
-  SetCursorPos(gPath.from[0], gPath.from[1]);
+  gPath.from = ToScreen(40, RowMiddle(row));
+  gPath.to = ToScreen(40, RowMiddle(toRow) - 4);
+  sent::PointAt(gPath.from);
   if (void* thread = CreateThread(nullptr, 0, MoveAndRelease, nullptr, 0, nullptr)) CloseHandle(thread);
-  Input down = {kMouse, {0, 0, 0, kLeftDown, 0, 0}};
-  Send(&down, 1);
+  sent::Send(sent::Mouse(sent::kLeftDown));
 }
 
 // The first column of every row, a child indented by its depth.
@@ -210,9 +177,8 @@ void Step(RuntimeObject*) {
     case 5: ClickAt(kListWidth - 50, RowMiddle(listCountGetter(gList) - 1)); break;
     case 8: ClickAt(kListWidth - 50, RowMiddle(listCountGetter(gList) - 1)); break;
     case 9:
-      TypeKey('O');
-      TypeKey('K');
-      TypeKey(0x0D);
+      sent::TypeKeys("OK");
+      sent::TypeKey(sent::kVkReturn);
       break;
     case 10:
       LogRows();

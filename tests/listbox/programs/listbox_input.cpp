@@ -4,6 +4,7 @@
 // ListIndex; the program ends when the window is closed (or after 20 seconds).
 #include <initializer_list>
 
+#include "SentInput.h"
 #include "qvclasskit.h"
 
 extern "C" {
@@ -14,24 +15,11 @@ void listSelectionTypeSetter(RuntimeObject* list, int32_t unread, int32_t value)
 void listDefaultRowHeightSetter(RuntimeObject* list, int32_t unread, int32_t value);
 int32_t listSelectionGetter(RuntimeObject* list);
 int32_t listSelCountGetter(RuntimeObject* list);
-uint32_t __stdcall SendInput(uint32_t count, void* inputs, int32_t size);
-int32_t __stdcall SetCursorPos(int32_t x, int32_t y);
-int32_t __stdcall ClientToScreen(void* window, int32_t* point);
-int32_t __stdcall SetForegroundWindow(void* window);
 void* WindowToWindowPtr(RuntimeObject* window);
 }
 
 namespace {
 
-// INPUT: a mouse event's words are dx, dy, data, flags; a key's the key and
-// scan code, then flags.
-struct Input {
-  uint32_t type;
-  uint32_t words[6];
-};
-constexpr uint32_t kMouse = 0, kKeyboard = 1;
-constexpr uint32_t kLeftDown = 0x2, kLeftUp = 0x4, kKeyUp = 0x2;
-constexpr uint32_t kShiftKey = 0xA0, kShiftScan = 0x2A, kUpKey = 0x26, kDownKey = 0x28, kExtended = 0x1;
 constexpr int32_t kListTop = 10, kRowHeight = 16;
 
 RuntimeClass* gInputWindow;
@@ -42,34 +30,24 @@ RuntimeObject* gList;
 RuntimeObject* gTimer;
 int32_t gStep;
 
-void Send(Input* inputs, uint32_t count) { SendInput(count, inputs, sizeof(Input)); }
-
 void PointAtRow(int32_t row) {
-  int32_t point[2] = {40, kListTop + row * kRowHeight + 10};
-  ClientToScreen(WindowToWindowPtr(gWindow), point);
-  SetCursorPos(point[0], point[1]);
+  sent::PointAt(sent::ToScreen(WindowToWindowPtr(gWindow), 40, kListTop + row * kRowHeight + 10));
 }
 
 void ClickRow(int32_t row, uint32_t clicks = 1) {
   PointAtRow(row);
-  Input inputs[4] = {{kMouse, {0, 0, 0, kLeftDown, 0, 0}}, {kMouse, {0, 0, 0, kLeftUp, 0, 0}},
-                     {kMouse, {0, 0, 0, kLeftDown, 0, 0}}, {kMouse, {0, 0, 0, kLeftUp, 0, 0}}};
-  Send(inputs, 2 * clicks);
+  sent::Click(clicks);
 }
 
+// The left Shift key with its scan code, held around a click.
 void ShiftClickRow(int32_t row) {
   PointAtRow(row);
-  Input inputs[4] = {{kKeyboard, {kShiftKey | kShiftScan << 16, 0, 0, 0, 0, 0}},
-                     {kMouse, {0, 0, 0, kLeftDown, 0, 0}},
-                     {kMouse, {0, 0, 0, kLeftUp, 0, 0}},
-                     {kKeyboard, {kShiftKey | kShiftScan << 16, kKeyUp, 0, 0, 0, 0}}};
-  Send(inputs, 4);
+  sent::Input inputs[4] = {sent::Key(sent::kVkLeftShift, 0, sent::kScanLeftShift), sent::Mouse(sent::kLeftDown),
+                           sent::Mouse(sent::kLeftUp), sent::Key(sent::kVkLeftShift, sent::kKeyUp, sent::kScanLeftShift)};
+  sent::Send(inputs);
 }
 
-void PressKey(uint32_t key) {
-  Input inputs[2] = {{kKeyboard, {key, kExtended, 0, 0, 0, 0}}, {kKeyboard, {key, kExtended | kKeyUp, 0, 0, 0, 0}}};
-  Send(inputs, 2);
-}
+void PressKey(uint16_t key) { sent::TypeKey(key, sent::kExtendedKey); }
 
 void LogList(const char* event, bool count) {
   qvkit::LogNumber(event, listSelectionGetter(gList));
@@ -85,8 +63,8 @@ void Step(RuntimeObject*) {
       SetForegroundWindow(WindowToWindowPtr(gWindow));
       ClickRow(1);
       break;
-    case 3: PressKey(kDownKey); break;
-    case 4: PressKey(kUpKey); break;
+    case 3: PressKey(sent::kVkDown); break;
+    case 4: PressKey(sent::kVkUp); break;
     case 5: ShiftClickRow(3); break;
     case 6: ClickRow(0, 2); break;
     case 8:

@@ -4,6 +4,7 @@
 // its keys are in; the program ends after its steps (or after 20 seconds).
 #include <initializer_list>
 
+#include "SentInput.h"
 #include "qvclasskit.h"
 
 extern "C" {
@@ -13,17 +14,9 @@ QVStringRecord* editTextGetter(RuntimeObject* control);
 void EditMaskSetter(RuntimeObject* control, int32_t unread, QVStringRecord* mask);
 void editMultiLineSetter(RuntimeObject* control, int32_t unread, uint8_t value);
 void editTextFontSetter(RuntimeObject* control, int32_t unread, QVStringRecord* font);
-uint32_t __stdcall SendInput(uint32_t count, void* inputs, int32_t size);
 }
 
 namespace {
-
-// The INPUT record of a key: type 1, the key code, then the flags.
-struct Input {
-  uint32_t type;
-  uint32_t words[6];
-};
-constexpr uint32_t kKeyboard = 1, kKeyUp = 0x2, kReturn = 0x0D;
 
 RuntimeClass* gWindowClass;
 RuntimeClass* gDigitsClass;
@@ -36,16 +29,6 @@ RuntimeObject* gName;
 RuntimeObject* gNotes;
 RuntimeObject* gTimer;
 int32_t gStep;
-
-// Presses and releases each key in turn (digits and capital letters are
-// their own key codes).
-void Press(const char* keys) {
-  for (const char* key = keys; *key; ++key) {
-    Input inputs[2] = {{kKeyboard, {static_cast<uint8_t>(*key), 0, 0, 0, 0, 0}},
-                       {kKeyboard, {static_cast<uint8_t>(*key), kKeyUp, 0, 0, 0, 0}}};
-    SendInput(2, inputs, sizeof(Input));
-  }
-}
 
 // "<name> <text>", a line end in the text written as \r or \n so that the
 // log keeps it.
@@ -116,19 +99,19 @@ void Step(RuntimeObject*) {
     case 2:
       qvkit::Log("Typing 1A2 into Digits");
       RuntimeSetFocus(gDigits);
-      Press("1A2");
+      sent::TypeKeys("1A2");
       break;
     case 4:
       LogText("Digits shows", gDigits);
       qvkit::Log("Typing HI into Name");
       RuntimeSetFocus(gName);
-      Press("HI");
+      sent::TypeKeys("HI");
       break;
     case 6:
       LogText("Name shows", gName);
       qvkit::Log("Typing AB, Return, C into Notes");
       RuntimeSetFocus(gNotes);
-      Press("AB\rC");
+      sent::TypeKeys("AB\rC");
       break;
     case 8:
       LogText("Notes shows", gNotes);
