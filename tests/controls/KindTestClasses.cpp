@@ -22,7 +22,10 @@ namespace {
 
 KindHooks gHooks;
 
-void Log(RuntimeObject* control, const std::string& line) { gHooks.log.push_back(NameOf(control) + " " + line); }
+void Log(RuntimeObject* control, const std::string& line) {
+  gHooks.log.push_back(NameOf(control) + " " + line);
+  if (gHooks.logged) gHooks.logged(control, line);
+}
 std::string Point(int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); }
 
 void OnValueChanged(RuntimeObject* control, int32_t previous) {

@@ -38,6 +38,8 @@ struct KindHooks {
   std::function<bool(RuntimeObject* control, int32_t x, int32_t y)> mouseDown;
   std::function<void(RuntimeObject* control)> change;
   bool keyDownAnswer = false;
+  // Runs after each event is logged, with the line without the name.
+  std::function<void(RuntimeObject* control, const std::string& line)> logged;
 };
 KindHooks& Kinds();
 void ResetKinds();

@@ -1,7 +1,7 @@
 #include "controls/buttons/ButtonListener.h"
 
 #include "app/views/EventCalls.h"
-#include "controls/panes/SubPane.h"
+#include "controls/panes/PaneHold.h"
 
 void* ButtonEventHandler(const ButtonClass& cls, RuntimeObject* control, ButtonEvent event) {
   cls.classRef();
@@ -17,9 +17,5 @@ bool ButtonListener::MouseUp(SubPane*, int32_t x, int32_t y) {
 }
 
 void ButtonListener::FireFocus(SubPane* pane, ButtonEvent event) {
-  void* handler = Handler(event);
-  if (!handler) return;
-  pane->Lock();
-  CallHandler(handler, Control());
-  pane->Release();
+  if (void* handler = Handler(event)) ClosedAround(pane, [&] { CallHandler(handler, Control()); });
 }

@@ -10,6 +10,8 @@
 #include "app/windows/WindowPane.h"
 #include "controls/control/TextStyles.h"
 #include "controls/labels/LabelFields.h"
+#include "controls/panes/PaneHandlers.h"
+#include "controls/panes/PaneHold.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/Drawable.h"
 
@@ -42,9 +44,7 @@ void* LabelPane::Handler(int32_t event) const {
 
 void LabelPane::FireAcceleratorKey() {
   void* handler = Handler(static_cast<int32_t>(LabelEvent::AcceleratorKey));
-  if (!handler || !IsEnabled() || !LockChain()) return;
-  CallHandler(handler, label_);
-  UnlockChain();
+  if (handler && IsEnabled()) ClosedAround(this, [&] { CallHandler(handler, label_); });
 }
 
 // The flag a MouseDown handler's answer leaves decides whether MouseDrag
@@ -57,9 +57,8 @@ bool LabelPane::MouseDown(int32_t x, int32_t y, uint16_t) {
     own->mouseTaken = 0;
     return false;
   }
-  if (!LockChain()) return true;
-  bool taken = AskHandler(handler, label_, x - Left(), y - Top());
-  if (UnlockChain()) return true;
+  bool taken = false;
+  if (ClosedAround(this, [&] { taken = AskHandler(handler, label_, x - Left(), y - Top()); })) return true;
   own->mouseTaken = taken;
   if (taken) SetMouseCapturePane(this);
   return taken;
@@ -67,16 +66,14 @@ bool LabelPane::MouseDown(int32_t x, int32_t y, uint16_t) {
 
 void LabelPane::MouseDrag(int32_t x, int32_t y) {
   LabelFields* own = LabelFieldsOf(label_);
-  void* handler = Handler(static_cast<int32_t>(LabelEvent::MouseDrag));
-  if (!own || !own->mouseTaken || !handler) return;
-  Lock();
-  CallHandler(handler, label_, x - Left(), y - Top());
-  Release();
+  if (own && own->mouseTaken)
+    CallMouseLocked(this, Handler(static_cast<int32_t>(LabelEvent::MouseDrag)), label_, x - Left(), y - Top());
 }
 
 void LabelPane::MouseUp(int32_t x, int32_t y) {
   LabelFields* own = LabelFieldsOf(label_);
-  if (own && own->mouseTaken) CallHandler(Handler(static_cast<int32_t>(LabelEvent::MouseUp)), label_, x - Left(), y - Top());
+  if (own && own->mouseTaken)
+    CallMouseLocked(this, Handler(static_cast<int32_t>(LabelEvent::MouseUp)), label_, x - Left(), y - Top());
 }
 
 bool LabelPane::GetTextBaseline(int32_t* y) {

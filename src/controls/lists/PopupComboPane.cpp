@@ -9,6 +9,8 @@
 #include "app/win32/Win32Utilities.h"
 #include "controls/control/TextStyles.h"
 #include "controls/lists/PopupFields.h"
+#include "controls/panes/PaneHandlers.h"
+#include "controls/panes/PaneHold.h"
 #include "graphics/port/GraphicsPort.h"
 #include "controls/lists/AutoCompleteStringList.h"
 
@@ -79,10 +81,10 @@ void* PopupComboPane::ComboHandler(ComboEvent event) const {
 // Events.
 
 void PopupComboPane::SelectionChanged() {
-  if (!LockChain()) return;
+  PaneHold hold(this);
+  if (!hold.Locked()) return;
   FireChange();
-  if (control_) lastReported_ = ListIndex();
-  UnlockChain();
+  if (hold.Alive() && control_) lastReported_ = ListIndex();
 }
 
 // A Change raised while one is being fired is dropped, receivers included.
@@ -98,27 +100,22 @@ void PopupComboPane::FireChange() {
 void PopupComboPane::FireTextChanged() { CallHandler(ComboHandler(ComboEvent::TextChanged), control_); }
 
 bool PopupComboPane::MouseDown(int32_t x, int32_t y, uint16_t modifiers) {
-  if (IsEnabled() && AskHandler(PopupHandler(PopupEvent::MouseDown), control_, x - Left(), y - Top())) {
-    SetMouseCapturePane(this);
+  if (IsEnabled() && AskMouseDownLocked(this, PopupHandler(PopupEvent::MouseDown), control_, x - Left(), y - Top()))
     return true;
-  }
   return Win32Control::MouseDown(x, y, modifiers);
 }
 
 void PopupComboPane::MouseUp(int32_t x, int32_t y) {
-  CallHandler(PopupHandler(PopupEvent::MouseUp), control_, x - Left(), y - Top());
+  CallMouseLocked(this, PopupHandler(PopupEvent::MouseUp), control_, x - Left(), y - Top());
 }
 
-void PopupComboPane::GotFocus() {
-  void* handler = PopupHandler(PopupEvent::GotFocus);
-  if (Closing() || !handler) return;
-  Lock();
-  CallHandler(handler, control_);
-  Release();
-}
+// A closing pane hears neither.
+void PopupComboPane::GotFocus() { FireFocus(PopupHandler(PopupEvent::GotFocus)); }
 
-void PopupComboPane::LostFocus() {
-  if (!Closing()) CallHandler(PopupHandler(PopupEvent::LostFocus), control_);
+void PopupComboPane::LostFocus() { FireFocus(PopupHandler(PopupEvent::LostFocus)); }
+
+void PopupComboPane::FireFocus(void* handler) {
+  if (handler) ClosedAround(this, [&] { CallHandler(handler, control_); });
 }
 
 // The pane.

@@ -92,6 +92,8 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
 
  private:
   void FireChange();
+  // A focus handler, the pane held meanwhile.
+  void FireFocus(void* handler);
   void FireTextChanged();
   void* PopupHandler(PopupEvent event) const;
   void* ComboHandler(ComboEvent event) const;

@@ -6,10 +6,10 @@
 #include <new>
 
 #include "app/PeriodicTask.h"
-#include "app/loop/Focus.h"
 #include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowClasses.h"
+#include "controls/panes/PaneHandlers.h"
 #include "controls/styles/PlatformTraits.h"
 
 // Steps the drawn block of one bar every 166 ms.
@@ -158,30 +158,16 @@ void* ProgressBarPane::Handler(int32_t event) const {
 
 // Without a handler the press is not the bar's: it falls through.
 bool ProgressBarPane::MouseDown(int32_t x, int32_t y, uint16_t) {
-  void* handler = Handler(static_cast<int32_t>(ProgressEvent::MouseDown));
-  if (!handler) return false;
-  Lock();
-  bool taken = AskHandler(handler, control_, x - Left(), y - Top());
-  if (Release()) return true;
-  if (!taken) return false;
-  SetMouseCapturePane(this);
-  return true;
+  return AskMouseDownLocked(this, Handler(static_cast<int32_t>(ProgressEvent::MouseDown)), control_, x - Left(),
+                            y - Top());
 }
 
 void ProgressBarPane::MouseDrag(int32_t x, int32_t y) {
-  void* handler = Handler(static_cast<int32_t>(ProgressEvent::MouseDrag));
-  if (!handler) return;
-  Lock();
-  CallHandler(handler, control_, x - Left(), y - Top());
-  Release();
+  CallMouseLocked(this, Handler(static_cast<int32_t>(ProgressEvent::MouseDrag)), control_, x - Left(), y - Top());
 }
 
 void ProgressBarPane::MouseUp(int32_t x, int32_t y) {
-  void* handler = Handler(static_cast<int32_t>(ProgressEvent::MouseUp));
-  if (!handler) return;
-  Lock();
-  CallHandler(handler, control_, x - Left(), y - Top());
-  Release();
+  CallMouseLocked(this, Handler(static_cast<int32_t>(ProgressEvent::MouseUp)), control_, x - Left(), y - Top());
 }
 
 void ProgressBarPane::SetBounds(const Rect16& rect, bool repaint) {

@@ -4,6 +4,7 @@
 
 #include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
+#include "controls/panes/PaneHold.h"
 #include "controls/values/ValueControlFields.h"
 
 namespace {
@@ -37,11 +38,7 @@ class ControlScrollerListener : public ScrollerListener {
  private:
   void* Handler(ScrollerEvent event) const { return ScrollerEventHandler(Control(), slider_, event); }
   void FireFocus(SubPane* pane, ScrollerEvent event) {
-    void* handler = Handler(event);
-    if (!handler) return;
-    pane->Lock();
-    CallHandler(handler, Control());
-    pane->Release();
+    if (void* handler = Handler(event)) ClosedAround(pane, [&] { CallHandler(handler, Control()); });
   }
 
   bool slider_;

@@ -3,8 +3,8 @@
 
 #include <new>
 
-#include "app/loop/Focus.h"
 #include "app/views/EventCalls.h"
+#include "controls/panes/PaneHandlers.h"
 #include "controls/values/ScrollerClasses.h"
 #include "controls/values/ScrollerNative.h"
 #include "controls/values/ValueControlFields.h"
@@ -196,28 +196,18 @@ void* ScrollerPane::Handler(int32_t event) const {
 // goes to the Windows control.
 bool ScrollerPane::MouseDown(int32_t x, int32_t y, uint16_t modifiers) {
   if (control_ && !IsEnabled()) return false;
-  if (void* handler = Handler(static_cast<int32_t>(ScrollerEvent::MouseDown))) {
-    Lock();
-    bool taken = AskHandler(handler, control_, x - Left(), y - Top());
-    if (Release()) return true;
-    if (taken) {
-      SetMouseCapturePane(this);
-      return true;
-    }
-  }
+  if (AskMouseDownLocked(this, Handler(static_cast<int32_t>(ScrollerEvent::MouseDown)), control_, x - Left(),
+                         y - Top()))
+    return true;
   return IsEnabled() && Native() && Native()->MouseDown(x, y, modifiers);
 }
 
 void ScrollerPane::MouseDrag(int32_t x, int32_t y) {
-  void* handler = Handler(static_cast<int32_t>(ScrollerEvent::MouseDrag));
-  if (!handler) return;
-  Lock();
-  CallHandler(handler, control_, x - Left(), y - Top());
-  Release();
+  CallMouseLocked(this, Handler(static_cast<int32_t>(ScrollerEvent::MouseDrag)), control_, x - Left(), y - Top());
 }
 
 void ScrollerPane::MouseUp(int32_t x, int32_t y) {
-  CallHandler(Handler(static_cast<int32_t>(ScrollerEvent::MouseUp)), control_, x - Left(), y - Top());
+  CallMouseLocked(this, Handler(static_cast<int32_t>(ScrollerEvent::MouseUp)), control_, x - Left(), y - Top());
 }
 
 // One line step for each line of wheel along the bar.

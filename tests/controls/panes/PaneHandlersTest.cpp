@@ -1,10 +1,12 @@
-// Mouse handlers of a shape and a group box that close their window: the
-// press, drag or release ends there, and nothing of the closed panes is
-// touched afterwards.
+// Mouse handlers of the shapes, panels, value controls, labels and popup
+// menus that close their window: the press, drag or release ends there, and
+// nothing of the closed panes is touched afterwards.
 #include "controls/panes/PaneHandlers.h"
 
 #include "app/loop/Focus.h"
+#include "controls/KindTestClasses.h"
 #include "controls/panes/SubPane.h"
+#include "controls/values/ValueControlFields.h"
 #include "controls/panels/PanelTestSupport.h"
 #include "support/CaseName.h"
 
@@ -78,6 +80,96 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"GroupBoxMouseDownTaken", true, Closer::kMouseDownTaken, kDown},
                     CloseCase{"GroupBoxMouseDrag", true, Closer::kMouseDrag, kDownDrag},
                     CloseCase{"GroupBoxMouseUp", true, Closer::kMouseUp, kDownDragUp}),
+    CaseName());
+
+enum class Kind { kProgressBar, kScrollBar, kLabel, kPopupMenu };
+
+struct KindCloseCase {
+  const char* name;
+  Kind kind;
+  Closer closer;
+  const char* log;
+};
+
+RuntimeClass* LoggingClassOf(Kind kind) {
+  const KindClasses& classes = TheKindClasses();
+  switch (kind) {
+    case Kind::kProgressBar: return classes.logProgressBar;
+    case Kind::kScrollBar: return classes.logScrollBar;
+    case Kind::kLabel: return classes.logLabel;
+    case Kind::kPopupMenu: return classes.logPopupMenu;
+  }
+  return nullptr;
+}
+
+// A scroll bar without a range is disabled and hears no press.
+void GiveARange(RuntimeObject* control) { ScrollerFieldsOf(control)->maximum = 100; }
+
+const char* EventOf(Closer closer) {
+  switch (closer) {
+    case Closer::kMouseDown:
+    case Closer::kMouseDownTaken: return "MouseDown";
+    case Closer::kMouseDrag: return "MouseDrag";
+    case Closer::kMouseUp: return "MouseUp";
+  }
+  return "";
+}
+
+class KindHandlerClosesTheWindow : public testing::TestWithParam<KindCloseCase> {
+ protected:
+  void SetUp() override { ResetKinds(); }
+  void TearDown() override { ResetKinds(); }
+};
+
+// The control lies at (10, 10): the press at (20, 15) is its (10, 5). The
+// pane hears the drag and the release as the mouse tracking delivers them,
+// while it lives.
+TEST_P(KindHandlerClosesTheWindow, EndsThePressThereWithoutTouchingTheClosedPanes) {
+  Watchdog watchdog;
+  const KindCloseCase& c = GetParam();
+  KindWindow w("Close", 300, 200);
+  SubPane* pane = ControlPane(w.Add(LoggingClassOf(c.kind), "C", 10, 10, 100, 20,
+                                     c.kind == Kind::kScrollBar ? GiveARange : nullptr));
+  ASSERT_NE(pane, nullptr);
+  static RuntimeObject* window;
+  static Closer closer;
+  window = w.Window();
+  closer = c.closer;
+  Kinds().mouseDown = [](RuntimeObject*, int32_t, int32_t) { return closer != Closer::kMouseDown; };
+  Kinds().logged = [](RuntimeObject*, const std::string& line) {
+    if (line.rfind(EventOf(closer), 0) == 0) RuntimeCloseWindow(window);
+  };
+  PaneWatch watch{};
+  PaneWatchLink(&watch, pane);
+
+  EXPECT_TRUE(pane->MouseDown(20, 15, 0)) << "taken, or ended by the closed window";
+  if (watch.pane) pane->MouseDrag(30, 16);
+  if (watch.pane) pane->MouseUp(31, 17);
+  EXPECT_EQ(KindLogText(), c.log);
+  EXPECT_EQ(CapturePane(), nullptr);
+  EXPECT_EQ(watch.pane, nullptr) << "freed with its window";
+  PaneWatchUnlink(&watch);
+}
+
+constexpr const char* kKindDown = "C MouseDown 10,5\n";
+constexpr const char* kKindDownDrag = "C MouseDown 10,5\nC MouseDrag 20,6\n";
+constexpr const char* kKindDownDragUp = "C MouseDown 10,5\nC MouseDrag 20,6\nC MouseUp 21,7\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KindHandlerClosesTheWindow,
+    testing::Values(KindCloseCase{"ProgressBarMouseDown", Kind::kProgressBar, Closer::kMouseDown, kKindDown},
+                    KindCloseCase{"ProgressBarMouseDrag", Kind::kProgressBar, Closer::kMouseDrag, kKindDownDrag},
+                    KindCloseCase{"ProgressBarMouseUp", Kind::kProgressBar, Closer::kMouseUp, kKindDownDragUp},
+                    KindCloseCase{"ScrollBarMouseDown", Kind::kScrollBar, Closer::kMouseDown, kKindDown},
+                    KindCloseCase{"ScrollBarMouseDrag", Kind::kScrollBar, Closer::kMouseDrag, kKindDownDrag},
+                    KindCloseCase{"ScrollBarMouseUp", Kind::kScrollBar, Closer::kMouseUp, kKindDownDragUp},
+                    KindCloseCase{"LabelMouseDown", Kind::kLabel, Closer::kMouseDown, kKindDown},
+                    KindCloseCase{"LabelMouseDrag", Kind::kLabel, Closer::kMouseDrag, kKindDownDrag},
+                    KindCloseCase{"LabelMouseUp", Kind::kLabel, Closer::kMouseUp, kKindDownDragUp},
+                    KindCloseCase{"PopupMenuMouseDown", Kind::kPopupMenu, Closer::kMouseDown, kKindDown},
+                    KindCloseCase{"PopupMenuMouseDownTaken", Kind::kPopupMenu, Closer::kMouseDownTaken, kKindDown},
+                    KindCloseCase{"PopupMenuMouseUp", Kind::kPopupMenu, Closer::kMouseUp,
+                                  "C MouseDown 10,5\nC MouseUp 21,7\n"}),
     CaseName());
 
 }  // namespace
