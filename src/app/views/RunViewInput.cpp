@@ -5,6 +5,7 @@
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/ViewDelegate.h"
+#include "controls/panes/PaneHold.h"
 #include "controls/canvas/RectList.h"
 #include "controls/control/Control.h"
 #include "graphics/drawing/GraphicsObject.h"
@@ -18,25 +19,6 @@ namespace {
 
 constexpr uint32_t kFirstNonAscii = 128;
 
-// Locks the pane chain for the length of a scope; Closed() says whether the
-// pane went away meanwhile.
-class ChainLock {
- public:
-  explicit ChainLock(SubPane* pane) : pane_(pane), locked_(pane->LockChain()) {}
-  ~ChainLock() { Unlock(); }
-  bool Locked() const { return locked_; }
-  bool Unlock() {
-    if (locked_) closed_ = pane_->UnlockChain();
-    locked_ = false;
-    return closed_;
-  }
-
- private:
-  SubPane* pane_;
-  bool locked_;
-  bool closed_ = false;
-};
-
 bool HoldsPoint(SubPane* pane, int32_t x, int32_t y) {
   return pane && pane->IsVisible() && pane->HitBounds().Contains(x, y);
 }
@@ -46,13 +28,10 @@ bool HoldsPoint(SubPane* pane, int32_t x, int32_t y) {
 bool RunViewWindowPane::MouseDown(int32_t x, int32_t y, uint16_t modifiers) {
   if (WindowPane::MouseDown(x, y, modifiers)) return true;
   if (!window_) return false;
-  bool captured;
-  {
-    ChainLock lock(this);
-    if (!lock.Locked()) return false;
-    captured = AskWindowEvent(window_, WindowEvent::MouseDown, x, y);
-    if (lock.Unlock()) return true;
-  }
+  PaneHold hold(this);
+  if (!hold.Locked()) return false;
+  bool captured = AskWindowEvent(window_, WindowEvent::MouseDown, x, y);
+  if (hold.End()) return true;
   if (captured) SetMouseCapturePane(this);
   return captured;
 }
@@ -73,24 +52,25 @@ void RunViewWindowPane::MouseUp(int32_t x, int32_t y) {
 }
 
 // Every control under the point hears MouseMove, not only the topmost;
-// exits come before enters.
+// exits come before enters. A handler that closes the window ends it: the
+// window's controls may be gone with it.
 void RunViewWindowPane::MouseMove(int32_t x, int32_t y) {
   if (Closing() || !window_) return;
-  ChainLock lock(this);
-  if (!lock.Locked()) return;
+  PaneHold hold(this);
+  if (!hold.Locked()) return;
   std::vector<RuntimeObject*> controls;
   CollectWindowControls(window_, &controls);
-  for (size_t i = controls.size(); i-- > 0;) {
+  for (size_t i = controls.size(); i-- > 0 && hold.Alive();) {
     ControlFields* control = ControlFieldsOf(controls[i]);
     if (control->mouseInside && !HoldsPoint(control->pane, x, y)) FireControlMouseExit(controls[i]);
   }
-  for (size_t i = controls.size(); i-- > 0;) {
+  for (size_t i = controls.size(); i-- > 0 && hold.Alive();) {
     ControlFields* control = ControlFieldsOf(controls[i]);
     if (!HoldsPoint(control->pane, x, y)) continue;
     if (!control->mouseInside) FireControlMouseEnter(controls[i]);
-    FireControlMouseMove(controls[i], x, y);
+    if (hold.Alive()) FireControlMouseMove(controls[i], x, y);
   }
-  if (!lock.Unlock() && window_) FireWindowEvent(window_, WindowEvent::MouseMove, x, y);
+  if (!hold.End() && window_) FireWindowEvent(window_, WindowEvent::MouseMove, x, y);
 }
 
 void RunViewWindowPane::ExitHoveredControls() {
@@ -111,8 +91,8 @@ void RunViewWindowPane::MouseExited() {
 }
 
 void RunViewWindowPane::MouseMovedIn(int32_t x, int32_t y) {
-  ChainLock lock(this);
-  if (lock.Locked() && window_) FireWindowEvent(window_, WindowEvent::MouseMove, x, y);
+  PaneHold hold(this);
+  if (hold.Locked() && window_) FireWindowEvent(window_, WindowEvent::MouseMove, x, y);
 }
 
 bool RunViewWindowPane::WantsMouseEnterExit() {
@@ -150,10 +130,12 @@ bool RunViewWindowPane::OfferWheelToChildren(int32_t x, int32_t y, int32_t delta
   for (int32_t i = Children().Count() - 1; i >= 0; --i) {
     SubPane* child = Children().At(i);
     if (!HoldsPoint(child, x, y)) continue;
-    if (Closing() || !child->LockChain()) return *handled = true;
+    if (Closing()) return *handled = true;
+    PaneHold hold(child);
+    if (!hold.Locked()) return *handled = true;
     ViewDelegate* delegate = child->Delegate();
     bool taken = delegate && delegate->MouseWheel(x - child->Left(), y - child->Top(), deltaX, deltaY);
-    if (child->UnlockChain() || taken) return *handled = true;
+    if (hold.End() || taken) return *handled = true;
     if (child->MouseWheel(x, y, deltaX, deltaY)) return *handled = true;
   }
   return false;

@@ -1,6 +1,7 @@
 #include "app/messages/WindowMessageHandler.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
+#include "controls/panes/PaneHold.h"
 
 namespace {
 
@@ -16,6 +17,14 @@ class ClosedSizeGate {
  private:
   bool wasOpen_;
 };
+
+// A closing window moves no more.
+void ApplyPendingBoundsHeld(WindowPane* pane) {
+  PaneHold hold(pane);
+  if (!hold.Locked()) return;
+  pane->ApplyPendingBounds();
+  pane->ApplyPendingShow();
+}
 
 }  // namespace
 
@@ -122,10 +131,7 @@ void ApplyAllPendingBounds() {
     // A handler may close and destroy this pane or the next one.
     PaneWatch next;
     PaneWatchLink(&next, pane->NextWindowPane());
-    pane->Lock();
-    pane->ApplyPendingBounds();
-    pane->ApplyPendingShow();
-    pane->Release();
+    ApplyPendingBoundsHeld(pane);
     PaneWatchUnlink(&next);
     pane = static_cast<WindowPane*>(next.pane);
   }

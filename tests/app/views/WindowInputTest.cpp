@@ -47,9 +47,9 @@ class WindowInputTest : public testing::Test {
   std::vector<RuntimeObject*> windows_;
 };
 
-RuntimeObject* AddCanvas(RuntimeObject* window, const char* name, int32_t left, int32_t top,
-                         int32_t width, int32_t height) {
-  RuntimeObject* canvas = NewTestControl(TheViewClasses().testCanvas, name, left, top, width, height);
+RuntimeObject* AddCanvas(RuntimeObject* window, const char* name, int32_t left, int32_t top, int32_t width,
+                         int32_t height, RuntimeClass* cls = TheViewClasses().testCanvas) {
+  RuntimeObject* canvas = NewTestControl(cls, name, left, top, width, height);
   WindowAddControl(window, Text(name).Record(), canvas);
   RuntimeUnlockObject(canvas);
   return canvas;
@@ -140,6 +140,48 @@ TEST_F(WindowInputTest, OverlappingCanvasesAllGetTheMoveAndEachEntersOnce) {
     EXPECT_EQ(log.find(enter, first + 1), std::string::npos) << log;
     EXPECT_NE(log.find(std::string(name) + " MouseMove"), std::string::npos) << log;
   }
+}
+
+RuntimeObject* gWindowToClose;
+
+void EnterAndCloseTheWindow(RuntimeObject* canvas) {
+  LogEvent(canvas, "MouseEnter");
+  RuntimeCloseWindow(gWindowToClose);
+}
+
+// A test canvas whose MouseEnter closes gWindowToClose.
+RuntimeClass* ClosingCanvasClass() {
+  static RuntimeClass* cls = [] {
+    RuntimeClass* base = TheViewClasses().testCanvas;
+    RuntimeClass* made = MakeTestClass("ClosingCanvas", base, {}, base->size);
+    SetTestHandler(made, "MouseEnter", reinterpret_cast<void*>(EnterAndCloseTheWindow));
+    return made;
+  }();
+  return cls;
+}
+
+// The controls of a closed window may be gone with it: the move ends with
+// the handler that closed it.
+TEST_F(WindowInputTest, AMouseEnterThatClosesTheWindowEndsTheMoveThere) {
+  Watchdog watchdog;
+  Script().createControls = [](RuntimeObject* window) {
+    AddCanvas(window, "Under", 10, 10, 60, 40, ClosingCanvasClass());
+    AddCanvas(window, "Over", 40, 20, 60, 40, ClosingCanvasClass());
+  };
+  gWindowToClose = Open("Doc");
+  SubPane* pane = OpenPaneOf(gWindowToClose);
+  ASSERT_NE(pane, nullptr);
+  PaneWatch watch{};
+  PaneWatchLink(&watch, pane);
+  Script().logMoves = true;
+  Script().log.clear();
+  pane->MouseMove(50, 30);
+  std::string log = LogText();
+  EXPECT_EQ(log.find("MouseEnter"), log.rfind("MouseEnter")) << log;
+  EXPECT_NE(log.find("MouseEnter"), std::string::npos) << log;
+  EXPECT_EQ(log.find("MouseMove"), std::string::npos) << log;
+  EXPECT_EQ(watch.pane, nullptr) << "freed with its window";
+  PaneWatchUnlink(&watch);
 }
 
 // Read from the pane's own surface, not the screen, which other tests' windows
