@@ -96,6 +96,20 @@ TEST(LibraryFolder, IsSearchedForTheImagesLibraries) {
   RemoveDirectoryW(elsewhere.c_str());
 }
 
+// Wine loads its display driver at a process's first window call holding
+// its window lock, and waits there for the loader lock. Were that call the
+// dialog watcher's while the main thread loads the library, the two would
+// deadlock, so the host makes it on the main thread before the library
+// loads.
+TEST(Host, MakesTheFirstWindowCallBeforeTheLibraryLoads) {
+  std::wstring probe = ExecutableFolder() + L"\\qvt_driver_probe.dll";
+  RunOptions options;
+  options.environment = {{"QVHOST_LIBRARY", std::string(probe.begin(), probe.end())}};
+  ImageRun run = RunImage("qvt_exit_code", "", options);
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  EXPECT_EQ(OutputLines(run.output), std::vector<std::string>{"driver loaded first"}) << run.output;
+}
+
 // What a watcher saw of the sample's window "Hello" while the program ran.
 // Other tests run the sample beside this one, so only windows of its own
 // process count.

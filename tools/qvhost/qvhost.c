@@ -140,6 +140,13 @@ static void StartWatcher(void) {
   answer[0] = 0;
   GetEnvironmentVariableA("QVTEST_DIALOG", answer, sizeof answer);
   gDialogAnswer = strcmp(answer, "cancel") == 0 ? IDCANCEL : strcmp(answer, "retry") == 0 ? IDRETRY : 0;
+  /* The first window call of a process loads the display driver, and Wine
+   * does that holding its window lock while it waits for the loader lock.
+   * Made by the watcher while this thread loads the library (whose
+   * dependencies register window classes under the loader lock), it
+   * deadlocks both threads before the program's first line. So this
+   * thread makes the first pass, before there is a second thread. */
+  EnumWindows(AnswerDialog, 0);
   CreateThread(NULL, 0, WatchDialogs, NULL, 0, NULL);
 }
 
