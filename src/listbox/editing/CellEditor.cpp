@@ -8,6 +8,7 @@
 #include "app/views/EventCalls.h"
 #include "controls/control/Control.h"
 #include "controls/control/TextStyles.h"
+#include "controls/panes/PaneHold.h"
 #include "listbox/drawing/ListPainter.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/object/ListboxFields.h"
@@ -180,18 +181,26 @@ void CellEditor::Discard() {
   if (listener_) retired_ = std::move(listener_);
 }
 
+// The list is held across the handlers: one that closes the window ends the
+// edit there, and the list with its editor goes when the hold ends.
 void CellEditor::End(bool commit, bool quiet) {
   if (ending_ || !IsOpen()) return;
+  PaneHold hold(&list_);
+  if (!hold.Locked()) quiet = true;  // a closing list calls no handlers
   ending_ = true;
   int32_t row = row_, column = column_;
   ListCell* cell = list_.FindCell(row, column, true);
   if (commit && !quiet) {
     if (cell) cell->text = pane_->GetText(kEncodingUTF8);
     list_.FireCellAction(row, column);
+    if (!hold.Alive()) return;
   }
   if (pane_) PutOutOfSight(pane_);
   list_.InvalidateCell(row, column);
-  if (!quiet) FireCellEvent(static_cast<int32_t>(ListboxEvent::CellLostFocus));
+  if (!quiet) {
+    FireCellEvent(static_cast<int32_t>(ListboxEvent::CellLostFocus));
+    if (!hold.Alive()) return;
+  }
   SelectRowSilently(row);
   row_ = column_ = -1;
   if (!quiet && pane_) pane_->SetVisible(false);

@@ -1,8 +1,10 @@
 // The Listbox's rows and selection: adding, inserting, removing, reading
-// rows, and the selected rows.
+// rows, and the selected rows. Exports that end an open edit hold the pane:
+// a CellAction handler may close the window.
 #include <algorithm>
 #include <new>
 
+#include "controls/panes/PaneHold.h"
 #include "core/exceptions/Raise.h"
 #include "listbox/hierarchy/ListFolders.h"
 #include "listbox/object/ListboxExports.h"
@@ -30,6 +32,7 @@ ListCell* NewTextCell(StringRecord* text) {
 void AddRowWith(RuntimeObject* list, StringRecord* text, uint16_t expandState) {
   ListBoxPane* pane = UnboundPane(list);
   if (!pane) return;
+  PaneHold hold(pane);
   NewRowPlace place = ListFolders(*pane).PlaceForNewRow();
   if (place.append) {
     ListboxFieldsOf(list)->lastIndex = pane->AddRow(NewTextCell(text), 0, expandState);
@@ -42,6 +45,7 @@ void AddRowWith(RuntimeObject* list, StringRecord* text, uint16_t expandState) {
 void InsertRowWith(RuntimeObject* list, int32_t row, StringRecord* text, int32_t depth, uint16_t expandState) {
   ListBoxPane* pane = UnboundPane(list);
   if (!pane) return;
+  PaneHold hold(pane);
   row = std::clamp(row, 0, pane->RowCount());
   pane->InsertRow(row, NewTextCell(text), static_cast<int16_t>(depth), expandState);
   ListboxFieldsOf(list)->lastIndex = row;
@@ -71,6 +75,7 @@ QV_EXPORT void RuntimeRemoveRow(RuntimeObject* list, int32_t row) {
     return;
   }
   if (ListboxFieldsOf(list)->boundData) return;
+  PaneHold hold(pane);
   pane->RemoveRow(row);
   ListboxFieldsOf(list)->lastIndex = pane->RowCount() - 1;
 }
@@ -78,6 +83,7 @@ QV_EXPORT void RuntimeRemoveRow(RuntimeObject* list, int32_t row) {
 QV_EXPORT void RuntimeListEmpty(RuntimeObject* list) {
   ListBoxPane* pane = ListboxPaneOf(list);
   if (!pane) return;
+  PaneHold hold(pane);
   pane->RemoveAllRows();
   ListboxFieldsOf(list)->lastIndex = pane->RowCount() - 1;
 }
@@ -104,7 +110,10 @@ QV_EXPORT int32_t listCountGetter(RuntimeObject* list) {
 }
 
 QV_EXPORT void RuntimeListResort(RuntimeObject* list) {
-  if (ListBoxPane* pane = ListboxPaneOf(list)) pane->SortByColumn(pane->SortColumn());
+  ListBoxPane* pane = ListboxPaneOf(list);
+  if (!pane) return;
+  PaneHold hold(pane);
+  pane->SortByColumn(pane->SortColumn());
 }
 
 QV_EXPORT void listListDataInsertedRow(RuntimeObject* list, int32_t row) {
@@ -112,7 +121,10 @@ QV_EXPORT void listListDataInsertedRow(RuntimeObject* list, int32_t row) {
 }
 
 QV_EXPORT void listListDataRemovedRow(RuntimeObject* list, int32_t row) {
-  if (ListBoxPane* pane = ListboxPaneOf(list)) pane->RowsRemoved(row, 1);
+  ListBoxPane* pane = ListboxPaneOf(list);
+  if (!pane) return;
+  PaneHold hold(pane);
+  pane->RowsRemoved(row, 1);
 }
 
 // While a cell is edited its row is the list's index.

@@ -10,6 +10,7 @@
 #include "app/loop/Focus.h"
 #include "app/menus/TranslateShortcutKeys.h"
 #include "app/standard/DoubleClickTracker.h"
+#include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowTestSupport.h"
 #include "controls/buttons/PushButton.h"
@@ -38,6 +39,7 @@ struct CellScript {
   std::vector<std::string> log;
   std::string keyDownHandled;  // a key whose CellKeyDown answers true
   bool clickHandled = false;
+  RuntimeObject* closeOnAction = nullptr;  // a window CellAction closes
 };
 CellScript gCells;
 
@@ -45,7 +47,10 @@ std::string At(const char* event, int32_t row, int32_t column) {
   return std::string(event) + " " + std::to_string(row) + " " + std::to_string(column);
 }
 
-void OnCellAction(RuntimeObject*, int32_t r, int32_t c) { gCells.log.push_back(At("CellAction", r, c)); }
+void OnCellAction(RuntimeObject*, int32_t r, int32_t c) {
+  gCells.log.push_back(At("CellAction", r, c));
+  if (gCells.closeOnAction) RuntimeCloseWindow(gCells.closeOnAction);
+}
 void OnCellTextChange(RuntimeObject*, int32_t r, int32_t c) { gCells.log.push_back(At("CellTextChange", r, c)); }
 void OnCellGotFocus(RuntimeObject*, int32_t r, int32_t c) { gCells.log.push_back(At("CellGotFocus", r, c)); }
 void OnCellLostFocus(RuntimeObject*, int32_t r, int32_t c) { gCells.log.push_back(At("CellLostFocus", r, c)); }
@@ -245,6 +250,37 @@ INSTANTIATE_TEST_SUITE_P(
                     RowChangeCase{"RemovingAnotherRow", [](RuntimeObject* l) { RuntimeRemoveRow(l, 2); }, true},
                     RowChangeCase{"AddingARow", [](RuntimeObject* l) { RuntimeListAddRow(l, Utf8("d").Record()); },
                                   true},
+                    RowChangeCase{"Sorting", [](RuntimeObject* l) { RuntimeListResort(l); }, true},
+                    RowChangeCase{"RemovingAllRows", [](RuntimeObject* l) { RuntimeListEmpty(l); }, true}),
+    CaseName());
+
+// The same changes when CellAction closes the window: the change and the
+// editor stop at the handler, and the list goes with its window.
+class ListboxEditingClosingActions : public ListboxEditing, public testing::WithParamInterface<RowChangeCase> {};
+
+TEST_P(ListboxEditingClosingActions, FreeTheListWithItsWindow) {
+  Watchdog watchdog;
+  EditingWindow w;
+  listEditCell(w.List(), 0, 0);
+  w.Type(L'x');
+  gCells.log.clear();
+  gCells.closeOnAction = w.Window();
+  PaneWatch watch{};
+  PaneWatchLink(&watch, w.Pane());
+  GetParam().change(w.List());
+  EXPECT_EQ(watch.pane, nullptr) << "freed with its window";
+  PaneWatchUnlink(&watch);
+  EXPECT_EQ(gCells.log, (std::vector<std::string>{"CellAction 0 0"}));
+  gCells.closeOnAction = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListboxEditingClosingActions,
+    testing::Values(RowChangeCase{"AddingARow", [](RuntimeObject* l) { RuntimeListAddRow(l, Utf8("d").Record()); },
+                                  true},
+                    RowChangeCase{"InsertingARow",
+                                  [](RuntimeObject* l) { RuntimeListInsertRow(l, 1, Utf8("d").Record(), 0); }, true},
+                    RowChangeCase{"RemovingAnotherRow", [](RuntimeObject* l) { RuntimeRemoveRow(l, 2); }, true},
                     RowChangeCase{"Sorting", [](RuntimeObject* l) { RuntimeListResort(l); }, true},
                     RowChangeCase{"RemovingAllRows", [](RuntimeObject* l) { RuntimeListEmpty(l); }, true}),
     CaseName());
