@@ -3,6 +3,8 @@
 // nothing of the closed panes is touched afterwards.
 #include "controls/panes/PaneHandlers.h"
 
+#include <string>
+
 #include "app/loop/Focus.h"
 #include "controls/KindTestClasses.h"
 #include "controls/panes/SubPane.h"
@@ -20,6 +22,15 @@ struct CloseCase {
   Closer closer;
   const char* log;
 };
+
+// What every case ends with: the log stopped at the closing handler, no
+// capture left, and the watched pane gone with its window.
+void ExpectEndedWithTheWindow(const std::string& log, const char* expected, PaneWatch* watch) {
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(CapturePane(), nullptr);
+  EXPECT_EQ(watch->pane, nullptr) << "freed with its window";
+  PaneWatchUnlink(watch);
+}
 
 class HandlerClosesTheWindow : public testing::TestWithParam<CloseCase> {
  protected:
@@ -59,10 +70,7 @@ TEST_P(HandlerClosesTheWindow, EndsThePressThereWithoutTouchingTheClosedPanes) {
   if (SubPane* capture = CapturePane()) capture->MouseDrag(150, 120);
   PostMessageW(handle, WM_LBUTTONUP, 0, MAKELPARAM(150, 120));
   PumpMessages();
-  EXPECT_EQ(TakeLog(), c.log);
-  EXPECT_EQ(CapturePane(), nullptr);
-  EXPECT_EQ(watch.pane, nullptr) << "freed with its window";
-  PaneWatchUnlink(&watch);
+  ExpectEndedWithTheWindow(TakeLog(), c.log, &watch);
 }
 
 constexpr const char* kDown = "Panel MouseDown 140,110\nPanels CancelClose\nPanels Close\n";
@@ -145,10 +153,7 @@ TEST_P(KindHandlerClosesTheWindow, EndsThePressThereWithoutTouchingTheClosedPane
   EXPECT_TRUE(pane->MouseDown(20, 15, 0)) << "taken, or ended by the closed window";
   if (watch.pane) pane->MouseDrag(30, 16);
   if (watch.pane) pane->MouseUp(31, 17);
-  EXPECT_EQ(KindLogText(), c.log);
-  EXPECT_EQ(CapturePane(), nullptr);
-  EXPECT_EQ(watch.pane, nullptr) << "freed with its window";
-  PaneWatchUnlink(&watch);
+  ExpectEndedWithTheWindow(KindLogText(), c.log, &watch);
 }
 
 constexpr const char* kKindDown = "C MouseDown 10,5\n";
