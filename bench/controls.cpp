@@ -34,6 +34,8 @@
 // added to a popup menu by RuntimeComboBoxAddRows and removed from the top,
 // each removal measuring the remaining rows for the drop-down's width,
 // against the same CB_ADDSTRING and CB_DELETESTRING messages to a combo box.
+// The paints and the rows are timed on the wall clock: much of their work is
+// the server's and the display's, which the process's CPU clock does not see.
 namespace {
 
 constexpr int32_t kWidth = 800, kHeight = 600;
@@ -165,7 +167,7 @@ void BM_BlitAnImageToTheCanvasWindowBaseline(benchmark::State& state) {
   }
   image.ReleaseDC(mustRelease);
 }
-BENCHMARK(BM_BlitAnImageToTheCanvasWindowBaseline)->Iterations(1000);
+BENCHMARK(BM_BlitAnImageToTheCanvasWindowBaseline)->UseRealTime();
 
 void BM_PaintADoubleBufferedCanvas(benchmark::State& state) {
   OpenCanvas open;
@@ -174,7 +176,7 @@ void BM_PaintADoubleBufferedCanvas(benchmark::State& state) {
     SendMessageW(open.native, WM_PAINT, 0, 0);
   }
 }
-BENCHMARK(BM_PaintADoubleBufferedCanvas)->Iterations(1000);
+BENCHMARK(BM_PaintADoubleBufferedCanvas)->UseRealTime();
 
 // Twenty records of the kinds the setters take: Booleans and integers.
 std::string TwentyRecords() {
@@ -233,7 +235,7 @@ void BM_DrawTextIntoADibBaseline(benchmark::State& state) {
   DeleteObject(font);
   image.ReleaseDC(mustRelease);
 }
-BENCHMARK(BM_DrawTextIntoADibBaseline)->Iterations(1000);
+BENCHMARK(BM_DrawTextIntoADibBaseline)->UseRealTime();
 
 void BM_PaintAnOpaqueLabel(benchmark::State& state) {
   OpenCanvas open;
@@ -243,7 +245,7 @@ void BM_PaintAnOpaqueLabel(benchmark::State& state) {
     SendMessageW(label, WM_PAINT, 0, 0);
   }
 }
-BENCHMARK(BM_PaintAnOpaqueLabel)->Iterations(1000);
+BENCHMARK(BM_PaintAnOpaqueLabel)->UseRealTime();
 
 std::wstring RowName(int32_t i) { return L"Customer number " + std::to_wstring(i); }
 
@@ -258,7 +260,7 @@ void BM_AddAndRemoveComboRowsBaseline(benchmark::State& state) {
   }
   DestroyWindow(combo);
 }
-BENCHMARK(BM_AddAndRemoveComboRowsBaseline)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddAndRemoveComboRowsBaseline)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_AddRowsAndRemoveThemFromTheTop(benchmark::State& state) {
   OpenCanvas open;
@@ -274,6 +276,6 @@ void BM_AddRowsAndRemoveThemFromTheTop(benchmark::State& state) {
   }
   RuntimeUnlockObject(&rows->header);
 }
-BENCHMARK(BM_AddRowsAndRemoveThemFromTheTop)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddRowsAndRemoveThemFromTheTop)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

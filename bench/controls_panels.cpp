@@ -131,18 +131,24 @@ void BM_ShowFortyWindowsBaseline(benchmark::State& state) {
   OpenWindow open;
   std::vector<HWND> windows;
   for (int32_t i = 0; i < kPerPage; ++i) windows.push_back(open.Handle(1, i));
+  // Every run hides or shows all forty, so each call changes a window, as
+  // the switch's calls do.
   int32_t round = 0;
-  for (auto _ : state)
-    for (HWND window : windows) ShowWindow(window, ++round % 2 ? SW_HIDE : SW_SHOW);
+  for (auto _ : state) {
+    int command = ++round % 2 ? SW_HIDE : SW_SHOW;
+    for (HWND window : windows) ShowWindow(window, command);
+  }
 }
-BENCHMARK(BM_ShowFortyWindowsBaseline)->Iterations(200);
+// Most of a window's showing is the server's and the display's work, which
+// the process's CPU clock does not see.
+BENCHMARK(BM_ShowFortyWindowsBaseline)->UseRealTime();
 
 void BM_SwitchATabPanelPage(benchmark::State& state) {
   OpenWindow open;
   int32_t value = 0;
   for (auto _ : state) tabPanelValueSetter(gPanel, 0, value = (value + 1) % kPages);
 }
-BENCHMARK(BM_SwitchATabPanelPage)->Iterations(200);
+BENCHMARK(BM_SwitchATabPanelPage)->UseRealTime();
 
 void BM_TwoHundredButtonInfoCallsBaseline(benchmark::State& state) {
   OpenWindow open;

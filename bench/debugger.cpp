@@ -28,8 +28,8 @@ void CallRepeatedly(benchmark::State& state, void (*volatile entry)()) {
 
 void BM_EmptyEntryBaseline(benchmark::State& state) { CallRepeatedly(state, EmptyEntry); }
 void BM_DebuggerHookWithNothingToStopFor(benchmark::State& state) { CallRepeatedly(state, DebuggerHook); }
-BENCHMARK(BM_EmptyEntryBaseline)->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DebuggerHookWithNothingToStopFor)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyEntryBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DebuggerHookWithNothingToStopFor)->Unit(benchmark::kMillisecond);
 
 // Keeps the last line written; nothing arrives.
 class BufferConnection : public DebuggerConnection {

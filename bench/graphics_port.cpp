@@ -83,7 +83,7 @@ void BM_MoveToLineToBaseline(benchmark::State& state) {
   SelectObject(dc, previous);
   DeleteObject(pen);
 }
-BENCHMARK(BM_MoveToLineToBaseline)->Iterations(kCalls);
+BENCHMARK(BM_MoveToLineToBaseline);
 
 // The port makes its pen for each line, as every GDI port operation does.
 void BM_PortLineTo(benchmark::State& state) {
@@ -96,6 +96,6 @@ void BM_PortLineTo(benchmark::State& state) {
     ++i;
   }
 }
-BENCHMARK(BM_PortLineTo)->Iterations(kCalls);
+BENCHMARK(BM_PortLineTo);
 
 }  // namespace
