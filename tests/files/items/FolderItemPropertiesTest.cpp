@@ -2,6 +2,7 @@
 
 #include "files/items/FolderItemFactories.h"
 #include "files/items/ItemTestSupport.h"
+#include "support/UserSettings.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ namespace {
 // The shell setting lives in the Wine session's own prefix; the test puts
 // back whatever was there.
 TEST(ExtensionVisibility, FollowsTheShellsHideFileExtSetting) {
+  if (!InUserSettingsEntry()) GTEST_SKIP() << kChangesUserSettings;
   const wchar_t* path = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced";
   HKEY key = nullptr;
   ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "strings/ExportStrings.h"
+#include "support/UserSettings.h"
 
 namespace {
 
@@ -55,25 +56,15 @@ TEST(CLongExportTest, ReadsTheAsciiForm) {
 class LocaleSeparatorsFixture : public testing::Test {
  protected:
   void SetUp() override {
-    Save(LOCALE_SDECIMAL, savedDecimal_);
-    Save(LOCALE_STHOUSAND, savedThousands_);
-  }
-  void TearDown() override {
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, savedDecimal_);
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, savedThousands_);
+    if (!InUserSettingsEntry()) GTEST_SKIP() << kChangesUserSettings;
   }
   void Use(const wchar_t* thousands, const wchar_t* decimal) {
-    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, thousands));
-    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal));
-    wchar_t check[8] = {};
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, check, 8);
-    if (std::wstring(check) != decimal) GTEST_SKIP() << "the system keeps its locale separators";
+    if (!locale_.Set(LOCALE_STHOUSAND, thousands) || !locale_.Set(LOCALE_SDECIMAL, decimal))
+      GTEST_SKIP() << "the system keeps its locale separators";
   }
 
  private:
-  static void Save(LCTYPE item, wchar_t* out) { GetLocaleInfoW(LOCALE_USER_DEFAULT, item, out, 8); }
-  wchar_t savedDecimal_[8] = {};
-  wchar_t savedThousands_[8] = {};
+  UserLocaleItems locale_;
 };
 
 using FormatExportTest = LocaleSeparatorsFixture;

@@ -1,8 +1,10 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "support/CaseName.h"
+#include "support/UserSettings.h"
 #include "support/VariantTestSupport.h"
 #include "values/date/ClassicDate.h"
 #include "values/variant/VariantOperators.h"
@@ -163,17 +165,14 @@ namespace {
 // Pins the user locale's date pictures for one test and puts the old ones back.
 class LocaleDates : public ClassicDate {
  protected:
-  void TearDown() override {
-    for (auto& [item, text] : saved_) SetLocaleInfoA(LOCALE_USER_DEFAULT, item, text.c_str());
+  void SetUp() override {
+    ClassicDate::SetUp();
+    if (!InUserSettingsEntry()) GTEST_SKIP() << kChangesUserSettings;
   }
+  // The pictures are ASCII.
   void Use(LCTYPE item, const char* picture) {
-    char old[81] = {};
-    GetLocaleInfoA(LOCALE_USER_DEFAULT, item, old, 80);
-    saved_.emplace_back(item, old);
-    ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, item, picture));
-    char check[81] = {};
-    GetLocaleInfoA(LOCALE_USER_DEFAULT, item, check, 80);
-    if (std::string(check) != picture) GTEST_SKIP() << "the system keeps its date pictures";
+    if (!locale_.Set(item, std::wstring(picture, picture + std::strlen(picture))))
+      GTEST_SKIP() << "the system keeps its date pictures";
   }
   static void RequireEnglishMonths() {
     char december[81] = {};
@@ -187,7 +186,7 @@ class LocaleDates : public ClassicDate {
     date.reset(value);
     return ok;
   }
-  std::vector<std::pair<LCTYPE, std::string>> saved_;
+  UserLocaleItems locale_;
 };
 
 TEST_F(LocaleDates, ParsesInTheLocaleOrder) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "support/CaseName.h"
+#include "support/UserSettings.h"
 #include "support/VariantTestSupport.h"
 #include "core/objects/ObjectTypes.h"
 #include "strings/text/TextBuffer.h"
@@ -139,17 +140,11 @@ class IsNumeric : public VariantTest, public testing::WithParamInterface<Numeric
   // Pins the user's separators to "," and "." for the test.
   void SetUp() override {
     VariantTest::SetUp();
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, thousands_, 8);
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal_, 8);
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, L",");
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
+    if (!InUserSettingsEntry()) GTEST_SKIP() << kChangesUserSettings;
+    if (!locale_.Set(LOCALE_STHOUSAND, L",") || !locale_.Set(LOCALE_SDECIMAL, L"."))
+      GTEST_SKIP() << "the system keeps its locale separators";
   }
-  void TearDown() override {
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, thousands_);
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal_);
-  }
-  wchar_t thousands_[8] = {};
-  wchar_t decimal_[8] = {};
+  UserLocaleItems locale_;
 };
 
 TEST_P(IsNumeric, AnswersForNumbersAndTheirTexts) {

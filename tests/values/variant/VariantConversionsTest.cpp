@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "support/CaseName.h"
+#include "support/UserSettings.h"
 #include "support/VariantTestSupport.h"
 #include "strings/text/TextBuffer.h"
 
@@ -168,14 +169,10 @@ class CStrTest : public VariantTest {
  protected:
   void SetUp() override {
     VariantTest::SetUp();
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_, 8);
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L",");
-    wchar_t check[8] = {};
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, check, 8);
-    if (std::wstring(check) != L",") GTEST_SKIP() << "the system keeps its decimal separator";
+    if (!InUserSettingsEntry()) GTEST_SKIP() << kChangesUserSettings;
+    if (!locale_.Set(LOCALE_SDECIMAL, L",")) GTEST_SKIP() << "the system keeps its decimal separator";
   }
-  void TearDown() override { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_); }
-  wchar_t saved_[8] = {};
+  UserLocaleItems locale_;
 };
 
 TEST_F(CStrTest, FloatsFollowTheLocaleAndOthersTheirText) {
