@@ -5,6 +5,7 @@
 #include "FakeEngine.h"
 #include "core/loader/ShutdownHook.h"
 #include "database/records/SQLText.h"
+#include "support/UserSettings.h"
 
 extern "C" {
 void setDatabaseRecordColumn(DatabaseRecord*, StringRecord*, StringRecord*);
@@ -97,12 +98,27 @@ TEST_F(Records, PluginAccessorsCountFromTheNewestColumn) {
 TEST_F(Records, TypedColumnsReadBackWhatTheirSettersWrote) {
   SetDatabaseRecordBooleanColumn(record, Str("b").Record(), 1);
   EXPECT_TRUE(GetDatabaseRecordBooleanColumn(record, Str("b").Record()));
-  // The Currency text is locale-free: it reads back under a "," decimal locale.
-  LCID saved = GetThreadLocale();
-  SetThreadLocale(MAKELCID(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), SORT_DEFAULT));
   SetDatabaseRecordCurrencyColumn(record, Str("c").Record(), 123456);
   EXPECT_EQ(GetDatabaseRecordCurrencyColumn(record, Str("c").Record()), 123456);
-  SetThreadLocale(saved);
+}
+
+// Setters and engines write numbers in the locale-free notation, which the
+// Currency column reads whatever the user's separators.
+TEST_F(Records, CurrencyColumnsReadTheLocaleFreeNotationUnderACommaDecimalLocale) {
+  if (!InUserSettingsEntry()) GTEST_SKIP() << kChangesUserSettings;
+  UserLocaleItems locale;
+  if (!locale.Set(LOCALE_STHOUSAND, L".") || !locale.Set(LOCALE_SDECIMAL, L","))
+    GTEST_SKIP() << "the system keeps its locale separators";
+  SetDatabaseRecordCurrencyColumn(record, Str("c").Record(), 123456);
+  EXPECT_EQ(GetDatabaseRecordCurrencyColumn(record, Str("c").Record()), 123456);
+  const struct {
+    const char* text;
+    int64_t value;
+  } cases[] = {{"1.5e2", 1500000}, {"2.5e-5", 0}, {"1.00005", 10001}, {"1,5", 10000}};
+  for (const auto& c : cases) {
+    SetText("c", c.text);
+    EXPECT_EQ(GetDatabaseRecordCurrencyColumn(record, Str("c").Record()), c.value) << c.text;
+  }
 }
 
 // Texts an engine hands back: decimals with more than four places round at the

@@ -72,15 +72,17 @@ QV_EXPORT void SetDatabaseRecordInt64Column(DatabaseRecord* record, StringRecord
   Set(record, name, MORVstring::Adopt(StringStrInt64(value)), kDBInt64);
 }
 
-// The setter writes locale-free text, so the getter reads it back without the
-// locale's separators.
-// A decimal text is rounded to four places by its digits; any other form
-// (an exponent, say) goes through CDbl. Both round halves away from zero.
+// The setter and the engines write numbers in the locale-free notation, so
+// the getter reads that notation whatever the user's separators, as the
+// Double column does: a "," decimal locale would otherwise read "1.5e2" as
+// 1500. A decimal text is rounded to four places by its digits; any other
+// form (an exponent, say) is read as Val reads it. Both round halves away
+// from zero.
 QV_EXPORT int64_t GetDatabaseRecordCurrencyColumn(DatabaseRecord* record, StringRecord* name) {
   bool valid = false;
   int64_t value = ParseCurrencyTextRounded(ColumnText(record, name).c_str(), &valid);
   if (valid) return value;
-  double scaled = runCDbl(ColumnValue(record, name).Record()) * 10000.0;
+  double scaled = StringValParse(ColumnValue(record, name).Record(), nullptr) * 10000.0;
   if (std::isnan(scaled)) return 0;
   if (scaled <= -0x1p63) return INT64_MIN;
   if (scaled >= 0x1p63) return INT64_MAX;
