@@ -5,7 +5,6 @@
 
 #include "app/AppState.h"
 #include "app/loop/UnhandledException.h"
-#include "app/startup/Com.h"
 #include "app/startup/StartupEntries.h"
 #include "app/threads/Scheduler.h"
 #include "app/timers/WinTimer.h"
@@ -15,6 +14,7 @@
 #include "core/exceptions/RuntimeException.h"
 #include "core/loader/ImageLoaderWindows.h"
 #include "core/loader/ShutdownHook.h"
+#include "core/win32/Com.h"
 #include "graphics/text/TextStyle.h"
 #include "net/WinSock.h"
 

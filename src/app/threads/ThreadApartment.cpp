@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include "app/startup/Com.h"
+#include "core/win32/Com.h"
 
 void JoinThreadApartment() { CoInitializeEx(nullptr, static_cast<DWORD>(ThreadApartmentMode())); }
 

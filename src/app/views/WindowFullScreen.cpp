@@ -1,9 +1,9 @@
 #include "app/screens/Screens.h"
-#include "app/startup/Com.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"
 #include "app/windows/WindowPlacement.h"
+#include "core/win32/Com.h"
 
 // Last: the shell headers define "interface" as a keyword of their own.
 #include <shobjidl.h>

@@ -11,9 +11,9 @@
 #include <unordered_map>
 
 #include "app/loop/Focus.h"
-#include "app/startup/Com.h"
 #include "controls/lists/AutoCompleteStringList.h"
 #include "core/exceptions/Assert.h"
+#include "core/win32/Com.h"
 
 namespace {
 

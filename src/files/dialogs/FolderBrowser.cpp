@@ -2,8 +2,8 @@
 
 #include <objbase.h>
 
-#include "app/startup/Com.h"
 #include "core/exceptions/Assert.h"
+#include "core/win32/Com.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "app/startup/Com.h"
 #include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Assert.h"
+#include "core/win32/Com.h"
 #include "files/paths/WidePath.h"
 #include "graphics/gdiplus/GdiPlus.h"
 #include "graphics/surfaces/DibReader.h"

@@ -1,6 +1,6 @@
 #include "graphics/media/ImagingFactory.h"
 
-#include "app/startup/Com.h"
+#include "core/win32/Com.h"
 
 IWICImagingFactory* ImagingFactory() {
   static IWICImagingFactory* factory = [] {

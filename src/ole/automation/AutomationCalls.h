@@ -1,6 +1,6 @@
 #pragma once
 // The OLEObject exports and the late-bound lookups call servers through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include "ole/automation/AutomationRecord.h"
 #include "values/arrays/RuntimeArray.h"

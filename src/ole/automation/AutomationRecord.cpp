@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "app/startup/Com.h"
 #include "core/exceptions/RuntimeException.h"
 #include "core/objects/ObjectGlue.h"
+#include "core/win32/Com.h"
 #include "ole/automation/HResultText.h"
 #include "ole/com/ClassIdentifier.h"
 #include "ole/events/OLEObjectEventSink.h"

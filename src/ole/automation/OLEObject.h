@@ -1,6 +1,6 @@
 #pragma once
 // The VARIANT conversion, the event sink and the OLE container reach automation objects through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // Automation objects and hosted controls find the class of a ProgID or a braced CLSID through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include "strings/classic/StringRecord.h"
 

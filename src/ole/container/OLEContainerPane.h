@@ -1,6 +1,6 @@
 #pragma once
 // The OLEContainer control, the movie host and the site objects reach a hosted ActiveX control through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include "controls/panes/SubPane.h"
 #include "ole/container/OLEContainerPaneListener.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The client site of a hosted control listens to its events through this header.
-#include "ole/com/ComObjectBase.h"
+#include "core/win32/ComObjectBase.h"
 
 #include "strings/classic/StringRecord.h"
 

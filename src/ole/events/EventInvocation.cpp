@@ -4,7 +4,7 @@
 
 #include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Raise.h"
-#include "ole/com/ComObjectBase.h"
+#include "core/win32/ComObjectBase.h"
 #include "ole/automation/OLEObject.h"
 #include "ole/variant/ComVariantConversion.h"
 #include "ole/variant/OutgoingVariants.h"

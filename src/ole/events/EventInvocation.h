@@ -1,6 +1,6 @@
 #pragma once
 // The event sinks of automation objects and of hosted controls name, convert and answer events through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include "strings/classic/StringRecord.h"
 #include "values/arrays/RuntimeArray.h"

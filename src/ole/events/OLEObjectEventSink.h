@@ -1,8 +1,8 @@
 #pragma once
 // Automation records listen to their servers' events through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
-#include "ole/com/ComObjectBase.h"
+#include "core/win32/ComObjectBase.h"
 #include "strings/classic/StringRecord.h"
 
 class AutomationRecord;

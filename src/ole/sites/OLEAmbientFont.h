@@ -1,6 +1,6 @@
 #pragma once
 // The ambient dispatch hands hosted controls their ambient font through this header.
-#include "ole/com/ComObjectBase.h"
+#include "core/win32/ComObjectBase.h"
 
 // The font a hosted control is told to use: "MS Sans Serif" by name, its
 // handle that of a 12-point "System" font. Changes are accepted and ignored.

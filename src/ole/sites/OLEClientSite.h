@@ -1,6 +1,6 @@
 #pragma once
 // The OLE container pane sites its control and subscribes to its events through this header.
-#include "ole/com/ComObjectBase.h"
+#include "core/win32/ComObjectBase.h"
 
 #include "strings/classic/StringRecord.h"
 

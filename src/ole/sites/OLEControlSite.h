@@ -1,6 +1,6 @@
 #pragma once
 // The client site answers a hosted control's control-site calls through this header.
-#include "ole/com/ComObjectBase.h"
+#include "core/win32/ComObjectBase.h"
 
 class OLEContainerPane;
 

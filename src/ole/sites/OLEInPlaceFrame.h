@@ -1,6 +1,6 @@
 #pragma once
 // The in-place site hands hosted controls their frame through this header.
-#include "ole/com/ComObjectBase.h"
+#include "core/win32/ComObjectBase.h"
 
 class OLEContainerPane;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The client site answers a hosted document's activation through this header.
-#include "ole/com/ComObjectBase.h"
+#include "core/win32/ComObjectBase.h"
 
 class OLEContainerPane;
 class OLEInPlaceSite;

@@ -1,6 +1,6 @@
 #pragma once
 // OLE automation, the OLE container's controls and plugins convert between Variants and VARIANTs through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include "core/Export.h"
 #include "strings/classic/StringRecord.h"

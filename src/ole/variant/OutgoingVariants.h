@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of the Variant to VARIANT conversion: framework arrays and typed
 // parameters.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include "ole/automation/OLEParameter.h"
 #include "values/variant/VariantBoxes.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures cross to COM as OLE picture objects through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include "values/variant/VariantBoxes.h"
 

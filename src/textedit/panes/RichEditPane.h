@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 #include <richedit.h>
 #include <shellapi.h>
 #undef interface

@@ -1,6 +1,6 @@
 // A rich pane's per-character style data: read by selecting and asking one
 // character at a time, written by formatting each stretch of one style.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 #define interface struct
 #include <richole.h>
 #include <tom.h>

@@ -10,9 +10,9 @@
 
 #include "app/dragdrop/DragItem.h"
 #include "core/TestClasses.h"
+#include "core/win32/ComHeaders.h"
 #include "files/objects/FolderItemTestSupport.h"
 #include "graphics/GraphicsTestClasses.h"
-#include "ole/com/ComHeaders.h"
 
 #include <shlobj.h>
 #undef interface

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/startup/Com.h"
 #include "core/exceptions/Raise.h"
+#include "core/win32/Com.h"
 #include "media/voice/RecordingVoice.h"
 #include "support/VariantTestSupport.h"
 #include "values/variant/VariantBoxes.h"

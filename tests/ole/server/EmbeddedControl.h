@@ -1,5 +1,5 @@
 #pragma once
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The drag start offers a DragItem's current item to drop targets through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include <vector>
 

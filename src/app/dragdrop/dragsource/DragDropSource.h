@@ -1,6 +1,6 @@
 #pragma once
 // The drag start tells the drag loop when to stop and which cursor shows through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 // Escape cancels, releasing both buttons drops; the own DragItem's mouse
 // cursor, when it has one, shows over every target. One reference at creation.

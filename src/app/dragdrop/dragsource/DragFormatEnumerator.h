@@ -1,6 +1,6 @@
 #pragma once
 // The drag data object lists a DragItem's formats to other programs through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include <cstdint>
 

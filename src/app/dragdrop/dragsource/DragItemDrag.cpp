@@ -10,7 +10,7 @@
 #include "app/dragdrop/dragsource/DragDropSource.h"
 #include "app/dragdrop/DragItem.h"
 #include "app/dragdrop/OwnDrag.h"
-#include "app/startup/Com.h"
+#include "core/win32/Com.h"
 #include "app/windows/WindowPane.h"
 #include "core/exceptions/Raise.h"
 #include "graphics/pictures/PictureIcons.h"

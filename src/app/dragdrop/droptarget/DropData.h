@@ -1,6 +1,6 @@
 #pragma once
 // The drop code turns what other programs deliver into DragItems through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 #include <shellapi.h>
 
 #include <cstdint>

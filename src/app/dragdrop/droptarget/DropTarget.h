@@ -1,6 +1,6 @@
 #pragma once
 // The window drop targets hand OLE's drag calls to the panes through this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include <cstdint>
 

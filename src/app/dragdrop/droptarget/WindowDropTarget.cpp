@@ -3,9 +3,9 @@
 #include <new>
 
 #include "app/dragdrop/droptarget/DropTarget.h"
-#include "app/startup/Com.h"
 #include "app/windows/WindowPane.h"
 #include "app/windows/WindowSeams.h"
+#include "core/win32/Com.h"
 
 namespace {
 

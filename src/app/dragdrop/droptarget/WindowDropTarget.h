@@ -1,6 +1,6 @@
 #pragma once
 // Each window's OLE drop target; window panes make theirs through WindowSeams.h, tests reach the key table here.
-#include "ole/com/ComObjectBase.h"
+#include "core/win32/ComObjectBase.h"
 
 #include <shobjidl.h>
 #undef interface

@@ -1,4 +1,4 @@
-#include "ole/com/ComObjectBase.h"
+#include "core/win32/ComObjectBase.h"
 
 #include <cstring>
 

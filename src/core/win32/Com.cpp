@@ -1,4 +1,4 @@
-#include "app/startup/Com.h"
+#include "core/win32/Com.h"
 
 #include <windows.h>
 #include <objbase.h>

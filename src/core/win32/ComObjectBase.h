@@ -1,6 +1,6 @@
 #pragma once
 // The library's own COM objects (event sinks, container sites, ambient objects) build on this header.
-#include "ole/com/ComHeaders.h"
+#include "core/win32/ComHeaders.h"
 
 #include <cstdint>
 
