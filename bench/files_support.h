@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/paths/WidePath.h"
+#include "strings/encodings/WideText.h"
 
 // A folder of that many one-byte files under the temporary folder, removed
 // when the benchmark process ends.

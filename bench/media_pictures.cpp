@@ -15,7 +15,7 @@
 #include "core/objects/RuntimeClass.h"
 #include "files/objects/FolderItem.h"
 #include "files/objects/FolderItemExports.h"
-#include "files/paths/WidePath.h"
+#include "strings/encodings/WideText.h"
 #include "graphics/gdiplus/GdiPlus.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/vector/Shapes.h"

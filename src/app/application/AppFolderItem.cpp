@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "files/objects/FolderItem.h"
-#include "files/paths/WidePath.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 constexpr DWORD kLongestPath = 32768;

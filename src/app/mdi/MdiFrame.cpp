@@ -14,6 +14,7 @@
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "app/windows/WindowSeams.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

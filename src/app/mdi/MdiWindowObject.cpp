@@ -5,11 +5,11 @@
 #include "app/mdi/MdiFrame.h"
 #include "app/mdi/MdiWindowFields.h"
 #include "app/startup/FrameworkClasses.h"
-#include "app/windows/WindowClasses.h"
 #include "core/Export.h"
 #include "core/events/Events.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/classic/StringRecord.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

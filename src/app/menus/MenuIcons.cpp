@@ -1,9 +1,9 @@
 #include "app/menus/MenuIcons.h"
 
 #include "app/menus/Win32MenuItemImp.h"
-#include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
+#include "core/win32/Win32Platform.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/port/GDIGraphicsPort.h"

@@ -1,12 +1,12 @@
 #include "app/menus/MenuOwnerDraw.h"
 
 #include "app/menus/Win32MenuItemImp.h"
-#include "app/win32/Win32Utilities.h"
-#include "app/windows/WindowClasses.h"
 #include "core/exceptions/Assert.h"
+#include "core/win32/Win32Platform.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/port/GDIGraphicsPort.h"
 #include "graphics/surfaces/Drawable.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <new>
 #include <string>
 
+#include "app/keyboard/KeyTranslation.h"
 #include "app/menus/MenuItemImp.h"
 #include "app/messages/ModifierState.h"
-#include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Assert.h"
 #include "strings/search/ByteCompare.h"
 

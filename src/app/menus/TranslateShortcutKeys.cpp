@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "app/keyboard/KeyTranslation.h"
 #include "app/loop/Focus.h"
 #include "app/menus/ShortcutRegistry.h"
 #include "app/messages/ModifierState.h"
 #include "app/messages/WindowProcedures.h"
-#include "app/win32/Win32Utilities.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "app/windows/WindowSeams.h"

@@ -6,11 +6,11 @@
 #include "app/AppState.h"
 #include "app/mdi/MdiFrame.h"
 #include "app/menus/ShortcutRegistry.h"
-#include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

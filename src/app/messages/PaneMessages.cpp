@@ -1,6 +1,6 @@
 #include "app/loop/Focus.h"
 #include "app/loop/MainLoop.h"
-#include "app/win32/Win32Utilities.h"
+#include "app/keyboard/KeyTranslation.h"
 #include "app/messages/ModifierState.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"

@@ -1,5 +1,6 @@
 #include "app/loop/Focus.h"
-#include "app/win32/Win32Utilities.h"
+#include "app/keyboard/KeyTranslation.h"
+#include "app/cursors/PaneCursor.h"
 #include "app/messages/ModifierState.h"
 #include "app/windows/WindowList.h"
 #include "app/messages/WindowMessages.h"

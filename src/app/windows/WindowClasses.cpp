@@ -3,7 +3,6 @@
 #include "app/AppState.h"
 #include "app/messages/WindowProcedures.h"
 #include "core/AsciiCase.h"
-#include "strings/classic/StringDerivations.h"
 
 namespace {
 
@@ -72,10 +71,4 @@ bool WindowClassIs(HWND window, const char* name) {
 
 bool IsFrameworkPaneWindow(HWND window) {
   return WindowClassIs(window, kPaneClass) || WindowClassIs(window, kCanvasPaneClass);
-}
-
-std::wstring WideOf(const MORVstring& text) {
-  MORVstring utf16 = StringToUtf16(text);
-  const wchar_t* units = reinterpret_cast<const wchar_t*>(utf16.Utf16Ptr());
-  return std::wstring(units, utf16.ByteLength() / 2);
 }

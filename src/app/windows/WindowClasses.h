@@ -2,10 +2,6 @@
 // Start-up registers the library's window classes through this header; panes and windows name them from it.
 #include <windows.h>
 
-#include <string>
-
-#include "strings/classic/StringRecord.h"
-
 inline constexpr wchar_t kWindowClass[] = L"QVWindow";
 inline constexpr wchar_t kModelessDialogClass[] = L"QV_ModelessDialog";
 inline constexpr char kPaneClass[] = "QV_Pane";
@@ -23,5 +19,3 @@ HINSTANCE WindowInstance();
 bool WindowClassIs(HWND window, const char* name);
 // A "QV_Pane" or "QV_CanvasPane" window, which keeps its pane in word 0.
 bool IsFrameworkPaneWindow(HWND window);
-// The text as NUL-terminated UTF-16.
-std::wstring WideOf(const MORVstring& text);

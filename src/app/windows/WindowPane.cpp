@@ -9,6 +9,7 @@
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowSeams.h"
 #include "graphics/port/ActivePort.h"
+#include "strings/encodings/WideText.h"
 
 // Last: the COM headers define "interface" as a keyword of their own.
 #include <ole2.h>

@@ -1,8 +1,8 @@
 #include "controls/buttons/ButtonNative.h"
 
+#include "app/keyboard/KeyTranslation.h"
 #include "app/loop/Focus.h"
 #include "app/menus/ShortcutRegistry.h"
-#include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Assert.h"
 
 ButtonNative::ButtonNative(ControlListener* listener, const TextStyle& textStyle, SubPane* owner, int32_t panelIndex,

@@ -1,10 +1,10 @@
 #include "controls/labels/LabelPane.h"
 
+#include "app/keyboard/KeyTranslation.h"
 #include "app/loop/Focus.h"
 #include "app/menus/ShortcutRegistry.h"
 #include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
-#include "app/win32/Win32Utilities.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"

@@ -6,7 +6,7 @@
 #include "app/messages/ModifierState.h"
 #include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
-#include "app/win32/Win32Utilities.h"
+#include "app/keyboard/KeyTranslation.h"
 #include "controls/control/TextStyles.h"
 #include "controls/lists/PopupFields.h"
 #include "controls/panes/PaneHandlers.h"

@@ -1,6 +1,5 @@
 // The rows of a popup menu or combo box: texts in the native control, each
 // row's tag in its item data, the drop-down as wide as the widest row.
-#include "app/windows/WindowClasses.h"
 #include "controls/lists/PopupComboPane.h"
 
 #include <commctrl.h>
@@ -8,6 +7,7 @@
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/functions/ClassicNativeFunctions.h"
 #include "controls/lists/AutoCompleteStringList.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

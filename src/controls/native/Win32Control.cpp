@@ -7,7 +7,8 @@
 #include "app/messages/ModifierState.h"
 #include "app/messages/WindowMessages.h"
 #include "app/messages/WindowProcedures.h"
-#include "app/win32/Win32Utilities.h"
+#include "app/keyboard/KeyTranslation.h"
+#include "app/cursors/PaneCursor.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/control/Control.h"
@@ -17,9 +18,9 @@
 #include "core/exceptions/Assert.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"
-#include "app/windows/WindowClasses.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "textedit/TextEntry.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

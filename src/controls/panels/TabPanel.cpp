@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/keyboard/KeyTranslation.h"
 #include "app/loop/Focus.h"
 #include "app/menus/ShortcutRegistry.h"
 #include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
-#include "app/win32/Win32Utilities.h"
-#include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/control/Control.h"
@@ -22,6 +21,7 @@
 #include "controls/panes/PaneHold.h"
 #include "graphics/port/GraphicsPort.h"
 #include "strings/encodings/EncodingConversion.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "core/exceptions/Assert.h"
 #include "graphics/port/ActivePort.h"
 #include "strings/classic/StringDerivations.h"
+#include "strings/encodings/WideText.h"
 
 #include <commctrl.h>
 

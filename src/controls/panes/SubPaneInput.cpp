@@ -14,6 +14,7 @@
 #include "files/objects/FolderItem.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/encodings/EncodingConversion.h"
+#include "strings/encodings/WideText.h"
 
 #include <commctrl.h>
 

@@ -11,6 +11,7 @@
 #include "controls/control/Control.h"
 #include "graphics/text/FontCache.h"
 #include "graphics/text/TextStyle.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "app/menus/MenuItemExports.h"
 #include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
-#include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/panes/PaneHold.h"
@@ -12,6 +11,7 @@
 #include "core/exceptions/Assert.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/pictures/PictureIcons.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

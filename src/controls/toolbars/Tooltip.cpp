@@ -13,6 +13,7 @@
 #include "core/exceptions/Assert.h"
 #include "graphics/text/FontCache.h"
 #include "graphics/text/TextStyle.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

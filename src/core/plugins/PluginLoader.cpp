@@ -10,6 +10,7 @@
 #include "files/items/FolderItemImpWin32.h"
 #include "files/paths/WidePath.h"
 #include "strings/classic/StringDerivations.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 
@@ -27,16 +28,6 @@ MORVstring RecordString(const ResourceRecord& record) {
   const char* text = reinterpret_cast<const char*>(record.data);
   return text ? MORVstring::FromBytes(text, uint32_t(strnlen(text, record.size)), kEncodingUTF8)
               : MORVstring();
-}
-
-MORVstring SystemErrorText(DWORD error) {
-  char* buffer = nullptr;
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS |
-                                    FORMAT_MESSAGE_FROM_SYSTEM,
-                                nullptr, error, 0x400, reinterpret_cast<char*>(&buffer), 0, nullptr);
-  MORVstring text = MORVstring::FromBytes(buffer, length, kEncodingASCII);
-  LocalFree(buffer);
-  return text;
 }
 
 // A Win32 item for a path of the application's folder ("" is the folder).

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/win32/Win32Utilities.h"
+#include "core/win32/Win32Platform.h"
 #include "core/exceptions/Assert.h"
 #include "core/pluginservices/PluginProperties.h"
 #include "core/pluginservices/PluginServices.h"

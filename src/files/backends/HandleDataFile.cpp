@@ -14,6 +14,7 @@
 #include "files/backends/FileWrites.h"
 #include "files/paths/LongPathForm.h"
 #include "files/paths/WidePath.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/windows/WindowList.h"
 #include "files/dialogs/FolderItemDialogImpWin32.h"
 #include "files/filetypes/FileTypes.h"
-#include "files/paths/WidePath.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 
@@ -15,11 +15,6 @@ constexpr UINT kKeepSizeAndOrder = SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER
 
 FolderItemDialogImpWin32* ImpOf(const OPENFILENAMEW* record) {
   return record ? reinterpret_cast<FolderItemDialogImpWin32*>(record->lCustData) : nullptr;
-}
-
-std::wstring WideOf(const MORVstring& text) {
-  WidePath units(text);
-  return std::wstring(units.get(), units.size());
 }
 
 bool IsEmpty(StringRecord* text) { return MORVstring(text).IsEmpty(); }

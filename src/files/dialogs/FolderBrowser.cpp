@@ -4,6 +4,7 @@
 
 #include "core/exceptions/Assert.h"
 #include "core/win32/Com.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "files/dialogs/FolderBrowser.h"
 #include "files/objects/FolderItem.h"
 #include "files/paths/WidePath.h"
+#include "strings/encodings/WideText.h"
 
 FolderItemDialogImp* NewFolderItemDialogImp(RuntimeObject* dialog) {
   FolderItemDialogRecord* record = FolderItemDialogOf(dialog);

@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include "app/AppState.h"
-#include "files/paths/WidePath.h"
 #include "files/paths/WinPathText.h"
 #include "strings/classic/StringDerivations.h"
+#include "strings/encodings/WideText.h"
 
 // The application path is handed over once; it stays in force from then on.
 MORVstring AppBaseFolder() {

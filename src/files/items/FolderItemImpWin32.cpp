@@ -12,6 +12,7 @@
 #include "strings/classic/GrowableBytes.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/numbers/RadixText.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "files/paths/WidePath.h"
 #include "files/paths/WinPathText.h"
 #include "strings/classic/StringDerivations.h"
+#include "strings/encodings/WideText.h"
 
 // Folder entries and shell shortcuts. Entries come in the order the file
 // system gives them, "." and ".." left out, hidden and system ones counted.

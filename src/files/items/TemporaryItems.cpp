@@ -5,7 +5,7 @@
 #include "core/resources/TempFileList.h"
 #include "files/backends/DataFileFactories.h"
 #include "files/items/FolderItemFactories.h"
-#include "files/paths/WidePath.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

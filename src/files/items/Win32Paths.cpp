@@ -4,6 +4,7 @@
 
 #include "files/paths/WidePath.h"
 #include "files/paths/WinPathText.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

@@ -15,6 +15,3 @@ class WidePath {
  private:
   MORVstring units_;
 };
-
-// count UTF-16 units (up to the first NUL when count is negative) as UTF-8.
-MORVstring Utf8FromWide(const wchar_t* units, int32_t count = -1);

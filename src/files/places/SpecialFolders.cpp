@@ -3,9 +3,9 @@
 
 #include "files/items/FolderItemFactories.h"
 #include "files/items/FolderItemImpWin32.h"
-#include "files/paths/WidePath.h"
 #include "files/places/SpecialFolders.h"
 #include "files/places/TrashFolderItemImp.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "files/items/FolderItemFactories.h"
 #include "files/paths/WidePath.h"
 #include "strings/classic/StringDerivations.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "files/paths/WidePath.h"
 #include "files/registry/RegistryValue.h"
 #include "strings/classic/StringDerivations.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

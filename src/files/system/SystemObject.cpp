@@ -7,6 +7,7 @@
 #include "files/paths/WidePath.h"
 #include "files/system/SystemExports.h"
 #include "files/system/SystemRecords.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

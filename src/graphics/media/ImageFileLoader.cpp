@@ -6,11 +6,11 @@
 
 #include <cstring>
 
-#include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Assert.h"
 #include "core/win32/Com.h"
 #include "files/paths/WidePath.h"
 #include "graphics/gdiplus/GdiPlus.h"
+#include "graphics/surfaces/DibDrawing.h"
 #include "graphics/surfaces/DibReader.h"
 #include "graphics/surfaces/Drawable.h"
 #include "values/numbers/MathFunctions.h"

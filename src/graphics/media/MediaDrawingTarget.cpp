@@ -9,6 +9,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/DrawableBitmap.h"
 #include "strings/classic/StringDerivations.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <new>
 
-#include "files/paths/WidePath.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/surfaces/PackedDib.h"
 #include "graphics/vector/Shapes.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

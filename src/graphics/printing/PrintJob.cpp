@@ -6,13 +6,13 @@
 #include "app/application/UseGDIPlus.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"
-#include "app/windows/WindowClasses.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/port/GDIGraphicsPort.h"
 #include "graphics/printing/PageFigures.h"
 #include "graphics/printing/PrinterPane.h"
 #include "graphics/printing/WinPrinter.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <windows.h>
 
-#include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/RuntimeException.h"
 #include "core/objects/ObjectGlue.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/SurfacePort.h"
+#include "strings/encodings/WideText.h"
 
 Drawable::Drawable(PackedPoint topLeft, PackedPoint bottomRight, int32_t kind, int32_t depth, bool hasAlpha)
     : DrawablePane(topLeft, bottomRight), kind_(kind), depth_(depth), hasAlpha_(hasAlpha) {}

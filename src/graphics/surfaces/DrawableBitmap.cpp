@@ -4,11 +4,11 @@
 #include <cstring>
 #include <new>
 
-#include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/RuntimeException.h"
 #include "core/objects/ObjectGlue.h"
 #include "graphics/port/ActivePort.h"
+#include "graphics/surfaces/DibDrawing.h"
 #include "graphics/surfaces/DibReader.h"
 #include "graphics/surfaces/PackedDib.h"
 #include "graphics/surfaces/PixelBuffer.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 
-#include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Assert.h"
+#include "graphics/surfaces/DibDrawing.h"
 #include "graphics/surfaces/DibReader.h"
 #include "graphics/surfaces/DrawableBitmap.h"
 

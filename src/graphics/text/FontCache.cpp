@@ -3,8 +3,8 @@
 #include <cstring>
 #include <new>
 
-#include "app/win32/Win32Utilities.h"
 #include "core/containers/SimpleVector.h"
+#include "core/win32/Win32Platform.h"
 #include "graphics/text/FontList.h"
 #include "strings/classic/StringDerivations.h"
 

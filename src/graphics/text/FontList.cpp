@@ -4,9 +4,9 @@
 
 #include <new>
 
-#include "app/win32/Win32Utilities.h"
 #include "core/containers/SimpleVector.h"
 #include "core/exceptions/Raise.h"
+#include "core/win32/Win32Platform.h"
 #include "strings/classic/StringDerivations.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/resources/ResourceManager.h"
 #include "files/items/FolderItemFactories.h"
 #include "media/movies/MoviePlayer.h"
-#include "files/paths/WidePath.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

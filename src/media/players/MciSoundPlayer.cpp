@@ -8,6 +8,7 @@
 #include "app/windows/WindowClasses.h"
 #include "core/exceptions/Assert.h"
 #include "media/players/MciSender.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

@@ -9,20 +9,13 @@
 #include "core/Export.h"
 #include "core/resources/MovieTempFile.h"
 #include "core/resources/ResourceManager.h"
-#include "files/paths/WidePath.h"
 #include "media/sound/SoundPlayers.h"
 #include "media/sound/SoundResourceNames.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 
 constexpr uint32_t kSoundByName = 4;
-
-std::wstring WideFromUtf8(const std::string& text) {
-  int count = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(count), L'\0');
-  if (count > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), count);
-  return wide;
-}
 
 RuntimeObject* WaveSound(const uint8_t* bytes, uint32_t count, bool isRiff) {
   RuntimeObject* sound = NewSoundObject();

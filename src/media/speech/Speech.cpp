@@ -6,10 +6,10 @@
 #include <sapi.h>
 #undef interface
 
-#include "app/windows/WindowClasses.h"
 #include "core/Export.h"
 #include "core/exceptions/Raise.h"
 #include "core/win32/Com.h"
+#include "strings/encodings/WideText.h"
 #include "values/variant/VariantConversions.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "ole/automation/OLEParameter.h"
 #include "ole/variant/ComVariantConversion.h"
 #include "ole/variant/OutgoingVariants.h"
+#include "strings/encodings/WideText.h"
 #include "values/arrays/ArrayDirectAccess.h"
 
 namespace {
@@ -59,7 +60,7 @@ bool ReferenceResult(VARTYPE type, const VARIANT& shadow, Variant* out) {
     case VT_R8: *out = DoubleToVariant(shadow.dblVal); break;
     case VT_BOOL: *out = Int32ToVariant(shadow.boolVal); break;
     case VT_BSTR: {
-      MORVstring text = StringFromWide(shadow.bstrVal);
+      MORVstring text = Utf8FromWide(shadow.bstrVal);
       *out = StringToVariant(text.Record());
       break;
     }

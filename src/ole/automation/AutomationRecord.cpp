@@ -10,6 +10,7 @@
 #include "ole/events/OLEObjectEventSink.h"
 #include "ole/variant/ComVariantConversion.h"
 #include "strings/classic/StringDerivations.h"
+#include "strings/encodings/WideText.h"
 #include "strings/functions/StringCodes.h"
 
 namespace {
@@ -36,7 +37,7 @@ MORVstring MessageOf(HRESULT result, const EXCEPINFO* exception) {
     StringAppendCString(message, " code ");
     StringAppend(message, StringFromInt32(exception->wCode));
     StringAppendCString(message, ": ");
-    StringAppend(message, StringFromWide(exception->bstrDescription));
+    StringAppend(message, Utf8FromWide(exception->bstrDescription));
   }
   return message;
 }

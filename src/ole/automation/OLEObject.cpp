@@ -9,6 +9,7 @@
 #include "ole/OLEClassRefs.h"
 #include "ole/automation/AutomationRecord.h"
 #include "ole/variant/ComVariantConversion.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ StringRecord* OLEObjectTypeName(RuntimeObject* object) {
   if (info->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr) == S_OK && name) {
     const wchar_t* text = name;
     while (*text == L'_') ++text;
-    result = StringFromWide(text);
+    result = Utf8FromWide(text);
   }
   SysFreeString(name);
   info->Release();

@@ -2,12 +2,12 @@
 
 #include <new>
 
-#include "app/win32/Win32Utilities.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/control/Control.h"
 #include "core/win32/Com.h"
+#include "core/win32/Win32Platform.h"
 #include "ole/automation/OLEObject.h"
 #include "ole/com/ClassIdentifier.h"
 #include "ole/container/OLEContainerFields.h"

@@ -2,12 +2,12 @@
 
 #include <climits>
 
-#include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Raise.h"
 #include "core/win32/ComObjectBase.h"
 #include "ole/automation/OLEObject.h"
 #include "ole/variant/ComVariantConversion.h"
 #include "ole/variant/OutgoingVariants.h"
+#include "strings/encodings/WideText.h"
 #include "values/arrays/ArrayDirectAccess.h"
 #include "values/variant/VariantConversions.h"
 

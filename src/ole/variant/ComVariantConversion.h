@@ -32,8 +32,6 @@ VARTYPE SafeArrayElementType(SAFEARRAY* array, VARTYPE declaredType);
 // The classic Date's seconds at VT_DATE's zero, 1899-12-30 00:00:00 local time.
 double ComDateEpochSeconds();
 BSTR BstrFromString(const MORVstring& text);
-// The UTF-16 text up to its first zero as a UTF-8 String; null gives the empty String.
-MORVstring StringFromWide(const wchar_t* text);
 
 // Nil gives nil; otherwise a new 16-byte MemoryBlock holding the VARIANT,
 // which owns the bytes but not what they point to.

@@ -4,6 +4,7 @@
 #include "ole/automation/OLEObject.h"
 #include "ole/variant/ComVariantConversion.h"
 #include "ole/variant/PictureVariants.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr ULONG kMaxElements = INT32_MAX / sizeof(RuntimeObject*);
 constexpr double kSecondsPerDay = 24.0 * 60 * 60;
 
 Variant StringVariant(const wchar_t* text) {
-  MORVstring string = StringFromWide(text);
+  MORVstring string = Utf8FromWide(text);
   return StringToVariant(string.Record());
 }
 
@@ -101,17 +102,6 @@ bool IsPlainValueType(VARTYPE type) { return type != VT_BSTR && type != VT_VARIA
 
 }  // namespace
 
-MORVstring StringFromWide(const wchar_t* text) {
-  int32_t units = text ? static_cast<int32_t>(std::wcslen(text)) : 0;
-  if (units == 0) return MORVstring();
-  int32_t bytes = WideCharToMultiByte(CP_UTF8, 0, text, units, nullptr, 0, nullptr, nullptr);
-  if (bytes <= 0) return MORVstring();
-  MORVstring string = MORVstring::FromBytes(nullptr, static_cast<uint32_t>(bytes), kEncodingUTF8);
-  if (string.IsEmpty()) return string;
-  WideCharToMultiByte(CP_UTF8, 0, text, units, reinterpret_cast<char*>(string.Record()->Text()), bytes,
-                      nullptr, nullptr);
-  return string;
-}
 
 Variant VariantFromComVariant(const VARIANT* source) { return Convert(source); }
 

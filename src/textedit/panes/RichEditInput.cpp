@@ -4,11 +4,12 @@
 #include "app/loop/Focus.h"
 #include "app/mdi/MdiFrame.h"
 #include "app/messages/ModifierState.h"
-#include "app/win32/Win32Utilities.h"
+#include "app/cursors/PaneCursor.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "textedit/panes/ClipboardText.h"
 #include "textedit/panes/RichEditPane.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 
@@ -16,12 +17,6 @@ constexpr uint16_t kBackspace = 8, kReturn = 13;
 
 // The selection watcher never runs inside itself, whichever pane it serves.
 bool gWatchingSelection = false;
-
-MORVstring Utf8OfUnits(const wchar_t* units, uint32_t count) {
-  MORVstring wide;
-  wide.AssignUtf16(reinterpret_cast<const uint16_t*>(units), count);
-  return ConvertStringEncoding(kEncodingUTF8, wide);
-}
 
 // Backspace, Tab, Return, the page and arrow keys, Insert, Delete, F1 to F24
 // and the keypad's Return go to the listener by character code.
@@ -71,9 +66,9 @@ LRESULT RichEditPane::OnChar(WPARAM wParam, LPARAM lParam) {
   pendingHigh_ = 0;
   if (listener_ && units[0] != kBackspace && units[0] != kReturn) {
     int32_t scanCode = static_cast<int32_t>((lParam >> 16) & 0xFF);
-    if (listener_->KeyDown(this, Utf8OfUnits(units, count), scanCode, 0)) return 1;
+    if (listener_->KeyDown(this, Utf8FromWide(units, static_cast<int32_t>(count)), scanCode, 0)) return 1;
     int32_t start = SelStart(), length = SelLength();
-    if (!readOnly_ && listener_->TextWillChange(this, start, length, start, Utf8OfUnits(units, count), 0)) return 1;
+    if (!readOnly_ && listener_->TextWillChange(this, start, length, start, Utf8FromWide(units, static_cast<int32_t>(count)), 0)) return 1;
   }
   if (readOnly_) MessageBeep(0);
   if (count == 2) CallNative(WM_CHAR, units[0], pendingLParam_);

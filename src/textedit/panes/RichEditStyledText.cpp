@@ -6,6 +6,7 @@
 #include "graphics/text/FontCache.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/encodings/Utf8.h"
+#include "strings/encodings/WideText.h"
 #include "textedit/panes/RichEditPane.h"
 #include "textedit/styled/StyledTextObjects.h"
 
@@ -24,12 +25,6 @@ int32_t CharacterCount(const MORVstring& text) {
   return static_cast<int32_t>(Utf8CountChars(text.DataPtr(), text.ByteLength()));
 }
 
-MORVstring Utf8OfUnits(const std::wstring& units) {
-  MORVstring wide;
-  wide.AssignUtf16(reinterpret_cast<const uint16_t*>(units.data()), static_cast<uint32_t>(units.size()));
-  return ConvertStringEncoding(kEncodingUTF8, wide);
-}
-
 // One character's format as a run's values (the text aside).
 StyleRunValue RunValueOf(const CHARFORMATW& f, float size) {
   StyleRunValue value;
@@ -40,7 +35,7 @@ StyleRunValue RunValueOf(const CHARFORMATW& f, float size) {
   value.color = (f.dwMask & CFM_COLOR) ? SwapRedAndBlue(f.crTextColor & 0xFFFFFF) : 0;
   if (f.dwMask & CFM_FACE) {
     std::wstring face(f.szFaceName, wcsnlen(f.szFaceName, LF_FACESIZE));
-    value.font = Utf8OfUnits(face);
+    value.font = Utf8FromWide(face.data(), static_cast<int32_t>(face.size()));
   }
   return value;
 }
@@ -198,7 +193,7 @@ void RichEditPane::RebuildRuns() {
   StyleRunValue current;
   size_t runStart = 0;
   auto addCurrent = [&](size_t end) {
-    current.text = Utf8OfUnits(units.substr(runStart, end - runStart));
+    current.text = Utf8FromWide(units.data() + runStart, static_cast<int32_t>(end - runStart));
     if (RuntimeObject* run = NewStyleRunObject(current)) {
       runs_.push_back(run);
       runUnits_.push_back(static_cast<int32_t>(end - runStart));

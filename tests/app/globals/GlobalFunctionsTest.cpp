@@ -6,7 +6,6 @@
 
 #include "app/globals/TypeOfNumeric.h"
 #include "app/standard/DoubleClickTracker.h"
-#include "app/win32/Win32Utilities.h"
 #include "support/VariantTestSupport.h"
 
 extern "C" {
@@ -85,43 +84,6 @@ TEST(GlobalFunctions, ColoursAreRedGreenBlue) {
   EXPECT_EQ(getHilightColor(), static_cast<uint32_t>(swapped(GetSysColor(COLOR_HIGHLIGHT))));
   EXPECT_EQ(getLightTingeColor(), 0xFFFFFFu);
   EXPECT_EQ(getDarkTingeColor(), 0xAAAAAAu);
-}
-
-TEST(Win32Utilities, MnemonicsAreTheLastSingleAmpersand) {
-  struct Case {
-    const char* caption;
-    char key;
-  } cases[] = {{"Save &As", 'A'}, {"Tom && Jerry", 0}, {"&File &edit", 'E'}, {"trailing&", 0}, {"", 0}};
-  for (const Case& c : cases) EXPECT_EQ(MnemonicKey(MORVstring(c.caption, kEncodingASCII)), c.key) << c.caption;
-}
-
-TEST(Win32Utilities, HimetricFollowsTheScreensResolution) {
-  HDC screen = GetDC(nullptr);
-  int32_t dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
-  int32_t x = 2540, y = 2540;
-  HimetricPixelConvert(false, &x, &y);
-  EXPECT_EQ(x, (2540 * dpi + 1270) / 2540);
-  int32_t px = dpi, py = dpi;
-  HimetricPixelConvert(true, &px, &py);
-  EXPECT_EQ(px, 2542) << "2540 per inch, plus 2";
-  if (dpi != 96) GTEST_SKIP() << "the display has " << dpi << " dpi, not 96";
-  EXPECT_EQ(x, 96);
-}
-
-TEST(Win32Utilities, CapsLockGivesCapitalsAndShiftLowerCase) {
-  BYTE keys[256] = {};
-  GetKeyboardState(keys);
-  BYTE saved = keys[VK_CAPITAL];
-  keys[VK_CAPITAL] = 1;
-  SetKeyboardState(keys);
-  EXPECT_EQ(VirtualKeyToKeyCode('A', false), 'A');
-  EXPECT_EQ(VirtualKeyToKeyCode('A', true), 'a');
-  keys[VK_CAPITAL] = saved;
-  SetKeyboardState(keys);
-  EXPECT_EQ(VirtualKeyToKeyCode(VK_F1, false), 200);
-  EXPECT_EQ(VirtualKeyToKeyCode(VK_NUMPAD7, false), '7');
-  EXPECT_EQ(VirtualKeyToKeyCode(VK_DELETE, false), 127);
 }
 
 TEST(DoubleClicks, SameCodeCloseInTimeAndPlace) {

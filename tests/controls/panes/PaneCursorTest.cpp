@@ -6,7 +6,7 @@
 #include "app/application/ApplicationFields.h"
 #include "app/cursors/CursorHandle.h"
 #include "app/cursors/MouseCursorObject.h"
-#include "app/win32/Win32Utilities.h"
+#include "app/cursors/PaneCursor.h"
 #include "app/windows/WindowTestSupport.h"
 #include "support/ViewClasses.h"
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "app/win32/Win32Utilities.h"
 #include "core/exceptions/Raise.h"
+#include "core/win32/Win32Platform.h"
 #include "support/CaseName.h"
 
 namespace {

@@ -1,5 +1,5 @@
+#include "app/keyboard/KeyTranslation.h"
 #include "app/menus/ShortcutRegistry.h"
-#include "app/win32/Win32Utilities.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/control/Control.h"
