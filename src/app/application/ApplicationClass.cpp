@@ -1,8 +1,8 @@
 #include "app/application/ApplicationClass.h"
 
 #include "app/AppState.h"
-#include "app/startup/FrameworkClasses.h"
 #include "core/events/Events.h"
+#include "core/objects/FrameworkClasses.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "app/application/VersionInfo.h"
 #include "app/cursors/MouseCursorHandle.h"
 #include "app/mdi/MdiFrame.h"
-#include "app/startup/FrameworkClasses.h"
 #include "app/threads/Scheduler.h"
 #include "core/containers/StringMap.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
+#include "core/objects/FrameworkClasses.h"
 #include "files/objects/FolderItem.h"
 #include "strings/classic/StringDerivations.h"
 // Last: the shell's headers define a macro named "interface".

@@ -4,9 +4,9 @@
 
 #include "app/mdi/MdiFrame.h"
 #include "app/mdi/MdiWindowFields.h"
-#include "app/startup/FrameworkClasses.h"
 #include "core/Export.h"
 #include "core/events/Events.h"
+#include "core/objects/FrameworkClasses.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/classic/StringRecord.h"
 #include "strings/encodings/WideText.h"

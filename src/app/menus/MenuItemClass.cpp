@@ -8,7 +8,6 @@
 #include "app/loop/Focus.h"
 #include "app/menus/MenuItemExports.h"
 #include "app/menus/Win32MenuItemImp.h"
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowList.h"
@@ -17,6 +16,7 @@
 #include "core/containers/StringMap.h"
 #include "core/events/Events.h"
 #include "core/exceptions/Assert.h"
+#include "core/objects/FrameworkClasses.h"
 
 namespace {
 

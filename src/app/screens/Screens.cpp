@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "app/startup/FrameworkClasses.h"
 #include "core/containers/SimpleVector.h"
 #include "core/events/SharedAccessors.h"
 #include "core/loader/StartupRegistration.h"
+#include "core/objects/FrameworkClasses.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/standard/StandardMenuItems.h"
 
 #include "app/application/QuitSequence.h"
-#include "app/startup/FrameworkClasses.h"
 #include "core/events/Events.h"
+#include "core/objects/FrameworkClasses.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "app/startup/FrameworkClasses.h"
 #include "app/tray/RemoveInstalledTrayItems.h"
 #include "app/windows/WindowSeams.h"
 #include "core/containers/SimpleVector.h"
 #include "core/events/Events.h"
 #include "core/events/SharedAccessors.h"
 #include "core/loader/StartupRegistration.h"
+#include "core/objects/FrameworkClasses.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/startup/FrameworkClasses.h"
+#include "core/objects/FrameworkClasses.h"
 #include "app/views/WindowFields.h"
 #include "app/views/EventCalls.h"
 #include "core/events/Events.h"

@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "controls/buttons/ButtonListener.h"
+#include "core/objects/FrameworkClasses.h"
 #include "database/binding/DataBinding.h"
 #include "database/binding/NotificationReceivers.h"
 

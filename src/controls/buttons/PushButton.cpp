@@ -2,11 +2,11 @@
 
 #include <new>
 
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/buttons/ButtonListener.h"
+#include "core/objects/FrameworkClasses.h"
 #include "database/binding/NotificationReceivers.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <new>
 
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "controls/panes/PaneGroups.h"
+#include "core/objects/FrameworkClasses.h"
 #include "database/binding/NotificationReceivers.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "app/loop/Focus.h"
 #include "app/standard/DoubleClickTracker.h"
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
@@ -15,6 +14,7 @@
 #include "controls/panes/SavedClip.h"
 #include "core/events/Events.h"
 #include "core/exceptions/Assert.h"
+#include "core/objects/FrameworkClasses.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/port/GraphicsPort.h"

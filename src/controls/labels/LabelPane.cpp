@@ -3,7 +3,6 @@
 #include "app/keyboard/KeyTranslation.h"
 #include "app/loop/Focus.h"
 #include "app/menus/ShortcutRegistry.h"
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
@@ -12,6 +11,7 @@
 #include "controls/labels/LabelFields.h"
 #include "controls/panes/PaneHandlers.h"
 #include "controls/panes/PaneHold.h"
+#include "core/objects/FrameworkClasses.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/Drawable.h"
 

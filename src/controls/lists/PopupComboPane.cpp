@@ -4,7 +4,7 @@
 
 #include "app/loop/Focus.h"
 #include "app/messages/ModifierState.h"
-#include "app/startup/FrameworkClasses.h"
+#include "core/objects/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "app/keyboard/KeyTranslation.h"
 #include "controls/control/TextStyles.h"

@@ -5,7 +5,6 @@
 
 #include <initializer_list>
 
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
@@ -13,6 +12,7 @@
 #include "controls/panes/PaneHandlers.h"
 #include "controls/styles/PlatformTraits.h"
 #include "controls/styles/UxThemeBinding.h"
+#include "core/objects/FrameworkClasses.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/Drawable.h"
 

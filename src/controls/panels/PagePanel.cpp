@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
@@ -13,6 +12,7 @@
 #include "controls/panels/PanelStrips.h"
 #include "controls/panels/TabPanel.h"
 #include "core/exceptions/Raise.h"
+#include "core/objects/FrameworkClasses.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/panes/PaneHandlers.h"
+#include "core/objects/FrameworkClasses.h"
 #include "graphics/port/GraphicsPort.h"
 
 namespace {

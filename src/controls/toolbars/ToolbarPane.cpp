@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app/menus/MenuItemExports.h"
-#include "app/startup/FrameworkClasses.h"
+#include "core/objects/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"

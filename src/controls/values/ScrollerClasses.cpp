@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "controls/panes/PaneHold.h"
 #include "controls/values/ValueControlFields.h"
+#include "core/objects/FrameworkClasses.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/exceptions/Assert.h"
 #include "core/AsciiCase.h"
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/exceptions/Assert.h"
 #include "core/containers/StringMap.h"
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/plugins/PluginClasses.h"
 #include "core/plugins/PluginEntryTable.h"
 #include "core/containers/StringMap.h"
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/containers/StringMap.h"
 #include "core/declarations/TypeSignature.h"
 #include "strings/functions/ClassicNativeFunctions.h"
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/pluginservices/PluginProperties.h"
 #include "core/pluginservices/PluginServices.h"
 #include "pelm/core/PelmExceptions.h"
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 
 namespace {
 

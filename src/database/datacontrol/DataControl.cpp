@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <new>
 
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
+#include "core/objects/FrameworkClasses.h"
 #include "database/datacontrol/DataControlFields.h"
 #include "database/datacontrol/DataControlListener.h"
 #include "database/datacontrol/DataControlPane.h"

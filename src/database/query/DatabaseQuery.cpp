@@ -2,11 +2,11 @@
 
 #include "database/query/DatabaseQuery.h"
 
-#include "app/startup/FrameworkClasses.h"
 #include "core/Export.h"
 #include "core/events/EventBinding.h"
 #include "core/events/Events.h"
 #include "core/events/SharedAccessors.h"
+#include "core/objects/FrameworkClasses.h"
 #include "database/records/LibraryStatements.h"
 #include "database/records/SQLText.h"
 

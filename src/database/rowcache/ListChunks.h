@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/containers/GrowableBytes.h"
 #include "files/backends/StreamMechanism.h"
-#include "strings/classic/GrowableBytes.h"
 
 struct ListChunks {
   int32_t count;

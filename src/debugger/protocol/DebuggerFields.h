@@ -3,7 +3,7 @@
 // bytes, no platform).
 #include <cstdint>
 
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 #include "strings/encodings/TextEncodingCode.h"
 
 // A run of bytes borrowed from a line or a reply.

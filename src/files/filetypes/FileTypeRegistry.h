@@ -4,8 +4,8 @@
 // gives the rest of the library the process-wide registry.
 #include <cstdint>
 
+#include "core/containers/GrowableBytes.h"
 #include "core/containers/SimpleVector.h"
-#include "strings/classic/GrowableBytes.h"
 #include "strings/classic/StringRecord.h"
 
 // A run of UTF-8 bytes inside a String that outlives it.

@@ -1,10 +1,10 @@
 #include <cstring>
 #include <utility>
 
+#include "core/containers/GrowableBytes.h"
 #include "files/items/FolderChildIterator.h"
 #include "files/items/FolderItemImp.h"
 #include "files/items/FolderItemPollTask.h"
-#include "strings/classic/GrowableBytes.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/numbers/RadixText.h"
 

@@ -9,7 +9,7 @@
 #include "files/items/Win32Paths.h"
 #include "files/paths/WinPathText.h"
 #include "files/paths/WidePath.h"
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/numbers/RadixText.h"
 #include "strings/encodings/WideText.h"

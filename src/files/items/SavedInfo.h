@@ -2,7 +2,7 @@
 // The saved-info byte format (file references kept in documents); plain C++.
 #include <cstdint>
 
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 
 constexpr uint32_t kSavedInfoMagic = 0x00F1D173;  // big-endian at offset 0
 constexpr uint8_t kSavedInfoVersion = 1;

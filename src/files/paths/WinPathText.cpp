@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 #include "strings/numbers/RadixText.h"
 
 namespace {

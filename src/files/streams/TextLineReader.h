@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/containers/GrowableBytes.h"
 #include "files/backends/StreamMechanism.h"
-#include "strings/classic/GrowableBytes.h"
 #include "strings/encodings/TextEncodingCode.h"
 
 constexpr int32_t kTextBlockSize = 1024;

@@ -1,8 +1,8 @@
 #include "graphics/printing/PrinterSetup.h"
 
-#include "app/startup/FrameworkClasses.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
+#include "core/objects/FrameworkClasses.h"
 #include "graphics/printing/SetupStringText.h"
 #include "graphics/printing/WinPrinter.h"
 

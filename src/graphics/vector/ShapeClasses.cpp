@@ -2,8 +2,8 @@
 // the library's own way of making shapes.
 #include <new>
 
-#include "app/startup/FrameworkClasses.h"
 #include "core/events/SharedAccessors.h"
+#include "core/objects/FrameworkClasses.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/surfaces/Drawable.h"
 #include "graphics/vector/Shapes.h"

@@ -1,7 +1,7 @@
 #include "listbox/object/ListboxClass.h"
 
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
+#include "core/objects/FrameworkClasses.h"
 
 namespace {
 

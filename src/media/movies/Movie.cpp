@@ -4,7 +4,7 @@
 
 #include <cwchar>
 
-#include "app/startup/FrameworkClasses.h"
+#include "core/objects/FrameworkClasses.h"
 #include "core/resources/MovieTempFile.h"
 #include "core/resources/ResourceManager.h"
 #include "files/items/FolderItemFactories.h"

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "controls/control/Control.h"
-#include "app/startup/FrameworkClasses.h"
+#include "core/objects/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "core/events/SharedAccessors.h"
 #include "media/movies/MoviePlayerPane.h"

@@ -1,6 +1,6 @@
 // The play and stop actions that data binding finds on a MoviePlayer.
-#include "app/startup/FrameworkClasses.h"
 #include "core/loader/StartupRegistration.h"
+#include "core/objects/FrameworkClasses.h"
 #include "core/objects/ObjectGlue.h"
 #include "media/movies/MoviePlayer.h"
 #include "media/movies/MoviePlayerImp.h"

@@ -1,7 +1,7 @@
 #include "net/serial/SerialEvents.h"
 
-#include "app/startup/FrameworkClasses.h"
 #include "core/events/Events.h"
+#include "core/objects/FrameworkClasses.h"
 #include "net/NetClassRefs.h"
 
 namespace {

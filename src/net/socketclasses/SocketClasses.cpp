@@ -1,6 +1,6 @@
-#include "app/startup/FrameworkClasses.h"
 #include "core/events/Events.h"
 #include "core/exceptions/Raise.h"
+#include "core/objects/FrameworkClasses.h"
 #include "net/NetClassRefs.h"
 #include "net/socketclasses/SocketEvents.h"
 

@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "app/startup/FrameworkClasses.h"
 #include "core/events/Events.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Raise.h"
+#include "core/objects/FrameworkClasses.h"
 #include "ole/OLEClassRefs.h"
 #include "ole/automation/AutomationRecord.h"
 #include "ole/variant/ComVariantConversion.h"

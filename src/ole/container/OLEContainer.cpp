@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "core/events/SharedAccessors.h"
+#include "core/objects/FrameworkClasses.h"
 #include "ole/container/OLEContainerFields.h"
 #include "ole/container/OLEContainerPane.h"
 

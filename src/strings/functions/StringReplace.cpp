@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "core/containers/GrowableBytes.h"
 #include "core/containers/SimpleVector.h"
 #include "core/exceptions/Assert.h"
 #include "core/memory/SmallBlocks.h"
-#include "strings/classic/GrowableBytes.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/functions/StringFields.h"
 #include "strings/textrules/TextSearch.h"

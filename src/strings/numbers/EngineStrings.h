@@ -1,7 +1,7 @@
 #pragma once
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/numbers/FormatEngine.h"
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 #include "strings/classic/StringRecord.h"
 
 // Between the byte engines and classic strings.

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 
 // The Format picture language over UTF-8 bytes: up to three sections
 // (positive;negative;zero) of "#" and "0" placeholders, ".", ",", "%", "E"/"e",

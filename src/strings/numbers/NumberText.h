@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 
 // Locale-free number texts behind Str and Format. Each writer replaces the
 // sink's contents with ASCII text.

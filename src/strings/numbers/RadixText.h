@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 
 // Binary, octal and hexadecimal digit texts and their readers, and the byte
 // codecs of file URL paths and hexadecimal dumps. Plain byte code: the readers

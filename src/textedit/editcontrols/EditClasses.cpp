@@ -1,7 +1,7 @@
 // The three edit control classes: EditField binds the events that all three
 // fire; TextField and TextArea are plain references by name.
-#include "app/startup/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
+#include "core/objects/FrameworkClasses.h"
 #include "textedit/editcontrols/EditFieldListener.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "textedit/TextEntry.h"
 
-#include "app/startup/FrameworkClasses.h"
+#include "core/objects/FrameworkClasses.h"
 #include "textedit/editcontrols/EditFieldListener.h"
 #include "textedit/panes/RichEditPane.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AppTestSupport.h"
-#include "app/startup/FrameworkClasses.h"
 #include "app/timers/TimerObject.h"
+#include "core/objects/FrameworkClasses.h"
 #include "core/objects/RuntimeClass.h"
 
 extern "C" {

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "core/containers/GrowableBytes.h"
 #include "pelm/io/binary/FileIOStreamPOSIXImp.h"
 #include "pelm/io/text/TextLines.h"
-#include "strings/classic/GrowableBytes.h"
 
 // A text file read through its own file stream and an encoding object,
 // which it holds with a reference. Lines are found in bytes read ahead;

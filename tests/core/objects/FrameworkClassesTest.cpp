@@ -10,7 +10,7 @@
 #include "app/screens/Screens.h"
 #include "app/menus/MenuItemClass.h"
 #include "app/standard/StandardMenuItems.h"
-#include "app/startup/FrameworkClasses.h"
+#include "core/objects/FrameworkClasses.h"
 #include "app/timers/TimerObject.h"
 #include "app/tray/TrayItem.h"
 #include "app/views/WindowFields.h"

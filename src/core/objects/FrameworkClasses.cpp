@@ -1,4 +1,4 @@
-#include "app/startup/FrameworkClasses.h"
+#include "core/objects/FrameworkClasses.h"
 
 #include "core/AsciiCase.h"
 #include "core/containers/SimpleVector.h"

@@ -1,4 +1,4 @@
-#include "strings/classic/GrowableBytes.h"
+#include "core/containers/GrowableBytes.h"
 
 #include <gtest/gtest.h>
 
