@@ -6,9 +6,9 @@
 
 #include "app/loop/MainLoop.h"
 #include "app/timers/Pollables.h"
-#include "app/timers/WinTimer.h"
 #include "core/objects/RuntimeClass.h"
 #include "core/objects/RuntimeObject.h"
+#include "core/timers/WinTimer.h"
 
 // One main-loop iteration that takes one posted message, against posting,
 // getting and dispatching it by hand; and the same iteration with 100

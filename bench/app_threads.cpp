@@ -5,9 +5,9 @@
 #include "app/threads/LockObjects.h"
 #include "app/threads/Scheduler.h"
 #include "app/threads/ThreadObject.h"
-#include "app/timers/WinTimer.h"
 #include "core/objects/ObjectGlue.h"
 #include "core/objects/RuntimeClass.h"
+#include "core/timers/WinTimer.h"
 
 // Handing the baton between two framework threads (priority 1 each, so that
 // every yield switches), against two Windows threads that hand each other

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/timers/WinTimer.h"
 #include "core/objects/RuntimeClass.h"
+#include "core/timers/WinTimer.h"
 #include "net/SerialPorts.h"
 #include "net/serial/SerialExports.h"
 

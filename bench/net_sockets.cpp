@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/timers/WinTimer.h"
+#include "core/timers/WinTimer.h"
 #include "net/PollSockets.h"
 #include "net/WinSock.h"
 #include "net/sockets/ChunkBuffer.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "app/timers/WinTimer.h"
+#include "core/timers/WinTimer.h"
 
 // The hidden timer window that MainExport makes, made once for the tests.
 inline HWND TestTimerWindow() { return CreateTimerWindow(GetModuleHandleW(nullptr)); }

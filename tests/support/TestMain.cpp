@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/timers/WinTimer.h"
+#include "core/timers/WinTimer.h"
 #include "support/DesktopState.h"
 
 int main(int argc, char** argv) {

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "app/PeriodicTask.h"
 #include "app/threads/Scheduler.h"
 #include "core/Export.h"
 #include "core/exceptions/Assert.h"
+#include "core/timers/PeriodicTask.h"
 #include "debugger/DebuggerLink.h"
 
 namespace {

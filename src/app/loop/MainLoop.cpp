@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/MessagePump.h"
-#include "app/PeriodicTask.h"
+#include "core/timers/PeriodicTask.h"
 #include "app/application/ApplicationFields.h"
 #include "app/application/QuitSequence.h"
 #include "app/loop/Focus.h"

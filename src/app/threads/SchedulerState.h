@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "app/PeriodicTask.h"
 #include "app/threads/ThreadRecord.h"
 #include "core/containers/SimpleVector.h"
+#include "core/timers/PeriodicTask.h"
 
 struct RunQueueEntry {
   ThreadRecord* record = nullptr;

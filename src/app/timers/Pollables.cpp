@@ -1,7 +1,5 @@
 #include "app/timers/Pollables.h"
 
-#include <new>
-
 #include "app/AppState.h"
 #include "core/containers/SimpleVector.h"
 #include "core/exceptions/Assert.h"
@@ -16,18 +14,14 @@ namespace {
 
 SimpleVector<PollableWrapper*> gPollables QV_STARTUP(PollableAndPeriodicLists);
 
-class PollTimerTask : public PeriodicTask {
- public:
-  PollTimerTask() : PeriodicTask(kPollTimerPeriod) {}
-  void Fire() override {
-    PollAllPollables();
-    if (SocketsReady()) PollSockets();
-    RunFireSerial();
-  }
-};
+// Each run of the poll timer: the pollables, then the sockets, then the serial ports.
+void PollEverything() {
+  PollAllPollables();
+  if (SocketsReady()) PollSockets();
+  RunFireSerial();
+}
 
-PollTimerTask* gPollTimer = nullptr;
-int32_t gPollTimerUsers = 0;
+const StartupRegistration gPollTimerWork{[] { SetPollTimerWork(PollEverything); }};
 
 ClassRef& PollableInterface() {
   static ClassRef ref{MORVstring("_Pollable", kEncodingASCII)};
@@ -71,18 +65,3 @@ void PollAllPollables() {
   for (uint32_t i = gPollables.Count(); i-- > 0;)
     if (i < gPollables.Count()) gPollables[i]->Poll();
 }
-
-void PollTimerAddUser() {
-  ++gPollTimerUsers;
-  if (!gPollTimer)
-    gPollTimer = new (std::nothrow) PollTimerTask;
-  else if (gPollTimerUsers == 1)
-    gPollTimer->SetPeriod(kPollTimerPeriod);
-}
-
-void PollTimerRemoveUser() {
-  --gPollTimerUsers;
-  if (gPollTimer && gPollTimerUsers <= 0) gPollTimer->SetPeriod(kNeverDue);
-}
-
-PeriodicTask* PollTimer() { return gPollTimer; }

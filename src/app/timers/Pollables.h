@@ -1,9 +1,8 @@
 #pragma once
-// Sockets, serial ports, the debugger link and the application's pollable
-// objects are served through this header.
+// The application's pollable objects and the debugger link are polled through this header.
 #include <cstdint>
 
-#include "app/PeriodicTask.h"
+#include "core/timers/PollTimer.h"
 
 struct RuntimeObject;
 
@@ -33,11 +32,3 @@ void UnregisterPollable(PollableWrapper* wrapper);
 uint32_t PollableCount();
 // Last to first; a wrapper removed while another polls is skipped.
 void PollAllPollables();
-
-// The one 15 ms task that polls pollables, sockets and serial ports. Each
-// user counts itself in and out; the task is made on first use and kept.
-constexpr int32_t kPollTimerPeriod = 15;
-constexpr int32_t kNeverDue = 0x7FFFFFFF;
-void PollTimerAddUser();
-void PollTimerRemoveUser();
-PeriodicTask* PollTimer();

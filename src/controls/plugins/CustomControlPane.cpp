@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "app/PeriodicTask.h"
 #include "app/loop/Focus.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/control/Control.h"
 #include "core/exceptions/Assert.h"
+#include "core/timers/PeriodicTask.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"

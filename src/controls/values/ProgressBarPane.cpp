@@ -5,12 +5,12 @@
 
 #include <new>
 
-#include "app/PeriodicTask.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowClasses.h"
 #include "controls/panes/PaneHandlers.h"
 #include "controls/styles/PlatformTraits.h"
 #include "core/objects/FrameworkClasses.h"
+#include "core/timers/PeriodicTask.h"
 
 // Steps the drawn block of one bar every 166 ms.
 class ProgressBarAnimationTask : public PeriodicTask {

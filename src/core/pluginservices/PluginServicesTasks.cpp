@@ -2,13 +2,13 @@
 
 #include <windows.h>
 
-#include "app/PeriodicTask.h"
 #include "app/loop/BackgroundTask.h"
 #include "app/threads/Scheduler.h"
 #include "core/containers/IntHashMap.h"
 #include "core/plugins/PluginRecords.h"
 #include "core/plugins/PluginRegistrations.h"
 #include "core/pluginservices/PluginServices.h"
+#include "core/timers/PeriodicTask.h"
 
 // The framework's version, year.release; a build may set it.
 #ifndef QV_FRAMEWORK_VERSION

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/PeriodicTask.h"
+#include "core/timers/PeriodicTask.h"
 #include "core/exceptions/Assert.h"
 #include "debugger/breaks/DebuggerBreaks.h"
 #include "debugger/inspection/KeptValues.h"

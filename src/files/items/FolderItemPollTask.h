@@ -1,5 +1,5 @@
 #pragma once
-#include "app/PeriodicTask.h"
+#include "core/timers/PeriodicTask.h"
 
 class FolderItemImp;
 

@@ -1,7 +1,7 @@
 #include "media/movies/WindowsMediaPlayerPane.h"
 
 #include "app/MessagePump.h"
-#include "app/PeriodicTask.h"
+#include "core/timers/PeriodicTask.h"
 #include "files/items/FolderItemImp.h"
 #include "media/movies/MovieFields.h"
 #include "media/movies/MoviePlayer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A Sound dropped while it plays hands its player over through this header.
-#include "app/PeriodicTask.h"
 #include "core/containers/SimpleVector.h"
+#include "core/timers/PeriodicTask.h"
 
 class SoundPlayerImp;
 

@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "app/timers/Pollables.h"
 #include "core/exceptions/Assert.h"
 #include "core/loader/StartupRegistration.h"
+#include "core/timers/PollTimer.h"
 #include "net/SerialPorts.h"
 #include "net/serial/SerialDriver.h"
 #include "net/serial/SerialEvents.h"

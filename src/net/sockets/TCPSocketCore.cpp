@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/timers/Pollables.h"
+#include "core/timers/PollTimer.h"
 #include "net/info/NetworkInfo.h"
 #include "net/sockets/IPCPort.h"
 #include "net/socketclasses/SocketEvents.h"

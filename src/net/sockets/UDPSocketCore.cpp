@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/timers/Pollables.h"
+#include "core/timers/PollTimer.h"
 #include "net/info/NetworkInfo.h"
 #include "net/socketclasses/SocketEvents.h"
 #include "net/socketclasses/SocketObjects.h"

@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "app/PeriodicTask.h"
 #include "core/events/Events.h"
 #include "core/exceptions/RuntimeException.h"
 #include "core/objects/StaticDescriptors.h"
+#include "core/timers/PeriodicTask.h"
 #include "pelm/core/PelmExceptions.h"
 #include "pelm/core/PelmFrame.h"
 

@@ -4,9 +4,9 @@
 
 #include "app/AppState.h"
 #include "app/AppTestSupport.h"
-#include "app/PeriodicTask.h"
 #include "app/loop/MainLoop.h"
 #include "app/loop/UnhandledException.h"
+#include "core/timers/PeriodicTask.h"
 
 namespace {
 

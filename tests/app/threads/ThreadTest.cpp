@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/PeriodicTask.h"
 #include "app/loop/MainLoop.h"
 #include "app/threads/DebuggerThreadName.h"
 #include "app/threads/Scheduler.h"
 #include "app/threads/ThreadObject.h"
 #include "app/threads/ThreadTestSupport.h"
+#include "core/timers/PeriodicTask.h"
 #include "support/AssertionWatcher.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/PeriodicTask.h"
+#include "core/timers/PeriodicTask.h"
 #include "app/loop/Focus.h"
 #include "app/menus/ShortcutRegistry.h"
 #include "controls/control/ControlProperties.h"

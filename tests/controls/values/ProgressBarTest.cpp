@@ -4,7 +4,6 @@
 
 #include <commctrl.h>
 
-#include "app/PeriodicTask.h"
 #include "app/loop/Focus.h"
 #include "app/windows/WindowTestSupport.h"
 #include "controls/KindTestClasses.h"
@@ -13,6 +12,7 @@
 #include "controls/styles/PlatformTraits.h"
 #include "controls/styles/UxThemeBinding.h"
 #include "controls/values/ValueControlFields.h"
+#include "core/timers/PeriodicTask.h"
 #include "support/CaseName.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/timers/WinTimer.h"
+#include "core/timers/WinTimer.h"
 #include "files/backends/GrowableMemoryMechanism.h"
 #include "files/items/FolderItemImp.h"
 #include "files/items/ItemTestSupport.h"

@@ -1,10 +1,10 @@
-#include "app/PeriodicTask.h"
+#include "core/timers/PeriodicTask.h"
 
 #include <windows.h>
 
-#include "app/timers/WinTimer.h"
 #include "core/containers/SimpleVector.h"
 #include "core/loader/StartupRegistration.h"
+#include "core/timers/WinTimer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/timers/WinTimer.h"
+#include "core/timers/WinTimer.h"
 
 #include <new>
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/AppTestSupport.h"
-#include "app/PeriodicTask.h"
+#include "core/timers/PeriodicTask.h"
 
 namespace {
 

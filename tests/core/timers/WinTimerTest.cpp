@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppTestSupport.h"
-#include "app/timers/WinTimer.h"
+#include "core/timers/WinTimer.h"
 
 namespace {
 
