@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "core/pluginservices/PluginProperties.h"
+#include "pluginservices/PluginProperties.h"
 #include "core/objects/RuntimeClass.h"
 #include "core/objects/RuntimeObject.h"
 

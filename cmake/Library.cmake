@@ -4,7 +4,7 @@
 # (lines `Name` or `Alias = Body`).
 
 set(QV_SUBSYSTEMS core strings values app graphics controls listbox textedit
-    files net database pelm media ole debugger)
+    files net database pelm media ole pluginservices debugger)
 
 set(QV_SOURCES)
 set(QV_EXPORT_FRAGMENTS)

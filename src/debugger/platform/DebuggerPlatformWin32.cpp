@@ -14,7 +14,6 @@
 #include "core/loader/ImageLoaderWindows.h"
 #include "core/loader/ShutdownHook.h"
 #include "core/plugins/EntryPointTables.h"
-#include "core/pluginservices/PluginServices.h"
 #include "debugger/DebuggerLink.h"
 #include "debugger/breaks/DebuggerBreaks.h"
 #include "debugger/inspection/DebuggerGetters.h"
@@ -22,6 +21,7 @@
 #include "debugger/protocol/DebuggerMessage.h"
 #include "debugger/transport/DebuggerSupport.h"
 #include "net/sockets/IPCPort.h"
+#include "pluginservices/PluginServices.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/plugins/EntryPointTables.h"
-#include "core/pluginservices/PluginMemberClasses.h"
+#include "pluginservices/PluginMemberClasses.h"
 #include "core/declarations/PluginMethodLookup.h"
 #include "support/CaseName.h"
 #include "support/Framework.h"

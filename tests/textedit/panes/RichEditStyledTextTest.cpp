@@ -1,11 +1,11 @@
 #include <memory>
 
 #include "core/exceptions/Raise.h"
-#include "core/pluginservices/PluginServices.h"
 #include "files/objects/FolderItem.h"
 #include "files/objects/FolderItemTestSupport.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
+#include "pluginservices/PluginServices.h"
 #include "support/AssertionWatcher.h"
 #include "support/TestFolder.h"
 #include "textedit/editcontrols/EditControls.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/exceptions/Raise.h"
-#include "core/pluginservices/PluginServices.h"
+#include "pluginservices/PluginServices.h"
 #include "support/AssertionWatcher.h"
 #include "support/CaseName.h"
 #include "support/ViewClasses.h"

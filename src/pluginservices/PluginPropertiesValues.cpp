@@ -1,4 +1,4 @@
-#include "core/pluginservices/PluginPropertiesValues.h"
+#include "pluginservices/PluginPropertiesValues.h"
 
 #include "values/variant/VariantConversions.h"
 

@@ -1,7 +1,7 @@
 #include "core/exceptions/Assert.h"
 #include "core/Export.h"
-#include "core/pluginservices/PluginProperties.h"
-#include "core/pluginservices/PluginPropertiesTypes.h"
+#include "pluginservices/PluginProperties.h"
+#include "pluginservices/PluginPropertiesTypes.h"
 
 namespace {
 

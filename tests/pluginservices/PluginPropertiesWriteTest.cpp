@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/pluginservices/PluginMemberClasses.h"
+#include "pluginservices/PluginMemberClasses.h"
 #include "support/CaseName.h"
 #include "support/Framework.h"
 

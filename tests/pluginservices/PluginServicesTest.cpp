@@ -5,10 +5,10 @@
 
 #include "core/events/EventClasses.h"
 #include "core/plugins/EntryPointTables.h"
-#include "core/pluginservices/PluginMemberClasses.h"
+#include "pluginservices/PluginMemberClasses.h"
 #include "core/declarations/PluginMethodLookup.h"
-#include "core/pluginservices/PluginProperties.h"
-#include "core/pluginservices/PluginServices.h"
+#include "pluginservices/PluginProperties.h"
+#include "pluginservices/PluginServices.h"
 #include "strings/text/TextValue.h"
 #include "support/AssertionWatcher.h"
 #include "support/Framework.h"

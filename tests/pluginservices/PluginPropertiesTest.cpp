@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/pluginservices/PluginMemberClasses.h"
+#include "pluginservices/PluginMemberClasses.h"
 #include "support/CaseName.h"
 #include "support/Framework.h"
 

@@ -1,4 +1,4 @@
-#include "core/pluginservices/PluginPropertiesTypes.h"
+#include "pluginservices/PluginPropertiesTypes.h"
 
 namespace {
 

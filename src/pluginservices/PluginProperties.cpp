@@ -1,4 +1,4 @@
-#include "core/pluginservices/PluginProperties.h"
+#include "pluginservices/PluginProperties.h"
 
 #include <cstring>
 #include <new>

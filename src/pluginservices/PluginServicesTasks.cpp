@@ -7,8 +7,8 @@
 #include "core/containers/IntHashMap.h"
 #include "core/plugins/PluginRecords.h"
 #include "core/plugins/PluginRegistrations.h"
-#include "core/pluginservices/PluginServices.h"
 #include "core/timers/PeriodicTask.h"
+#include "pluginservices/PluginServices.h"
 
 // The framework's version, year.release; a build may set it.
 #ifndef QV_FRAMEWORK_VERSION

@@ -3,8 +3,8 @@
 
 #include "core/win32/Win32Platform.h"
 #include "core/exceptions/Assert.h"
-#include "core/pluginservices/PluginProperties.h"
-#include "core/pluginservices/PluginServices.h"
+#include "pluginservices/PluginProperties.h"
+#include "pluginservices/PluginServices.h"
 #include "strings/functions/ClassicNativeFunctions.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/classic/StringOps.h"

@@ -1,8 +1,8 @@
 #include "core/AsciiCase.h"
 #include "core/exceptions/Assert.h"
 #include "core/events/Events.h"
-#include "core/pluginservices/PluginProperties.h"
-#include "core/pluginservices/PluginServices.h"
+#include "pluginservices/PluginProperties.h"
+#include "pluginservices/PluginServices.h"
 #include "pelm/core/PelmExceptions.h"
 #include "core/containers/GrowableBytes.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/Export.h"
 #include "core/objects/RuntimeObject.h"
-#include "core/pluginservices/PluginPropertiesTypes.h"
+#include "pluginservices/PluginPropertiesTypes.h"
 #include "strings/classic/StringRecord.h"
 
 // Properties of any object found by name for plugins. What a class has under
