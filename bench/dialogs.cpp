@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
-#include "app/MessageDialog.h"
+#include "app/dialogs/MessageDialog.h"
 #include "app/dialogs/MessageDialogPane.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/DrawableBitmap.h"

@@ -1,7 +1,7 @@
 // What a file dialog may leave in its file-name buffer: any units, with or
 // without the closing NULs, walked without reading past the buffer.
 #include "FuzzInput.h"
-#include "files/dialogs/DialogSelection.h"
+#include "app/dialogs/files/DialogSelection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/MessageDialog.h"
+#include "app/dialogs/MessageDialog.h"
 #include "core/Export.h"
 #include "core/objects/ClassRef.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/MessageDialog.h"
+#include "app/dialogs/MessageDialog.h"
 #include "app/dialogs/MessageDialogLayout.h"
 #include "app/windows/WindowPane.h"
 #include "controls/buttons/PushButton.h"

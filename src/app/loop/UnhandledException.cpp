@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/AppState.h"
-#include "app/MessageDialog.h"
 #include "app/application/ApplicationUnhandled.h"
+#include "app/dialogs/MessageDialog.h"
 #include "app/threads/Scheduler.h"
 #include "app/windows/ViewPanes.h"
 #include "core/containers/SimpleVector.h"

@@ -1,7 +1,7 @@
 // Saving a picture as a BMP file the user picks in a save dialog.
+#include "app/dialogs/files/FolderItemDialog.h"
 #include "core/Export.h"
 #include "core/exceptions/Raise.h"
-#include "files/dialogs/FolderItemDialog.h"
 #include "files/objects/FolderItem.h"
 #include "graphics/media/MediaIO.h"
 

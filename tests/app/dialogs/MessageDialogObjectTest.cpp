@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/DialogDriver.h"
 #include "app/dialogs/MessageDialogLayout.h"
+#include "app/dialogs/WindowDriver.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowTestSupport.h"
 #include "core/TestClasses.h"
@@ -123,7 +123,7 @@ class MessageDialogObjectTest : public WindowTest {
   }
   // Shows the dialog while the step looks at it on the driver's thread.
   RuntimeObject* ShowWith(std::function<void(HWND, const SeenDialog&)> step) {
-    DialogDriver driver(nullptr, nullptr, [&](HWND window) {
+    WindowDriver driver(nullptr, nullptr, [&](HWND window) {
       Sleep(100);  // the modal loop shows and paints it
       step(window, Look(window));
     });
@@ -372,7 +372,7 @@ TEST_F(MessageDialogObjectTest, OwnersChooseTheFrameAndAreDisabledWhileItShows) 
     ApplyAllPendingBounds();
     bool enabledDuring = true;
     int32_t frameType = -1;
-    DialogDriver driver(nullptr, nullptr, [&](HWND window) {
+    WindowDriver driver(nullptr, nullptr, [&](HWND window) {
       Sleep(100);
       SeenDialog look = Look(window);
       frameType = look.frameType;

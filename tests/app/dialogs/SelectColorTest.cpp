@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dialogs/DialogDriver.h"
+#include "app/dialogs/WindowDriver.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int kAddCustomColor = 712;
 
 TEST(SelectColorTest, CancelLeavesTheValueAndItsAlpha) {
   uint32_t value = 0x7F102030;
-  DialogDriver driver("#32770", L"Color", [](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
+  WindowDriver driver("#32770", L"Color", [](HWND dialog) { SendDialogButton(dialog, IDCANCEL); });
   EXPECT_FALSE(selectColor(&value, nullptr));
   EXPECT_TRUE(driver.Found());
   EXPECT_EQ(value, 0x7F102030u);
@@ -23,10 +23,10 @@ TEST(SelectColorTest, CancelLeavesTheValueAndItsAlpha) {
 // the next dialog.
 TEST(SelectColorTest, ConfirmedColoursHaveNoAlphaAndCustomOnesStay) {
   uint32_t value = 0x80123456;
-  DialogDriver driver("#32770", L"Color", [](HWND dialog) {
-    PressDialogButton(dialog, kDefineCustomColors);
-    PressDialogButton(dialog, kAddCustomColor);
-    PressDialogButton(dialog, IDOK);
+  WindowDriver driver("#32770", L"Color", [](HWND dialog) {
+    SendDialogButton(dialog, kDefineCustomColors);
+    SendDialogButton(dialog, kAddCustomColor);
+    SendDialogButton(dialog, IDOK);
   });
   EXPECT_TRUE(selectColor(&value, nullptr));
   EXPECT_EQ(value, 0x00123456u);
@@ -46,9 +46,9 @@ void CALLBACK AskAgain(HWND, UINT, UINT_PTR timer, DWORD) {
 TEST(SelectColorTest, ASecondCallWhileTheDialogIsUpAnswersFalseAtOnce) {
   uint32_t value = 0;
   SetTimer(nullptr, 0, 10, AskAgain);
-  DialogDriver driver("#32770", L"Color", [](HWND dialog) {
+  WindowDriver driver("#32770", L"Color", [](HWND dialog) {
     for (int i = 0; i < 500 && !gNestedCalled; ++i) Sleep(10);
-    PressDialogButton(dialog, IDCANCEL);
+    SendDialogButton(dialog, IDCANCEL);
   });
   EXPECT_FALSE(selectColor(&value, nullptr));
   EXPECT_TRUE(gNestedCalled);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "files/dialogs/DialogTestSupport.h"
+#include "app/dialogs/files/DialogTestSupport.h"
 #include "graphics/media/MediaTestSupport.h"
 #include "graphics/pictures/PictureTestSupport.h"
 #include "support/DialogDriver.h"

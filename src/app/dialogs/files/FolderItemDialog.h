@@ -3,9 +3,9 @@
 // OpenDialog, SaveAsDialog and SelectFolderDialog objects through this header.
 #include <cstdint>
 
+#include "app/dialogs/files/FolderItemDialogRecord.h"
 #include "core/Export.h"
 #include "core/objects/ClassRef.h"
-#include "files/dialogs/FolderItemDialogRecord.h"
 
 class SubPane;
 

@@ -1,9 +1,9 @@
-#include "files/dialogs/FolderItemDialog.h"
+#include "app/dialogs/files/FolderItemDialog.h"
 
 #include <string>
 #include <vector>
 
-#include "files/dialogs/DialogTestSupport.h"
+#include "app/dialogs/files/DialogTestSupport.h"
 
 namespace {
 

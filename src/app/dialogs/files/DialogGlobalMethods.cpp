@@ -1,5 +1,5 @@
 // The global methods that ask the user for one file.
-#include "files/dialogs/FolderItemDialog.h"
+#include "app/dialogs/files/FolderItemDialog.h"
 #include "graphics/port/ActivePort.h"
 
 RuntimeObject* ShowNewDialog(ClassRef* ref, StringRecord* filter, StringRecord* suggestedName) {

@@ -1,6 +1,6 @@
-#include "files/dialogs/SelectFolder.h"
+#include "app/dialogs/files/SelectFolder.h"
 
-#include "files/dialogs/FolderItemDialog.h"
+#include "app/dialogs/files/FolderItemDialog.h"
 
 QV_EXPORT RuntimeObject* RuntimeSelectFolder() {
   return ShowNewDialog(SelectFolderDialogClassRef(), nullptr, nullptr);

@@ -1,4 +1,4 @@
-#include "app/MessageDialog.h"
+#include "app/dialogs/MessageDialog.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/MessageBoxAnswerer.h"
+#include "app/dialogs/MsgBox.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowTestSupport.h"
 #include "strings/classic/StringRecord.h"
-#include "strings/functions/MsgBox.h"
 #include "support/Framework.h"
 
 namespace {

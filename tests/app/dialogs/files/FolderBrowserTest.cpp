@@ -1,4 +1,4 @@
-#include "files/dialogs/FolderBrowser.h"
+#include "app/dialogs/files/FolderBrowser.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"
-#include "files/dialogs/DialogTestSupport.h"
-#include "files/dialogs/SelectFolder.h"
+#include "app/dialogs/files/DialogTestSupport.h"
+#include "app/dialogs/files/SelectFolder.h"
 // Last: it declares a function named Text.
 #include "support/ViewClasses.h"
 

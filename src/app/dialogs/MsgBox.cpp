@@ -1,6 +1,6 @@
-#include "strings/functions/MsgBox.h"
+#include "app/dialogs/MsgBox.h"
 
-#include "app/MessageDialog.h"
+#include "app/dialogs/MessageDialog.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/search/StringSearch.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "files/dialogs/FolderItemDialog.h"
+#include "app/dialogs/files/FolderItemDialog.h"
 #include "files/objects/FolderItemTestSupport.h"
 
 // The program's dialog classes as compiled code declares them: the base with

@@ -1,4 +1,4 @@
-#include "files/dialogs/DialogSelection.h"
+#include "app/dialogs/files/DialogSelection.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "files/dialogs/FolderBrowser.h"
+#include "app/dialogs/files/FolderBrowser.h"
 
 #include <objbase.h>
 

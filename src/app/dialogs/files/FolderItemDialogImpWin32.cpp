@@ -1,10 +1,10 @@
-#include "files/dialogs/FolderItemDialogImpWin32.h"
+#include "app/dialogs/files/FolderItemDialogImpWin32.h"
 
 #include <new>
 
+#include "app/dialogs/files/FolderBrowser.h"
 #include "app/windows/WindowList.h"
 #include "controls/panes/SubPane.h"
-#include "files/dialogs/FolderBrowser.h"
 #include "files/objects/FolderItem.h"
 #include "files/paths/WidePath.h"
 #include "strings/encodings/WideText.h"

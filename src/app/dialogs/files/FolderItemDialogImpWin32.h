@@ -1,8 +1,8 @@
 #pragma once
 // The platform run of one show of a dialog object; its parts are tested
 // through this header.
-#include "files/dialogs/DialogSelection.h"
-#include "files/dialogs/FolderItemDialog.h"
+#include "app/dialogs/files/DialogSelection.h"
+#include "app/dialogs/files/FolderItemDialog.h"
 #include "files/filetypes/FileTypeRegistry.h"
 
 #include <windows.h>

@@ -1,10 +1,10 @@
-#include "files/dialogs/FolderItemDialogImpWin32.h"
+#include "app/dialogs/files/FolderItemDialogImpWin32.h"
 
 #include <string>
 #include <vector>
 
 #include "support/DialogDriver.h"
-#include "files/dialogs/DialogTestSupport.h"
+#include "app/dialogs/files/DialogTestSupport.h"
 #include "files/filetypes/FileTypes.h"
 
 namespace {

@@ -12,25 +12,25 @@
 // thread; SendMessage from it waits for the window's thread). A nil class
 // finds the library's own message dialogs: a framework window ("QV...") that
 // carries its text in a static 0xFFFF, whatever its title.
-class DialogDriver {
+class WindowDriver {
  public:
-  DialogDriver(const char* windowClass, const wchar_t* title, std::function<void(HWND)> step)
+  WindowDriver(const char* windowClass, const wchar_t* title, std::function<void(HWND)> step)
       : class_(windowClass ? windowClass : ""),
         title_(title ? title : L""),
         step_(std::move(step)),
         thread_([this] { Run(); }) {}
-  ~DialogDriver() {
+  ~WindowDriver() {
     stop_ = true;
     thread_.join();
   }
-  DialogDriver(const DialogDriver&) = delete;
-  DialogDriver& operator=(const DialogDriver&) = delete;
+  WindowDriver(const WindowDriver&) = delete;
+  WindowDriver& operator=(const WindowDriver&) = delete;
 
   bool Found() const { return found_; }
 
  private:
   struct Search {
-    DialogDriver* driver;
+    WindowDriver* driver;
     HWND found;
   };
   static BOOL CALLBACK Match(HWND window, LPARAM data) {
@@ -74,7 +74,7 @@ class DialogDriver {
 };
 
 // Clicks the dialog's button with the id as its notification would.
-inline void PressDialogButton(HWND dialog, int id) {
+inline void SendDialogButton(HWND dialog, int id) {
   SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }

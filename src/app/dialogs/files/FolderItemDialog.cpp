@@ -1,4 +1,4 @@
-#include "files/dialogs/FolderItemDialog.h"
+#include "app/dialogs/files/FolderItemDialog.h"
 
 #include <cstddef>
 #include <new>

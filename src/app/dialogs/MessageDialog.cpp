@@ -1,4 +1,4 @@
-#include "app/MessageDialog.h"
+#include "app/dialogs/MessageDialog.h"
 
 #include <windows.h>
 
