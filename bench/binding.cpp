@@ -8,8 +8,8 @@
 
 #include <string>
 
+#include "app/panes/SubPane.h"
 #include "controls/control/Control.h"
-#include "controls/panes/SubPane.h"
 #include "database/binding/NotificationReceivers.h"
 #include "database/datacontrol/CursorExports.h"
 #include "database/datacontrol/DataControl.h"

@@ -16,7 +16,7 @@
 #include "controls/labels/LabelFields.h"
 #include "controls/lists/PopupExports.h"
 #include "controls/lists/PopupFields.h"
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/surfaces/DrawableBitmap.h"
 #include "values/arrays/ArrayDirectAccess.h"

@@ -3,7 +3,7 @@
 
 #include "app/views/WindowFields.h"
 #include "controls/control/ControlFields.h"
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "app/views/RunViewWindowPane.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"

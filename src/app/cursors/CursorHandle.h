@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 
 // The native cursor of a MouseCursor object, which owns it. Cursors the
 // library made are destroyed with it; system cursors are shared and kept.

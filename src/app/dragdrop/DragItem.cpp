@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/panes/SubPane.h"
 #include "app/windows/WindowList.h"
 #include "controls/control/Control.h"
-#include "controls/panes/SubPane.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
 

@@ -12,7 +12,7 @@
 #include "app/threads/Scheduler.h"
 #include "app/timers/Pollables.h"
 #include "app/windows/ApplyAllPendingBounds.h"
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "app/windows/ViewPanes.h"
 #include "core/exceptions/Assert.h"
 #include "net/PollSockets.h"

@@ -1,12 +1,12 @@
 #include <string>
 
+#include "app/panes/SubPane.h"
 #include "app/views/EmbeddedWindowAccessors.h"
 #include "app/views/EventCalls.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowControls.h"
 #include "app/views/WindowObject.h"
 #include "controls/control/Control.h"
-#include "controls/panes/SubPane.h"
 #include "core/containers/StringMap.h"
 #include "core/exceptions/Raise.h"
 

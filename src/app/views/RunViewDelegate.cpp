@@ -1,8 +1,8 @@
 #include "app/views/RunViewDelegate.h"
 
 #include "app/dragdrop/DragItem.h"
+#include "app/panes/SubPane.h"
 #include "app/views/EventCalls.h"
-#include "controls/panes/SubPane.h"
 #include "core/exceptions/Assert.h"
 
 RunViewDelegate::RunViewDelegate(RuntimeObject* control) : control_(control) {

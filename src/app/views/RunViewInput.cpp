@@ -5,7 +5,7 @@
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/ViewDelegate.h"
-#include "controls/panes/PaneHold.h"
+#include "app/panes/PaneHold.h"
 #include "controls/canvas/RectList.h"
 #include "controls/control/Control.h"
 #include "graphics/drawing/GraphicsObject.h"

@@ -3,12 +3,12 @@
 #include <new>
 #include <string>
 
+#include "app/panes/SubPane.h"
 #include "app/views/EventCalls.h"
 #include "app/views/RunViewDelegate.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowObject.h"
 #include "controls/control/Control.h"
-#include "controls/panes/SubPane.h"
 #include "core/containers/StringMap.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"

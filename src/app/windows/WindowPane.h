@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "core/containers/SimpleVector.h"
 #include "graphics/port/Rect16.h"
 

@@ -1,7 +1,7 @@
 #include "app/messages/WindowMessageHandler.h"
+#include "app/panes/PaneHold.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
-#include "controls/panes/PaneHold.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <vsstyle.h>
 
+#include "app/themes/ThemedParts.h"
 #include "controls/buttons/CheckBox.h"
 #include "controls/buttons/PushButton.h"
 #include "controls/buttons/RadioButton.h"
-#include "controls/styles/ThemedParts.h"
 #include "graphics/port/GraphicsPort.h"
 #include "strings/functions/ClassicNativeFunctions.h"
 

@@ -1,7 +1,7 @@
 #include "controls/buttons/ButtonListener.h"
 
+#include "app/panes/PaneHold.h"
 #include "app/views/EventCalls.h"
-#include "controls/panes/PaneHold.h"
 
 void* ButtonEventHandler(const ButtonClass& cls, RuntimeObject* control, ButtonEvent event) {
   cls.classRef();

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <new>
 
+#include "app/panes/PaneGroups.h"
 #include "app/views/EventCalls.h"
-#include "controls/panes/PaneGroups.h"
 #include "core/objects/FrameworkClasses.h"
 #include "database/binding/NotificationReceivers.h"
 

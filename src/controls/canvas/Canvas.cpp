@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/loop/Focus.h"
+#include "app/panes/SavedClip.h"
 #include "app/standard/DoubleClickTracker.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowClasses.h"
@@ -11,7 +12,6 @@
 #include "app/windows/WindowPane.h"
 #include "controls/canvas/RectList.h"
 #include "controls/control/Control.h"
-#include "controls/panes/SavedClip.h"
 #include "core/events/Events.h"
 #include "core/exceptions/Assert.h"
 #include "core/objects/FrameworkClasses.h"

@@ -2,9 +2,9 @@
 // Canvases and the ContainerControl host, which is a canvas, make their panes through this header.
 #include <cstdint>
 
+#include "app/panes/SubPane.h"
 #include "app/standard/DoubleClickTracker.h"
 #include "controls/control/ControlFields.h"
-#include "controls/panes/SubPane.h"
 #include "core/Export.h"
 
 class Drawable;

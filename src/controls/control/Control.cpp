@@ -14,7 +14,7 @@
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "app/windows/WindowSeams.h"
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "core/containers/StringMap.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"

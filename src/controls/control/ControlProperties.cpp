@@ -4,12 +4,12 @@
 
 #include "app/cursors/CursorHandle.h"
 #include "app/cursors/MouseCursorHandle.h"
+#include "app/panes/SubPane.h"
 #include "app/views/WindowFields.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/control/Control.h"
-#include "controls/panes/SubPane.h"
 #include "graphics/drawing/GraphicsObject.h"
 
 namespace {

@@ -1,6 +1,6 @@
+#include "app/panes/RunControl.h"
 #include "app/views/EventCalls.h"
 #include "controls/control/Control.h"
-#include "controls/panes/RunControl.h"
 
 // How panes read and fire the control bound to them.
 

@@ -2,13 +2,13 @@
 // the window or the tab panel it sits in, or straight onto the port.
 #include <cmath>
 
+#include "app/panes/SavedClip.h"
+#include "app/panes/TabPageBackground.h"
+#include "app/themes/PlatformTraits.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/labels/LabelPane.h"
 #include "controls/native/PortDC.h"
-#include "controls/panes/SavedClip.h"
-#include "controls/panes/TabPageBackground.h"
-#include "controls/styles/PlatformTraits.h"
 #include "core/containers/SimpleVector.h"
 #include "graphics/port/GDIGraphicsPort.h"
 #include "graphics/surfaces/Drawable.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "database/binding/DataReceiverBinding.h"
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "core/events/SharedAccessors.h"
 #include "core/objects/ClassRef.h"
 #include "graphics/text/TextStyle.h"

@@ -9,8 +9,8 @@
 #include "app/keyboard/KeyTranslation.h"
 #include "controls/control/TextStyles.h"
 #include "controls/lists/PopupFields.h"
-#include "controls/panes/PaneHandlers.h"
-#include "controls/panes/PaneHold.h"
+#include "app/panes/PaneHandlers.h"
+#include "app/panes/PaneHold.h"
 #include "graphics/port/GraphicsPort.h"
 #include "controls/lists/AutoCompleteStringList.h"
 

@@ -1,10 +1,10 @@
 // The picture of a popup menu or combo box for DrawInto: an edit frame, the
 // text, and the drop-down arrow against the right edge.
+#include "app/panes/SavedClip.h"
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/ThemedParts.h"
 #include "controls/lists/PopupComboPane.h"
 #include "controls/native/PortDC.h"
-#include "controls/panes/SavedClip.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/ThemedParts.h"
 #include "graphics/port/GraphicsPort.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "app/windows/WindowPane.h"
 #include "controls/control/Control.h"
 #include "controls/control/TextStyles.h"
-#include "controls/panes/SavedClip.h"
+#include "app/panes/SavedClip.h"
 #include "graphics/text/FontCache.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/port/ActivePort.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "graphics/text/TextStyle.h"
 
 // A pane whose window is a native Windows control. The window's "QVInstance"

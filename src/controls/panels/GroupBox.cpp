@@ -5,13 +5,13 @@
 
 #include <initializer_list>
 
+#include "app/panes/PaneHandlers.h"
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/UxThemeBinding.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/panels/NativeChildColor.h"
-#include "controls/panes/PaneHandlers.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/UxThemeBinding.h"
 #include "core/objects/FrameworkClasses.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/Drawable.h"

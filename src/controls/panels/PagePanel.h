@@ -2,8 +2,8 @@
 // Page panels and tab panels share their pages and their Change event through this header.
 #include <cstdint>
 
+#include "app/panes/SubPane.h"
 #include "controls/panels/PanelFields.h"
-#include "controls/panes/SubPane.h"
 #include "core/Export.h"
 #include "core/objects/ClassRef.h"
 

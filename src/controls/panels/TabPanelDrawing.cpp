@@ -6,9 +6,9 @@
 
 #include <initializer_list>
 
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/UxThemeBinding.h"
 #include "controls/panels/TabPanel.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/UxThemeBinding.h"
 #include "graphics/port/GraphicsPort.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "app/panes/SubPane.h"
 #include "controls/control/ControlFields.h"
-#include "controls/panes/SubPane.h"
 #include "controls/plugins/PluginBehaviour.h"
 #include "core/Export.h"
 

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "app/panes/PaneHandlers.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
-#include "controls/panes/PaneHandlers.h"
 #include "core/objects/FrameworkClasses.h"
 #include "graphics/port/GraphicsPort.h"
 

@@ -2,7 +2,7 @@
 // The line, oval, rectangle and rounded rectangle controls are made and drawn through this header.
 #include <cstdint>
 
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "controls/shapes/LineGeometry.h"
 #include "controls/shapes/ShapeFields.h"
 #include "core/Export.h"

@@ -5,7 +5,7 @@
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
-#include "controls/panes/PaneHold.h"
+#include "app/panes/PaneHold.h"
 #include "controls/toolbars/Toolbar.h"
 #include "controls/toolbars/ToolItems.h"
 #include "core/exceptions/Assert.h"

@@ -6,10 +6,10 @@
 #include <new>
 #include <string>
 
+#include "app/panes/SubPane.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
-#include "controls/panes/SubPane.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/text/FontCache.h"
 #include "graphics/text/TextStyle.h"

@@ -5,10 +5,10 @@
 
 #include <new>
 
+#include "app/panes/PaneHandlers.h"
+#include "app/themes/PlatformTraits.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowClasses.h"
-#include "controls/panes/PaneHandlers.h"
-#include "controls/styles/PlatformTraits.h"
 #include "core/objects/FrameworkClasses.h"
 #include "core/timers/PeriodicTask.h"
 

@@ -2,10 +2,10 @@
 // range, and the picture of the whole bar for DrawInto and printing.
 #include <vsstyle.h>
 
+#include "app/panes/SavedClip.h"
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/ThemedParts.h"
 #include "controls/native/PortDC.h"
-#include "controls/panes/SavedClip.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/ThemedParts.h"
 #include "controls/values/ProgressBarPane.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // controls and list boxes that draw their bars themselves.
 #include <vsstyle.h>
 
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/ThemedParts.h"
 #include "controls/native/PortDC.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/ThemedParts.h"
 #include "controls/values/Scrollers.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "app/panes/PaneHold.h"
 #include "app/views/EventCalls.h"
-#include "controls/panes/PaneHold.h"
 #include "controls/values/ValueControlFields.h"
 #include "core/objects/FrameworkClasses.h"
 

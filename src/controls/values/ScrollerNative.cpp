@@ -5,9 +5,9 @@
 #include <vsstyle.h>
 
 #include "app/loop/Focus.h"
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/ThemedParts.h"
 #include "controls/native/PortDC.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/ThemedParts.h"
 #include "controls/values/Scrollers.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <new>
 
+#include "app/panes/PaneHandlers.h"
 #include "app/views/EventCalls.h"
-#include "controls/panes/PaneHandlers.h"
 #include "controls/values/ScrollerClasses.h"
 #include "controls/values/ScrollerNative.h"
 #include "controls/values/ValueControlFields.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/loop/Focus.h"
+#include "app/themes/PlatformTraits.h"
 #include "app/windows/WindowClasses.h"
-#include "controls/styles/PlatformTraits.h"
 #include "database/datacontrol/CursorExports.h"
 #include "database/datacontrol/DataControlFields.h"
 #include "database/datacontrol/DataControlListener.h"

@@ -2,7 +2,7 @@
 // The DataControl's exports reach its navigator bar and record logic through this header.
 #include <cstdint>
 
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "core/containers/SimpleVector.h"
 #include "database/binding/DataBinding.h"
 #include "database/engine/Database.h"

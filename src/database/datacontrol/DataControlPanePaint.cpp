@@ -1,7 +1,7 @@
 // The navigator bar: four arrow buttons, the sunken frame between them and
 // the caption in it.
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/ThemedParts.h"
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/ThemedParts.h"
 #include "database/datacontrol/DataControlPane.h"
 #include "graphics/port/GraphicsPort.h"
 

@@ -1,9 +1,9 @@
 #include "graphics/drawing/GraphicsObject.h"
 
-#include "controls/panes/DrawablePane.h"
 #include "core/events/SharedAccessors.h"
 #include "graphics/drawing/GraphicsPorts.h"
 #include "graphics/drawing/PrinterPagePane.h"
+#include "graphics/panes/DrawablePane.h"
 #include "graphics/port/GraphicsPort.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // for the resolution it maps each sheet to.
 #include <cstdint>
 
-#include "controls/panes/DrawablePane.h"
+#include "graphics/panes/DrawablePane.h"
 
 class GraphicsPort;
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "controls/panes/DrawablePane.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/colors/Color.h"
 #include "graphics/gdiplus/DrawableGDIPlus.h"
+#include "graphics/panes/DrawablePane.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/text/FontCache.h"
 #include "strings/classic/StringDerivations.h"

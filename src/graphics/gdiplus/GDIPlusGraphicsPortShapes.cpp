@@ -5,9 +5,9 @@
 
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
-#include "controls/panes/DrawablePane.h"
 #include "graphics/gdiplus/DrawableGDIPlus.h"
 #include "graphics/gdiplus/GDIPlusGraphicsPort.h"
+#include "graphics/panes/DrawablePane.h"
 #include "graphics/plotting/ShapePlotter.h"
 #include "graphics/vector/ShapeAccessors.h"
 #include "graphics/vector/Shapes.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "controls/panes/DrawablePane.h"
 #include "core/objects/RuntimeObject.h"
+#include "graphics/panes/DrawablePane.h"
 #include "strings/classic/StringRecord.h"
 
 class Drawable;

@@ -1,6 +1,6 @@
 #include "graphics/port/ClippedGraphicsPort.h"
 
-#include "controls/panes/DrawablePane.h"
+#include "graphics/panes/DrawablePane.h"
 #include "graphics/port/GraphicsState.h"
 #include "values/arrays/ArrayDirectAccess.h"
 #include "values/arrays/RuntimeArray.h"

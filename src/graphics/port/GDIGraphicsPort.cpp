@@ -2,8 +2,8 @@
 
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
-#include "controls/panes/DrawablePane.h"
 #include "core/exceptions/Assert.h"
+#include "graphics/panes/DrawablePane.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/text/FontCache.h"
 

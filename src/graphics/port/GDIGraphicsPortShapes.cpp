@@ -3,8 +3,8 @@
 
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
-#include "controls/panes/DrawablePane.h"
 #include "graphics/gdiplus/DrawableGDIPlus.h"
+#include "graphics/panes/DrawablePane.h"
 #include "graphics/port/GDIGraphicsPort.h"
 #include "values/arrays/ArrayDirectAccess.h"
 #include "values/arrays/RuntimeArray.h"

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "app/application/UseGDIPlus.h"
-#include "controls/panes/DrawablePane.h"
 #include "graphics/gdiplus/GDIPlusGraphicsPort.h"
+#include "graphics/panes/DrawablePane.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GDIGraphicsPort.h"
 #include "graphics/surfaces/Drawable.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "controls/panes/DrawablePane.h"
+#include "graphics/panes/DrawablePane.h"
 
 class GraphicsPort;
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "controls/styles/PlatformTraits.h"
+#include "app/themes/PlatformTraits.h"
 #include "graphics/port/GraphicsPort.h"
 #include "listbox/header/ListBoxHeaderPane.h"
 

@@ -3,7 +3,7 @@
 // and the header's place. The scrolling list and the list box build on it.
 #include <cstdint>
 
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "listbox/columns/ColumnTable.h"
 
 class ListBoxHeaderPane;

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "app/panes/SavedClip.h"
+#include "app/themes/ThemedParts.h"
 #include "app/views/EventCalls.h"
 #include "controls/native/PortDC.h"
-#include "controls/panes/SavedClip.h"
-#include "controls/styles/ThemedParts.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/port/GraphicsPort.h"

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "app/panes/SavedClip.h"
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/ThemedParts.h"
+#include "app/themes/UxThemeBinding.h"
 #include "controls/native/PortDC.h"
-#include "controls/panes/SavedClip.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/ThemedParts.h"
-#include "controls/styles/UxThemeBinding.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/Drawable.h"
 #include "listbox/drawing/CellGeometry.h"

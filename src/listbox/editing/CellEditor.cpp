@@ -4,11 +4,11 @@
 #include <new>
 
 #include "app/loop/Focus.h"
+#include "app/panes/PaneHold.h"
 #include "app/standard/DoubleClickTracker.h"
 #include "app/views/EventCalls.h"
 #include "controls/control/Control.h"
 #include "controls/control/TextStyles.h"
-#include "controls/panes/PaneHold.h"
 #include "listbox/drawing/ListPainter.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/object/ListboxFields.h"

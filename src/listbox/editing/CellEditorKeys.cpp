@@ -1,6 +1,6 @@
 #include "listbox/editing/CellEditorKeys.h"
 
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/pane/ListBoxPane.h"
 #include "textedit/panes/RichEditPane.h"

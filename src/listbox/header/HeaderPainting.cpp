@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "app/themes/ThemedParts.h"
 #include "controls/native/PortDC.h"
-#include "controls/styles/ThemedParts.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/port/GraphicsPort.h"
 #include "listbox/columns/ListColumnPane.h"

@@ -2,8 +2,8 @@
 
 #include "app/cursors/CursorHandle.h"
 #include "app/loop/Focus.h"
-#include "controls/panes/PaneHold.h"
-#include "controls/styles/PlatformTraits.h"
+#include "app/panes/PaneHold.h"
+#include "app/themes/PlatformTraits.h"
 #include "core/exceptions/Assert.h"
 #include "listbox/columns/ListColumnPane.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 
 class ListColumnPane;
 

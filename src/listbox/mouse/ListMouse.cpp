@@ -5,9 +5,9 @@
 #include <new>
 
 #include "app/loop/Focus.h"
+#include "app/panes/PaneHold.h"
 #include "app/standard/DoubleClickTracker.h"
 #include "app/views/EventCalls.h"
-#include "controls/panes/PaneHold.h"
 #include "controls/toolbars/Tooltip.h"
 #include "listbox/header/ListBoxHeaderPane.h"
 #include "listbox/hierarchy/ListFolders.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <new>
 
-#include "controls/panes/PaneHold.h"
+#include "app/panes/PaneHold.h"
 #include "core/exceptions/Raise.h"
 #include "listbox/hierarchy/ListFolders.h"
 #include "listbox/object/ListboxExports.h"

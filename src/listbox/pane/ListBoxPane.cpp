@@ -8,10 +8,10 @@
 
 #include "app/dragdrop/clipboard/ClipboardObject.h"
 #include "app/menus/MenuItemExports.h"
+#include "app/panes/PaneHold.h"
 #include "app/views/EventCalls.h"
 #include "controls/control/Control.h"
 #include "controls/control/TextStyles.h"
-#include "controls/panes/PaneHold.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
 #include "core/objects/ClassRef.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/panes/PaneHold.h"
 #include "app/views/EventCalls.h"
-#include "controls/panes/PaneHold.h"
 #include "core/containers/SimpleVector.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/pane/ListBoxPane.h"

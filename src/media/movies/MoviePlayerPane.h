@@ -1,6 +1,6 @@
 #pragma once
 // The MoviePlayer control makes its native pane through this header.
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 
 class MoviePlayerImp;
 class MoviePlayerListener;

@@ -2,7 +2,7 @@
 // The OLEContainer control, the movie host and the site objects reach a hosted ActiveX control through this header.
 #include "core/win32/ComHeaders.h"
 
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "ole/container/OLEContainerPaneListener.h"
 
 class OLEClientSite;

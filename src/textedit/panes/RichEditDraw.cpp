@@ -2,7 +2,7 @@
 // scroll bars, for DrawInto and printing.
 #include <string>
 
-#include "controls/styles/ThemedParts.h"
+#include "app/themes/ThemedParts.h"
 #include "controls/values/Scrollers.h"
 #include "graphics/port/GraphicsPort.h"
 #include "strings/encodings/Utf8.h"

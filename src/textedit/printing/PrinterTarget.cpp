@@ -1,6 +1,6 @@
 #include "textedit/printing/PrinterTarget.h"
 
-#include "controls/panes/DrawablePane.h"
+#include "graphics/panes/DrawablePane.h"
 #include "graphics/drawing/PrinterPagePane.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/port/GraphicsPort.h"

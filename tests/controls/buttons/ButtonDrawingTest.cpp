@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/UxThemeBinding.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowTestSupport.h"
@@ -9,11 +11,9 @@
 #include "controls/buttons/RadioButton.h"
 #include "controls/control/Control.h"
 #include "controls/control/ControlProperties.h"
-#include "controls/styles/DibCanvas.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/UxThemeBinding.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
+#include "support/DibCanvas.h"
 #include "support/ReferenceImage.h"
 
 namespace {

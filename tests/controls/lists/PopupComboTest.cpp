@@ -16,7 +16,7 @@
 #include "controls/lists/PopupExports.h"
 #include "controls/lists/PopupFields.h"
 #include "controls/lists/PopupRowTagProvider.h"
-#include "controls/styles/PlatformTraits.h"
+#include "app/themes/PlatformTraits.h"
 #include "core/exceptions/Raise.h"
 #include "database/binding/DataBinding.h"
 #include "support/VariantTestSupport.h"

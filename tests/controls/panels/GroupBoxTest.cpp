@@ -1,12 +1,12 @@
 #include "controls/panels/GroupBox.h"
 
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/UxThemeBinding.h"
 #include "controls/control/ControlProperties.h"
 #include "controls/panels/PanelTestSupport.h"
 #include "controls/panels/TabPanel.h"
-#include "controls/styles/DibCanvas.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/UxThemeBinding.h"
 #include "graphics/port/GraphicsPort.h"
+#include "support/DibCanvas.h"
 #include "support/PanePixels.h"
 
 namespace {

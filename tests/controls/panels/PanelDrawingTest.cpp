@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/UxThemeBinding.h"
 #include "controls/KindTestClasses.h"
 #include "controls/buttons/ButtonTestClasses.h"
 #include "controls/buttons/CheckBox.h"
@@ -12,9 +14,7 @@
 #include "controls/panels/GroupBox.h"
 #include "controls/panels/PanelTestSupport.h"
 #include "controls/panels/TabPanel.h"
-#include "controls/styles/DibCanvas.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/UxThemeBinding.h"
+#include "support/DibCanvas.h"
 #include "support/ReferenceImage.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <commctrl.h>
 
 #include "app/menus/ShortcutRegistry.h"
+#include "app/themes/PlatformTraits.h"
 #include "controls/control/ControlProperties.h"
 #include "controls/panels/PagePanel.h"
 #include "controls/panels/PanelTestSupport.h"
-#include "controls/styles/PlatformTraits.h"
 #include "core/exceptions/Raise.h"
 #include "support/CaseName.h"
 

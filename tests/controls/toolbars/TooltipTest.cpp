@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/panes/SubPane.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowTestSupport.h"
 #include "controls/control/Control.h"
-#include "controls/panes/SubPane.h"
 #include "support/ReferenceImage.h"
 #include "support/ViewClasses.h"
 

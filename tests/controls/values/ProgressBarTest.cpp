@@ -5,12 +5,12 @@
 #include <commctrl.h>
 
 #include "app/loop/Focus.h"
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/UxThemeBinding.h"
 #include "app/windows/WindowTestSupport.h"
 #include "controls/KindTestClasses.h"
 #include "controls/control/Control.h"
 #include "controls/control/ControlProperties.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/UxThemeBinding.h"
 #include "controls/values/ValueControlFields.h"
 #include "core/timers/PeriodicTask.h"
 #include "support/CaseName.h"

@@ -2,7 +2,7 @@
 // moving, filling the bound controls, writing them back, adding and deleting.
 #include "DataControlFixture.h"
 #include "app/loop/Focus.h"
-#include "controls/styles/PlatformTraits.h"
+#include "app/themes/PlatformTraits.h"
 #include "core/exceptions/Raise.h"
 #include "database/datacontrol/CursorExports.h"
 #include "strings/encodings/EncodingObjects.h"

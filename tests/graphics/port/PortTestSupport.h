@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/panes/DrawablePane.h"
+#include "graphics/panes/DrawablePane.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/surfaces/DrawableBitmap.h"
 #include "support/ReferenceImage.h"

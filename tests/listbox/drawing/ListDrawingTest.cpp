@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/UxThemeBinding.h"
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/UxThemeBinding.h"
 #include "core/exceptions/Raise.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/loop/MouseTracking.h"
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/UxThemeBinding.h"
 #include "app/windows/WindowTestSupport.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/UxThemeBinding.h"
 #include "graphics/port/PortTestSupport.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/pane/ListBoxPane.h"

@@ -3,8 +3,8 @@
 #include <new>
 
 #include "app/dialogs/files/FolderBrowser.h"
+#include "app/panes/SubPane.h"
 #include "app/windows/WindowList.h"
-#include "controls/panes/SubPane.h"
 #include "files/objects/FolderItem.h"
 #include "files/paths/WidePath.h"
 #include "strings/encodings/WideText.h"

@@ -7,7 +7,7 @@
 #include "app/dragdrop/foreign/DibPicture.h"
 #include "app/dragdrop/foreign/ForeignData.h"
 #include "app/dragdrop/foreign/GlobalBlock.h"
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "core/exceptions/Assert.h"
 #include "files/objects/FolderItem.h"
 #include "strings/encodings/EncodingConversion.h"

@@ -5,7 +5,7 @@
 #include <shobjidl.h>
 #undef interface
 
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 
 class WindowPane;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/dragdrop/DropTestSupport.h"
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "support/CaseName.h"
 
 namespace {

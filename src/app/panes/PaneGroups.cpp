@@ -1,8 +1,8 @@
-#include "controls/panes/PaneGroups.h"
+#include "app/panes/PaneGroups.h"
 
 #include <vector>
 
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "app/loop/Focus.h"
+#include "app/panes/RunControl.h"
 #include "app/windows/ViewDelegate.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/panels/PanelPages.h"
-#include "controls/panes/PaneObservers.h"
-#include "controls/panes/RunControl.h"
 #include "core/AsciiCase.h"
 #include "core/exceptions/Assert.h"
+#include "graphics/panes/PaneObservers.h"
 #include "graphics/port/ActivePort.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/encodings/WideText.h"

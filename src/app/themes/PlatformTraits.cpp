@@ -1,9 +1,9 @@
-#include "controls/styles/PlatformTraits.h"
+#include "app/themes/PlatformTraits.h"
 
 #include <windows.h>
 #include <shlwapi.h>
 
-#include "controls/styles/UxThemeBinding.h"
+#include "app/themes/UxThemeBinding.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Mouse handlers of the shapes, panels, value controls, labels and popup
 // menus that close their window: the press, drag or release ends there, and
 // nothing of the closed panes is touched afterwards.
-#include "controls/panes/PaneHandlers.h"
+#include "app/panes/PaneHandlers.h"
 
 #include <string>
 
 #include "app/loop/Focus.h"
 #include "controls/KindTestClasses.h"
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 #include "controls/values/ValueControlFields.h"
 #include "controls/panels/PanelTestSupport.h"
 #include "support/CaseName.h"

@@ -3,14 +3,14 @@
 #include <windows.h>
 #include <vsstyle.h>
 
+#include "app/panes/SavedClip.h"
+#include "app/panes/SubPane.h"
+#include "app/panes/TabPageBackground.h"
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/UxThemeBinding.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
-#include "controls/panes/SavedClip.h"
-#include "controls/panes/SubPane.h"
-#include "controls/panes/TabPageBackground.h"
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/UxThemeBinding.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"

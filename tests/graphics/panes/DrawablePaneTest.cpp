@@ -1,4 +1,4 @@
-#include "controls/panes/DrawablePane.h"
+#include "graphics/panes/DrawablePane.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/windows/ViewDelegate.h"
-#include "controls/panes/PaneObservers.h"
+#include "graphics/panes/PaneObservers.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/PortTestSupport.h"

@@ -1,8 +1,8 @@
-#include "controls/styles/UxThemeBinding.h"
+#include "app/themes/UxThemeBinding.h"
 
 #include <gtest/gtest.h>
 
-#include "controls/styles/PlatformTraits.h"
+#include "app/themes/PlatformTraits.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "controls/panes/PaneHold.h"
+#include "app/panes/PaneHold.h"
 
 #include "app/windows/WindowTestSupport.h"
 

@@ -1,7 +1,7 @@
-#include "controls/panes/DrawablePane.h"
+#include "graphics/panes/DrawablePane.h"
 
-#include "controls/panes/PaneObservers.h"
 #include "core/exceptions/Assert.h"
+#include "graphics/panes/PaneObservers.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"
 

@@ -1,8 +1,8 @@
-#include "controls/panes/PaneHandlers.h"
+#include "app/panes/PaneHandlers.h"
 
 #include "app/loop/Focus.h"
+#include "app/panes/PaneHold.h"
 #include "app/views/EventCalls.h"
-#include "controls/panes/PaneHold.h"
 
 bool AskMouseDownLocked(SubPane* pane, void* handler, RuntimeObject* control, int32_t x, int32_t y) {
   if (!handler) return false;

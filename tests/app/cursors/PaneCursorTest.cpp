@@ -13,7 +13,7 @@
 namespace {
 
 // The real pointer decides which pane's cursor shows: runs in the serial entry.
-using ControlsDesktopCursors = WindowTest;
+using DesktopCursors = WindowTest;
 
 RuntimeObject* NewCursorObject(LPCSTR id) {
   static RuntimeClass* cls = [] {
@@ -36,7 +36,7 @@ void PointAt(HWND window, int32_t x, int32_t y) {
 
 // Over the pane its cursor shows, over the pane beside it the arrow; the
 // application's own cursor comes before either.
-TEST_F(ControlsDesktopCursors, APanesCursorOverItTheArrowBesideItTheApplicationsFirst) {
+TEST_F(DesktopCursors, APanesCursorOverItTheArrowBesideItTheApplicationsFirst) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
   Open<RecordingWindowPane> window(0, ContentRect(50, 60, 200, 120));
   auto* pane = new TestPane(window.get(), ContentRect(10, 10, 40, 30));

@@ -1,6 +1,6 @@
-#include "controls/styles/UxThemeBinding.h"
+#include "app/themes/UxThemeBinding.h"
 
-#include "controls/styles/PlatformTraits.h"
+#include "app/themes/PlatformTraits.h"
 
 namespace {
 

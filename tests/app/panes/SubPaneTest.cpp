@@ -1,6 +1,6 @@
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 
-#include "controls/panes/PaneObservers.h"
+#include "graphics/panes/PaneObservers.h"
 
 #include "app/loop/Focus.h"
 #include "app/messages/ModifierState.h"

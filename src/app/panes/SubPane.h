@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "controls/panes/DrawablePane.h"
-#include "controls/panes/PaneArray.h"
-#include "controls/panes/RunControl.h"
+#include "app/panes/PaneArray.h"
+#include "app/panes/RunControl.h"
+#include "graphics/panes/DrawablePane.h"
 
 struct RuntimeObject;
 class WindowPane;

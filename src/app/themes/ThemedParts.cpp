@@ -1,12 +1,12 @@
-#include "controls/styles/ThemedParts.h"
+#include "app/themes/ThemedParts.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 #include <vsstyle.h>
 
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/UxThemeBinding.h"
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/UxThemeBinding.h"
 
 namespace {
 

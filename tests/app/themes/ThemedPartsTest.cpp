@@ -1,13 +1,13 @@
-#include "controls/styles/ThemedParts.h"
+#include "app/themes/ThemedParts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "controls/styles/PlatformTraits.h"
-#include "controls/styles/UxThemeBinding.h"
-#include "controls/styles/DibCanvas.h"
+#include "app/themes/PlatformTraits.h"
+#include "app/themes/UxThemeBinding.h"
 #include "support/CaseName.h"
+#include "support/DibCanvas.h"
 
 namespace {
 
@@ -220,7 +220,7 @@ TEST(ThemedParts, MatchTheirReferenceImage) {
   OverridePlatformTraits(nullptr);
   ReleaseUxTheme();
   if (!probe) GTEST_SKIP() << "this system opens no theme for buttons";
-  EXPECT_TRUE(MatchesReferenceImage("controls", "themed_parts", canvas.Image(), {16, 12}));
+  EXPECT_TRUE(MatchesReferenceImage("app", "themed_parts", canvas.Image(), {16, 12}));
 }
 
 }  // namespace

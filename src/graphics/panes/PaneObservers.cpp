@@ -1,4 +1,4 @@
-#include "controls/panes/PaneObservers.h"
+#include "graphics/panes/PaneObservers.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 // that may close it or its window; the pane's owners check Alive() before
 // touching it. A window that closes meanwhile frees its panes when the hold
 // ends, so nothing may touch the pane after a hold that was not Alive().
-#include "controls/panes/SubPane.h"
+#include "app/panes/SubPane.h"
 
 // True when the pane or a pane above it, up to its window, is closing.
 inline bool PaneChainClosing(SubPane* pane) {
