@@ -10,7 +10,7 @@
 
 #include "app/panes/SubPane.h"
 #include "controls/control/Control.h"
-#include "database/binding/NotificationReceivers.h"
+#include "core/events/NotificationReceivers.h"
 #include "database/datacontrol/CursorExports.h"
 #include "database/datacontrol/DataControl.h"
 #include "database_support.h"

@@ -6,8 +6,8 @@
 #include "core/objects/RuntimeClass.h"
 #include "core/objects/RuntimeObject.h"
 #include "controls/control/ControlFields.h"
-#include "database/binding/DataBinding.h"
-#include "database/binding/NotificationReceivers.h"
+#include "controls/binding/DataBinding.h"
+#include "core/events/NotificationReceivers.h"
 
 // Objects of the binding test classes: a receiver list of their own (the
 // source's) and a tag that names them in logs.

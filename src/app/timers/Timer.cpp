@@ -4,11 +4,11 @@
 #include "app/threads/Scheduler.h"
 #include "app/timers/TimerObject.h"
 #include "core/events/Events.h"
+#include "core/events/NotificationReceivers.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
 #include "core/objects/FrameworkClasses.h"
 #include "core/timers/WinTimer.h"
-#include "database/binding/NotificationReceivers.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <new>
 
 #include "app/views/EventCalls.h"
+#include "controls/binding/DataBinding.h"
 #include "controls/buttons/ButtonListener.h"
+#include "core/events/NotificationReceivers.h"
 #include "core/objects/FrameworkClasses.h"
-#include "database/binding/DataBinding.h"
-#include "database/binding/NotificationReceivers.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <initializer_list>
 #include <new>
 
+#include "controls/binding/DataBinding.h"
 #include "controls/buttons/ButtonActions.h"
 #include "controls/buttons/ButtonStyleExports.h"
 #include "controls/buttons/CheckBox.h"
 #include "controls/control/Control.h"
 #include "controls/control/TextStyles.h"
+#include "core/events/NotificationReceivers.h"
 #include "core/events/SharedAccessors.h"
 #include "core/loader/StartupRegistration.h"
-#include "database/binding/DataBinding.h"
-#include "database/binding/NotificationReceivers.h"
 
 namespace {
 

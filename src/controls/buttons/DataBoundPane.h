@@ -1,7 +1,7 @@
 #pragma once
 // The check box's pane, which a DataControl fills, binds through this header.
+#include "controls/binding/DataReceiverBinding.h"
 #include "controls/buttons/ButtonNative.h"
-#include "database/binding/DataReceiverBinding.h"
 
 // A button pane that a DataControl can drive, through the binding record the
 // other bindable controls keep. Destroying the pane takes the control off the

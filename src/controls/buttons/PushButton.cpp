@@ -6,8 +6,8 @@
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/buttons/ButtonListener.h"
+#include "core/events/NotificationReceivers.h"
 #include "core/objects/FrameworkClasses.h"
-#include "database/binding/NotificationReceivers.h"
 
 namespace {
 

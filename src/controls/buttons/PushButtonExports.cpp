@@ -7,8 +7,8 @@
 #include "controls/buttons/PushButton.h"
 #include "controls/control/Control.h"
 #include "controls/control/TextStyles.h"
+#include "core/events/NotificationReceivers.h"
 #include "core/events/SharedAccessors.h"
-#include "database/binding/NotificationReceivers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "app/panes/PaneGroups.h"
 #include "app/views/EventCalls.h"
+#include "core/events/NotificationReceivers.h"
 #include "core/objects/FrameworkClasses.h"
-#include "database/binding/NotificationReceivers.h"
 
 namespace {
 

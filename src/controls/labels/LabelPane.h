@@ -2,7 +2,7 @@
 // The Label's exports make and drive its pane through this header.
 #include <cstdint>
 
-#include "database/binding/DataReceiverBinding.h"
+#include "controls/binding/DataReceiverBinding.h"
 #include "app/panes/SubPane.h"
 #include "core/events/SharedAccessors.h"
 #include "core/objects/ClassRef.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "database/binding/DataReceiverBinding.h"
+#include "controls/binding/DataReceiverBinding.h"
 #include "controls/lists/PopupListInterface.h"
 #include "controls/native/Win32Control.h"
 #include "core/objects/ClassRef.h"

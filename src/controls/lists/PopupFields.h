@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "controls/control/ControlFields.h"
-#include "database/binding/NotificationReceivers.h"
+#include "core/events/NotificationReceivers.h"
 
 class PopupListInterface;
 

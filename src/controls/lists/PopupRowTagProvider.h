@@ -2,8 +2,8 @@
 // The popup menu's "RowTagProvider" bound part is made and read through this header; compiled code lays out the same fields.
 #include <cstddef>
 
+#include "core/events/NotificationReceivers.h"
 #include "core/objects/ClassRef.h"
-#include "database/binding/NotificationReceivers.h"
 
 // An object of the program's class "sys$popupRowTag": it hears every Change
 // of its popup menu and gives the selected row's tag as a String.

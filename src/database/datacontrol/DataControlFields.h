@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "controls/binding/DataBinding.h"
 #include "controls/control/ControlFields.h"
 #include "core/objects/ClassRef.h"
-#include "database/binding/DataBinding.h"
 #include "graphics/text/TextStyle.h"
 
 class DataControlListener;

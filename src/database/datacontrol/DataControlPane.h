@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "app/panes/SubPane.h"
+#include "controls/binding/DataBinding.h"
 #include "core/containers/SimpleVector.h"
-#include "database/binding/DataBinding.h"
 #include "database/engine/Database.h"
 #include "database/recordsets/RecordSet.h"
 #include "graphics/text/TextStyle.h"

@@ -7,8 +7,8 @@
 
 #include "core/Export.h"
 #include "core/containers/SimpleVector.h"
+#include "core/events/NotificationReceivers.h"
 #include "core/objects/ClassRef.h"
-#include "database/binding/NotificationReceivers.h"
 #include "strings/classic/StringRecord.h"
 
 // "listSelectionProvider": tells its data receivers when the list's selection

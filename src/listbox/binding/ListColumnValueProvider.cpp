@@ -3,7 +3,7 @@
 // selection changed.
 #include <new>
 
-#include "database/binding/BindingInterfaces.h"
+#include "core/events/BindingInterfaces.h"
 #include "listbox/binding/BoundParts.h"
 #include "listbox/binding/SelectionReceiverList.h"
 #include "listbox/object/ListboxExports.h"

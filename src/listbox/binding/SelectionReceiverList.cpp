@@ -1,7 +1,7 @@
 #include "listbox/binding/SelectionReceiverList.h"
 
+#include "core/events/BindingInterfaces.h"
 #include "core/events/Events.h"
-#include "database/binding/BindingInterfaces.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // How a DataControl fills, reads and empties the list boxes bound to it.
 #include "listbox/object/ListboxBinding.h"
 
+#include "controls/binding/DataBinding.h"
 #include "core/loader/StartupRegistration.h"
-#include "database/binding/DataBinding.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/object/ListboxFields.h"
 #include "listbox/pane/ListBoxPane.h"

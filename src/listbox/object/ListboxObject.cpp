@@ -5,8 +5,8 @@
 
 #include "controls/control/Control.h"
 #include "controls/control/TextStyles.h"
+#include "core/events/NotificationReceivers.h"
 #include "core/exceptions/Assert.h"
-#include "database/binding/NotificationReceivers.h"
 #include "listbox/header/ListBoxHeaderPane.h"
 #include "listbox/object/ListboxBinding.h"
 #include "listbox/object/ListboxExports.h"

@@ -3,8 +3,8 @@
 // The Listbox exports reach the list through this header.
 #include <cstdint>
 
+#include "controls/binding/DataReceiverBinding.h"
 #include "core/containers/SimpleVector.h"
-#include "database/binding/DataReceiverBinding.h"
 #include "listbox/binding/SelectionReceiverList.h"
 #include "listbox/dragging/RowReorder.h"
 #include "listbox/drawing/ListPainter.h"

@@ -1,5 +1,5 @@
 // How a DataControl fills, reads and empties the edit controls bound to it.
-#include "database/binding/DataBinding.h"
+#include "controls/binding/DataBinding.h"
 #include "textedit/editcontrols/EditControls.h"
 #include "textedit/editcontrols/EditFields.h"
 #include "textedit/panes/RichEditPane.h"

@@ -2,7 +2,7 @@
 #include "core/events/Events.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
-#include "database/binding/BindingInterfaces.h"
+#include "core/events/BindingInterfaces.h"
 #include "files/objects/FolderItem.h"
 #include "textedit/editcontrols/EditControls.h"
 #include "textedit/editcontrols/EditFields.h"

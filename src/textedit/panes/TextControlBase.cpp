@@ -1,7 +1,7 @@
 #include "textedit/panes/TextControlBase.h"
 
+#include "controls/binding/DataBinding.h"
 #include "controls/control/ControlFields.h"
-#include "database/binding/DataBinding.h"
 #include "strings/encodings/Utf8.h"
 #include "textedit/editcontrols/EditFields.h"
 #include "textedit/styled/StyledTextObjects.h"

@@ -18,7 +18,7 @@
 #include "controls/lists/PopupRowTagProvider.h"
 #include "app/themes/PlatformTraits.h"
 #include "core/exceptions/Raise.h"
-#include "database/binding/DataBinding.h"
+#include "controls/binding/DataBinding.h"
 #include "support/VariantTestSupport.h"
 #include "values/arrays/ArrayDirectAccess.h"
 #include "support/CaseName.h"

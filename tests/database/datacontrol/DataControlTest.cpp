@@ -4,8 +4,8 @@
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowTestSupport.h"
+#include "core/events/NotificationReceivers.h"
 #include "core/exceptions/Raise.h"
-#include "database/binding/NotificationReceivers.h"
 #include "strings/encodings/EncodingObjects.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Popup menus, combo boxes, labels, list boxes and check boxes bind to a
 // DataControl through this header.
-#include "database/binding/DataBinding.h"
+#include "controls/binding/DataBinding.h"
 #include "strings/classic/StringRecord.h"
 
 // The binding of one control to the DataControl named by its DataSource:

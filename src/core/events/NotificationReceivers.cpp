@@ -1,10 +1,10 @@
-#include "database/binding/NotificationReceivers.h"
+#include "core/events/NotificationReceivers.h"
 
 #include <cstdlib>
 #include <new>
 
+#include "core/events/BindingInterfaces.h"
 #include "core/events/Events.h"
-#include "database/binding/BindingInterfaces.h"
 
 namespace {
 

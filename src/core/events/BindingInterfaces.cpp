@@ -1,4 +1,4 @@
-#include "database/binding/BindingInterfaces.h"
+#include "core/events/BindingInterfaces.h"
 
 #include "core/events/Events.h"
 

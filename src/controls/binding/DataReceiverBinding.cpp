@@ -1,4 +1,4 @@
-#include "database/binding/DataReceiverBinding.h"
+#include "controls/binding/DataReceiverBinding.h"
 
 #include "controls/control/ControlFields.h"
 

@@ -1,10 +1,10 @@
-#include "database/binding/NotificationReceivers.h"
+#include "core/events/NotificationReceivers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "database/binding/BindingInterfaces.h"
+#include "core/events/BindingInterfaces.h"
 #include "support/BindingClasses.h"
 
 namespace {

@@ -54,6 +54,8 @@ BoundControlKind* RegisterBoundControlKind(BoundKind kind, BoundControlKind* imp
 // Nil for a kind without a registered implementation.
 BoundControlKind* BoundControlKindOf(int32_t kind);
 
+// What a bound control asks of the DataControl it names; the DataControl's
+// own folder answers these.
 // Pushes {control, kind} on the DataControl's bound-control list.
 void AddDataReceiver(RuntimeObject* dataControl, RuntimeObject* control, int32_t kind);
 // Unlinks the first node of that control and kind and drops its reference;
