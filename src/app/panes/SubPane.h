@@ -70,8 +70,6 @@ class SubPane : public DrawablePane {
   HDC AcquireDC(bool* mustRelease) override;
   void ReleaseDC(bool mustRelease) override;
 
-  // A slot that no pane of the library fills.
-  virtual void ReservedSlot() {}
   // Tree and lifetime.
   // False, locking nothing, when the pane is closing.
   virtual bool LockChain();
@@ -90,8 +88,6 @@ class SubPane : public DrawablePane {
   virtual void SetDefaultButton(SubPane* button);
   virtual void LostFocus() {}
   virtual void GotFocus() {}
-  // A query that every pane of the library answers with itself.
-  virtual SubPane* ReservedPaneQuery() { return this; }
   virtual bool AcceptsFocus() { return false; }
   virtual void SetBounds(const Rect16& rect, bool repaint);
   // Keys: true when handled.

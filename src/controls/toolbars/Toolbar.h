@@ -71,9 +71,6 @@ class ToolbarPane : public Win32Control {
   int32_t iconWidth_ = 0, iconHeight_ = 0;
 };
 
-// The toolbars alive, in creation order, which each item's rebuild walks.
-const SimpleVector<RuntimeObject*>& LiveToolbars();
-
 QV_EXPORT void ToolbarInitializer(RuntimeObject* toolbar);
 QV_EXPORT void ToolbarFinalizer(RuntimeObject* toolbar);
 QV_EXPORT void ToolbarCreatePane(RuntimeObject* toolbar);

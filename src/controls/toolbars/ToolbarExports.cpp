@@ -59,8 +59,6 @@ ToolControlItem* ToolControlOf(RuntimeObject* item) {
   return imp && imp->Kind() == kControlToolItem ? static_cast<ToolControlItem*>(imp) : nullptr;
 }
 
-const SimpleVector<RuntimeObject*>& LiveToolbars() { return gLiveToolbars; }
-
 QV_EXPORT void ToolbarInitializer(RuntimeObject* toolbar) {
   if (ToolbarFields* fields = ToolbarFieldsOf(toolbar)) new (&fields->items) SimpleVector<RuntimeObject*>();
 }

@@ -6,7 +6,6 @@
 
 class ByteReader;
 class MORVstring;
-class FolderItemImp;
 struct ImageSymbol;
 
 // Owner of the symbol table built out of the section; made where strings are
@@ -66,9 +65,6 @@ class ImageLoader {
   // Every symbol {code offset, ASCII name}, built on first use and kept for
   // the life of the process; null with count 0 without a symbol table.
   const ImageSymbol* SymbolTable(uint32_t* count);
-  // Creates the item's file and writes one "XXXXXXXX: name" line per symbol
-  // (its address in upper-case hexadecimal); nothing without symbols.
-  void WriteSymbols(FolderItemImp* item);
   // The export of the module given at load, or null.
   virtual void* GetProcAddress(const char* name) = 0;
 

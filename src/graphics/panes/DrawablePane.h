@@ -22,8 +22,6 @@ class DrawablePane {
   virtual bool IsDrawable() { return false; }
   virtual bool MouseDown(int32_t x, int32_t y, uint16_t modifiers) { return false; }
   virtual bool DispatchMouseDown(int32_t x, int32_t y, uint16_t modifiers) { return false; }
-  // A query that no pane or surface of the library answers.
-  virtual bool ReservedMouseQuery(int32_t x, int32_t y, uint16_t modifiers) { return false; }
   virtual void MouseDrag(int32_t x, int32_t y) {}
   virtual void MouseMove(int32_t x, int32_t y) {}
   virtual void MouseUp(int32_t x, int32_t y) {}
@@ -36,8 +34,6 @@ class DrawablePane {
   virtual GraphicsPort* NewGraphicsPort();
   // Clears the pane's bounds through a port of its own.
   virtual void EraseAll();
-  // A query that every pane and surface of the library answers true.
-  virtual bool ReservedFlagQuery() { return true; }
   // False: the pane has no background of its own.
   virtual bool GetBackgroundColor(uint32_t* colorRef) { return false; }
   virtual void Validate() {}

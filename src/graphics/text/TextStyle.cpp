@@ -22,10 +22,6 @@ TextStyle PlainTextStyle(const char* fontName, float size, uint8_t unit) {
   return style;
 }
 
-void TextStyleInit(TextStyle* style) {
-  if (style) *style = TextStyle{};
-}
-
 bool TextStyleAssignIfChanged(TextStyle* target, const TextStyle& source) {
   if (!target) return false;
   if (target->fontName.CompareExact(source.fontName) == 0 && target->size == source.size &&

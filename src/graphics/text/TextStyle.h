@@ -41,8 +41,6 @@ static_assert(sizeof(TextStyle) == 12);
 
 // A style from a name in ASCII, a size and a unit, without bold, italic or underline.
 TextStyle PlainTextStyle(const char* fontName, float size, uint8_t unit);
-// Font name nil, the style bytes 0, size 0; the old name is released.
-void TextStyleInit(TextStyle* style);
 // Copies the source unless the font names are equal byte for byte and the
 // size and style bytes match; true when it copied.
 bool TextStyleAssignIfChanged(TextStyle* target, const TextStyle& source);

@@ -2,12 +2,8 @@
 
 #include "core/loader/LoaderFixture.h"
 #include "core/loader/ImageSymbol.h"
-#include "files/items/FolderItemImpWin32.h"
 #include "support/AssertionWatcher.h"
 #include "support/CaseName.h"
-#include "support/TestFolder.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -112,25 +108,5 @@ INSTANTIATE_TEST_SUITE_P(
                     BadTable{"Descending", SymbolTable({{20, "B"}, {10, "A"}}).Vector()},
                     BadTable{"ShorterThanTheCount", Bytes().U16(1).Vector()}),
     CaseName());
-
-TEST_F(ImageSymbols, WritesOneLinePerSymbolWithItsAddress) {
-  TestFolder folder;
-  std::string path = folder.Utf8(L"symbols.txt");
-  FolderItemImpWin32 item(MORVstring(path.c_str(), kEncodingUTF8), false, false, nullptr);
-  loader.WriteSymbols(&item);
-  std::string expected;
-  for (auto [offset, name] : {std::pair{0u, "QVMain"}, {40u, "Helper"}, {60u, "Last"}}) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%08X: %s\r\n", unsigned(uintptr_t(At(offset))), name);
-    expected += line;
-  }
-  EXPECT_EQ(folder.Read(L"symbols.txt"), expected);
-
-  TestLoader bare{code, data};
-  FolderItemImpWin32 none(MORVstring(folder.Utf8(L"none.txt").c_str(), kEncodingUTF8), false,
-                          false, nullptr);
-  bare.WriteSymbols(&none);
-  EXPECT_FALSE(folder.Exists(L"none.txt")) << "no symbols, no file";
-}
 
 }  // namespace

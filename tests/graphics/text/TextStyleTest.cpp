@@ -17,14 +17,4 @@ TEST(TextStyle, StartUpSetsTheDefaultStyleAndTheSse3Flag) {
   EXPECT_EQ(ProcessorHasSse3(), (ecx & 1) != 0);
 }
 
-TEST(TextStyle, InitClearsARecordAndItsName) {
-  TextStyle style = PlainTextStyle("Arial", 9, kTextUnitPoints);
-  style.underline = 1;
-  TextStyleInit(&style);
-  EXPECT_TRUE(style.fontName.IsEmpty());
-  EXPECT_EQ(style.size, 0.0f);
-  EXPECT_EQ(style.underline, 0);
-  EXPECT_EQ(style.unit, 0);
-}
-
 }  // namespace
