@@ -15,8 +15,6 @@
 #include "controls/control/Control.h"
 #include "controls/native/Win32Control.h"
 #include "core/exceptions/Assert.h"
-#include "listbox/editing/CellEditorKeys.h"
-#include "textedit/TextEntry.h"
 
 namespace {
 
@@ -128,8 +126,8 @@ bool MoveFocus(const KeyContext& k, bool backwards) {
 bool OnTab(const KeyContext& k) {
   if ((k.focus && k.focus->AcceptsTab()) || (k.mods & kModifierControl)) return false;
   if (k.mods & kModifierShift) return MoveFocus(k, true);
-  if (k.focus && PaneIsTextEntry(k.focus) && FocusedPane() == k.focus &&
-      RootWindowPane(k.focus) == WindowPaneForWindow(k.message->hwnd) && TextEntryKeepsTab(k.focus))
+  if (k.focus && k.focus->IsTextEntry() && FocusedPane() == k.focus &&
+      RootWindowPane(k.focus) == WindowPaneForWindow(k.message->hwnd) && k.focus->KeepsTabAsText())
     return false;
   return MoveFocus(k, false);
 }
@@ -144,8 +142,8 @@ bool ComboListOpen(const KeyContext& k) {
 // Return presses the default button but is never consumed.
 bool OnReturn(const KeyContext& k) {
   SubPane* defaultButton = k.window->FindDefaultButton();
-  if (k.focus && PaneIsTextEntry(k.focus) && k.focus->GetNativeHandle() == k.message->hwnd &&
-      TextEntryKeepsReturn(k.focus) && !(k.vk == kKeypadReturn && defaultButton))
+  if (k.focus && k.focus->IsTextEntry() && k.focus->GetNativeHandle() == k.message->hwnd &&
+      k.focus->KeepsReturnAsText() && !(k.vk == kKeypadReturn && defaultButton))
     return false;
   if (ComboListOpen(k)) return false;
   if (k.focus && k.focus->PressButton()) return false;
@@ -184,7 +182,7 @@ bool OfferToPanes(const KeyContext& k) {
   bool takeByWindow = true;
   if (k.focus && k.focus != k.window) {
     if (IsEditClass(k.windowClass)) takeByWindow = false;
-    bool textEntry = PaneIsTextEntry(k.focus);
+    bool textEntry = k.focus->IsTextEntry();
     if ((textEntry || lstrcmpiA(k.windowClass, "Edit") != 0) &&
         k.focus->KeyDown(character, static_cast<int32_t>(k.vk), k.mods))
       return true;
@@ -196,7 +194,8 @@ bool OfferToPanes(const KeyContext& k) {
 bool EscapeEndsCellEdit(const char* windowClass, uint16_t mods, SubPane* focus) {
   if (!focus || focus->RunControl() || !IsEditClass(windowClass)) return false;
   uint32_t character = static_cast<uint32_t>(VirtualKeyToKeyCode(VK_ESCAPE, mods & kModifierShift));
-  return ListboxCellEditorKeyDown(focus, character, VK_ESCAPE, mods);
+  SubPane* list = focus->Parent();
+  return list && list->CellEditorKeyDown(focus, character);
 }
 
 // Holds a pane in the pane-watcher list, which clears it when a handler

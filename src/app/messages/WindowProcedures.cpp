@@ -5,7 +5,6 @@
 #include "app/messages/WindowMessageHandler.h"
 #include "app/windows/WindowPane.h"
 #include "app/windows/WindowSeams.h"
-#include "textedit/TextEntry.h"
 #include "controls/native/Win32Control.h"
 #include "core/exceptions/Assert.h"
 #include "core/objects/RuntimeObject.h"
@@ -110,8 +109,8 @@ bool OfferCharacter(SubPane* pane, uint32_t character) {
 
 bool AnswerTextEntryColor(HWND control, HDC dc, LRESULT* result) {
   Win32Control* entry = ControlOfWindow(control);
-  if (!entry || !PaneIsTextEntry(entry)) return false;
-  HBRUSH brush = TextEntryColorBrush(entry, dc);
+  if (!entry || !entry->IsTextEntry()) return false;
+  HBRUSH brush = entry->TextEntryColorBrush(dc);
   if (!brush) return false;
   *result = reinterpret_cast<LRESULT>(brush);
   return true;

@@ -10,7 +10,6 @@
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
-#include "controls/panels/PanelPages.h"
 #include "core/AsciiCase.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/panes/PaneObservers.h"
@@ -18,7 +17,6 @@
 #include "strings/classic/StringDerivations.h"
 #include "strings/encodings/WideText.h"
 
-#include <commctrl.h>
 
 namespace {
 
@@ -518,13 +516,8 @@ void SubPane::SetPanelIndex(int32_t index) {
     }
   }
   for (SubPane* pane = GetParent(); pane; pane = pane->GetParent()) {
-    if (pane->IsTabPanel()) {
-      LRESULT selection = SendMessageW(pane->GetNativeHandle(), TCM_GETCURSEL, 0, 0);
-      SetParentVisible(index == selection + 1);
-      return;
-    }
-    if (pane->IsPagePanel()) {
-      SetParentVisible(index == PagePanelCurrentPage(pane));
+    if (pane->IsTabPanel() || pane->IsPagePanel()) {
+      SetParentVisible(index == pane->ShownPage());
       return;
     }
   }

@@ -69,6 +69,8 @@ class SubPane : public DrawablePane {
   void ValidateRect(const Rect16& rect) override;
   HDC AcquireDC(bool* mustRelease) override;
   void ReleaseDC(bool mustRelease) override;
+  // Its window's own background, else the 3-D face colour.
+  uint32_t ClearColor() override;
 
   // Tree and lifetime.
   // False, locking nothing, when the pane is closing.
@@ -196,6 +198,20 @@ class SubPane : public DrawablePane {
   virtual bool AcceptsFile(const MORVstring& fileName);
   virtual void ThemeChanged() {}
   virtual void SettingsChanged(WPARAM argument) {}
+  // Text entry: the pane of an EditField, TextField or TextArea, or a list
+  // box's cell editor; whether it keeps Tab and Return as text (a text
+  // area); its background brush with the colours set on the device
+  // context, nil when it has none.
+  virtual bool IsTextEntry() { return false; }
+  virtual bool KeepsTabAsText() { return false; }
+  virtual bool KeepsReturnAsText() { return false; }
+  virtual HBRUSH TextEntryColorBrush(HDC dc) { return nullptr; }
+  // A key for the cell editor the pane has open, as that editor takes it
+  // (Escape ends the edit); false when `editor` is not its open editor or
+  // the key went unhandled.
+  virtual bool CellEditorKeyDown(SubPane* editor, uint32_t character) { return false; }
+  // The 1-based page that a page or tab panel shows; 0 for other panes.
+  virtual int32_t ShownPage() { return 0; }
 
   RuntimeObject* RunControl() const { return runControl_; }
   HWND Window() const { return window_; }

@@ -208,6 +208,13 @@ void SubPane::Scroll(int32_t left, int32_t top, int32_t right, int32_t bottom, i
   SendMessageW(window_, WM_PAINT, 0, 0);
 }
 
+uint32_t SubPane::ClearColor() {
+  WindowPane* window = RootWindowPane(this);
+  uint32_t colorRef;
+  if (window && window->GetBackgroundColor(&colorRef)) return colorRef;
+  return GetSysColor(COLOR_BTNFACE);
+}
+
 HBRUSH SubPane::GetControlBrush(HDC dc) {
   if (WindowClassIs(window_, "STATIC") || IsFrameworkPaneWindow(window_)) return nullptr;
   uint32_t colorRef;

@@ -8,7 +8,6 @@
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPlacement.h"
 #include "controls/control/Control.h"
-#include "controls/panels/PanelPages.h"
 #include "core/containers/StringMap.h"
 #include "core/exceptions/Assert.h"
 
@@ -24,6 +23,15 @@ struct FrameRow {
 constexpr FrameRow kFrames[] = {{8, 4}, {3, 2}, {2, 2}, {1, 0},  {4, 2},  {5, 2},
                                 {6, 4}, {9, 0}, {10, 1}, {11, 4}, {12, 0}, {13, 1}};
 constexpr int32_t kFrameCount = sizeof kFrames / sizeof kFrames[0];
+
+// Once, when a window is made: each tab and page panel among the window's
+// controls passes its visibility to its pages, so each starts on its page.
+void RefreshNestedPanelVisibility(RuntimeObject* window) {
+  for (RuntimeObject* object : MapObjects(window)) {
+    SubPane* pane = IsControl(object) ? ControlPane(object) : nullptr;
+    if (pane && (pane->IsPagePanel() || pane->IsTabPanel())) pane->SetParentVisible(pane->IsVisible());
+  }
+}
 
 FrameRow FrameOf(int32_t frame) {
   if (frame >= 0 && frame < kFrameCount) return kFrames[frame];

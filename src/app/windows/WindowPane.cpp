@@ -111,6 +111,8 @@ bool WindowPane::GetBackgroundColor(uint32_t* colorRef) {
   return true;
 }
 
+int32_t WindowPane::ContentBand() { return RootWindowPane(this) == this ? BandHeight() : 0; }
+
 void WindowPane::Activate() {
   if (Closing()) return;
   SubPane::Activate();

@@ -45,6 +45,8 @@ class WindowPane : public SubPane {
 
   bool MouseDown(int32_t x, int32_t y, uint16_t modifiers) override;
   bool GetBackgroundColor(uint32_t* colorRef) override;
+  // The band of a window that is its own root.
+  int32_t ContentBand() override;
   void Activate() override;
   void Deactivate() override;
   bool IsWindow() override { return true; }

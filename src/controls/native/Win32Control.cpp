@@ -19,7 +19,6 @@
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GraphicsPort.h"
 #include "strings/encodings/EncodingConversion.h"
-#include "textedit/TextEntry.h"
 #include "strings/encodings/WideText.h"
 
 namespace {
@@ -180,8 +179,8 @@ LRESULT Win32Control::OnKeyUp(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT Win32Control::OnEditColor(UINT message, WPARAM wParam, LPARAM lParam) {
   SubPane* entry = ControlOfWindow(reinterpret_cast<HWND>(lParam));
-  if (entry && PaneIsTextEntry(entry)) {
-    if (HBRUSH brush = TextEntryColorBrush(entry, reinterpret_cast<HDC>(wParam)))
+  if (entry && entry->IsTextEntry()) {
+    if (HBRUSH brush = entry->TextEntryColorBrush(reinterpret_cast<HDC>(wParam)))
       return reinterpret_cast<LRESULT>(brush);
   }
   return CallNative(message, wParam, lParam);

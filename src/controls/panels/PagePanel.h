@@ -25,6 +25,7 @@ class PagePanelPane : public SubPane {
   void SetParentVisible(bool visible) override;
   void ShowWindow(bool show) override;
   bool IsPagePanel() override { return true; }
+  int32_t ShownPage() override { return CurrentPage(); }
   void SetBoundsAndLayout(const Rect16& rect, bool live) override;
 
   virtual void AddPage();

@@ -2,14 +2,8 @@
 
 #include <vector>
 
-#include "app/views/WindowObject.h"
+#include "app/panes/SubPane.h"
 #include "controls/control/Control.h"
-#include "controls/panels/PagePanel.h"
-#include "controls/panels/TabPanel.h"
-
-int32_t PagePanelCurrentPage(SubPane* pagePanel) {
-  return static_cast<PagePanelPane*>(pagePanel)->CurrentPage();
-}
 
 void ShiftChildPages(SubPane* panel, int32_t after, int32_t delta) {
   const PaneArray& children = panel->Children();
@@ -37,12 +31,5 @@ void CloseChildrenOfPage(SubPane* panel, int32_t page) {
       ControlClose(control);
     else
       child->Close();
-  }
-}
-
-void RefreshNestedPanelVisibility(RuntimeObject* window) {
-  for (RuntimeObject* object : MapObjects(window)) {
-    if (!IsPagePanelControl(object)) continue;
-    if (SubPane* pane = ControlPane(object)) pane->SetParentVisible(pane->IsVisible());
   }
 }

@@ -56,6 +56,7 @@ class TabPanelPane : public Win32Control {
   void SetParentVisible(bool visible) override;
   void ShowWindow(bool show) override;
   bool IsTabPanel() override { return true; }
+  int32_t ShownPage() override { return Selection() + 1; }
   void SetBoundsAndLayout(const Rect16& rect, bool live) override;
   void DrawNativeInto(GraphicsPort* port) override;
   bool OnNotify(NMHDR* header, LRESULT* result) override;

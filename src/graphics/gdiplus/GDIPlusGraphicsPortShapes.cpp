@@ -3,8 +3,6 @@
 #include <memory>
 #include <new>
 
-#include "app/windows/WindowList.h"
-#include "app/windows/WindowPane.h"
 #include "graphics/gdiplus/DrawableGDIPlus.h"
 #include "graphics/gdiplus/GDIPlusGraphicsPort.h"
 #include "graphics/panes/DrawablePane.h"
@@ -32,14 +30,9 @@ class NoSmoothing {
   Gdiplus::SmoothingMode previous_ = Gdiplus::SmoothingModeNone;
 };
 
-// The colour a pane clears to: its window's own background, else the 3-D
-// face colour; any other surface clears to white.
+// The colour the surface clears to, opaque.
 uint32_t ClearColour(DrawablePane* surface) {
-  if (!surface->IsSubPane()) return 0xFFFFFFFF;
-  WindowPane* window = RootWindowPane(static_cast<SubPane*>(surface));
-  uint32_t colorRef = 0;
-  if (!window || !window->GetBackgroundColor(&colorRef)) colorRef = GetSysColor(COLOR_BTNFACE);
-  return 0xFF000000 | RGBAFromPortColor(colorRef & 0xFFFFFF);
+  return 0xFF000000 | RGBAFromPortColor(surface->ClearColor() & 0xFFFFFF);
 }
 
 // The fore colour as a colour value, its transparency in the top byte.

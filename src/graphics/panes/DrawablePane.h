@@ -12,6 +12,8 @@ struct HDC__;
 // attributes a new port starts with, and the delegate that takes user events.
 class DrawablePane {
  public:
+  static constexpr uint32_t kWhiteColorRef = 0xFFFFFF;
+
   DrawablePane(const DrawablePane&) = delete;
   DrawablePane& operator=(const DrawablePane&) = delete;
 
@@ -36,6 +38,10 @@ class DrawablePane {
   virtual void EraseAll();
   // False: the pane has no background of its own.
   virtual bool GetBackgroundColor(uint32_t* colorRef) { return false; }
+  // The colour (a COLORREF) a port clears the pane to; white for a surface.
+  virtual uint32_t ClearColor() { return kWhiteColorRef; }
+  // How far below its native window's top the pane's content begins.
+  virtual int32_t ContentBand() { return 0; }
   virtual void Validate() {}
   virtual void ValidateRect(const Rect16& rect) {}
   virtual HDC__* AcquireDC(bool* mustRelease);

@@ -1,7 +1,5 @@
 #include "graphics/port/GDIGraphicsPort.h"
 
-#include "app/windows/WindowList.h"
-#include "app/windows/WindowPane.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/panes/DrawablePane.h"
 #include "graphics/port/ActivePort.h"
@@ -34,12 +32,6 @@ void Narrow(HRGN* held, HRGN by) {
 void CopyRegionInto(HRGN* slot, HRGN region) {
   if (!*slot) *slot = CreateRectRgn(0, 0, 0, 0);
   CombineRgn(*slot, region, nullptr, RGN_COPY);
-}
-
-bool IsRootPane(DrawablePane* surface) {
-  if (!surface || !surface->IsSubPane()) return false;
-  auto* pane = static_cast<SubPane*>(surface);
-  return RootWindowPane(pane) == pane;
 }
 
 DrawTextCall gDrawText = DrawTextW;
@@ -125,7 +117,7 @@ void GDIGraphicsPort::ClipToRect(const Rect16& rect) {
   int16_t top = Narrow16(rect.top - OriginY()), bottom = Narrow16(rect.bottom - OriginY());
   DrawablePane* surface = Surface();
   if (!IsPrinter() && surface) {
-    int32_t band = IsRootPane(surface) ? RootWindowPane(static_cast<SubPane*>(surface))->BandHeight() : 0;
+    int32_t band = surface->ContentBand();
     left = Narrow16(left - surface->Left());
     right = Narrow16(right - surface->Left());
     top = Narrow16(top - surface->Top() + band);

@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <new>
 
-#include "app/windows/WindowList.h"
-#include "app/windows/WindowPane.h"
 #include "graphics/gdiplus/DrawableGDIPlus.h"
 #include "graphics/panes/DrawablePane.h"
 #include "graphics/port/GDIGraphicsPort.h"
@@ -117,19 +115,9 @@ void GDIGraphicsPort::ClearRect(const Rect16& rect) {
   HDC dc = surface ? GetPortDC() : nullptr;
   if (!dc) return;
   RECT area = DeviceRect(rect);
-  if (!surface->IsSubPane()) {
-    ::FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    return;
-  }
-  WindowPane* window = RootWindowPane(static_cast<SubPane*>(surface));
-  uint32_t colorRef;
-  if (window && window->GetBackgroundColor(&colorRef)) {
-    HBRUSH brush = CreateSolidBrush(colorRef);
-    ::FillRect(dc, &area, brush);
-    DeleteObject(brush);
-  } else {
-    ::FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-  }
+  HBRUSH brush = CreateSolidBrush(surface->ClearColor());
+  ::FillRect(dc, &area, brush);
+  DeleteObject(brush);
 }
 
 void GDIGraphicsPort::DrawRoundShape(const Rect16& rect, int32_t ovalWidth, int32_t ovalHeight, bool fill,

@@ -103,6 +103,9 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   bool KeyDown(uint32_t character, int32_t key, uint16_t modifiers) override;
   bool KeyDownUnicode(uint32_t character, int32_t key, uint16_t modifiers) override;
   bool ChildKeyDown(uint32_t character, int32_t key, uint16_t modifiers) override;
+  // The shortcut pre-translation's keys of the open cell editor, Escape among
+  // them (src/listbox/editing/).
+  bool CellEditorKeyDown(SubPane* editor, uint32_t character) override;
   bool MouseDown(int32_t x, int32_t y, uint16_t modifiers) override { return mouse_.MouseDown(x, y, modifiers); }
   void MouseDrag(int32_t x, int32_t y) override { mouse_.MouseDrag(x, y); }
   void MouseUp(int32_t x, int32_t y) override { mouse_.MouseUp(x, y); }

@@ -52,6 +52,12 @@ class RichEditPane : public TextControlBase {
   bool OnNotify(NMHDR* header, LRESULT* result) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  // As a text entry of the window layer (RichEditTextEntry.cpp).
+  bool IsTextEntry() override;
+  bool KeepsTabAsText() override;
+  bool KeepsReturnAsText() override;
+  HBRUSH TextEntryColorBrush(HDC dc) override;
+
   // Text (RichEditText.cpp).
   MORVstring GetText(TextEncodingCode encoding) override;
   int32_t TextLength() override;

@@ -17,7 +17,6 @@
 #include "controls/control/ControlFields.h"
 #include "core/objects/RuntimeClass.h"
 #include "debugger/inspection/DebuggerObjects.h"
-#include "listbox/editing/CellEditorKeys.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/pane/ListBoxPane.h"
 #include "listbox/support/ListboxTestSupport.h"

@@ -3,7 +3,6 @@
 #include "controls/control/ControlFields.h"
 #include "support/AssertionWatcher.h"
 #include "support/CaseName.h"
-#include "textedit/TextEntry.h"
 #include "textedit/editcontrols/EditControls.h"
 #include "textedit/editcontrols/EditFields.h"
 #include "textedit/support/EditTestSupport.h"
@@ -55,8 +54,8 @@ TEST_P(PaneVariants, StoredPropertiesPickTheWindowAndItsStyle) {
   EXPECT_EQ(pane->IsStyled(), c.styled && c.rich);
   EXPECT_EQ(pane->IsMultiline(), c.multiLine && c.rich);
   EXPECT_EQ(pane->OwnerControl(), w.Control());
-  EXPECT_TRUE(PaneIsTextEntry(pane));
-  EXPECT_EQ(TextEntryKeepsReturn(pane), c.multiLine && c.rich);
+  EXPECT_TRUE(pane->IsTextEntry());
+  EXPECT_EQ(pane->KeepsReturnAsText(), c.multiLine && c.rich);
 }
 
 // Under Wine 8 "msftedit" loads, so every rich pane is of its class.
@@ -111,14 +110,13 @@ TEST_F(EditTest, OnlyEditControlsAndAListboxsCellEditorAreTextEntries) {
   SubPane* content = ControlFieldsOf(w.Control())->contentPane;
   {
     ChildPane cellEditor(content, RuntimeNewObject(TestListboxClass()));
-    EXPECT_TRUE(PaneIsTextEntry(cellEditor.get()));
+    EXPECT_TRUE(cellEditor.get()->IsTextEntry());
   }
   {
     ChildPane otherChild(content, RuntimeNewObject(TheViewClasses().testCanvas));
-    EXPECT_FALSE(PaneIsTextEntry(otherChild.get()));
+    EXPECT_FALSE(otherChild.get()->IsTextEntry());
   }
-  EXPECT_FALSE(PaneIsTextEntry(content));
-  EXPECT_FALSE(PaneIsTextEntry(nullptr));
+  EXPECT_FALSE(content->IsTextEntry());
 }
 
 TEST_F(EditTest, ATextFieldPaneAnswersTheColourMessageWithItsBrush) {
@@ -128,13 +126,13 @@ TEST_F(EditTest, ATextFieldPaneAnswersTheColourMessageWithItsBrush) {
     EditFieldsOf(control)->textColor = 0x00405060;
   });
   HDC dc = GetDC(w.Pane()->Window());
-  HBRUSH brush = TextEntryColorBrush(w.Pane(), dc);
+  HBRUSH brush = w.Pane()->TextEntryColorBrush(dc);
   EXPECT_NE(brush, nullptr);
   EXPECT_EQ(GetBkColor(dc), RGB(0x10, 0x20, 0x30));
   EXPECT_EQ(GetTextColor(dc), RGB(0x40, 0x50, 0x60));
   ReleaseDC(w.Pane()->Window(), dc);
   EditWindow rich(TheViewClasses().testEditField);
-  EXPECT_EQ(TextEntryColorBrush(rich.Pane(), nullptr), nullptr) << "a rich pane paints its own background";
+  EXPECT_EQ(rich.Pane()->TextEntryColorBrush(nullptr), nullptr) << "a rich pane paints its own background";
 }
 
 LRESULT EventMask(RichEditPane* pane) { return SendMessageW(pane->Window(), EM_GETEVENTMASK, 0, 0); }
