@@ -19,6 +19,7 @@
 #include "graphics/gdiplus/GdiPlus.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/vector/Shapes.h"
+#include "graphics/media/FolderItemPictures.h"
 
 namespace {
 

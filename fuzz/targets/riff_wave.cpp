@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "graphics/media/SoundFileKinds.h"
+#include "media/sound/SoundFileKinds.h"
 #include "media/sound/SoundResourceNames.h"
 #include "media/sound/WaveChunks.h"
 

@@ -1,11 +1,15 @@
 #include "app/cursors/MouseCursorObject.h"
 
+#include <new>
+
 #include "app/cursors/CursorHandle.h"
 #include "app/cursors/CursorPattern.h"
 #include "app/cursors/MouseCursorHandle.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Raise.h"
 #include "core/resources/ResourceManager.h"
+#include "files/objects/FolderItemAccess.h"
+#include "graphics/media/MediaIO.h"
 #include "graphics/pictures/PictureIcons.h"
 
 namespace {
@@ -111,3 +115,12 @@ QV_EXPORT RuntimeObject* RuntimeGetCursorFromResourceManager(int32_t id) {
 
 QV_EXPORT void ShowMouseCursor() { ShowCursor(TRUE); }
 QV_EXPORT void HideMouseCursor() { ShowCursor(FALSE); }
+
+QV_EXPORT RuntimeObject* FolderItemOpenAsCursor(RuntimeObject* item) {
+  FolderItemImp* imp = ImpOrRaise(item);
+  HCURSOR cursor = imp ? TheMediaIO().OpenAsCursor(imp) : nullptr;
+  if (!cursor) return nullptr;
+  auto* handle = new (std::nothrow) CursorHandle(cursor, CursorHandle::Ownership::kOwned);
+  if (!handle) DestroyCursor(cursor);
+  return handle ? NewMouseCursor(handle) : nullptr;
+}

@@ -31,3 +31,5 @@ QV_EXPORT RuntimeObject* RuntimeGetCursorByNameFromResourceManager(const char* n
 QV_EXPORT RuntimeObject* RuntimeGetCursorFromResourceManager(int32_t id);
 QV_EXPORT void ShowMouseCursor();
 QV_EXPORT void HideMouseCursor();
+
+QV_EXPORT RuntimeObject* FolderItemOpenAsCursor(RuntimeObject* item);

@@ -82,19 +82,10 @@ QV_EXPORT RuntimeObject* FolderItemCreateTextFile(RuntimeObject* item);
 QV_EXPORT RuntimeObject* FolderItemAppendTextFile(RuntimeObject* item);
 QV_EXPORT RuntimeObject* FolderItemOpenBinaryFile(RuntimeObject* item, uint8_t readWrite);
 QV_EXPORT RuntimeObject* FolderItemCreateBinaryFile(RuntimeObject* item, StringRecord* fileType);
-QV_EXPORT RuntimeObject* FolderItemOpenImage(RuntimeObject* item);
-QV_EXPORT RuntimeObject* FolderItemOpenVectorImage(RuntimeObject* item);
-QV_EXPORT RuntimeObject* FolderItemOpenJPEG(RuntimeObject* item);
-QV_EXPORT ArrayObject* FolderItemOpenAsIcons(RuntimeObject* item);
-QV_EXPORT RuntimeObject* FolderItemOpenAsCursor(RuntimeObject* item);
-QV_EXPORT RuntimeObject* FolderItemOpenSound(RuntimeObject* item);
-QV_EXPORT RuntimeObject* FolderItemOpenMovie(RuntimeObject* item);
-QV_EXPORT RuntimeObject* FolderItemOpenResourceMovie(RuntimeObject* item);
-QV_EXPORT bool FolderItemSaveAsPicture(RuntimeObject* item, RuntimeObject* picture, int32_t format,
-                                       int32_t quality);
-QV_EXPORT bool FolderItemSaveAsJPEG(RuntimeObject* item, RuntimeObject* picture);
-QV_EXPORT void FolderItemOpenStyledEditField(RuntimeObject* item, RuntimeObject* editField);
-QV_EXPORT void FolderItemSaveStyledEditField(RuntimeObject* item, RuntimeObject* editField);
+// The pictures, icons, cursors, sounds, movies and styled text of a folder
+// item are opened where those are built: graphics/media/FolderItemPictures.h,
+// app/cursors/MouseCursorObject.h, media/sound/SoundFiles.h,
+// media/movies/MovieFiles.h and textedit/styledata/StyledFiles.h.
 
 // Constructors, destructor and global methods.
 QV_EXPORT void FolderItemPathCtorNoParams(RuntimeObject* item);

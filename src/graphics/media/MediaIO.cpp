@@ -6,9 +6,8 @@
 #include "graphics/media/MediaRefusals.h"
 #include "graphics/metafiles/MetafileImporter.h"
 #include "graphics/pictures/Picture.h"
-#include "media/movies/MovieFields.h"
 
-// Sounds are read in MediaIOSounds.cpp, icons in MediaIOIcons.cpp, image
+// Icons are read in MediaIOIcons.cpp, image
 // bytes decoded in PictureDecoding.cpp and pictures saved in
 // PictureSaving.cpp.
 
@@ -31,13 +30,6 @@ RuntimeObject* MediaIO::OpenAsPicture(FolderItemImp* file, bool vector) {
 RuntimeObject* MediaIO::OpenRasterPicture(FolderItemImp* file) {
   if (RefusedToOpen(file)) return nullptr;
   return NewPictureWithImage(LoadImageFileAsDrawable(file->AbsolutePath()));
-}
-
-RuntimeObject* MediaIO::OpenAsMovie(FolderItemImp* file) {
-  if (RefusedToOpen(file) || !file->Exists()) return nullptr;
-  RuntimeObject* movie = ClassRefNewObject(MovieClassRef());
-  if (MovieFields* fields = MovieFieldsOf(movie)) fields->file = file->Clone();
-  return movie;
 }
 
 MediaIO& TheMediaIO() {

@@ -1,6 +1,5 @@
 #pragma once
-// Folder items read and write pictures, icons, cursors, sounds and movies in
-// files through this header.
+// Folder items read and write pictures, icons and cursors in files through this header.
 #include <windows.h>
 
 #include <cstdint>
@@ -27,9 +26,6 @@ class MediaIO {
   virtual RuntimeObject* PictureFromBytes(const void* data, uint32_t size);
   // A pixel picture of the file; no mask picture is made.
   virtual RuntimeObject* OpenRasterPicture(FolderItemImp* file);
-  // A Movie holding a clone of the file's item.
-  virtual RuntimeObject* OpenAsMovie(FolderItemImp* file);
-  virtual RuntimeObject* OpenAsSound(FolderItemImp* file);
   virtual bool SaveAsJPEG(FolderItemImp* file, RuntimeObject* picture);
   // Formats 350 BMP, 150 PNG, 151 JPEG, 402 GIF and 403 TIFF go through the
   // image encoders, 300 (WMF), 301 (EMF) and 350 (a BMP of a vector

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <mmsystem.h>
 #include <dsound.h>
+// DirectSound's headers define "interface" again.
+#undef interface
 
 // The DirectSound object of the default device with its hidden "QVSoundWnd"
 // window, made on first success; null while none can be made. A missing

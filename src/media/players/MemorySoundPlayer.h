@@ -2,6 +2,8 @@
 #include <windows.h>
 #include <mmsystem.h>
 #include <dsound.h>
+// DirectSound's headers define "interface" again.
+#undef interface
 
 #include "media/players/SoundData.h"
 #include "media/players/SoundPlayerImp.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Folder items load and save an edit field's styled text through this header.
+#include "core/Export.h"
 #include "core/objects/RuntimeObject.h"
 #include "files/items/FolderItemImp.h"
 
@@ -8,3 +9,6 @@
 // pane or the file cannot be opened.
 bool LoadEditFieldStyledFile(RuntimeObject* editField, FolderItemImp* file);
 bool SaveEditFieldStyledFile(RuntimeObject* editField, FolderItemImp* file, bool asRTF);
+
+QV_EXPORT void FolderItemOpenStyledEditField(RuntimeObject* item, RuntimeObject* editField);
+QV_EXPORT void FolderItemSaveStyledEditField(RuntimeObject* item, RuntimeObject* editField);

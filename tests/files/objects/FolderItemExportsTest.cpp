@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "app/cursors/MouseCursorObject.h"
 #include "core/resources/TempFileList.h"
 #include "files/filetypes/FileTypes.h"
 #include "files/items/FolderItemFactories.h"
 #include "files/objects/FolderItemExports.h"
+#include "graphics/media/FolderItemPictures.h"
+#include "media/movies/MovieFiles.h"
+#include "media/sound/SoundFiles.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "values/date/ClassicDate.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs/files/DialogTestSupport.h"
+#include "graphics/media/FolderItemPictures.h"
 #include "graphics/media/MediaTestSupport.h"
 #include "graphics/pictures/PictureTestSupport.h"
 #include "support/DialogDriver.h"

@@ -5,8 +5,10 @@
 
 #include "app/cursors/CursorHandle.h"
 #include "app/cursors/MouseCursorObject.h"
+#include "graphics/media/FolderItemPictures.h"
 #include "graphics/media/MediaTestSupport.h"
 #include "media/movies/MovieFields.h"
+#include "media/movies/MovieFiles.h"
 #include "media/movies/MoviePlayer.h"
 #include "support/CaseName.h"
 #include "values/arrays/ArrayDirectAccess.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "graphics/media/FolderItemPictures.h"
 #include "graphics/media/ImageFileLoader.h"
 #include "graphics/media/MediaIO.h"
 #include "graphics/media/MediaTestSupport.h"

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#include "graphics/media/FolderItemPictures.h"
 #include "graphics/media/MediaIO.h"
 #include "graphics/media/MediaTestSupport.h"
 #include "graphics/media/PictureCoding.h"
 #include "graphics/pictures/PictureTestSupport.h"
 #include "graphics/vector/Shapes.h"
+#include "media/movies/MovieFiles.h"
 #include "support/CaseName.h"
 
 namespace {
@@ -256,7 +258,7 @@ TEST_F(MediaFileTest, NothingOpensFromOrSavesToAVirtualVolume) {
   refused(TheMediaIO().OpenAsPicture(&file, true) == nullptr, kOpen);
   refused(TheMediaIO().OpenRasterPicture(&file) == nullptr, kOpen);
   refused(TheMediaIO().OpenAsCursor(&file) == nullptr, kOpen);
-  refused(TheMediaIO().OpenAsMovie(&file) == nullptr, kOpen);
+  refused(OpenMovieFile(&file) == nullptr, kOpen);
   SimpleVector<RuntimeObject*> icons;
   TheMediaIO().OpenAsIcons(&file, &icons);
   refused(icons.Count() == 0, kOpen);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "graphics/media/FolderItemPictures.h"
 #include "graphics/media/MediaTestSupport.h"
 #include "graphics/vector/Shapes.h"
 

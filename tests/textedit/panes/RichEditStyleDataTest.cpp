@@ -6,6 +6,7 @@
 #include "support/TestFolder.h"
 #include "textedit/editcontrols/EditControls.h"
 #include "textedit/editcontrols/EditFields.h"
+#include "textedit/styledata/StyledFiles.h"
 #include "textedit/support/EditTestSupport.h"
 
 QV_EXPORT void FolderItemOpenStyledEditField(RuntimeObject* item, RuntimeObject* editField);

@@ -14,6 +14,7 @@
 #include "textedit/printing/ControlFormatter.h"
 #include "textedit/printing/StyledTextPrinter.h"
 #include "textedit/styled/StyledTextExports.h"
+#include "textedit/styledata/StyledFiles.h"
 #include "textedit/support/EditTestSupport.h"
 
 QV_EXPORT void FolderItemOpenStyledEditField(RuntimeObject* item, RuntimeObject* editField);

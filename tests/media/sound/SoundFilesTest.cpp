@@ -6,9 +6,9 @@
 
 #include "core/exceptions/Raise.h"
 #include "files/items/FolderItemImpWin32.h"
-#include "graphics/media/MediaIO.h"
-#include "graphics/media/SoundFileKinds.h"
 #include "media/players/MemorySoundPlayer.h"
+#include "media/sound/SoundFileKinds.h"
+#include "media/sound/SoundFiles.h"
 #include "media/sound/SoundImp.h"
 #include "media/sound/SoundObject.h"
 #include "support/CaseName.h"
@@ -34,7 +34,7 @@ TEST_P(OpenAsSound, TellsTheKindByItsFirstBytesOrName) {
   folder.Write(c.file, c.bytes);
   std::unique_ptr<FolderItemImp> item(
       FolderItemImpWin32::Make(MORVstring(folder.Utf8(c.file).c_str(), kEncodingUTF8), false, false, nullptr));
-  RuntimeObject* sound = TheMediaIO().OpenAsSound(item.get());
+  RuntimeObject* sound = OpenSoundFile(item.get());
   ASSERT_EQ(sound != nullptr, c.sound);
   if (!sound) return;
   auto* player = dynamic_cast<MemorySoundPlayer*>(SoundImpOf(sound)->Player());

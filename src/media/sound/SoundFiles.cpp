@@ -1,7 +1,5 @@
-// The media service's sound side: a RIFF file is WAVE, read whole into a
-// memory player; a MIDI file ("MThd") or MPEG audio (by name or by a frame
-// header) comes back without a player, for the folder item to give it a file
-// player.
+#include "media/sound/SoundFiles.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -10,8 +8,9 @@
 #include "core/exceptions/Raise.h"
 #include "files/backends/StreamMechanism.h"
 #include "files/items/FolderItemImp.h"
-#include "graphics/media/MediaIO.h"
-#include "graphics/media/SoundFileKinds.h"
+#include "files/objects/FolderItemAccess.h"
+#include "graphics/media/MediaRefusals.h"
+#include "media/sound/SoundFileKinds.h"
 #include "media/sound/SoundPlayers.h"
 #include "strings/classic/StringDerivations.h"
 
@@ -78,11 +77,8 @@ bool ReadWhole(FolderItemImp* file, uint8_t** buffer, uint32_t* count) {
 
 }  // namespace
 
-RuntimeObject* MediaIO::OpenAsSound(FolderItemImp* file) {
-  if (file->IsInVirtualVolume()) {
-    RaiseExceptionNamed("UnsupportedOperationException", 0, "Cannot open this from a Virtual Volume");
-    return nullptr;
-  }
+RuntimeObject* OpenSoundFile(FolderItemImp* file) {
+  if (RefusedToOpen(file)) return nullptr;
   bool wave = BeginsWith(file, "RIFF");
   if (!wave && !BeginsWith(file, "MThd") && !IsMpegAudioFile(file)) return nullptr;
   RuntimeObject* sound = NewSoundObject();
@@ -94,5 +90,12 @@ RuntimeObject* MediaIO::OpenAsSound(FolderItemImp* file) {
     return nullptr;
   }
   if (buffer) GiveMemorySoundPlayer(sound, buffer, count, true, true);
+  return sound;
+}
+
+QV_EXPORT RuntimeObject* FolderItemOpenSound(RuntimeObject* item) {
+  FolderItemImp* imp = CheckedImp(item);
+  RuntimeObject* sound = imp ? OpenSoundFile(imp) : nullptr;
+  if (sound) AttachMciPlayer(sound, imp->AbsolutePath());
   return sound;
 }

@@ -1,4 +1,4 @@
-#include "graphics/media/SoundFileKinds.h"
+#include "media/sound/SoundFileKinds.h"
 
 #include <initializer_list>
 
