@@ -16,8 +16,10 @@
 #include "core/containers/StringMap.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
+#include "core/loader/StartupRegistration.h"
 #include "core/objects/FrameworkClasses.h"
 #include "files/objects/FolderItem.h"
+#include "graphics/gdiplus/UseGDIPlus.h"
 #include "strings/classic/StringDerivations.h"
 // Last: the shell's headers define a macro named "interface".
 #include <shlobj.h>
@@ -30,6 +32,14 @@ constexpr uint32_t FieldOffset(size_t offset) {
 constexpr uint32_t kMdiWindowField = FieldOffset(offsetof(ApplicationFields, mdiWindow));
 constexpr uint32_t kAutoCloseField = FieldOffset(offsetof(ApplicationFields, autoClose));
 constexpr uint32_t kUseGDIPlusField = FieldOffset(offsetof(ApplicationFields, useGDIPlus));
+
+// The graphics layer reads and switches UseGDIPlus in the application's own field.
+uint8_t* UseGDIPlusField() {
+  RuntimeObject* app = ApplicationObject();
+  return app ? &AsApplication(app)->useGDIPlus : nullptr;
+}
+
+const StartupRegistration gUseGDIPlusField{[] { SetUseGDIPlusField(UseGDIPlusField); }};
 
 // Replaces a held reference: the new one is added before the old is dropped.
 void StoreObject(RuntimeObject** slot, RuntimeObject* value) {

@@ -1,9 +1,9 @@
 // The property exports of Graphics: getters read the port's state, setters
 // call its setters.
-#include "app/application/UseGDIPlus.h"
 #include "core/exceptions/Raise.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/drawing/GraphicsPorts.h"
+#include "graphics/gdiplus/UseGDIPlus.h"
 #include "graphics/port/GraphicsPort.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "graphics/pictures/Picture.h"
 
-#include "app/application/UseGDIPlus.h"
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
 #include "graphics/drawing/GraphicsObject.h"
+#include "graphics/gdiplus/UseGDIPlus.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GDIGraphicsPort.h"
 #include "graphics/port/GraphicsPort.h"

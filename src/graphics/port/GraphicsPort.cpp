@@ -3,8 +3,8 @@
 #include <cstring>
 #include <new>
 
-#include "app/application/UseGDIPlus.h"
 #include "graphics/gdiplus/GDIPlusGraphicsPort.h"
+#include "graphics/gdiplus/UseGDIPlus.h"
 #include "graphics/panes/DrawablePane.h"
 #include "graphics/port/ActivePort.h"
 #include "graphics/port/GDIGraphicsPort.h"

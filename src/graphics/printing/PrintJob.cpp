@@ -3,11 +3,11 @@
 #include <climits>
 #include <new>
 
-#include "app/application/UseGDIPlus.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"
 #include "core/exceptions/Assert.h"
 #include "graphics/drawing/GraphicsObject.h"
+#include "graphics/gdiplus/UseGDIPlus.h"
 #include "graphics/port/GDIGraphicsPort.h"
 #include "graphics/printing/PageFigures.h"
 #include "graphics/printing/PrinterPane.h"

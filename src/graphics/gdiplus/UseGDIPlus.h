@@ -1,5 +1,11 @@
 #pragma once
 // The graphics layer reads the application's UseGDIPlus setting through this header.
+#include <cstdint>
+
+// Where the application keeps the setting: a byte of the registered
+// application object, nil without one; the application layer names it once
+// while the library loads.
+void SetUseGDIPlusField(uint8_t* (*field)());
 
 // True while the registered application's UseGDIPlus is set; false without
 // an application object.
