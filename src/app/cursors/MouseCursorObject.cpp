@@ -15,7 +15,6 @@
 namespace {
 
 // Cursors registered by name have type 5, those registered by id 'CURS'.
-constexpr uint32_t kCursorByName = 5;
 constexpr uint32_t kCursorById = FourCharCode("CURS");
 
 MouseCursorFields* CursorFieldsOf(RuntimeObject* cursor) {
@@ -104,7 +103,7 @@ QV_EXPORT RuntimeObject* getWatchCursor() { return SystemCursor(IDC_WAIT); }
 QV_EXPORT RuntimeObject* getIBeamCursor() { return SystemCursor(IDC_IBEAM); }
 
 QV_EXPORT RuntimeObject* RuntimeGetCursorByNameFromResourceManager(const char* name) {
-  return CursorFromResource(TheResourceManager().ResourceFindByName(kCursorByName, name));
+  return CursorFromResource(TheResourceManager().ResourceFindByName(kNamedCursorResource, name));
 }
 
 QV_EXPORT RuntimeObject* RuntimeGetCursorFromResourceManager(int32_t id) {

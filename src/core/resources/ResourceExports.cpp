@@ -7,7 +7,6 @@
 namespace {
 
 constexpr uint32_t kTextById = FourCharCode("TEXT");
-constexpr uint32_t kTextByName = 1;
 
 // A text resource's bytes, of undetermined encoding; nil for an empty one.
 StringRecord* TextFileString(const ResourceRecord& record) {
@@ -22,5 +21,5 @@ QV_EXPORT StringRecord* RuntimeGetTextFileFromResourceManager(int32_t id) {
 }
 
 QV_EXPORT StringRecord* RuntimeGetTextFileByNameFromResourceManager(const char* name) {
-  return TextFileString(TheResourceManager().ResourceFindByName(kTextByName, name));
+  return TextFileString(TheResourceManager().ResourceFindByName(kNamedTextResource, name));
 }

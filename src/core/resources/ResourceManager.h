@@ -24,6 +24,17 @@ constexpr uint32_t FourCharCode(const char (&code)[5]) {
          static_cast<uint32_t>(static_cast<uint8_t>(code[3]));
 }
 
+// The types of the resources a program image registers by name, as its
+// resource section numbers them.
+enum NamedResourceType : uint32_t {
+  kNamedTextResource = 1,
+  kNamedPictureResource = 3,
+  kNamedSoundResource = 4,
+  kNamedCursorResource = 5,
+  kNamedMovieResource = 6,
+  kNamedDatabaseResource = 11,
+};
+
 // The process-wide list of the application's resources, in registration order.
 class ResourceManager {
  public:

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kDatabaseNamedType = 11;
-
 // Opens the payload through the data source of its engine, marked connected.
 Database* OpenPayload(const ResourceRecord& resource) {
   DatabasePayload payload;
@@ -27,5 +25,5 @@ QV_EXPORT Database* RuntimeGetDatabaseFromResource(int32_t id) {
 }
 
 QV_EXPORT Database* RuntimeGetDatabaseByNameFromResource(const char* name) {
-  return OpenPayload(TheResourceManager().ResourceFindByName(kDatabaseNamedType, name));
+  return OpenPayload(TheResourceManager().ResourceFindByName(kNamedDatabaseResource, name));
 }

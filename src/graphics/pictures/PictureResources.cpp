@@ -9,7 +9,6 @@
 namespace {
 
 constexpr uint32_t kBitmapById = FourCharCode("BMP ");
-constexpr uint32_t kPictureByName = 3;
 
 }  // namespace
 
@@ -20,6 +19,6 @@ QV_EXPORT RuntimeObject* RuntimeGetBitmapFromResourceManager(int32_t id) {
 }
 
 QV_EXPORT RuntimeObject* RuntimeGetBitmapByNameFromResourceManager(const char* name) {
-  ResourceRecord record = TheResourceManager().ResourceFindByName(kPictureByName, name);
+  ResourceRecord record = TheResourceManager().ResourceFindByName(kNamedPictureResource, name);
   return TheMediaIO().PictureFromBytes(record.data, record.size);
 }

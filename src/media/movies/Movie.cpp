@@ -15,7 +15,6 @@ namespace {
 
 ClassRef gMovieClass;
 constexpr uint32_t kMovieById = FourCharCode("moov");
-constexpr uint32_t kMovieByName = 6;
 
 // A new Movie of the file written from the resource's data; nil when there
 // is none or no file could be written.
@@ -61,5 +60,5 @@ QV_EXPORT RuntimeObject* RuntimeGetMovieFromResource(int32_t id) {
 }
 
 QV_EXPORT RuntimeObject* RuntimeGetMovieByNameFromResourceManager(const char* name) {
-  return MovieFromResource(TheResourceManager().ResourceFindByName(kMovieByName, name));
+  return MovieFromResource(TheResourceManager().ResourceFindByName(kNamedMovieResource, name));
 }

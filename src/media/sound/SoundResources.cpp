@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kSoundByName = 4;
-
 RuntimeObject* WaveSound(const uint8_t* bytes, uint32_t count, bool isRiff) {
   RuntimeObject* sound = NewSoundObject();
   if (sound) GiveMemorySoundPlayer(sound, bytes, count, isRiff, false);
@@ -34,7 +32,7 @@ RuntimeObject* FileSound(const uint8_t* bytes, uint32_t count, const char* name,
 }
 
 RuntimeObject* SoundResourceByName(const char* name) {
-  ResourceRecord record = TheResourceManager().ResourceFindByName(kSoundByName, name);
+  ResourceRecord record = TheResourceManager().ResourceFindByName(kNamedSoundResource, name);
   NamedSoundKind kind = ReadNamedSoundKind(record.data, record.size);
   if (kind == NamedSoundKind::kNone) return nullptr;
   const uint8_t* bytes = record.data + 4;
