@@ -22,12 +22,12 @@ MORVstring FirstUnits(const MORVstring& text, int32_t count) {
 
 }  // namespace
 
-void RichEditPane::Copy() { SendMessageW(Window(), WM_COPY, 0, 0); }
+void RichEditPane::Copy() { Send(WM_COPY, 0, 0); }
 
 void RichEditPane::Cut() {
   int32_t start = SelStart(), length = SelEnd() - start;
   if (length == 0 || !listener_) return;
-  SendMessageW(Window(), WM_COPY, 0, 0);
+  Send(WM_COPY, 0, 0);
   if (!listener_->TextWillChange(this, start, length, start, MORVstring(), 0)) ReplaceSelectionQuietly(L"");
   runsStale_ = true;
   NotifyTextChanged();
@@ -53,7 +53,7 @@ void RichEditPane::Paste() {
   if (!text.IsEmpty() && listener_ && listener_->TextWillChange(this, start, length, start, text, 0)) return;
   runsStale_ = true;
   if (textLimit_ == -1) {
-    SendMessageW(Window(), WM_PASTE, 0, 0);
+    Send(WM_PASTE, 0, 0);
     return;
   }
   int32_t room = textLimit_ - TextLength() + length;

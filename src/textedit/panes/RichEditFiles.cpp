@@ -58,7 +58,7 @@ bool RichEditPane::LoadStyledFile(FolderItemImp* file) {
   WPARAM format = BeginsAsRtf(handle) ? SF_RTF : SF_TEXT;
   FileStream stream = {handle, false};
   EDITSTREAM edit = {reinterpret_cast<DWORD_PTR>(&stream), 0, ReadFromFile};
-  SendMessageW(Window(), EM_STREAMIN, format, reinterpret_cast<LPARAM>(&edit));
+  Send(EM_STREAMIN, format, reinterpret_cast<LPARAM>(&edit));
   CloseHandle(handle);
   runsStale_ = true;
   return !stream.failed && edit.dwError == 0;
@@ -70,7 +70,7 @@ bool RichEditPane::SaveStyledFile(FolderItemImp* file, bool asRTF) {
   if (handle == INVALID_HANDLE_VALUE) return false;
   FileStream stream = {handle, false};
   EDITSTREAM edit = {reinterpret_cast<DWORD_PTR>(&stream), 0, WriteToFile};
-  SendMessageW(Window(), EM_STREAMOUT, asRTF ? SF_RTF : SF_TEXT, reinterpret_cast<LPARAM>(&edit));
+  Send(EM_STREAMOUT, asRTF ? SF_RTF : SF_TEXT, reinterpret_cast<LPARAM>(&edit));
   bool closed = CloseHandle(handle);
   return !stream.failed && edit.dwError == 0 && closed;
 }

@@ -66,7 +66,7 @@ float RichEditPane::TwipsToTextSize(int32_t twips) const { return FromTwips(twip
 
 CHARFORMATW RichEditPane::SelectionFormat() {
   CHARFORMATW format = NewFormat(0);
-  SendMessageW(Window(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
   return format;
 }
 
@@ -77,7 +77,7 @@ void RichEditPane::SetCharFormat(UINT scope, uint32_t mask, uint32_t effects, CO
   format.crTextColor = color;
   format.yHeight = twips;
   BeginSuppressEvents();
-  SendMessageW(Window(), EM_SETCHARFORMAT, scope, reinterpret_cast<LPARAM>(&format));
+  Send(EM_SETCHARFORMAT, scope, reinterpret_cast<LPARAM>(&format));
   EndSuppressEvents();
 }
 
@@ -92,7 +92,7 @@ void RichEditPane::SetSelTextFont(const MORVstring& name) {
   format.bCharSet = static_cast<BYTE>(CharSetForFontName(name));
   CopyFace(format.szFaceName, name);
   BeginSuppressEvents();
-  SendMessageW(Window(), EM_SETCHARFORMAT, FormatScope(), reinterpret_cast<LPARAM>(&format));
+  Send(EM_SETCHARFORMAT, FormatScope(), reinterpret_cast<LPARAM>(&format));
   EndSuppressEvents();
 }
 
@@ -150,8 +150,8 @@ TextStyle RichEditPane::GetSelTextStyle() {
 // bold "System" face; so the whole text's format becomes the default too.
 void RichEditPane::SetWholeFormat(CHARFORMATW& format) {
   BeginSuppressEvents();
-  SendMessageW(Window(), EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
-  SendMessageW(Window(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+  Send(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  Send(EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
   EndSuppressEvents();
 }
 
@@ -186,7 +186,7 @@ void RichEditPane::SetTextColor(COLORREF color) {
 void RichEditPane::SetBackColor(COLORREF color) {
   backColor_ = color & 0xFFFFFF;
   if (rich_) {
-    SendMessageW(Window(), EM_SETBKGNDCOLOR, 0, backColor_);
+    Send(EM_SETBKGNDCOLOR, 0, backColor_);
     return;
   }
   if (brush_) DeleteObject(brush_);
@@ -203,13 +203,13 @@ void RichEditPane::SetSelAlignment(int32_t code) {
   format.cbSize = sizeof format;
   format.dwMask = PFM_ALIGNMENT;
   format.wAlignment = code == 2 ? PFA_CENTER : code == 3 ? PFA_RIGHT : PFA_LEFT;
-  SendMessageW(Window(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+  Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
 }
 
 int32_t RichEditPane::SelAlignment() {
   PARAFORMAT format = {};
   format.cbSize = sizeof format;
-  SendMessageW(Window(), EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+  Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
   if (!(format.dwMask & PFM_ALIGNMENT)) return -1;
   switch (format.wAlignment) {
     case PFA_LEFT: return 1;
@@ -232,11 +232,11 @@ void RichEditPane::SetAlignment(int32_t code) {
   }
   BeginSuppressEvents();
   int32_t start = SelStart(), end = SelEnd();
-  SendMessageW(Window(), EM_HIDESELECTION, 1, 0);
+  Send(EM_HIDESELECTION, 1, 0);
   SetSelection(0, -1);
   SetSelAlignment(code);
   SetSelection(start, end);
-  SendMessageW(Window(), EM_HIDESELECTION, 0, 0);
+  Send(EM_HIDESELECTION, 0, 0);
   EndSuppressEvents();
 }
 
@@ -254,7 +254,7 @@ void RichEditPane::SetLineSpacing(double spacing) {
 void RichEditPane::ApplyLineSpacing() {
   if (!rich_) return;
   BeginSuppressEvents();
-  SendMessageW(Window(), EM_HIDESELECTION, 1, 0);
+  Send(EM_HIDESELECTION, 1, 0);
   int32_t start = SelStart(), end = SelEnd();
   SetSelection(0, -1);
   PARAFORMAT2 format = {};
@@ -267,8 +267,8 @@ void RichEditPane::ApplyLineSpacing() {
     format.bLineSpacingRule = 5;
     format.dyLineSpacing = static_cast<LONG>(lineSpacing_ * 20);
   }
-  SendMessageW(Window(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+  Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
   SetSelection(start, end);
-  SendMessageW(Window(), EM_HIDESELECTION, 0, 0);
+  Send(EM_HIDESELECTION, 0, 0);
   EndSuppressEvents();
 }

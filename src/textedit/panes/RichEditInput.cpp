@@ -100,7 +100,7 @@ void RichEditPane::WatchSelection() {
   if (!IsEnabled() || !IsVisible() || !Window()) return;
   gWatchingSelection = true;
   DWORD start = 0, end = 0;
-  SendMessageW(Window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  Send(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   gWatchingSelection = false;
   if (static_cast<int32_t>(start) == watchedStart_ && static_cast<int32_t>(end) == watchedEnd_) return;
   watchedStart_ = static_cast<int32_t>(start);
@@ -116,9 +116,9 @@ bool RichEditPane::KeyDown(uint32_t character, int32_t key, uint16_t modifiers) 
   if (key == VK_TAB && !tabFlag_ && !IsMultiline()) {
     if (rich_) {
       CHARRANGE start = {0, 0};
-      SendMessageW(Window(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&start));
+      Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&start));
     } else {
-      SendMessageW(Window(), EM_SETSEL, 0, 0);
+      Send(EM_SETSEL, 0, 0);
     }
   }
   return false;
@@ -149,7 +149,7 @@ void RichEditPane::MouseUp(int32_t x, int32_t y) {
 void RichEditPane::GotFocus() { SetFocus(Window()); }
 
 void RichEditPane::LostFocus() {
-  if (hideSelection_) SendMessageW(Window(), EM_HIDESELECTION, 1, 0);
+  if (hideSelection_) Send(EM_HIDESELECTION, 1, 0);
   if (listener_) listener_->LostFocus(this);
 }
 
@@ -182,17 +182,17 @@ void RichEditPane::SetEnabled(bool enabled, bool redraw) {
   format.cbSize = sizeof(CHARFORMATW);
   format.dwMask = CFM_COLOR;
   if (enabled) {
-    SendMessageW(Window(), EM_SETBKGNDCOLOR, 0, backColor_);
+    Send(EM_SETBKGNDCOLOR, 0, backColor_);
     format.crTextColor = textColor_;
   } else {
-    if (backColor_ == GetSysColor(COLOR_WINDOW)) SendMessageW(Window(), EM_SETBKGNDCOLOR, 0, GetSysColor(COLOR_BTNFACE));
+    if (backColor_ == GetSysColor(COLOR_WINDOW)) Send(EM_SETBKGNDCOLOR, 0, GetSysColor(COLOR_BTNFACE));
     CHARFORMATW current = {};
     current.cbSize = sizeof(CHARFORMATW);
-    SendMessageW(Window(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&current));
+    Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&current));
     if (current.dwMask & CFM_COLOR) textColor_ = current.crTextColor;
     format.crTextColor = GetSysColor(COLOR_GRAYTEXT);
   }
-  SendMessageW(Window(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+  Send(EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
   EndSuppressEvents();
 }
 

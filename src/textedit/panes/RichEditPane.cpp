@@ -58,7 +58,7 @@ RichEditPane::RichEditPane(bool styled, TextEditListener* listener, const TextSt
   if (!rich_) brush_ = CreateSolidBrush(backColor_);
   SetTextStyle(style);
   textLimit_ = -1;
-  if (Window() && rich_) SendMessageW(Window(), EM_SETEVENTMASK, 0, kRichEditEventMask);
+  if (Window() && rich_) Send(EM_SETEVENTMASK, 0, kRichEditEventMask);
 }
 
 RichEditPane::~RichEditPane() {
@@ -66,15 +66,20 @@ RichEditPane::~RichEditPane() {
   if (brush_) DeleteObject(brush_);
 }
 
+LRESULT RichEditPane::Send(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!rich_ || !Subclassed()) return SendMessageW(Window(), message, wParam, lParam);
+  return Closing() ? 0 : CallNative(message, wParam, lParam);
+}
+
 void RichEditPane::BeginSuppressEvents() {
   ++suppressCount_;
-  if (rich_) SendMessageW(Window(), EM_SETEVENTMASK, 0, 0);
+  if (rich_) Send(EM_SETEVENTMASK, 0, 0);
 }
 
 void RichEditPane::EndSuppressEvents() {
   --suppressCount_;
   if (!CheckCount(suppressCount_)) return;
-  if (suppressCount_ == 0 && rich_) SendMessageW(Window(), EM_SETEVENTMASK, 0, kRichEditEventMask);
+  if (suppressCount_ == 0 && rich_) Send(EM_SETEVENTMASK, 0, kRichEditEventMask);
 }
 
 HBRUSH RichEditPane::ControlColorBrush(HDC dc) {

@@ -179,6 +179,12 @@ class RichEditPane : public TextControlBase {
   void EndSuppressEvents();
   int32_t SuppressEventsCount() const { return suppressCount_; }
 
+  // The pane's own request to its control. A rich control's procedure gets
+  // it straight, as the subclassing would only look the pane up and hand it
+  // on; a plain pane's passes the subclassing, where its selection watcher
+  // runs.
+  LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam);
+
   bool IsRich() const { return rich_; }
   bool IsStyled() const { return styled_; }
   bool IsBordered() const { return bordered_; }

@@ -47,11 +47,11 @@ class FrozenDisplay {
 class SelectionKept {
  public:
   explicit SelectionKept(RichEditPane* pane) : pane_(pane), start_(pane->SelStart()), end_(pane->SelEnd()) {
-    SendMessageW(pane->Window(), EM_HIDESELECTION, 1, 0);
+    pane->Send(EM_HIDESELECTION, 1, 0);
   }
   ~SelectionKept() {
     pane_->SetSelection(start_, end_);
-    SendMessageW(pane_->Window(), EM_HIDESELECTION, 0, 0);
+    pane_->Send(EM_HIDESELECTION, 0, 0);
   }
   SelectionKept(const SelectionKept&) = delete;
   SelectionKept& operator=(const SelectionKept&) = delete;
@@ -85,7 +85,7 @@ TextEncodingCode StyleDataEncoding() {
 CharacterStyle RichEditPane::CharacterStyleAt(int32_t position) {
   SetSelection(position, position + 1);
   CHARFORMATA format = NarrowFormat(0);
-  SendMessageW(Window(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
   CharacterStyle style;
   auto uniform = [&](uint32_t mask, uint32_t effect) { return (format.dwMask & mask) && (format.dwEffects & effect); };
   style.bold = uniform(CFM_BOLD, CFE_BOLD);
@@ -122,7 +122,7 @@ void RichEditPane::ApplyCharacterStyle(int32_t start, int32_t end, const Charact
   SetNarrowFace(&format, style.face);
   format.crTextColor = RGB(style.red, style.green, style.blue);
   format.yHeight = TextSizeToTwips(style.size);
-  SendMessageW(Window(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
 // Neighbours of one style are formatted together: a format set on each
@@ -152,7 +152,7 @@ void RichEditPane::SetTextAndStyle(const MORVstring& text, const MORVstring& sty
     SelectionKept kept(this);
     CHARFORMATA base = NarrowFormat(CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_FACE | CFM_COLOR);
     SetNarrowFace(&base, kStyleDataFirstFace);
-    SendMessageW(Window(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&base));
+    Send(EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&base));
     StyleDataReader reader(std::string_view(reinterpret_cast<const char*>(styleData.DataPtr()), styleData.ByteLength()));
     ApplyStyleRecords(&reader, PositionCount());
   }

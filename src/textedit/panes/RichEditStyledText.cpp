@@ -58,7 +58,7 @@ std::wstring RichEditPane::ControlUnits() {
   if (count <= 0) return std::wstring();
   std::wstring units(static_cast<size_t>(count) + 1, L'\0');
   GETTEXTEX get = {static_cast<DWORD>(units.size() * 2), GT_DEFAULT, kUtf16CodePage, nullptr, nullptr};
-  LRESULT copied = SendMessageW(Window(), EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
+  LRESULT copied = Send(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
                                 reinterpret_cast<LPARAM>(units.data()));
   units.resize(copied > 0 && copied <= count ? static_cast<size_t>(copied) : 0);
   return units;
@@ -85,12 +85,12 @@ template <typename Work>
 void RichEditPane::OverRange(UnitSpan span, bool hideWhileRebuilding, Work work) {
   bool hide = hideWhileRebuilding || !rebuilding_;
   BeginSuppressEvents();
-  if (hide) SendMessageW(Window(), EM_HIDESELECTION, 1, 0);
+  if (hide) Send(EM_HIDESELECTION, 1, 0);
   int32_t keptStart = SelStart(), keptEnd = SelEnd();
   SetSelection(span.start, span.end);
   work();
   SetSelection(keptStart, keptEnd);
-  if (hide) SendMessageW(Window(), EM_HIDESELECTION, 0, 0);
+  if (hide) Send(EM_HIDESELECTION, 0, 0);
   EndSuppressEvents();
 }
 
@@ -164,7 +164,7 @@ int32_t RichEditPane::GetRangeAlignment(int32_t start, int32_t length) {
   PARAFORMAT format = {};
   format.cbSize = sizeof format;
   OverRange(UnitsOfCharacters(start, length), true,
-            [&] { SendMessageW(Window(), EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format)); });
+            [&] { Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format)); });
   return AlignmentCode(format.wAlignment);
 }
 
@@ -187,7 +187,7 @@ void RichEditPane::RebuildRuns() {
   std::wstring units = ControlUnits();
   if (units.empty()) return;
   BeginSuppressEvents();
-  SendMessageW(Window(), EM_HIDESELECTION, 1, 0);
+  Send(EM_HIDESELECTION, 1, 0);
   int32_t keptStart = SelStart(), keptEnd = SelEnd();
   rebuilding_ = true;
   StyleRunValue current;
@@ -216,7 +216,7 @@ void RichEditPane::RebuildRuns() {
   rebuilding_ = false;
   addCurrent(units.size());
   SetSelection(keptStart, keptEnd);
-  SendMessageW(Window(), EM_HIDESELECTION, 0, 0);
+  Send(EM_HIDESELECTION, 0, 0);
   EndSuppressEvents();
   runsStale_ = false;
 }
@@ -257,12 +257,12 @@ RuntimeObject* RichEditPane::RangeOfRun(int32_t index) {
 void RichEditPane::ReplaceRange(int32_t start, int32_t length, const MORVstring& text) {
   runsStale_ = true;
   BeginSuppressEvents();
-  if (!rebuilding_) SendMessageW(Window(), EM_HIDESELECTION, 1, 0);
+  if (!rebuilding_) Send(EM_HIDESELECTION, 1, 0);
   int32_t keptStart = SelStart(), keptEnd = SelEnd();
   SetSelection(start, start + length);
   SetSelText(text);
   SetSelection(keptStart, keptEnd);
-  if (!rebuilding_) SendMessageW(Window(), EM_HIDESELECTION, 0, 0);
+  if (!rebuilding_) Send(EM_HIDESELECTION, 0, 0);
   EndSuppressEvents();
 }
 
@@ -271,7 +271,7 @@ void RichEditPane::ReplaceRange(int32_t start, int32_t length, const MORVstring&
 // applies keeps the formats on the run's own text.
 void RichEditPane::InsertRunAt(const StyleRunValue& run, int32_t position) {
   BeginSuppressEvents();
-  if (!rebuilding_) SendMessageW(Window(), EM_HIDESELECTION, 1, 0);
+  if (!rebuilding_) Send(EM_HIDESELECTION, 1, 0);
   rebuilding_ = true;
   int32_t before = PositionCount();
   ReplaceRange(position, 0, run.text);
@@ -290,7 +290,7 @@ void RichEditPane::InsertRunAt(const StyleRunValue& run, int32_t position) {
 // The change is reported once, as the control's TextChange.
 void RichEditPane::FinishRunChange() {
   rebuilding_ = false;
-  SendMessageW(Window(), EM_HIDESELECTION, 0, 0);
+  Send(EM_HIDESELECTION, 0, 0);
   EndSuppressEvents();
   runsStale_ = true;
   NotifyTextChanged();
@@ -313,7 +313,7 @@ void RichEditPane::RemoveRun(int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= runs_.size()) return RaiseOutOfBoundsException();
   int32_t position = RunStartUnits(index);
   BeginSuppressEvents();
-  if (!rebuilding_) SendMessageW(Window(), EM_HIDESELECTION, 1, 0);
+  if (!rebuilding_) Send(EM_HIDESELECTION, 1, 0);
   rebuilding_ = true;
   ReplaceRange(position, runUnits_[index], MORVstring());
   FinishRunChange();

@@ -49,11 +49,11 @@ std::wstring RichEditPane::LimitedUnits(const MORVstring& text) const {
 MORVstring RichEditPane::GetText(TextEncodingCode encoding) {
   if (!rich_ || !IsMultiline()) return ConvertStringEncoding(encoding, Win32Control::GetText());
   GETTEXTLENGTHEX ask = {GTL_USECRLF | GTL_PRECISE, kUtf16CodePage};
-  LRESULT bytes = SendMessageW(Window(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&ask), 0);
+  LRESULT bytes = Send(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&ask), 0);
   if (bytes <= 0) return ConvertStringEncoding(encoding, MORVstring());
   std::vector<wchar_t> buffer(static_cast<size_t>(bytes) / 2 + 1);
   GETTEXTEX get = {static_cast<DWORD>(bytes + 2), GT_DEFAULT, kUtf16CodePage, nullptr, nullptr};
-  LRESULT copied = SendMessageW(Window(), EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
+  LRESULT copied = Send(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
                                 reinterpret_cast<LPARAM>(buffer.data()));
   size_t count = copied > 0 ? static_cast<size_t>(copied) : 0;
   return StringOfUnits(buffer.data(), count < buffer.size() ? count : buffer.size() - 1, encoding);
@@ -62,19 +62,19 @@ MORVstring RichEditPane::GetText(TextEncodingCode encoding) {
 int32_t RichEditPane::TextLength() {
   if (!rich_) return GetWindowTextLengthW(Window());
   GETTEXTLENGTHEX ask = {GTL_USECRLF | GTL_PRECISE | GTL_NUMCHARS, kUtf16CodePage};
-  return static_cast<int32_t>(SendMessageW(Window(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&ask), 0));
+  return static_cast<int32_t>(Send(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&ask), 0));
 }
 
 int32_t RichEditPane::PositionCount() {
   if (!rich_) return GetWindowTextLengthW(Window());
   GETTEXTLENGTHEX ask = {GTL_PRECISE | GTL_NUMCHARS, kUtf16CodePage};
-  return static_cast<int32_t>(SendMessageW(Window(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&ask), 0));
+  return static_cast<int32_t>(Send(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&ask), 0));
 }
 
 void RichEditPane::SetCueText(const MORVstring& text) {
   if (rich_) return;
   std::wstring units = UnitsOf(text);
-  SendMessageW(Window(), EM_SETCUEBANNER, 0, reinterpret_cast<LPARAM>(units.c_str()));
+  Send(EM_SETCUEBANNER, 0, reinterpret_cast<LPARAM>(units.c_str()));
 }
 
 // The control reports the change as usual; the alignment is applied again.
@@ -88,32 +88,32 @@ void RichEditPane::SetText(const MORVstring& text) {
 
 void RichEditPane::SetSelection(int32_t start, int32_t end) {
   if (!rich_) {
-    SendMessageW(Window(), EM_SETSEL, start, end);
+    Send(EM_SETSEL, start, end);
     return;
   }
   CHARRANGE range = {start, end};
-  SendMessageW(Window(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
 }
 
 int32_t RichEditPane::SelStart() {
   if (!rich_) {
     DWORD start = 0;
-    SendMessageW(Window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    Send(EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
     return static_cast<int32_t>(start);
   }
   CHARRANGE range = {};
-  SendMessageW(Window(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  Send(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
   return range.cpMin;
 }
 
 int32_t RichEditPane::SelEnd() {
   if (!rich_) {
     DWORD end = 0;
-    SendMessageW(Window(), EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
+    Send(EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
     return static_cast<int32_t>(end);
   }
   CHARRANGE range = {};
-  SendMessageW(Window(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  Send(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
   return range.cpMax;
 }
 
@@ -153,14 +153,14 @@ MORVstring RichEditPane::SelText(TextEncodingCode encoding) {
     return StringOfUnits(selected.data(), selected.size(), encoding);
   }
   std::vector<wchar_t> buffer(static_cast<size_t>(length) + 1);
-  LRESULT copied = SendMessageW(Window(), EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
+  LRESULT copied = Send(EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
   size_t count = copied > 0 ? static_cast<size_t>(copied) : 0;
   return StringOfUnits(buffer.data(), count < buffer.size() ? count : buffer.size() - 1, encoding);
 }
 
 void RichEditPane::ReplaceSelectionQuietly(const std::wstring& units) {
   BeginSuppressEvents();
-  SendMessageW(Window(), EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(units.c_str()));
+  Send(EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(units.c_str()));
   EndSuppressEvents();
   NoteSelectionSeen();
 }
@@ -178,12 +178,12 @@ void RichEditPane::SetSelText(const MORVstring& text) {
 
 void RichEditPane::SetReadOnly(bool readOnly) {
   readOnly_ = readOnly;
-  SendMessageW(Window(), EM_SETREADONLY, readOnly ? 1 : 0, 0);
+  Send(EM_SETREADONLY, readOnly ? 1 : 0, 0);
 }
 
 void RichEditPane::SetPassword(bool password) {
   password_ = password;
-  SendMessageW(Window(), EM_SETPASSWORDCHAR, password ? '*' : 0, 0);
+  Send(EM_SETPASSWORDCHAR, password ? '*' : 0, 0);
   Invalidate(false);
 }
 
@@ -192,8 +192,8 @@ void RichEditPane::SetPassword(bool password) {
 void RichEditPane::SetLimitText(int32_t limit) {
   if (limit < 0) limit = 0;
   if (rich_)
-    SendMessageW(Window(), EM_EXLIMITTEXT, 0, limit ? limit : kNoLimitCharacters);
+    Send(EM_EXLIMITTEXT, 0, limit ? limit : kNoLimitCharacters);
   else
-    SendMessageW(Window(), EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
+    Send(EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
   textLimit_ = limit ? limit : -1;
 }

@@ -131,3 +131,49 @@ TEST_F(EditTest, ATildeInTheMaskRaisesWhenAChangeReachesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// What one typed character makes the field report, through a mask that takes
+// it as typed, changes its case, adds a literal after it, or refuses it.
+struct ReportedCase {
+  const char* name;
+  const char* mask;
+  const char* before;
+  wchar_t typed;
+  std::string text;
+  std::string log;
+};
+
+class TypedIntoAMask : public EditTest, public testing::WithParamInterface<ReportedCase> {};
+
+TEST_P(TypedIntoAMask, ReportsTheChangeAsTheWholeTextSetAgain) {
+  const ReportedCase& c = GetParam();
+  Watchdog watchdog;
+  EditWindow w(TheViewClasses().testEditField, [&](RuntimeObject* control) {
+    editTextSetter(control, 0, Utf8(c.before).Record());
+  });
+  EditMaskSetter(w.Control(), 0, Utf8(c.mask).Record());
+  w.Pane()->SetSelection(100, 100);
+  PumpMessages();
+  Script().logSelection = true;
+  Script().log.clear();
+  SendMessageW(w.Pane()->Window(), WM_CHAR, c.typed, 0x00010001);
+  PumpMessages();
+  EXPECT_EQ(TextOf(w.Control()), c.text);
+  EXPECT_EQ(LogText(), c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedIntoAMask,
+    testing::Values(ReportedCase{"AsTyped", "&&&&&&", "abc", L'd', "abcd",
+                                 "Edit KeyDown d\nEdit EnableMenuItems\nEdit SelChange\nEdit TextChange\nEdit SelChange\nEdit SelChange\n"},
+                    ReportedCase{"CaseChanged", ">???", "AB", L'c', "ABC",
+                                 "Edit KeyDown c\nEdit EnableMenuItems\nEdit SelChange\nEdit TextChange\nEdit SelChange\nEdit SelChange\n"},
+                    ReportedCase{"LiteralAdded", "##-##", "1", L'2', "12-",
+                                 "Edit KeyDown 2\nEdit EnableMenuItems\nEdit SelChange\nEdit TextChange\nEdit SelChange\nEdit SelChange\n"},
+                    ReportedCase{"Refused", "###", "12", L'x', "12",
+                                 "Edit KeyDown x\nEdit ValidationError 12x 3\n"}),
+    CaseName());
+
+}  // namespace
