@@ -71,7 +71,7 @@ CHARFORMATW RichEditPane::SelectionFormat() {
 }
 
 void RichEditPane::SetCharFormat(UINT scope, uint32_t mask, uint32_t effects, COLORREF color, int32_t twips) {
-  runsStale_ = true;
+  NoteFormatChange(scope);
   CHARFORMATW format = NewFormat(mask);
   format.dwEffects = effects;
   format.crTextColor = color;
@@ -87,7 +87,7 @@ void RichEditPane::SetSelUnderline(bool on) { SetCharFormat(SCF_SELECTION, CFM_U
 void RichEditPane::SetSelPlain() { SetCharFormat(SCF_SELECTION, kStyleMask, 0); }
 
 void RichEditPane::SetSelTextFont(const MORVstring& name) {
-  runsStale_ = true;
+  NoteFormatChange(FormatScope());
   CHARFORMATW format = NewFormat(CFM_FACE | CFM_CHARSET);
   format.bCharSet = static_cast<BYTE>(CharSetForFontName(name));
   CopyFace(format.szFaceName, name);
@@ -196,7 +196,7 @@ void RichEditPane::SetBackColor(COLORREF color) {
 
 // Codes outside 0 to 3 change nothing.
 void RichEditPane::SetSelAlignment(int32_t code) {
-  runsStale_ = true;
+  NoteFormatChange(SCF_SELECTION);
   if (code == 0) code = Alignment();
   if (code < 0 || code > 3) return;
   PARAFORMAT format = {};

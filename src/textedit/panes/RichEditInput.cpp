@@ -177,6 +177,7 @@ void RichEditPane::SetEnabled(bool enabled, bool redraw) {
   if (enabled == EnabledFlag()) return;
   Win32Control::SetEnabled(enabled, redraw);
   if (!rich_) return;
+  runsStale_ = true;
   BeginSuppressEvents();
   CHARFORMATW format = {};
   format.cbSize = sizeof(CHARFORMATW);

@@ -25,6 +25,7 @@ constexpr LPARAM kRichEditEventMask = 0x00180001;  // ENM_CHANGE | ENM_SELCHANGE
 // reach the owner through its TextEditListener (not owned).
 struct CharacterStyle;
 class StyleDataReader;
+class StyleDataWriter;
 
 class RichEditPane : public TextControlBase {
  public:
@@ -130,8 +131,12 @@ class RichEditPane : public TextControlBase {
   int32_t CharPosAtXY(int32_t x, int32_t y) override;
   int32_t InsertionPosAtXY(int32_t x, int32_t y) override { return CharPosAtXY(x, y) - 1; }
 
-  // Style data and files (RichEditStyleData.cpp, RichEditFiles.cpp).
+  // Style data and files (RichEditStyleData.cpp, RichEditFiles.cpp). The
+  // style data is read by stretches of one format where the control's RTF
+  // can be followed, else one character at a time, as ByCharacters always
+  // reads it.
   MORVstring TextStyleData() override;
+  MORVstring TextStyleDataByCharacters();
   void SetTextAndStyle(const MORVstring& text, const MORVstring& styleData) override;
   bool LoadStyledFile(FolderItemImp* file) override;
   bool SaveStyledFile(FolderItemImp* file, bool asRTF) override;
@@ -157,6 +162,17 @@ class RichEditPane : public TextControlBase {
   void AppendRun(RuntimeObject* run) override;
   void RemoveRun(int32_t index) override;
   RuntimeObject* RangeOfRun(int32_t index) override;
+  // A run as the cache keeps it: its values and its length in units.
+  struct RunOfUnits {
+    StyleRunValue value;
+    int32_t units;
+  };
+  // The runs of units [from, to) of the text, whose units the caller gives:
+  // by stretches of one format where the control's RTF can be followed,
+  // else (and always when asked) one character at a time (RichEditRuns.cpp).
+  std::vector<RunOfUnits> ReadRuns(int32_t from, int32_t to, const std::wstring& units, bool byCharacters);
+  // The control's own units: a line end is one CR in a rich control.
+  std::wstring ControlUnits();
   int32_t GetRangeAlignment(int32_t start, int32_t length) override;
   void SetRangeAlignment(int32_t start, int32_t length, int32_t code) override;
   // A StyledTextPrinter of the pane's text into the Graphics (RichEditPrinting.cpp).
@@ -213,7 +229,10 @@ class RichEditPane : public TextControlBase {
   void WatchSelection();
   void ApplyLineSpacing();
   // Style data: positions are the control's own characters.
+  MORVstring ReadStyleData(bool byCharacters);
+  bool AppendStyleDataByStretches(int32_t count, StyleDataWriter* writer);
   CharacterStyle CharacterStyleAt(int32_t position);
+  uint8_t StyleDataSize(int32_t twips) const;
   void ApplyCharacterStyle(int32_t start, int32_t end, const CharacterStyle& style);
   void ApplyStyleRecords(StyleDataReader* reader, int32_t count);
   // The character format of the selection, its mask saying what is uniform.
@@ -240,12 +259,19 @@ class RichEditPane : public TextControlBase {
     int32_t start;
     int32_t end;
   };
-  std::wstring ControlUnits();
   UnitSpan UnitsOfCharacters(int32_t start, int32_t length);
   template <typename Work>
   void OverRange(UnitSpan span, bool hideWhileRebuilding, Work work);
+  // A format change of the scope: the selection's units are read again at
+  // the next use of the runs, the whole text for any other scope.
+  void NoteFormatChange(UINT scope);
   void RebuildRuns();
+  void RereadRuns(const std::wstring& units);
+  bool RereadChangedRuns(const std::wstring& units);
   void ReleaseRuns();
+  void ForgetRunObjects();
+  bool ReadRunsByStretches(int32_t from, int32_t to, const std::wstring& units, std::vector<RunOfUnits>* runs);
+  void ReadRunsByCharacters(int32_t from, int32_t to, const std::wstring& units, std::vector<RunOfUnits>* runs);
   int32_t RunStartUnits(int32_t index) const;
   void InsertRunAt(const StyleRunValue& run, int32_t position);
   void FinishRunChange();
@@ -274,8 +300,17 @@ class RichEditPane : public TextControlBase {
   LPARAM pendingLParam_ = 0;
   double lineHeight_ = 0;
   double lineSpacing_ = 1.0;
-  std::vector<RuntimeObject*> runs_;  // counted
-  std::vector<int32_t> runUnits_;     // each cached run's length in units
+  // The run cache: values, and the object made of each on its first ask
+  // (counted), until the next change. Outside a stale cache, the units
+  // changed in format since it was read.
+  struct CachedRun {
+    StyleRunValue value;
+    int32_t units;
+    RuntimeObject* object;
+  };
+  std::vector<CachedRun> runs_;
+  int32_t changedFrom_ = 0;
+  int32_t changedTo_ = 0;
   bool rebuilding_ = false;
   // Made with the first printer; it makes the printers forget the pane.
   std::unique_ptr<BlockFormatter> formatter_;
@@ -301,6 +336,11 @@ RichEditPane* NewStyledMultiLineRichEditPane(const RichEditPlacement& placement,
 // A plain pane over "EDIT" with alignment 2 centred and 3 right, for a text
 // field or a cell editor.
 RichEditPane* NewTextFieldRichEditPane(const RichEditPlacement& placement, int32_t alignment);
+
+// Framework colours are 0x00RRGGBB; the control's have red in the low byte.
+inline uint32_t SwapRedAndBlue(uint32_t color) {
+  return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+}
 
 // The pane's window class names it a rich or a plain pane.
 bool IsPlainEditClass(const char* windowClass);

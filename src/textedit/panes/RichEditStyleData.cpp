@@ -1,5 +1,6 @@
-// A rich pane's per-character style data: read by selecting and asking one
-// character at a time, written by formatting each stretch of one style.
+// A rich pane's per-character style data: read by stretches of one format
+// from the RTF the control writes (or by selecting and asking one character
+// at a time), written by formatting each stretch of one style.
 #include "core/win32/ComHeaders.h"
 #define interface struct
 #include <richole.h>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "strings/encodings/EncodingConversion.h"
+#include "textedit/panes/FormatStretches.h"
 #include "textedit/panes/RichEditPane.h"
 #include "textedit/styledata/StyleData.h"
 
@@ -75,6 +77,11 @@ void SetNarrowFace(CHARFORMATA* format, std::string_view face) {
   format->szFaceName[length] = 0;
 }
 
+void SetStyleColor(CharacterStyle* style, COLORREF color) {
+  style->hasColor = color != 0;
+  style->red = GetRValue(color), style->green = GetGValue(color), style->blue = GetBValue(color);
+}
+
 TextEncodingCode StyleDataEncoding() {
   static const TextEncodingCode encoding = FontTextEncoding(MORVstring("System", kEncodingASCII));
   return encoding;
@@ -92,22 +99,47 @@ CharacterStyle RichEditPane::CharacterStyleAt(int32_t position) {
   style.italic = uniform(CFM_ITALIC, CFE_ITALIC);
   style.underline = uniform(CFM_UNDERLINE, CFE_UNDERLINE);
   style.face.assign(format.szFaceName, strnlen(format.szFaceName, sizeof format.szFaceName));
-  COLORREF color = (format.dwMask & CFM_COLOR) ? format.crTextColor & 0xFFFFFF : 0;
-  style.hasColor = color != 0;
-  style.red = GetRValue(color), style.green = GetGValue(color), style.blue = GetBValue(color);
-  double size = (format.dwMask & CFM_SIZE) ? TwipsToTextSize(format.yHeight) : 0;
-  style.size = static_cast<uint8_t>(static_cast<int32_t>(size));
+  SetStyleColor(&style, (format.dwMask & CFM_COLOR) ? format.crTextColor & 0xFFFFFF : 0);
+  style.size = StyleDataSize((format.dwMask & CFM_SIZE) ? format.yHeight : -1);
   return style;
 }
 
-MORVstring RichEditPane::TextStyleData() {
+// Whole units of the text unit; 0 where the height is mixed.
+uint8_t RichEditPane::StyleDataSize(int32_t twips) const {
+  double size = twips >= 0 ? TwipsToTextSize(twips) : 0;
+  return static_cast<uint8_t>(static_cast<int32_t>(size));
+}
+
+// Each format is read once, at its first character.
+bool RichEditPane::AppendStyleDataByStretches(int32_t count, StyleDataWriter* writer) {
+  std::wstring units = ControlUnits();
+  FormatStretches stretches;
+  std::u16string_view text(reinterpret_cast<const char16_t*>(units.data()), units.size());
+  if (!rich_ || !stretches.Read(this, 0, count, text)) return false;
+  std::vector<CharacterStyle> styles;
+  for (uint32_t format = 0; format < stretches.FormatCount(); ++format)
+    styles.push_back(CharacterStyleAt(stretches.SampleAt(format)));
+  for (const FormatStretches::Stretch& stretch : stretches.Stretches()) {
+    CharacterStyle style = styles[stretch.format];
+    style.size = StyleDataSize(stretch.twips);
+    if (stretch.ownColor) SetStyleColor(&style, stretch.color);
+    for (int32_t i = 0; i < stretch.length; ++i) writer->Append(style);
+  }
+  return true;
+}
+
+MORVstring RichEditPane::TextStyleData() { return ReadStyleData(false); }
+MORVstring RichEditPane::TextStyleDataByCharacters() { return ReadStyleData(true); }
+
+MORVstring RichEditPane::ReadStyleData(bool byCharacters) {
   BeginSuppressEvents();
   {
     FrozenDisplay frozen(Window());
     SelectionKept kept(this);
     int32_t count = PositionCount();
     StyleDataWriter writer(count > 0 ? static_cast<size_t>(count) : 0);
-    for (int32_t i = 0; i < count; ++i) writer.Append(CharacterStyleAt(i));
+    if (byCharacters || !AppendStyleDataByStretches(count, &writer))
+      for (int32_t i = 0; i < count; ++i) writer.Append(CharacterStyleAt(i));
     styleData_ = MORVstring::FromBytes(writer.Bytes().data(), static_cast<uint32_t>(writer.Bytes().size()),
                                        StyleDataEncoding());
   }

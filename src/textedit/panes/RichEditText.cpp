@@ -39,6 +39,18 @@ std::wstring RichEditPane::WindowUnits() {
   return units;
 }
 
+// A line end is one CR in a rich control.
+std::wstring RichEditPane::ControlUnits() {
+  if (!rich_) return WindowUnits();
+  int32_t count = PositionCount();
+  if (count <= 0) return std::wstring();
+  std::wstring units(static_cast<size_t>(count) + 1, L'\0');
+  GETTEXTEX get = {static_cast<DWORD>(units.size() * 2), GT_DEFAULT, kUtf16CodePage, nullptr, nullptr};
+  LRESULT copied = Send(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get), reinterpret_cast<LPARAM>(units.data()));
+  units.resize(copied > 0 && copied <= count ? static_cast<size_t>(copied) : 0);
+  return units;
+}
+
 std::wstring RichEditPane::LimitedUnits(const MORVstring& text) const {
   std::wstring units = UnitsOf(text);
   if (textLimit_ >= 0 && units.size() > static_cast<size_t>(textLimit_)) units.resize(textLimit_);
