@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/exceptions/Assert.h"
+#include "strings/classic/CharModel.h"
 #include "strings/classic/StringDerivations.h"
 #include "textedit/styled/RunText.h"
 
@@ -13,7 +14,55 @@ int32_t Clamped(int64_t value) {
   return value < 0 ? 0 : value > INT32_MAX ? INT32_MAX : static_cast<int32_t>(value);
 }
 
+bool IsPiece(const StyleRunRecord& record) { return !record.whole.IsEmpty(); }
+
+// The bytes of the record's text: its own, or its piece of a longer one.
+struct TextBytes {
+  MORVstring text;
+  size_t from;
+  size_t to;
+};
+
+TextBytes BytesOf(const StyleRunRecord& record) {
+  if (IsPiece(record)) return {record.whole, record.pieceFrom, record.pieceTo};
+  return {record.run.text, 0, record.run.text.ByteLength()};
+}
+
+void KeepPiece(StyleRunRecord* record, const TextBytes& text, size_t from, size_t to) {
+  record->run.text = MORVstring();
+  record->whole = from < to ? text.text : MORVstring();
+  record->pieceFrom = static_cast<uint32_t>(from);
+  record->pieceTo = static_cast<uint32_t>(to);
+}
+
+// The piece becomes the record's own text.
+void MakeText(StyleRunRecord* record) {
+  if (!IsPiece(*record)) return;
+  const MORVstring& whole = record->whole;
+  uint32_t bytes = record->pieceTo - record->pieceFrom;
+  record->run.text = bytes == whole.ByteLength()
+                         ? whole
+                         : MORVstring::FromBytes(whole.DataPtr() + record->pieceFrom, bytes, whole.Encoding());
+  record->whole = MORVstring();
+}
+
+// Pieces of one text that meet join without copying.
+void AppendText(StyleRunRecord* to, StyleRunRecord* from) {
+  if (IsPiece(*to) && IsPiece(*from) && to->whole.Record() == from->whole.Record() && to->pieceTo == from->pieceFrom) {
+    to->pieceTo = from->pieceTo;
+    return;
+  }
+  MakeText(to);
+  MakeText(from);
+  StringAppend(to->run.text, from->run.text);
+}
+
 }  // namespace
+
+const StyleRunRecord& StyleRunRecords::Record(int32_t index) const {
+  MakeText(records_[index]);
+  return *records_[index];
+}
 
 StyleRunRecords::StyleRunRecords() { InsertRecord(0, StyleRunValue(), 0, 0); }
 
@@ -55,7 +104,7 @@ void StyleRunRecords::Normalize() {
     StyleRunRecord* top = kept > 0 ? records_[kept - 1] : nullptr;
     if (top && SameStyle(top->run, next->run)) {
       top->length = Clamped(int64_t(top->length) + next->length);
-      StringAppend(top->run.text, next->run.text);
+      AppendText(top, next);
       delete next;
       continue;
     }
@@ -101,23 +150,25 @@ bool StyleRunRecords::SplitForRange(int32_t* index, int32_t* last, int64_t from,
   // Offsets into the record's own text: the pieces join to the whole text
   // whatever its length says. Both outer pieces are cut from the run as it
   // was, before the middle one takes the new value.
-  const int64_t cut = left ? from - start : 0, stop = right ? to - start : INT64_MAX;
-  const MORVstring whole = record->run.text;
+  const TextBytes text = BytesOf(*record);
+  const CharModel model = CharModelOf(text.text.Encoding(), false);
+  const uint8_t* bytes = text.text.DataPtr();
+  const int64_t cutChars = left ? from - start : 0;
+  const size_t cut = left ? model.SkipChars(bytes, text.to, text.from, cutChars) : text.from;
+  const size_t stop = right ? model.SkipChars(bytes, text.to, cut, to - start - cutChars) : text.to;
   if (left) {
-    StyleRunValue piece = record->run;
-    piece.text = RunTextSlice(whole, 0, cut);
-    if (!InsertRecord(*index, piece, start, cut)) return false;
+    if (!InsertRecord(*index, record->run, start, from - start)) return false;
+    KeepPiece(records_[*index], text, text.from, cut);
     ++*index, ++*last;
   }
   if (right) {
-    StyleRunValue piece = record->run;
-    piece.text = RunTextSlice(whole, stop, INT64_MAX);
-    if (!InsertRecord(*index + 1, piece, to, end - to)) return false;
+    if (!InsertRecord(*index + 1, record->run, to, end - to)) return false;
+    KeepPiece(records_[*index + 1], text, stop, text.to);
     ++*last;
   }
-  record->run.text = RunTextSlice(whole, cut, stop);
-  record->start = Clamped(start + cut);
-  record->length = Clamped((right ? to : end) - (start + cut));
+  KeepPiece(record, text, cut, stop);
+  record->start = Clamped(start + cutChars);
+  record->length = Clamped((right ? to : end) - (start + cutChars));
   record->alignment = 0;
   return true;
 }
@@ -205,7 +256,10 @@ void StyleRunRecords::SetAlignment(int32_t start, int32_t length, int32_t code) 
 MORVstring StyleRunRecords::WholeText() {
   Normalize();
   MORVstring text;
-  for (int32_t i = 0; i < RecordCount(); ++i) StringAppend(text, records_[i]->run.text);
+  for (int32_t i = 0; i < RecordCount(); ++i) {
+    MakeText(records_[i]);
+    StringAppend(text, records_[i]->run.text);
+  }
   return text;
 }
 
@@ -216,7 +270,9 @@ int32_t StyleRunRecords::RunCount() {
 
 const StyleRunValue* StyleRunRecords::Run(int32_t index) {
   Normalize();
-  return index >= 0 && index < RecordCount() ? &records_[index]->run : nullptr;
+  if (index < 0 || index >= RecordCount()) return nullptr;
+  MakeText(records_[index]);
+  return &records_[index]->run;
 }
 
 bool StyleRunRecords::RangeOfRun(int32_t index, int32_t* start, int32_t* length) {

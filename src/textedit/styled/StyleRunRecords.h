@@ -8,12 +8,17 @@
 
 // One run with its place in the text and the alignment of its paragraph.
 // The first record starts at 0 and each one starts where the one before it
-// ends.
+// ends. A run cut from another keeps bytes [pieceFrom, pieceTo) of that
+// run's text in `whole` until its own text is asked for, so that a cut
+// copies nothing; run.text is then empty.
 struct StyleRunRecord {
   StyleRunValue run;
   int32_t start = 0;
   int32_t length = 0;  // characters
   int32_t alignment = 0;
+  MORVstring whole;
+  uint32_t pieceFrom = 0;
+  uint32_t pieceTo = 0;
 };
 
 // Indexes of the records a range touches; first > last when it touches none.
@@ -35,9 +40,10 @@ class StyleRunRecords {
   // neighbours join.
   void Normalize();
 
-  // As they stand, without normalizing: for checks and tests.
+  // As they stand, without normalizing, their texts made: for checks and
+  // tests.
   int32_t RecordCount() const { return static_cast<int32_t>(records_.Count()); }
-  const StyleRunRecord& Record(int32_t index) const { return *records_[index]; }
+  const StyleRunRecord& Record(int32_t index) const;
   // The records of [start, start + length]: the record holding the start
   // (the later of two on a boundary, unless the earlier also holds the end)
   // and the one holding the end; past the text, from the first or to the last.
