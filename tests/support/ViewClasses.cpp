@@ -90,6 +90,10 @@ template <const char* Event>
 void OnPlain(RuntimeObject* object) {
   Log(object, Event);
 }
+template <const char* Event>
+void OnActivation(RuntimeObject* window) {
+  if (gScript.logActivation) Log(window, Event);
+}
 void OnAddMenuHandlers(RuntimeObject* window, RuntimeObject*) { Log(window, "AddMenuHandlers"); }
 uint8_t OnCancelClose(RuntimeObject* window, uint8_t appQuitting) {
   Log(window, "CancelClose");
@@ -183,8 +187,8 @@ void ScriptWindowEvents(RuntimeClass* cls) {
   SetHandler(cls, "Paint", reinterpret_cast<void*>(OnPaint));
   SetHandler(cls, "Moved", reinterpret_cast<void*>(OnPlain<kMoved>));
   SetHandler(cls, "Resized", reinterpret_cast<void*>(OnPlain<kResized>));
-  SetHandler(cls, "Activate", reinterpret_cast<void*>(OnPlain<kActivate>));
-  SetHandler(cls, "Deactivate", reinterpret_cast<void*>(OnPlain<kDeactivate>));
+  SetHandler(cls, "Activate", reinterpret_cast<void*>(OnActivation<kActivate>));
+  SetHandler(cls, "Deactivate", reinterpret_cast<void*>(OnActivation<kDeactivate>));
   SetHandler(cls, "Minimize", reinterpret_cast<void*>(OnPlain<kMinimize>));
   SetHandler(cls, "Maximize", reinterpret_cast<void*>(OnPlain<kMaximize>));
   SetHandler(cls, "Restore", reinterpret_cast<void*>(OnPlain<kRestore>));

@@ -54,7 +54,9 @@ const ViewClasses& TheViewClasses();
 // What the scripted windows and controls do when their events fire; every
 // event is logged as "<name> <Event>", the name being the window's Title or
 // the control's Name, except Paint: the display sends it whenever it exposes
-// a window, late under load, so a test sees paints through `paint`.
+// a window, late under load, so a test sees paints through `paint`. A
+// window's Activate and Deactivate are logged only when asked: any process
+// of the session may take the front window at any moment.
 struct ViewScript {
   std::vector<std::string> log;
   std::function<void(RuntimeObject* window)> layout;
@@ -71,6 +73,7 @@ struct ViewScript {
   // A test item's Action, logged "<Text> Action"; answers handled.
   std::function<bool(RuntimeObject* item)> itemAction;
   bool logMoves = false;  // MouseMove is logged only when asked
+  bool logActivation = false;
   // An edit control's SelChange and EnableMenuItems are logged only when asked.
   bool logSelection = false;
   // An edit control's TextChange, logged "<Name> TextChange".

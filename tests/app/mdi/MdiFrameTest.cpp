@@ -44,6 +44,7 @@ class MdiFrameTest : public testing::Test {
  protected:
   void SetUp() override {
     ResetScript();
+    Script().logActivation = true;  // a child's activation is what these tests check
     TheViewClasses();
     app_ = RegisterTestApplication();
     CreateMDIFrameWindow(640, 480, Text("Frame"));
