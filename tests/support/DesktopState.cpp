@@ -55,7 +55,8 @@ std::string Describe(HWND window) {
   if (!window) return "none";
   wchar_t name[64] = L"", title[64] = L"";
   GetClassNameW(window, name, 64);
-  GetWindowTextW(window, title, 64);
+  // Sends nothing, so a hung window of this process cannot stop the report.
+  InternalGetWindowText(window, title, 64);
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
   RECT r = {};
@@ -99,7 +100,10 @@ void DesktopStateListener::OnTestStart(const testing::TestInfo&) {
 }
 
 void DesktopStateListener::OnTestEnd(const testing::TestInfo& test) {
-  if (!test.result()->Failed()) return;
+  if (test.result()->Failed()) PrintDesktop();
+}
+
+void PrintDesktop() {
   POINT pointer = {};
   GetCursorPos(&pointer);
   printf("[ desktop  ] front window: %s\n", Describe(GetForegroundWindow()).c_str());

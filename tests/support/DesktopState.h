@@ -10,3 +10,7 @@ class DesktopStateListener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& test) override;
   void OnTestEnd(const testing::TestInfo& test) override;
 };
+
+// The front window, the pointer and the window under it, the held keys and
+// the visible windows top first, on standard output.
+void PrintDesktop();
