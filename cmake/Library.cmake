@@ -29,7 +29,21 @@ add_custom_command(OUTPUT ${QV_ENTRY_POINTS}
   DEPENDS ${entry_point_tool}/generate.py ${entry_point_tool}/tables.tsv ${QV_EXPORT_FRAGMENTS}
   COMMENT "Generating the entry-point tables" VERBATIM)
 
+# Double arithmetic rounds as IEEE double does: SSE2 scalar operations instead
+# of the x87 unit, whose wider intermediates move results on a rounding edge.
+# Results the calling convention returns in st(0) stay there.
+# Compiled callers align the stack only to 4 bytes. A function that works with
+# 128-bit data realigns its frame (-mstackrealign), and one that also calls a
+# callee-pop function does so through a copied return address, which the
+# exception dispatcher would rewrite in vain. So 128-bit data stays rare: no
+# auto-vectorised loops, and block moves and clears by pieces in 32-bit
+# registers, as before (tests/dll checks that no export realigns that way).
+add_library(qv_double_arithmetic INTERFACE)
+target_compile_options(qv_double_arithmetic INTERFACE -msse2 -mfpmath=sse -mstackrealign -fno-tree-vectorize
+                       -mtune-ctrl=^sse_unaligned_load_optimal,^sse_unaligned_store_optimal)
+
 add_library(qvobjects OBJECT ${QV_SOURCES} ${QV_ENTRY_POINTS})
+target_link_libraries(qvobjects PUBLIC qv_double_arithmetic)
 target_include_directories(qvobjects PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(qvobjects PUBLIC
   WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601 _USE_MATH_DEFINES)

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,26 @@ TEST(Dll, CarriesTheHeaderResizeCursors) {
     HANDLE cursor = LoadImageA(Framework::Module(), MAKEINTRESOURCEA(id), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE);
     EXPECT_NE(cursor, nullptr) << id;
     if (cursor) DestroyCursor(static_cast<HCURSOR>(cursor));
+  }
+}
+
+// Whether code starts by realigning the stack through a copied return
+// address: an optional register push, lea r,[esp+n], and esp,-m (then the
+// copy is pushed). Such a function returns through the original slot, while
+// the exception dispatcher rewrites the copy beside the saved frame pointer,
+// so a raise under an export made that way would never reach compiled code's
+// handler.
+bool RealignsThroughACopiedReturnAddress(const uint8_t* code) {
+  if (code[0] >= 0x50 && code[0] <= 0x57) ++code;
+  bool leaOfArguments = code[0] == 0x8D && (code[1] & 0xC7) == 0x44 && code[2] == 0x24;
+  return leaOfArguments && code[4] == 0x83 && code[5] == 0xE4;
+}
+
+TEST(Dll, NoExportRealignsItsStackThroughACopiedReturnAddress) {
+  ASSERT_NE(Framework::Module(), nullptr);
+  for (const std::string& name : ExportedNames(Framework::Module())) {
+    auto code = reinterpret_cast<const uint8_t*>(GetProcAddress(Framework::Module(), name.c_str()));
+    EXPECT_FALSE(code && RealignsThroughACopiedReturnAddress(code)) << name;
   }
 }
 

@@ -194,16 +194,17 @@ uint64_t RuntimeConvertAutoToUInt64(AutoWord value) {
       TruncateToUInt64, [](int64_t v) { return static_cast<uint64_t>(v / kCurrencyScale); });
 }
 
+// An integer becomes the nearest Double or Single at once (through a Double,
+// a Single past 2^53 would be rounded twice), handed back as exactly that.
 double RuntimeConvertAutoToDouble(AutoWord value) {
-  return ReadNumber<double>(
-      value, [](int64_t v) { return static_cast<double>(v); },
-      [](uint64_t v) { return static_cast<double>(v); }, [](double v) { return v; },
-      RuntimeCvtCurrencyToReal64);
+  return ReadNumber<double>(value, RuntimeCvtSInt64ToReal64, RuntimeCvtUInt64ToReal64,
+                            [](double v) { return v; }, RuntimeCvtCurrencyToReal64);
 }
 
 float RuntimeConvertAutoToSingle(AutoWord value) {
-  double number = RuntimeConvertAutoToDouble(value);
-  return RoundedToSingle(number);
+  return ReadNumber<float>(value, RuntimeCvtInt64ToReal32, RuntimeCvtUInt64ToReal32,
+                           [](double v) { return RoundedToSingle(v); },
+                           [](int64_t v) { return RoundedToSingle(RuntimeCvtCurrencyToReal64(v)); });
 }
 
 int64_t RuntimeConvertAutoToCurrency(AutoWord value) {

@@ -25,6 +25,14 @@ StringRecord* ColorText(uint32_t value) {
   return Give(text);
 }
 
+// An integer as the nearest Single or Double, rounded once from its exact
+// value and handed back as exactly that (a 64-bit integer loaded onto the x87
+// stack would otherwise come back whole).
+float NearestSingle(int64_t v) { return RuntimeCvtInt64ToReal32(v); }
+float NearestSingle(uint64_t v) { return RuntimeCvtUInt64ToReal32(v); }
+double NearestDouble(int64_t v) { return RuntimeCvtSInt64ToReal64(v); }
+double NearestDouble(uint64_t v) { return RuntimeCvtUInt64ToReal64(v); }
+
 }  // namespace
 
 // Only the library calls these, on live boxes; a nil one gives the neutral
@@ -36,12 +44,13 @@ StringRecord* ColorText(uint32_t value) {
     return expression;                                             \
   }
 
-// Integers widen, narrow to their low word, scale to Currency and test for zero.
+// Integers widen, narrow to their low word, become the nearest Single or
+// Double, scale to Currency and test for zero.
 #define QV_INTEGER_BOX(Box, ValueT, WideT)                                          \
   QV_BOX_METHOD(Box, ValueT, Int64, int64_t, static_cast<int64_t>(static_cast<WideT>(v))) \
   QV_BOX_METHOD(Box, ValueT, UInt64, uint64_t, static_cast<uint64_t>(static_cast<WideT>(v))) \
-  QV_BOX_METHOD(Box, ValueT, Single, float, RoundedToSingle(static_cast<double>(v)))   \
-  QV_BOX_METHOD(Box, ValueT, Double, double, static_cast<double>(v))                   \
+  QV_BOX_METHOD(Box, ValueT, Single, float, NearestSingle(static_cast<WideT>(v)))      \
+  QV_BOX_METHOD(Box, ValueT, Double, double, NearestDouble(static_cast<WideT>(v)))     \
   QV_BOX_METHOD(Box, ValueT, Currency, int64_t, RuntimeCvtSInt64ToCurrency(static_cast<WideT>(v))) \
   QV_BOX_METHOD(Box, ValueT, Boolean, bool, v != 0)                                   \
   QV_BOX_METHOD(Box, ValueT, Color, uint32_t, static_cast<uint32_t>(v))               \
