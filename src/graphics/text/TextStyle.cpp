@@ -1,16 +1,8 @@
 #include "graphics/text/TextStyle.h"
 
-#include <cpuid.h>
-
 namespace {
 
 TextStyle gDefaultTextStyle;
-bool gProcessorHasSse3 = false;
-
-bool ReadSse3() {
-  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-  return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_SSE3);
-}
 
 }  // namespace
 
@@ -47,7 +39,4 @@ const TextStyle& DefaultTextStyle() { return gDefaultTextStyle; }
 
 void InitDefaultTextStyle() {
   gDefaultTextStyle = PlainTextStyle("System", 10.0f, kTextUnitDefault);
-  gProcessorHasSse3 = ReadSse3();
 }
-
-bool ProcessorHasSse3() { return gProcessorHasSse3; }

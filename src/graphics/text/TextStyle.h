@@ -51,7 +51,5 @@ TextStyle* CopyTextStyle(TextStyle* target, const TextStyle* source);
 // The process's default text style: "System", 10, plain, default unit; the
 // list box takes it for its cells.
 const TextStyle& DefaultTextStyle();
-// The start-up step: sets the default text style and notes whether the
-// processor has SSE3.
+// The start-up step: sets the default text style.
 void InitDefaultTextStyle();
-bool ProcessorHasSse3();
