@@ -7,6 +7,12 @@
 
 namespace {
 
+constexpr uint32_t kTls10 = SP_PROT_TLS1_0_CLIENT;
+constexpr uint32_t kTls11 = SP_PROT_TLS1_1_CLIENT;
+constexpr uint32_t kTls12 = SP_PROT_TLS1_2_CLIENT;
+constexpr uint32_t kTls13 = 0x00002000;  // SP_PROT_TLS1_3_CLIENT, newer than these headers
+constexpr uint32_t kDefaultLevel = 4;
+
 constexpr ULONG kRequest = ISC_REQ_ALLOCATE_MEMORY | ISC_REQ_STREAM | ISC_REQ_CONFIDENTIALITY |
                            ISC_REQ_SEQUENCE_DETECT | ISC_REQ_REPLAY_DETECT;
 
@@ -26,6 +32,17 @@ void KeepExtra(const SecBuffer& extra, std::string* received) {
 
 }  // namespace
 
+uint32_t ProtocolsOfSecurityLevel(uint32_t level) {
+  switch (level) {
+    case 0:
+    case 1: return kTls10 | kTls11 | kTls12 | kTls13;
+    case 2: return kTls11 | kTls12 | kTls13;
+    case 3: return kTls12 | kTls13;
+    case kDefaultLevel: return 0;
+    default: return kTls13;
+  }
+}
+
 SchannelSession::~SchannelSession() {
   if (haveContext_) DeleteSecurityContext(&context_);
   if (haveCredentials_) FreeCredentialsHandle(&credentials_);
@@ -41,6 +58,7 @@ bool SchannelSession::Start(std::string* out) {
   settings.dwVersion = SCHANNEL_CRED_VERSION;
   // The chain is checked here, after the handshake, against the host name.
   settings.dwFlags = SCH_CRED_NO_DEFAULT_CREDS | SCH_CRED_MANUAL_CRED_VALIDATION;
+  settings.grbitEnabledProtocols = protocols_;
   TimeStamp expiry;
   SECURITY_STATUS status = AcquireCredentialsHandleW(
       nullptr, const_cast<wchar_t*>(UNISP_NAME_W), SECPKG_CRED_OUTBOUND, nullptr, &settings,

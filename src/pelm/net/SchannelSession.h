@@ -7,6 +7,13 @@
 #include <cstdint>
 #include <string>
 
+// The protocol versions an SSLSettings security level allows, as the
+// client's enabled-protocol bits of Schannel credentials; 0 leaves the choice
+// to the system. 1 (and 0): TLS 1.0 to 1.3; 2: TLS 1.1 to 1.3; 3: TLS 1.2 and
+// 1.3; 4, a new object's level: the system's own set; 5 (and above): TLS 1.3
+// only. SSL 2 and 3 are never offered.
+uint32_t ProtocolsOfSecurityLevel(uint32_t level);
+
 // The client side of one TLS connection through the system's Schannel: it
 // turns bytes from the peer into handshake replies and plain text, and plain
 // text into records. The peer's certificate chain is checked against the
@@ -15,7 +22,9 @@ class SchannelSession {
  public:
   enum class Step { kMore, kEstablished, kFailed };
 
-  SchannelSession(std::wstring host, bool validate) : host_(std::move(host)), validate_(validate) {}
+  // `protocols` as ProtocolsOfSecurityLevel gives them.
+  SchannelSession(std::wstring host, bool validate, uint32_t protocols)
+      : host_(std::move(host)), validate_(validate), protocols_(protocols) {}
   ~SchannelSession();
   SchannelSession(const SchannelSession&) = delete;
   SchannelSession& operator=(const SchannelSession&) = delete;
@@ -38,6 +47,7 @@ class SchannelSession {
 
   std::wstring host_;
   bool validate_;
+  uint32_t protocols_;
   CredHandle credentials_ = {};
   CtxtHandle context_ = {};
   bool haveCredentials_ = false;

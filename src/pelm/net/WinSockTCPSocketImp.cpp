@@ -96,8 +96,11 @@ void WinSockTCPSocketImp::Connect() {
   if (sslSettings) {
     const uint16_t* units = address.Units();
     std::wstring host(units, units + address.Length());
-    tls_.reset(new (std::nothrow)
-                   SchannelSession(host, SSLSettings_ValidateCertificates(sslSettings.Get()) != 0));
+    RuntimeObject* settings = sslSettings.Get();
+    tls_.reset(new (std::nothrow) SchannelSession(host, SSLSettings_ValidateCertificates(settings) != 0,
+                                                  ProtocolsOfSecurityLevel(SSLSettings_SecurityLevel(settings))));
+    // Never plain text where TLS was asked for.
+    if (!tls_) return sink->Error(NewNetException(kSocketNotReady, ReasonOf(kSocketNotReady)));
   }
   state_ = kConnecting;
   sink->Retain();

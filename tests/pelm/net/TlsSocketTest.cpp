@@ -13,6 +13,7 @@
 #include "pelm/data/MemoryBlockSupport.h"
 #include "pelm/net/SSLSettingsObject.h"
 #include "pelm/net/TCPSocketObject.h"
+#include "support/CaseName.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -93,8 +94,35 @@ bool Contains(const std::wstring& path, const char* text) {
   return bytes.str().find(text) != std::string::npos;
 }
 
+bool UnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
+
+bool HostHasOpenssl() {
+  return GetFileAttributesW(kOpenssl) != INVALID_FILE_ATTRIBUTES &&
+         GetFileAttributesW(kTimeout) != INVALID_FILE_ATTRIBUTES;
+}
+
 class PelmTlsSocket : public LayerTest {
  protected:
+  // A self-signed certificate for the peer, as Unix paths.
+  bool MakeCertificate(std::string* key, std::string* cert) {
+    *key = UnixPath(folder_.Path(L"key.pem"));
+    *cert = UnixPath(folder_.Path(L"cert.pem"));
+    return StartHostProgram("req -x509 -newkey rsa:2048 -nodes -subj /CN=qv-test -days 2 -keyout " + *key +
+                            " -out " + *cert) &&
+           WaitFor([&] { return Contains(folder_.Path(L"cert.pem"), "END CERTIFICATE"); });
+  }
+  // The peer on a free port, reversing each line, for `accepts` connections
+  // (one of them the probe that sees it listen); 0 when it did not start.
+  int StartPeer(const std::string& key, const std::string& cert, int accepts, const std::string& options = "") {
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+    int port = FreePort();
+    if (!StartHostProgram("s_server -quiet -rev -naccept " + std::to_string(accepts) + " -accept 127.0.0.1:" +
+                          std::to_string(port) + " -cert " + cert + " -key " + key + " " + options) ||
+        !WaitFor([&] { return Listening(port); }))
+      return 0;
+    return port;
+  }
   ObjectRef NewSecureSocket(int port, bool validate) {
     ObjectRef socket = ObjectRef::Adopt(RuntimeNewObject(LayerClass("Pelm.Net.TCPSocket")));
     RuntimeAddEventHandler(socket.Get(), 1, reinterpret_cast<void*>(OnConnected), nullptr);
@@ -111,20 +139,12 @@ class PelmTlsSocket : public LayerTest {
 };
 
 TEST_F(PelmTlsSocket, TalksTlsToAHostPeerAndChecksItsCertificate) {
-  if (GetFileAttributesW(kOpenssl) == INVALID_FILE_ATTRIBUTES ||
-      GetFileAttributesW(kTimeout) == INVALID_FILE_ATTRIBUTES)
-    GTEST_SKIP() << "the host has no openssl to be the TLS peer";
-  WSADATA data;
-  WSAStartup(MAKEWORD(2, 2), &data);
-  std::string key = UnixPath(folder_.Path(L"key.pem")), cert = UnixPath(folder_.Path(L"cert.pem"));
-  ASSERT_TRUE(StartHostProgram("req -x509 -newkey rsa:2048 -nodes -subj /CN=qv-test -days 2 -keyout " +
-                               key + " -out " + cert));
-  ASSERT_TRUE(WaitFor([&] { return Contains(folder_.Path(L"cert.pem"), "END CERTIFICATE"); }));
-  int port = FreePort();
+  if (!HostHasOpenssl()) GTEST_SKIP() << "the host has no openssl to be the TLS peer";
+  std::string key, cert;
+  ASSERT_TRUE(MakeCertificate(&key, &cert));
   // One probe and two sockets, then the peer ends.
-  ASSERT_TRUE(StartHostProgram("s_server -quiet -rev -naccept 3 -accept 127.0.0.1:" +
-                               std::to_string(port) + " -cert " + cert + " -key " + key));
-  ASSERT_TRUE(WaitFor([&] { return Listening(port); }));
+  int port = StartPeer(key, cert, 3);
+  ASSERT_NE(port, 0);
 
   gSeen.clear();
   ObjectRef trusting = NewSecureSocket(port, false);
@@ -151,5 +171,65 @@ TEST_F(PelmTlsSocket, TalksTlsToAHostPeerAndChecksItsCertificate) {
   EXPECT_FALSE(TCPSocket_IsConnected(checking.Get()));
   ExpectNothingRaised();
 }
+
+struct LevelCase {
+  const char* name;
+  const char* peerVersion;  // the one protocol version the peer speaks
+  uint32_t level;
+  bool connects;
+};
+
+// openssl's own security level 0 lets its peer speak the older versions.
+std::string PeerOptions(const std::string& version) {
+  return "-" + version + (version == "tls1" || version == "tls1_1" ? " -cipher DEFAULT@SECLEVEL=0" : "");
+}
+
+class SecurityLevels : public PelmTlsSocket, public testing::WithParamInterface<LevelCase> {};
+
+TEST_P(SecurityLevels, AllowTheirProtocolVersionsOnly) {
+  const LevelCase& c = GetParam();
+  if (!HostHasOpenssl()) GTEST_SKIP() << "the host has no openssl to be the TLS peer";
+  if (c.peerVersion == std::string("tls1_3") && UnderWine())
+    GTEST_SKIP() << "Wine's Schannel negotiates no TLS 1.3 (its handshake fails)";
+  std::string key, cert;
+  ASSERT_TRUE(MakeCertificate(&key, &cert));
+  int port = StartPeer(key, cert, 2, PeerOptions(c.peerVersion));
+  ASSERT_NE(port, 0);
+  gSeen.clear();
+  ObjectRef socket = NewSecureSocket(port, false);
+  ObjectRef settings = ObjectRef::Adopt(TCPSocket_SSLSettings(socket.Get()));
+  SSLSettings_SetSecurityLevel(settings.Get(), c.level);
+  TCPSocket_Connect(socket.Get());
+  ASSERT_TRUE(WaitFor([&] { return !gSeen.empty(); }));
+  if (c.connects) {
+    EXPECT_EQ(gSeen, std::vector<std::string>({"Connected"}));
+    ObjectRef line = OwnedBlock({'t', 'l', 's', '\n'});
+    TCPSocket_WriteData(socket.Get(), line.Get());
+    ASSERT_TRUE(WaitFor([&] { return TCPSocket_BytesAvailable(socket.Get()) >= 4; }))
+        << testing::PrintToString(gSeen);
+    EXPECT_EQ(BytesOf(ObjectRef::Adopt(TCPSocket_ReadData(socket.Get(), 0))), Bytes({'s', 'l', 't', '\n'}));
+    TCPSocket_Disconnect(socket.Get());
+  } else {
+    ASSERT_EQ(gSeen.size(), 1u);
+    EXPECT_EQ(gSeen[0].rfind("Error ", 0), 0u) << gSeen[0];
+    EXPECT_FALSE(TCPSocket_IsConnected(socket.Get()));
+  }
+  ExpectNothingRaised();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SecurityLevels,
+    testing::Values(LevelCase{"level 0 counts as 1", "tls1", 0, true},
+                    LevelCase{"level 1 takes TLS 1.0", "tls1", 1, true},
+                    LevelCase{"level 2 refuses TLS 1.0", "tls1", 2, false},
+                    LevelCase{"level 2 takes TLS 1.1", "tls1_1", 2, true},
+                    LevelCase{"level 3 refuses TLS 1.1", "tls1_1", 3, false},
+                    LevelCase{"level 3 takes TLS 1.2", "tls1_2", 3, true},
+                    LevelCase{"the default level takes TLS 1.2", "tls1_2", 4, true},
+                    LevelCase{"level 5 refuses TLS 1.2", "tls1_2", 5, false},
+                    LevelCase{"level 5 takes TLS 1.3", "tls1_3", 5, true},
+                    LevelCase{"level 3 takes TLS 1.3", "tls1_3", 3, true},
+                    LevelCase{"a level past 5 counts as 5", "tls1_2", 99, false}),
+    CaseName());
 
 }  // namespace
