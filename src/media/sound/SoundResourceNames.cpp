@@ -13,6 +13,13 @@ bool KindIs(const uint8_t* data, const char* word) {
 
 bool IsUnsafe(unsigned char c) { return c < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':'; }
 
+// A port's number: a digit (0 is reserved beside 1 to 9), or the superscript
+// one, two or three (UTF-8), which Windows counts as digits too.
+bool IsPortNumber(const std::string& number) {
+  if (number.size() == 1) return number[0] >= '0' && number[0] <= '9';
+  return number == "\xC2\xB9" || number == "\xC2\xB2" || number == "\xC2\xB3";
+}
+
 // Windows opens a name as a device when the part before its first dot, less
 // trailing spaces, is one of these in any letter case.
 bool IsDeviceStem(std::string stem) {
@@ -21,12 +28,11 @@ bool IsDeviceStem(std::string stem) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
   if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
   std::string port = stem.substr(0, 3);
-  if (stem.size() != 4 || (port != "COM" && port != "LPT")) return false;
-  return stem[3] >= '1' && stem[3] <= '9';
+  return (port == "COM" || port == "LPT") && stem.size() > 3 && IsPortNumber(stem.substr(3));
 }
 
 // The temporary file's number follows a name that has no dot, so "COM" or
-// "LPT" would become a device with a draw of 1 to 9.
+// "LPT" would become a device with a draw of 0 to 9.
 bool CouldNameDevice(const std::string& name) {
   size_t dot = name.find('.');
   return IsDeviceStem(dot == std::string::npos ? name + "1" : name.substr(0, dot));

@@ -13,5 +13,6 @@ NamedSoundKind ReadNamedSoundKind(const uint8_t* data, uint32_t size);
 // The resource name as a file name that stays in the folder it is written to:
 // "\", "/", ":", ".." and control characters each become "_". A name that,
 // followed by a number and an extension, could be a device name (CON, PRN,
-// AUX, NUL, COM1-9, LPT1-9) starts with "_".
+// AUX, NUL, COM0-9, LPT0-9, or COM and LPT with a superscript 1, 2 or 3)
+// starts with "_".
 std::string SafeSoundFileName(const char* name);

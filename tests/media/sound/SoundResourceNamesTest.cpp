@@ -60,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Table, SafeName,
                                          NameCase{"numbered port before a dot", "COM9.a", "_COM9.a"},
                                          NameCase{"device a number spoils", "CON", "CON"},
                                          NameCase{"numbered port a number spoils", "LPT1", "LPT1"},
-                                         NameCase{"longer word", "Comma.x", "Comma.x"}),
+                                         NameCase{"longer word", "Comma.x", "Comma.x"},
+                                         NameCase{"superscript port before a dot", "COM\xC2\xB9.mid", "_COM\xC2\xB9.mid"},
+                                         NameCase{"lower-case superscript port", "lpt\xC2\xB3.x", "_lpt\xC2\xB3.x"},
+                                         NameCase{"superscript port before a space", "Com\xC2\xB2 .a", "_Com\xC2\xB2 .a"},
+                                         NameCase{"superscript port a number spoils", "LPT\xC2\xB2", "LPT\xC2\xB2"},
+                                         NameCase{"superscript four", "COM\xE2\x81\xB4.x", "COM\xE2\x81\xB4.x"},
+                                         NameCase{"two superscripts", "COM\xC2\xB9\xC2\xB2.x", "COM\xC2\xB9\xC2\xB2.x"},
+                                         NameCase{"port zero", "LPT0.x", "_LPT0.x"}),
                          CaseName());
 
 // What Windows opens as a device, whatever follows the first dot.
@@ -70,7 +77,9 @@ bool IsDevice(const std::string& file) {
   for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   static const std::set<std::string> devices = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4",
                                                 "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3",
-                                                "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+                                                "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9", "COM0", "LPT0",
+                                                "COM\xC2\xB9", "COM\xC2\xB2", "COM\xC2\xB3",
+                                                "LPT\xC2\xB9", "LPT\xC2\xB2", "LPT\xC2\xB3"};
   return devices.count(stem) > 0;
 }
 
