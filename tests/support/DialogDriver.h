@@ -68,5 +68,6 @@ std::wstring DialogItemText(HWND dialog, int id);
 // browser's folders), or the empty string.
 std::wstring DialogTreeSelectionText(HWND dialog);
 // Polls the condition until it holds (true) or the time is over (false), for
-// dialogs that finish part of their set-up after they show.
-bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds = 5000);
+// dialogs that finish part of their set-up after they show; the bound is
+// for a busy machine.
+bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds = 30000);

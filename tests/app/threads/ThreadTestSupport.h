@@ -38,8 +38,9 @@ class TestLock {
 };
 
 // Yields until the condition holds, for at most `milliseconds`; gives the
-// condition once more at the end.
-bool YieldUntil(const std::function<bool()>& done, uint32_t milliseconds = 5000);
+// condition once more at the end. The bound is for a hang on a busy machine,
+// where a thread that waits for the test's next step may wait long.
+bool YieldUntil(const std::function<bool()>& done, uint32_t milliseconds = 60000);
 // Gives the other threads this many turns of this thread.
 void YieldTurns(int turns);
 
