@@ -64,9 +64,16 @@ std::vector<Run> Runs(const std::string& bytes) {
     else
       runs.push_back({levels, 1});
   }
+  // Silence inside a half, where the device went short of samples on a busy
+  // machine, leaves its two parts one run.
   std::vector<Run> kept;
-  for (const Run& run : runs)
-    if (run.levels != "00" && run.frames >= kShortestRun) kept.push_back(run);
+  for (const Run& run : runs) {
+    if (run.levels == "00" || run.frames < kShortestRun) continue;
+    if (!kept.empty() && kept.back().levels == run.levels)
+      kept.back().frames += run.frames;
+    else
+      kept.push_back(run);
+  }
   return kept;
 }
 
@@ -170,6 +177,8 @@ TEST(SoundCapture, PlayLoopingRepeatsUntilStop) {
   Lines levels = Levels(played.runs);
   ASSERT_GE(levels.size(), 4u);
   for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i], i % 2 ? "--" : "++") << i;
+  // A half played twice would be one run twice as long.
+  for (const auto& run : played.runs) EXPECT_LT(run.frames, kFramesPerHalf * 11 / 10) << run.levels;
 }
 
 TEST(SoundCapture, ADroppedSoundPlaysToItsEnd) {
