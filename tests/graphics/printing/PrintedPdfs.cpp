@@ -48,7 +48,7 @@ bool RunHostScript(const std::string& script, const std::string& done) {
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   bool ended = false;
-  for (int tries = 0; tries < 600 && !ended; ++tries, Sleep(100))
+  for (DWORD start = GetTickCount(); !ended && GetTickCount() - start < 120000; Sleep(100))
     ended = GetFileAttributesW(HostPath(done).c_str()) != INVALID_FILE_ATTRIBUTES;
   DeleteFileW(HostPath(done).c_str());
   DeleteFileW(HostPath(path).c_str());
@@ -66,11 +66,13 @@ void RemovePrintedPdfs(const std::string& jobName) {
   for (const std::string& pdf : PdfsOf(jobName)) DeleteFileW(HostPath(pdf).c_str());
 }
 
+// The queue's backend turns each job into a PDF outside Wine, which takes
+// long on a busy machine; nothing tells when it is done but the file.
 std::vector<std::string> WaitForPrintedPdfs(const std::string& jobName, size_t count) {
-  for (int tries = 0; tries < 300; ++tries) {
+  constexpr DWORD kPatience = 120000;
+  for (DWORD start = GetTickCount(); GetTickCount() - start < kPatience; Sleep(100)) {
     std::vector<std::string> pdfs = PdfsOf(jobName);
     if (pdfs.size() >= count) return pdfs;
-    Sleep(100);
   }
   return {};
 }
