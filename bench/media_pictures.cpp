@@ -15,11 +15,11 @@
 #include "core/objects/RuntimeClass.h"
 #include "files/objects/FolderItem.h"
 #include "files/objects/FolderItemExports.h"
-#include "strings/encodings/WideText.h"
 #include "graphics/gdiplus/GdiPlus.h"
+#include "graphics/media/FolderItemPictures.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/vector/Shapes.h"
-#include "graphics/media/FolderItemPictures.h"
+#include "strings/encodings/WideText.h"
 
 namespace {
 

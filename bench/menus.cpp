@@ -7,9 +7,9 @@
 
 #include "app/menus/MenuItemClass.h"
 #include "app/menus/MenuItemExports.h"
-#include "app/menus/ShortcutRegistry.h"
-#include "app/menus/TranslateShortcutKeys.h"
 #include "app/menus/Win32MenuItemImp.h"
+#include "app/shortcuts/ShortcutRegistry.h"
+#include "app/shortcuts/TranslateShortcutKeys.h"
 
 // Menus as compiled code makes them: a command found (and dispatched, which
 // asks the system for the front window) in a bar of 2,000 items against a

@@ -5,10 +5,6 @@
 #include "core/objects/RuntimeObject.h"
 #include "strings/classic/StringRecord.h"
 
-// The executable that holds the program image (MainExport's first argument).
-HINSTANCE ApplicationInstance();
-void SetApplicationInstance(HINSTANCE instance);
-
 // The registered application object, or nil; no reference is added.
 RuntimeObject* ApplicationObject();
 void SetApplicationObject(RuntimeObject* app);

@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/mdi/MdiFrame.h"
-#include "app/menus/TranslateShortcutKeys.h"
+#include "app/shortcuts/TranslateShortcutKeys.h"
 
 void TranslateAndDispatch(MSG* message) {
   if (TranslateShortcutKeys(message)) return;

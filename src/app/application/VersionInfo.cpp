@@ -6,7 +6,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "app/AppState.h"
+#include "core/win32/ApplicationInstance.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/functions/StringCodes.h"
 

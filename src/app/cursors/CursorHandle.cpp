@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "app/AppState.h"
 #include "app/cursors/CursorPattern.h"
 #include "core/exceptions/Assert.h"
+#include "core/win32/ApplicationInstance.h"
 
 CursorHandle::~CursorHandle() {
   if (cursor_ && ownership_ == Ownership::kOwned) DestroyCursor(cursor_);

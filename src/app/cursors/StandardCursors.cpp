@@ -2,10 +2,10 @@
 // made on first use and kept for the life of the process.
 #include <new>
 
-#include "app/AppState.h"
 #include "app/cursors/CursorHandle.h"
 #include "app/cursors/CursorPattern.h"
 #include "app/cursors/MouseCursorObject.h"
+#include "core/win32/ApplicationInstance.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/mdi/MdiFrame.h"
-#include "app/menus/ShortcutRegistry.h"
+#include "app/shortcuts/ShortcutRegistry.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "core/exceptions/Assert.h"

@@ -4,7 +4,6 @@
 
 namespace {
 
-HINSTANCE gInstance = nullptr;
 RuntimeObject* gApplication = nullptr;
 bool gQuit = false;
 bool gInsideRun = false;
@@ -12,9 +11,6 @@ bool gMdiActive = false;
 MORVstring gPathOverride;
 
 }  // namespace
-
-HINSTANCE ApplicationInstance() { return gInstance; }
-void SetApplicationInstance(HINSTANCE instance) { gInstance = instance; }
 
 RuntimeObject* ApplicationObject() { return gApplication; }
 void SetApplicationObject(RuntimeObject* app) { gApplication = app; }

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "app/AppState.h"
 #include "app/loop/UnhandledException.h"
 #include "app/startup/StartupEntries.h"
 #include "app/themes/UxThemeBinding.h"
@@ -14,6 +13,7 @@
 #include "core/loader/ImageLoaderWindows.h"
 #include "core/loader/ShutdownHook.h"
 #include "core/timers/WinTimer.h"
+#include "core/win32/ApplicationInstance.h"
 #include "core/win32/Com.h"
 #include "graphics/text/TextStyle.h"
 #include "net/WinSock.h"

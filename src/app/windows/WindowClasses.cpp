@@ -1,8 +1,8 @@
 #include "app/windows/WindowClasses.h"
 
-#include "app/AppState.h"
 #include "app/messages/WindowProcedures.h"
 #include "core/AsciiCase.h"
+#include "core/win32/ApplicationInstance.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/keyboard/KeyTranslation.h"
 #include "app/loop/Focus.h"
-#include "app/menus/ShortcutRegistry.h"
+#include "app/shortcuts/ShortcutRegistry.h"
 #include "core/exceptions/Assert.h"
 
 ButtonNative::ButtonNative(ControlListener* listener, const TextStyle& textStyle, SubPane* owner, int32_t panelIndex,

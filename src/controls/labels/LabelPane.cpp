@@ -2,9 +2,9 @@
 
 #include "app/keyboard/KeyTranslation.h"
 #include "app/loop/Focus.h"
-#include "app/menus/ShortcutRegistry.h"
 #include "app/panes/PaneHandlers.h"
 #include "app/panes/PaneHold.h"
+#include "app/shortcuts/ShortcutRegistry.h"
 #include "app/views/EventCalls.h"
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "app/loop/Focus.h"
-#include "app/menus/ShortcutRegistry.h"
+#include "app/shortcuts/ShortcutRegistry.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowList.h"

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/AppState.h"
+#include "core/win32/ApplicationInstance.h"
 #include "files/paths/WinPathText.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/encodings/WideText.h"

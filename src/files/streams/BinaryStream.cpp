@@ -4,13 +4,13 @@
 #include "core/events/SharedAccessors.h"
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
+#include "files/backends/MemoryBlockMechanism.h"
 #include "files/backends/StringMemoryMechanism.h"
 #include "files/streams/StreamExports.h"
 #include "files/streams/StreamReads.h"
 #include "files/streams/StreamRecords.h"
 #include "strings/text/TextConversion.h"
 #include "values/memoryblock/MemoryBlock.h"
-#include "values/memoryblock/MemoryBlockMechanism.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "app/AppState.h"
 #include "app/windows/WindowList.h"
+#include "core/win32/ApplicationInstance.h"
 #include "graphics/printing/WinPrinter.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "app/menus/MenuItemExports.h"
 #include "app/menus/MenuItemImp.h"
-#include "app/menus/ShortcutRegistry.h"
 #include "app/menus/Win32MenuItemImp.h"
 #include "app/messages/ModifierState.h"
+#include "app/shortcuts/ShortcutRegistry.h"
 #include "core/exceptions/Raise.h"
 #include "support/AssertionWatcher.h"
 #include "support/ViewClasses.h"

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "app/menus/ShortcutRegistry.h"
+#include "app/shortcuts/ShortcutRegistry.h"
 #include "controls/buttons/CheckBox.h"
 #include "controls/buttons/PushButton.h"
 #include "controls/buttons/RadioButton.h"

@@ -1,6 +1,6 @@
 #include "controls/buttons/PushButton.h"
 
-#include "app/menus/TranslateShortcutKeys.h"
+#include "app/shortcuts/TranslateShortcutKeys.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"
 #include "app/views/WindowObject.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/loop/Focus.h"
-#include "app/menus/ShortcutRegistry.h"
+#include "app/shortcuts/ShortcutRegistry.h"
 #include "app/themes/PlatformTraits.h"
 #include "app/themes/ThemedParts.h"
 #include "app/themes/UxThemeBinding.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/loop/Focus.h"
-#include "app/menus/TranslateShortcutKeys.h"
+#include "app/shortcuts/TranslateShortcutKeys.h"
 #include "app/views/WindowAccessors.h"
 #include "app/windows/WindowTestSupport.h"
 #include "controls/KindTestClasses.h"

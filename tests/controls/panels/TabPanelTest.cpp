@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "app/menus/ShortcutRegistry.h"
+#include "app/shortcuts/ShortcutRegistry.h"
 #include "app/themes/PlatformTraits.h"
 #include "controls/control/ControlProperties.h"
 #include "controls/panels/PagePanel.h"

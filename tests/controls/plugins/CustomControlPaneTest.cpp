@@ -5,7 +5,7 @@
 
 #include "core/timers/PeriodicTask.h"
 #include "app/loop/Focus.h"
-#include "app/menus/ShortcutRegistry.h"
+#include "app/shortcuts/ShortcutRegistry.h"
 #include "controls/control/ControlProperties.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"

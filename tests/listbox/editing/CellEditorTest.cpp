@@ -8,7 +8,7 @@
 
 #include "app/MessagePump.h"
 #include "app/loop/Focus.h"
-#include "app/menus/TranslateShortcutKeys.h"
+#include "app/shortcuts/TranslateShortcutKeys.h"
 #include "app/standard/DoubleClickTracker.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"

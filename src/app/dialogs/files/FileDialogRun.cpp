@@ -1,8 +1,8 @@
 // The open and save dialogs of comdlg32: their record, the hook and the
 // selection they leave.
-#include "app/AppState.h"
 #include "app/dialogs/files/FolderItemDialogImpWin32.h"
 #include "app/windows/WindowList.h"
+#include "core/win32/ApplicationInstance.h"
 #include "files/filetypes/FileTypes.h"
 #include "strings/encodings/WideText.h"
 

@@ -1,6 +1,6 @@
 #include "app/keyboard/KeyTranslation.h"
-#include "app/menus/ShortcutRegistry.h"
 #include "app/panes/SubPane.h"
+#include "app/shortcuts/ShortcutRegistry.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "controls/control/Control.h"

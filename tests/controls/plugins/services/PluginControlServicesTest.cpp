@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/menus/ShortcutRegistry.h"
-#include "app/menus/TranslateShortcutKeys.h"
+#include "app/shortcuts/ShortcutRegistry.h"
+#include "app/shortcuts/TranslateShortcutKeys.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowAccessors.h"
 #include "app/windows/ApplyAllPendingBounds.h"

@@ -4,7 +4,7 @@
 
 #include "values/NumbersTestSupport.h"
 #include "support/AssertionWatcher.h"
-#include "values/memoryblock/MemoryBlockMechanism.h"
+#include "files/backends/MemoryBlockMechanism.h"
 
 namespace {
 

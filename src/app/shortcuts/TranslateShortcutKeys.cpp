@@ -1,4 +1,4 @@
-#include "app/menus/TranslateShortcutKeys.h"
+#include "app/shortcuts/TranslateShortcutKeys.h"
 
 #include <commctrl.h>
 
@@ -6,9 +6,9 @@
 
 #include "app/keyboard/KeyTranslation.h"
 #include "app/loop/Focus.h"
-#include "app/menus/ShortcutRegistry.h"
 #include "app/messages/ModifierState.h"
 #include "app/messages/WindowProcedures.h"
+#include "app/shortcuts/ShortcutRegistry.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "app/windows/WindowSeams.h"

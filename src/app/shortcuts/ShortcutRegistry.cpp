@@ -1,4 +1,4 @@
-#include "app/menus/ShortcutRegistry.h"
+#include "app/shortcuts/ShortcutRegistry.h"
 
 #include <new>
 #include <string>

@@ -1,4 +1,4 @@
-#include "values/memoryblock/MemoryBlockMechanism.h"
+#include "files/backends/MemoryBlockMechanism.h"
 
 #include <cstring>
 #include <new>
