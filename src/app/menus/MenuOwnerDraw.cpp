@@ -1,5 +1,7 @@
 #include "app/menus/MenuOwnerDraw.h"
 
+#include <cstddef>
+
 #include "app/menus/Win32MenuItemImp.h"
 #include "core/exceptions/Assert.h"
 #include "core/win32/Win32Platform.h"
@@ -13,7 +15,8 @@ namespace {
 HFONT MenuFont() {
   static HFONT font = [] {
     NONCLIENTMETRICSA metrics = {};
-    metrics.cbSize = IsWindowsVistaOrLater() ? 344 : 340;
+    // Before Vista the record ends before iPaddedBorderWidth, and a longer one is refused.
+    metrics.cbSize = IsWindowsVistaOrLater() ? sizeof metrics : offsetof(NONCLIENTMETRICSA, iPaddedBorderWidth);
     SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
     return CreateFontIndirectA(&metrics.lfMenuFont);
   }();

@@ -9,6 +9,7 @@
 #include "app/messages/ModifierState.h"
 #include "app/messages/WindowProcedures.h"
 #include "app/shortcuts/ShortcutRegistry.h"
+#include "app/windows/WindowClasses.h"
 #include "app/windows/WindowList.h"
 #include "app/windows/WindowPane.h"
 #include "app/windows/WindowSeams.h"
@@ -17,21 +18,6 @@
 #include "core/exceptions/Assert.h"
 
 namespace {
-
-constexpr uint32_t kKeypadReturn = 0x97;
-
-bool IsEditClass(const char* name) {
-  for (const char* edit : {"RICHEDIT", "RICHEDIT20W", "RICHEDIT50W", "Edit"})
-    if (lstrcmpiA(name, edit) == 0) return true;
-  return false;
-}
-
-bool IsMediaKey(uint32_t vk) { return vk >= 0xA6 && vk <= 0xB7; }
-
-bool IsNavigationKey(uint32_t vk) {
-  return vk == 8 || vk == 9 || vk == VK_RETURN || (vk >= 0x21 && vk <= 0x28) || vk == 0x2D || vk == 0x2E ||
-         (vk >= 0x70 && vk <= 0x87) || vk == kKeypadReturn;
-}
 
 bool Usable(SubPane* pane) {
   return pane && pane->IsEnabled() && pane->IsVisible() && IsShortcutWindowActive(RootWindowPane(pane));
@@ -143,7 +129,7 @@ bool ComboListOpen(const KeyContext& k) {
 bool OnReturn(const KeyContext& k) {
   SubPane* defaultButton = k.window->FindDefaultButton();
   if (k.focus && k.focus->IsTextEntry() && k.focus->GetNativeHandle() == k.message->hwnd &&
-      k.focus->KeepsReturnAsText() && !(k.vk == kKeypadReturn && defaultButton))
+      k.focus->KeepsReturnAsText() && !(k.vk == kKeypadReturnKey && defaultButton))
     return false;
   if (ComboListOpen(k)) return false;
   if (k.focus && k.focus->PressButton()) return false;
@@ -167,7 +153,7 @@ bool DialogKey(const KeyContext& k) {
     case VK_TAB:
       return OnTab(k);
     case VK_RETURN:
-    case kKeypadReturn:
+    case kKeypadReturnKey:
       return OnReturn(k);
     case VK_ESCAPE:
       return OnEscape(k);
@@ -181,7 +167,7 @@ bool OfferToPanes(const KeyContext& k) {
   uint32_t character = static_cast<uint32_t>(VirtualKeyToKeyCode(k.vk, k.mods & kModifierShift));
   bool takeByWindow = true;
   if (k.focus && k.focus != k.window) {
-    if (IsEditClass(k.windowClass)) takeByWindow = false;
+    if (IsEditClassName(k.windowClass)) takeByWindow = false;
     bool textEntry = k.focus->IsTextEntry();
     if ((textEntry || lstrcmpiA(k.windowClass, "Edit") != 0) &&
         k.focus->KeyDown(character, static_cast<int32_t>(k.vk), k.mods))
@@ -192,7 +178,7 @@ bool OfferToPanes(const KeyContext& k) {
 
 // A list box's cell editor is a text pane without a control of its own.
 bool EscapeEndsCellEdit(const char* windowClass, uint16_t mods, SubPane* focus) {
-  if (!focus || focus->RunControl() || !IsEditClass(windowClass)) return false;
+  if (!focus || focus->RunControl() || !IsEditClassName(windowClass)) return false;
   uint32_t character = static_cast<uint32_t>(VirtualKeyToKeyCode(VK_ESCAPE, mods & kModifierShift));
   SubPane* list = focus->Parent();
   return list && list->CellEditorKeyDown(focus, character);
@@ -254,6 +240,6 @@ bool TranslateShortcutKeys(MSG* message) {
   UpdateMenuEnabling(window && window->IsModalKind(), nullptr);
   if (RunFirstMatching(keyText, false)) return true;
   if (!WindowPaneForWindow(message->hwnd)) return false;
-  if (vk == VK_RETURN && (message->lParam & (1 << 24))) vk = kKeypadReturn;
+  if (vk == VK_RETURN && (message->lParam & (1 << 24))) vk = kKeypadReturnKey;
   return TranslateForWindow(message, windowClass, vk, mods, alternate);
 }

@@ -1,5 +1,7 @@
 #include "app/windows/WindowClasses.h"
 
+#include <initializer_list>
+
 #include "app/messages/WindowProcedures.h"
 #include "core/AsciiCase.h"
 #include "core/win32/ApplicationInstance.h"
@@ -67,6 +69,12 @@ bool WindowClassIs(HWND window, const char* name) {
   char className[256];
   return window && GetClassNameA(window, className, sizeof className) &&
          AsciiEqualIgnoringCase(className, name);
+}
+
+bool IsEditClassName(const char* name) {
+  for (const char* edit : {"RICHEDIT", "RICHEDIT20W", "RICHEDIT50W", "Edit"})
+    if (lstrcmpiA(name, edit) == 0) return true;
+  return false;
 }
 
 bool IsFrameworkPaneWindow(HWND window) {

@@ -17,5 +17,7 @@ HINSTANCE WindowInstance();
 
 // True when the window's class name equals `name` without regard to case.
 bool WindowClassIs(HWND window, const char* name);
+// One of the system's edit classes ("Edit" and the RichEdit classes), without regard to case.
+bool IsEditClassName(const char* name);
 // A "QV_Pane" or "QV_CanvasPane" window, which keeps its pane in word 0.
 bool IsFrameworkPaneWindow(HWND window);

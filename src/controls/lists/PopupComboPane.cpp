@@ -190,8 +190,6 @@ bool PopupComboPane::OnCommand(uint16_t code, uint16_t, LPARAM) {
 
 namespace {
 
-constexpr uint32_t kKeypadEnter = 151;
-
 // Shift, Control, Alt, Pause, Caps Lock, the Windows and Apps keys, Num Lock
 // and Scroll Lock are not offered.
 bool IsModifierKey(uint32_t key) {
@@ -207,7 +205,7 @@ bool IsModifierKey(uint32_t key) {
 bool PopupComboPane::PreTranslateKey(MSG* message) {
   if (!editable_ || (message->message != WM_KEYDOWN && message->message != WM_KEYUP)) return false;
   auto key = static_cast<uint32_t>(message->wParam);
-  if (key == VK_RETURN && (message->lParam & (1 << 24))) key = kKeypadEnter;
+  if (key == VK_RETURN && (message->lParam & (1 << 24))) key = kKeypadReturnKey;
   if (IsModifierKey(key)) return false;
   uint16_t modifiers = CurrentModifierKeys();
   auto character = static_cast<uint32_t>(VirtualKeyToKeyCode(key, (modifiers & kModifierShift) != 0));

@@ -25,6 +25,17 @@ void AssertFailedFormat(const char* file, int32_t line, const char* condition,
                         const char* context, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 
+// A check whose report names a source and line of its own, not where the
+// check stands in this source, so that its report reads the same wherever
+// the code moves.
+struct AssertionSite {
+  const char* file;
+  int32_t line;
+};
+inline void AssertFailedAt(const AssertionSite& site, const char* condition, const char* message = "") {
+  AssertFailed(site.file, site.line, condition, message, "");
+}
+
 // Report unless the condition holds; evaluates to the condition so callers can
 // write `if (!QV_CHECK(x)) return 0;`.
 #define QV_CHECK(condition) \

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr AssertionSite kMissingModuleDefinition = {"Common\\plugin", 5451};
+
 // Modules nest through plugin records; deeper nesting than this is taken as a
 // cycle and not followed.
 constexpr int kMaxModuleDepth = 64;
@@ -143,7 +145,7 @@ void RegisterNested(const PluginRecordArray& nested, const MORVstring& outer, Re
 
 void RegisterModuleUnderName(const PluginModuleDefinition* definition, const MORVstring& name, int depth) {
   if (!definition) {
-    AssertFailed("Common\\plugin", 5451, "moddef", "", "");
+    AssertFailedAt(kMissingModuleDefinition, "moddef");
     return;
   }
   EnterMethodEntries(definition->methods, name, definition->version);

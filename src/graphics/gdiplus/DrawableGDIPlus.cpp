@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr AssertionSite kUnbalancedDCRelease = {"DrawableGDIPlus", 292};
+
 constexpr uint8_t kOpaque = 255;
 
 // Every fourth byte of the pixels set to the value.
@@ -81,7 +83,7 @@ HDC DrawableGDIPlus::AcquireDC(bool*) {
 
 void DrawableGDIPlus::ReleaseDC(bool) {
   if (dcLocks_ == 0) {
-    AssertFailed("DrawableGDIPlus", 292, "mDCLockCount > 0", "", "");
+    AssertFailedAt(kUnbalancedDCRelease, "mDCLockCount > 0");
     return;
   }
   if (--dcLocks_ > 0) return;

@@ -15,6 +15,9 @@
 
 namespace {
 
+constexpr AssertionSite kUnbalancedGraphicsUnlock = {"GraphicsGDIPlus", 1285};
+constexpr AssertionSite kUnbalancedGdiRendering = {"GraphicsGDIPlus", 106};
+
 // The generic typographic format, which GDI+ shares, copied for the port.
 Gdiplus::GpStringFormat* NewPortFormat() {
   Gdiplus::GpStringFormat *generic = nullptr, *format = nullptr;
@@ -118,7 +121,7 @@ GpGraphics* GDIPlusGraphicsPort::DrawingGraphics() {
 
 void GDIPlusGraphicsPort::UnlockGraphics() {
   if (plus_.lockGraphicsCount <= 0) {
-    AssertFailed("GraphicsGDIPlus", 1285, "mLockGraphicsCount", "", "");
+    AssertFailedAt(kUnbalancedGraphicsUnlock, "mLockGraphicsCount");
     return;
   }
   if (--plus_.lockGraphicsCount == 0 && ActiveGraphicsPort() != this) DeleteGraphics();
@@ -134,7 +137,7 @@ void GDIPlusGraphicsPort::BeginGDIRendering() {
 
 void GDIPlusGraphicsPort::EndGDIRendering() {
   if (plus_.gdiRenderingMode == 0) {
-    AssertFailed("GraphicsGDIPlus", 106, "mGDIRenderingMode > 0", "", "");
+    AssertFailedAt(kUnbalancedGdiRendering, "mGDIRenderingMode > 0");
     return;
   }
   if (--plus_.gdiRenderingMode > 0) return;

@@ -22,9 +22,15 @@ void DrawablePane::StoreBounds(const Rect16& bounds) {
   height_ = bounds.Height();
 }
 
+namespace {
+
+constexpr AssertionSite kSecondDelegate = {"Common\\ClassLib\\pane", 344};
+
+}  // namespace
+
 // A second delegate is a broken invariant, reported, and replaces the first.
 void DrawablePane::SetDelegate(ViewDelegate* delegate) {
-  if (delegate_) AssertFailed("Common\\ClassLib\\pane", 344, "not mDelegate", "", "");
+  if (delegate_) AssertFailedAt(kSecondDelegate, "not mDelegate");
   delegate_ = delegate;
 }
 

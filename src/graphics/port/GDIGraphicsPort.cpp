@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr AssertionSite kFontWithoutSurface = {"GraphicsGDI", 790};
+
 // Shared by every GDI port, since only one draws at a time: the clip the
 // device context had when the drawing port began, whether it had one, and
 // whether the port has changed it.
@@ -148,7 +150,7 @@ void GDIGraphicsPort::SetUpdateRegion(HRGN region) {
 
 // The font of the port's text state from the shared cache.
 void GDIGraphicsPort::SelectFont() {
-  if (!Surface()) AssertFailed("GraphicsGDI", 790, "mPane", "", "");
+  if (!Surface()) AssertFailedAt(kFontWithoutSurface, "mPane");
   if (gdi_.fontSelected) return;
   TextStyle style;
   style.fontName = TextFont();

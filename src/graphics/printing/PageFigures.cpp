@@ -6,6 +6,9 @@
 
 namespace {
 
+constexpr AssertionSite kDivisionByZero = {"WinPrinter", 106};
+constexpr AssertionSite kUnknownInfoIndex = {"WinPrinter", 1326};
+
 constexpr int32_t kHundredthsOfMillimetresPerInch = 2540;
 
 // The page setup's margins; without one, none.
@@ -57,8 +60,8 @@ PrintableSpan DownSpan(const WinPrinter& record, const DeviceFigures& figures) {
 
 int32_t PrinterMulDiv(int32_t number, int32_t numerator, int32_t denominator) {
   if (denominator != 0) return MulDiv(number, numerator, denominator);
-  AssertFailed("WinPrinter", 106, "0",
-               "Something is wrong with the printer device context, I was trying to divide by 0", "");
+  AssertFailedAt(kDivisionByZero, "0",
+                 "Something is wrong with the printer device context, I was trying to divide by 0");
   return 0;
 }
 
@@ -102,7 +105,7 @@ int32_t PrinterInfo(const WinPrinter& record, const DeviceFigures* figures, int3
     default: break;
   }
   if (index < 4 || index > 9) {
-    AssertFailed("WinPrinter", 1326, "0", "Someone passed in a bogus value for getting printer information", "");
+    AssertFailedAt(kUnknownInfoIndex, "0", "Someone passed in a bogus value for getting printer information");
     return 0;
   }
   if (!figures) return 0;

@@ -16,6 +16,17 @@
 
 namespace {
 
+constexpr AssertionSite kNoDefaultSettings = {"WinPrinter", 679};
+constexpr AssertionSite kPageWithoutPane = {"WinPrinter", 584};
+constexpr AssertionSite kPageWithoutContext = {"WinPrinter", 587};
+constexpr AssertionSite kNoDevMode = {"WinPrinter", 709};
+constexpr AssertionSite kNoJobContext = {"WinPrinter", 725};
+constexpr AssertionSite kNoJobGraphics = {"WinPrinter", 737};
+constexpr AssertionSite kNoJobPane = {"WinPrinter", 748};
+constexpr AssertionSite kPageEndWithoutPane = {"WinPrinter", 1080};
+constexpr AssertionSite kPageEndWithoutContext = {"WinPrinter", 1082};
+constexpr AssertionSite kJobEndWithoutPane = {"WinPrinter", 1100};
+
 BOOL CALLBACK PrinterAbortProc(HDC, int) { return TRUE; }
 
 // The print settings a job starts from; the default printer's blocks are
@@ -38,7 +49,7 @@ bool TakeSettings(const WinPrinter& record, WorkingSettings* work, HDC* dc) {
     return true;
   }
   if (!WinPrinterDefaultSettings(record, &work->settings)) {
-    AssertFailed("WinPrinter", 679, "0", "Could not get the default printer information", "");
+    AssertFailedAt(kNoDefaultSettings, "0", "Could not get the default printer information");
     return false;
   }
   work->ownBlocks = true;
@@ -52,10 +63,10 @@ HDC JobContext(WinPrinter* record, WorkingSettings* work) {
   HDC dc = nullptr;
   if (!TakeSettings(*record, work, &dc)) return nullptr;
   if (!WinPrinterResolutionFromBlock(record, work->settings.hDevMode))
-    AssertFailed("WinPrinter", 709, "hDevMode", "We couldn't get a dev mode when beginning the print job", "");
+    AssertFailedAt(kNoDevMode, "hDevMode", "We couldn't get a dev mode when beginning the print job");
   if (!dc) dc = WinPrinterCreateDC(*record, ContextKind::kDevice, &work->settings);
   if (!dc)
-    AssertFailed("WinPrinter", 725, "printerDC", "When beginning a new print job, we don't have a printer context", "");
+    AssertFailedAt(kNoJobContext, "printerDC", "When beginning a new print job, we don't have a printer context");
   return dc;
 }
 
@@ -73,7 +84,7 @@ int32_t StartDocument(HDC dc, const MORVstring& jobName) {
 RuntimeObject* NewPageGraphics() {
   RuntimeObject* graphics = ClassRefNewObject(GraphicsClassRef());
   if (!graphics)
-    AssertFailed("WinPrinter", 737, "gfxObject", "When starting a new print job, could not make a graphics object", "");
+    AssertFailedAt(kNoJobGraphics, "gfxObject", "When starting a new print job, could not make a graphics object");
   return graphics;
 }
 
@@ -82,7 +93,7 @@ PrinterPane* NewPage(WinPrinter* record, RuntimeObject* setup, HDC dc) {
   DeviceFigures figures = CurrentPrinterDevices()->Figures(dc);
   Rect16 page = PrinterPageRect(*record, figures, PrinterMargins(*record, figures));
   auto* pane = new (std::nothrow) PrinterPane(page, dc, record, setup);
-  if (!pane) AssertFailed("WinPrinter", 748, "mPrintPane", "When starting a new print job, could not make a print pane", "");
+  if (!pane) AssertFailedAt(kNoJobPane, "mPrintPane", "When starting a new print job, could not make a print pane");
   return pane;
 }
 
@@ -118,6 +129,7 @@ MORVstring JobName(RuntimeObject* window) {
 struct OpenLines {
   int32_t setup, record, graphics;
 };
+constexpr OpenLines kOpenPrinterLines = {105, 106, 128}, kOpenPrinterDialogLines = {165, 166, 179};
 
 RuntimeObject* OpenJob(RuntimeObject* setup, RuntimeObject* window, bool dialog, OpenLines lines) {
   RuntimeObject* used = setup ? setup : ClassRefNewObject(PrinterSetupClassRef());
@@ -179,13 +191,13 @@ RuntimeObject* WinPrinterOpenJob(WinPrinter* record, RuntimeObject* setup, const
 
 void WinPrinterStartPage(PrinterPane* page) {
   if (!page) {
-    AssertFailed("WinPrinter", 584, "0", "Trying to begin a new page, but there was no print pane", "");
+    AssertFailedAt(kPageWithoutPane, "0", "Trying to begin a new page, but there was no print pane");
     return;
   }
   bool mustRelease = false;
   HDC dc = page->AcquireDC(&mustRelease);
   if (!dc) {
-    AssertFailed("WinPrinter", 587, "printerDC", "", "");
+    AssertFailedAt(kPageWithoutContext, "printerDC");
     return;
   }
   StartPage(dc);
@@ -199,11 +211,12 @@ void WinPrinterStartPage(PrinterPane* page) {
 
 void WinPrinterEndPage(PrinterPane* page) {
   if (!page) {
-    AssertFailed("WinPrinter", 1080, "0", "Trying to end the current page, but there was no print pane", "");
+    AssertFailedAt(kPageEndWithoutPane, "0", "Trying to end the current page, but there was no print pane");
     return;
   }
   if (!page->DeviceContext()) {
-    AssertFailed("WinPrinter", 1082, "0", "Trying to end the current page, could not get a printer device contenxt", "");
+    AssertFailedAt(kPageEndWithoutContext, "0",
+                   "Trying to end the current page, could not get a printer device contenxt");
     return;
   }
   EndPage(page->DeviceContext());
@@ -211,7 +224,7 @@ void WinPrinterEndPage(PrinterPane* page) {
 
 void WinPrinterEndJob(PrinterPane* page) {
   if (!page || !page->Record()) {
-    AssertFailed("WinPrinter", 1100, "0", "Trying to end the print job, but there is no printer pane", "");
+    AssertFailedAt(kJobEndWithoutPane, "0", "Trying to end the print job, but there is no printer pane");
     return;
   }
   EndDoc(page->DeviceContext());
@@ -223,9 +236,9 @@ void WinPrinterEndJob(PrinterPane* page) {
 }
 
 QV_EXPORT RuntimeObject* RuntimeOpenPrinter(RuntimeObject* setup, RuntimeObject*) {
-  return OpenJob(setup, nullptr, false, {105, 106, 128});
+  return OpenJob(setup, nullptr, false, kOpenPrinterLines);
 }
 
 QV_EXPORT RuntimeObject* RuntimeOpenPrinterDialog(RuntimeObject* setup, RuntimeObject* window) {
-  return OpenJob(setup, window, true, {165, 166, 179});
+  return OpenJob(setup, window, true, kOpenPrinterDialogLines);
 }

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr AssertionSite kNoDeviceNames = {"WinPrinter", 1033};
+
 // The default printer's context, as the print dialog gives it without showing.
 HDC DefaultContext(ContextKind kind) {
   PRINTDLGA query = {};
@@ -23,8 +25,7 @@ HDC NamedContext(ContextKind kind, HGLOBAL devMode, HGLOBAL devNames) {
   auto* names = static_cast<const uint8_t*>(GlobalLock(devNames));
   SetupDeviceNames parts;
   if (!names || !ReadDeviceNamesBlock(names, static_cast<uint32_t>(GlobalSize(devNames)), &parts)) {
-    AssertFailed("WinPrinter", 1033, "0", "Trying to get the device context for the printer, but there were no device names",
-                 "");
+    AssertFailedAt(kNoDeviceNames, "0", "Trying to get the device context for the printer, but there were no device names");
     if (names) GlobalUnlock(devNames);
     return nullptr;
   }

@@ -22,10 +22,16 @@ PrinterPane::~PrinterPane() {
   RuntimeUnlockObject(setup_);
 }
 
+namespace {
+
+constexpr AssertionSite kPageWithoutPrinter = {"runprint", 279};
+
+}  // namespace
+
 void PrinterPane::EraseAll() {
   SetCurrentPane(this);
   if (!record_) {
-    AssertFailed("runprint", 279, "mWinPrinter", "", "");
+    AssertFailedAt(kPageWithoutPrinter, "mWinPrinter");
     return;
   }
   WinPrinterEndPage(this);

@@ -10,6 +10,12 @@ namespace {
 
 FrameworkClassRow gPrinterSetupRow{"PrinterSetup", PrinterSetupClassRef};
 
+// The lines the exports' reports name: a nil setup at the line, a setup
+// without its record at the next.
+constexpr int32_t kPageSetupLine = 344, kInfoLine = 361, kResolutionLine = 391, kMaxResolutionLine = 426,
+                  kSetupStringGetLine = 458, kSetupStringSetLine = 477;
+constexpr AssertionSite kDestroyedWhileSpooling = {"WinPrinter", 545};
+
 // The record, or nil after the report of the export's line.
 WinPrinter* RecordFor(RuntimeObject* setup, int32_t line) {
   WinPrinter* record = WinPrinterOf(setup);
@@ -50,40 +56,40 @@ QV_EXPORT void PrinterSetupDestructor(RuntimeObject* setup) {
   PrinterSetupFields* fields = PrinterSetupFieldsOf(setup);
   if (!fields || !fields->winPrinter) return;
   if (fields->winPrinter->job)
-    AssertFailed("WinPrinter", 545, "0", "Trying to destroy the printer object while it is currently spooling", "");
+    AssertFailedAt(kDestroyedWhileSpooling, "0", "Trying to destroy the printer object while it is currently spooling");
   DeleteWinPrinter(fields->winPrinter);
   fields->winPrinter = nullptr;
 }
 
 QV_EXPORT bool printerSetupPageSetup(RuntimeObject* setup) {
-  WinPrinter* record = RecordFor(setup, 344);
+  WinPrinter* record = RecordFor(setup, kPageSetupLine);
   return record && WinPrinterPageSetupDialog(record);
 }
 
 QV_EXPORT int32_t printerSetupInfoGetter(RuntimeObject* setup, int32_t index) {
-  WinPrinter* record = RecordFor(setup, 361);
+  WinPrinter* record = RecordFor(setup, kInfoLine);
   return record ? WinPrinterGetInfo(record, index) : 0;
 }
 
 QV_EXPORT void printerSetupResSetter(RuntimeObject* setup, int32_t index, int32_t value) {
-  WinPrinter* record = RecordFor(setup, 391);
+  WinPrinter* record = RecordFor(setup, kResolutionLine);
   if (record && index == 0) record->verticalResolution = value;
   if (record && index == 1) record->horizontalResolution = value;
 }
 
 QV_EXPORT void printerSetupMaxResSetter(RuntimeObject* setup, int32_t index, int32_t value) {
-  WinPrinter* record = RecordFor(setup, 426);
+  WinPrinter* record = RecordFor(setup, kMaxResolutionLine);
   if (record && index == 10) record->maxVerticalResolution = value;
   if (record && index == 11) record->maxHorizontalResolution = value;
 }
 
 QV_EXPORT StringRecord* printerSetupStringGetter(RuntimeObject* setup) {
-  WinPrinter* record = RecordFor(setup, 458);
+  WinPrinter* record = RecordFor(setup, kSetupStringGetLine);
   return record ? WinPrinterGetSetupString(*record).Detach() : nullptr;
 }
 
 QV_EXPORT void printerSetupStringSetter(RuntimeObject* setup, int32_t, StringRecord* text) {
-  if (WinPrinter* record = RecordFor(setup, 477)) WinPrinterSetSetupString(record, MORVstring(text));
+  if (WinPrinter* record = RecordFor(setup, kSetupStringSetLine)) WinPrinterSetSetupString(record, MORVstring(text));
 }
 
 QV_EXPORT bool printerSetupGetLandscape(RuntimeObject* setup) {

@@ -15,6 +15,8 @@ static_assert(offsetof(DEVMODEA, dmYResolution) + sizeof(short) == kDevModeLeast
 
 namespace {
 
+constexpr AssertionSite kNilSettingsRecord = {"WinPrinter", 150};
+
 void FreeBlock(HGLOBAL* block, HGLOBAL* alsoHeldBy) {
   if (*block) GlobalFree(*block);
   if (*alsoHeldBy == *block) *alsoHeldBy = nullptr;
@@ -146,8 +148,8 @@ void ApplyOrientation(const WinPrinter& record, HGLOBAL devMode) {
 
 bool WinPrinterDefaultSettings(const WinPrinter& record, PRINTDLGA* settings) {
   if (!settings) {
-    AssertFailed("WinPrinter", 150, "dlgStruct",
-                 "Could not get the default printer settings because a nil structure was passed in", "");
+    AssertFailedAt(kNilSettingsRecord, "dlgStruct",
+                   "Could not get the default printer settings because a nil structure was passed in");
     return false;
   }
   std::memset(settings, 0, sizeof *settings);

@@ -17,6 +17,11 @@ struct FontCacheEntry {
   HFONT font;
 };
 
+constexpr float kPointsPerInch = 72, kMillimetresPerInch = 25.4f;
+// The system's dialog font, which a size of 0 asks for: Segoe UI at 9 points
+// from Vista on, Tahoma at 8 before.
+constexpr int32_t kDialogFontPoints = 9, kClassicDialogFontPoints = 8;
+
 FontCacheEntry* gNewestEntry = nullptr;
 uint32_t gFontsMade = 0;
 
@@ -43,9 +48,9 @@ bool SameRequest(const TextStyle& a, const TextStyle& b) {
 float DeviceSize(float size, uint8_t unit) {
   float dpi = static_cast<float>(ScreenPixelsPerInch());
   switch (unit) {
-    case kTextUnitPoints: size = dpi * size / 72; break;
+    case kTextUnitPoints: size = dpi * size / kPointsPerInch; break;
     case kTextUnitInches: size = dpi * -size; break;
-    case kTextUnitMillimetres: size = dpi * -size / 25.4f; break;
+    case kTextUnitMillimetres: size = dpi * -size / kMillimetresPerInch; break;
     default: break;
   }
   return size == 0 ? ResolveFontSize(0) : size;
@@ -89,7 +94,10 @@ float ResolveFontSize(float size) {
   for (uint32_t i = 0; i < memo.Count(); ++i)
     if (memo[i].sizeBits == bits) return memo[i].resolved;
   float resolved = size;
-  if (size == 0) resolved = static_cast<float>(MulDiv(IsWindowsVistaOrLater() ? 9 : 8, ScreenPixelsPerInch(), 72));
+  if (size == 0) {
+    int32_t points = IsWindowsVistaOrLater() ? kDialogFontPoints : kClassicDialogFontPoints;
+    resolved = static_cast<float>(MulDiv(points, ScreenPixelsPerInch(), static_cast<int>(kPointsPerInch)));
+  }
   memo.Append({bits, resolved});
   return resolved;
 }

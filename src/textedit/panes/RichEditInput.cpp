@@ -10,6 +10,7 @@
 #include "textedit/panes/ClipboardText.h"
 #include "textedit/panes/RichEditPane.h"
 #include "strings/encodings/WideText.h"
+#include "app/keyboard/KeyTranslation.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ constexpr uint16_t kBackspace = 8, kReturn = 13;
 
 // The selection watcher never runs inside itself, whichever pane it serves.
 bool gWatchingSelection = false;
-
-// Backspace, Tab, Return, the page and arrow keys, Insert, Delete, F1 to F24
-// and the keypad's Return go to the listener by character code.
-bool IsEditingKey(int32_t key) {
-  return key == 8 || key == 9 || key == 13 || (key >= 33 && key <= 40) || key == 45 || key == 46 ||
-         (key >= 112 && key <= 135) || key == 151;
-}
 
 bool IsWindowInFront(WindowPane* window) {
   if (!window) return false;
@@ -110,7 +104,7 @@ void RichEditPane::WatchSelection() {
 
 bool RichEditPane::KeyDown(uint32_t character, int32_t key, uint16_t modifiers) {
   runsStale_ = true;
-  if (listener_ && IsEditingKey(key) &&
+  if (listener_ && IsNavigationKey(static_cast<uint32_t>(key)) &&
       listener_->KeyDownChar(this, static_cast<int32_t>(character), modifiers, 0))
     return true;
   if (key == VK_TAB && !tabFlag_ && !IsMultiline()) {

@@ -1,3 +1,4 @@
+#include "app/windows/WindowClasses.h"
 #include "core/objects/FrameworkClasses.h"
 #include "textedit/editcontrols/EditFieldListener.h"
 #include "textedit/panes/RichEditPane.h"
@@ -7,9 +8,7 @@ namespace {
 bool IsEditWindowClass(HWND window) {
   char name[256] = "";
   GetClassNameA(window, name, 255);
-  for (const char* edit : {"RICHEDIT", "RICHEDIT20W", "RICHEDIT50W", "Edit"})
-    if (lstrcmpiA(name, edit) == 0) return true;
-  return false;
+  return IsEditClassName(name);
 }
 
 // A list box's cell editor has no control of its own.

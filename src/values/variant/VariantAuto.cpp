@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr AssertionSite kUnknownVariantType = {"variant", 1073};
+
 AutoWord StructureAuto(Variant value) {
   MORVstring data = MORVstring::Adopt(VariantToString(value));
   MORVstring name = MORVstring::Adopt(StructureObjectName(value));
@@ -101,7 +103,8 @@ AutoWord VariantToAuto(Variant value) {
     case kVarStructure: return StructureAuto(value);
     case kVarText: return TextAuto(value);
     default:
-      AssertFailedFormat("variant", 1073, "false", "", "Unknown variant type %i", type);
+      AssertFailedFormat(kUnknownVariantType.file, kUnknownVariantType.line, "false", "", "Unknown variant type %i",
+                         type);
       return 0;
   }
 }
