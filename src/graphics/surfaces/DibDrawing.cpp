@@ -13,16 +13,17 @@ HPALETTE ApplyPalette(HDC dc, HPALETTE palette) {
   return old;
 }
 
-// The bytes of the colour table that follows a packed DIB's header.
-uint32_t ColorTableBytes(const BITMAPINFOHEADER* header) {
+// The bytes of the colour table that follows a packed DIB's header, wide
+// enough for any colours-used count a header can claim.
+uint64_t ColorTableBytes(const BITMAPINFOHEADER* header) {
   if (header->biSize == sizeof(BITMAPCOREHEADER)) {
     auto* core = reinterpret_cast<const BITMAPCOREHEADER*>(header);
     return core->bcBitCount <= 8 ? 3u << core->bcBitCount : 0;
   }
-  uint32_t entries = header->biClrUsed;
+  uint64_t entries = header->biClrUsed;
   if (!entries && header->biBitCount <= 8) entries = 1u << header->biBitCount;
-  uint32_t masks = header->biCompression == BI_BITFIELDS ? 12 : 0;
-  return entries * 4 + masks;
+  uint64_t masks = header->biCompression == BI_BITFIELDS ? 3 * sizeof(DWORD) : 0;
+  return entries * sizeof(RGBQUAD) + masks;
 }
 
 }  // namespace
