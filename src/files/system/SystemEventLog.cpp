@@ -1,9 +1,9 @@
 #include "files/system/SystemEventLog.h"
 
-#include "app/application/AppFolderItem.h"
 #include "core/exceptions/Assert.h"
 #include "debugger/DebuggerLink.h"
 #include "debugger/DebuggerUserMessage.h"
+#include "files/objects/AppFolderItem.h"
 #include "files/objects/FolderItem.h"
 #include "files/paths/WidePath.h"
 #include "files/registry/RegKey.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The System module finds the running executable through this header.
+// The application and the System module find the running executable through this header.
 #include <cstdint>
 
 #include "core/Export.h"

@@ -1,4 +1,4 @@
-#include "app/application/AppFolderItem.h"
+#include "files/objects/AppFolderItem.h"
 
 #include <windows.h>
 
