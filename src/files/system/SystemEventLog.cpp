@@ -1,13 +1,12 @@
 #include "files/system/SystemEventLog.h"
 
 #include "core/exceptions/Assert.h"
-#include "debugger/DebuggerLink.h"
-#include "debugger/DebuggerUserMessage.h"
 #include "files/objects/AppFolderItem.h"
 #include "files/objects/FolderItem.h"
 #include "files/paths/WidePath.h"
 #include "files/registry/RegKey.h"
 #include "files/system/SystemExports.h"
+#include "files/system/SystemMessageListener.h"
 #include "strings/classic/StringDerivations.h"
 #include "strings/encodings/EncodingConversion.h"
 
@@ -75,7 +74,7 @@ MORVstring EventSourceName(const MORVstring& displayName) {
 QV_EXPORT void SystemLogger(RuntimeObject*, int32_t level, StringRecord* message) {
   if (!message) return;
   MORVstring text(message);
-  if (DebuggerLinkActive()) DebuggerSendUserMessage(level, text);
+  TellSystemMessageListener(level, text);
   MORVstring source = ExecutableSourceName();
   if (!EventSourceRegistered(source)) source = MORVstring(kFallbackSource, kEncodingASCII);
   HANDLE log = gCalls->registerSource(nullptr, WidePath(source).get());

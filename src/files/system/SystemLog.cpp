@@ -1,20 +1,27 @@
 #include <windows.h>
 
-#include "debugger/DebuggerLink.h"
-#include "debugger/DebuggerUserMessage.h"
 #include "files/paths/WidePath.h"
 #include "files/system/SystemExports.h"
+#include "files/system/SystemMessageListener.h"
 
 namespace {
 
 constexpr int32_t kDebugLevel = 1007;
 
+SystemMessageListener gListener = nullptr;
+
 }  // namespace
+
+void SetSystemMessageListener(SystemMessageListener listener) { gListener = listener; }
+
+void TellSystemMessageListener(int32_t level, const MORVstring& text) {
+  if (gListener) gListener(level, text);
+}
 
 QV_EXPORT void SystemDebugLogger(RuntimeObject*, StringRecord* message) {
   if (!message) return;
   MORVstring text(message);
-  if (DebuggerLinkActive()) DebuggerSendUserMessage(kDebugLevel, text);
+  TellSystemMessageListener(kDebugLevel, text);
   OutputDebugStringW(WidePath(text).get());
 }
 
