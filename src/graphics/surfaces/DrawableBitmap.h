@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "graphics/surfaces/Drawable.h"
 
@@ -60,17 +61,20 @@ class DrawableBitmap : public Drawable {
   void FillWhite();
   void CopyThroughDC(HDC target, const Rect16& source, const Rect16& destination, bool transparent);
   void CopyTransparent(HDC target, const Rect16& source, const Rect16& destination);
-  // The mask a copy blends through: a 32-bit DIB-section mask of this size
-  // on a surface of 24 bits or more; else nil.
+  // The mask a copy blends through: a 32-bit DIB-section mask of this size;
+  // else nil.
   DrawableBitmap* BlendingMask();
+  // The pixels as top-down 32-bit rows of 4 x width bytes (blue, green, red,
+  // 255); null without memory.
+  std::unique_ptr<uint8_t[]> NewWideRows();
   // The premultiplied blend onto a printer, which takes no software blend.
   void CopyAlphaBlended(GraphicsPort* port, const Rect16& source, const Rect16& destination, bool transparent);
   // The copy through a GDI+ port when it draws translucent or onto a
   // surface with alpha; false when the DC path copies instead.
   bool CopyWithGdiPlus(GraphicsPort* port, const Rect16& source, const Rect16& destination, bool transparent);
   // 32-bit straight-alpha rows of the pixels with alpha from the mask, or
-  // from pure white with `transparent`; null below 24 bits or without memory.
-  uint8_t* NewArgbRows(bool transparent);
+  // from pure white with `transparent`; null without memory.
+  std::unique_ptr<uint8_t[]> NewArgbRows(bool transparent);
   void ReturnLoan();
 
   HBITMAP bitmap_ = nullptr;

@@ -11,6 +11,7 @@
 #include "graphics/surfaces/DrawableBitmap.h"
 #include "graphics/surfaces/PaperCopy.h"
 #include "graphics/surfaces/PixelBuffer.h"
+#include "graphics/surfaces/WideRows.h"
 
 namespace {
 
@@ -155,19 +156,36 @@ void DrawableBitmap::CopyToPort(GraphicsPort* port, const Rect16& source, const 
   }
   HDC target = static_cast<HDC>(port->Handle(kHandleDC));
   if (!target) return;
-  if (mask) {
-    GdiFlush();
-    MaskedBlit(target, to, bits_, Depth(), rowBytes_, from, mask->Bits(), mask->RowBytes());
-  } else {
+  if (!mask) {
     CopyThroughDC(target, from, to, transparent);
+    return;
   }
+  // The blend reads blue, green and red bytes: palette and 16-bit pixels are
+  // widened first.
+  GdiFlush();
+  std::unique_ptr<uint8_t[]> wide = Depth() < 24 ? NewWideRows() : nullptr;
+  if (wide)
+    MaskedBlit(target, to, wide.get(), 32, Width() * 4, from, mask->Bits(), mask->RowBytes());
+  else if (Depth() >= 24)
+    MaskedBlit(target, to, bits_, Depth(), rowBytes_, from, mask->Bits(), mask->RowBytes());
 }
 
 DrawableBitmap* DrawableBitmap::BlendingMask() {
   Drawable* mask = Mask();
-  bool blends = mask && mask->Kind() == kDrawableBitmapKind && Depth() >= 24 && mask->Depth() == 32 &&
-                mask->Width() == Width() && mask->Height() == Height();
+  bool blends = mask && mask->Kind() == kDrawableBitmapKind && mask->Depth() == 32 && mask->Width() == Width() &&
+                mask->Height() == Height();
   return blends ? static_cast<DrawableBitmap*>(mask) : nullptr;
+}
+
+std::unique_ptr<uint8_t[]> DrawableBitmap::NewWideRows() {
+  size_t rowBytes = size_t(Width()) * 4;
+  std::unique_ptr<uint8_t[]> rows(new (std::nothrow) uint8_t[rowBytes * Height()]);
+  if (!rows) return rows;
+  GdiFlush();
+  const auto* table = reinterpret_cast<const uint8_t*>(info_->bmiColors);
+  for (int32_t y = 0; y < Height(); ++y)
+    WidenRow(bits_ + size_t(y) * rowBytes_, Depth(), Width(), table, rows.get() + y * rowBytes);
+  return rows;
 }
 
 // The premultiplied copy is made before the port's DC is taken: the copy's

@@ -55,6 +55,22 @@ TEST(GraphicsDesktop, ACanvasPaintDrawsAMaskedPictureShapesTextAndAClip) {
             (std::vector<std::string>{"Paint", "canvas width 200", "clip width 30", "clip height 30", "Close"}))
       << painted.run.output;
   EXPECT_TRUE(MatchesReferenceImage("graphics", "canvas_paint", painted.image, {24, 30}));
+  // The masked pictures of every depth on the yellow band, read exactly:
+  // the band, the band blended with grey 0x40, the picture's colour.
+  constexpr uint32_t kBand = 0xFFFF00;
+  const uint32_t colors[6] = {0x000000, 0xDD0806, 0xCC6633, 0xFF00FF, 0xC86432, 0xC86432};
+  auto blend = [](uint32_t target, uint32_t source) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+      out |= ((target >> shift & 0xFF) * 0x40 / 255 + 0xBF * (source >> shift & 0xFF) / 255) << shift;
+    return out;
+  };
+  for (int i = 0; i < 6; ++i) {
+    int32_t left = 10 + 30 * i;
+    EXPECT_EQ(painted.image.At(left + 4, 135), kBand) << i;
+    EXPECT_EQ(painted.image.At(left + 12, 135), blend(kBand, colors[i])) << i;
+    EXPECT_EQ(painted.image.At(left + 20, 135), colors[i]) << i;
+  }
 }
 
 // With UseGDIPlus on: shapes (turned ones among them), a vector picture, a

@@ -87,24 +87,48 @@ TEST(DrawPicture, AScaledCopyMatchesItsReference) {
   EXPECT_TRUE(MatchesReferenceImage("graphics", "halftone_scaled_ramp", PicturePixels(target.get()), {2, 0}));
 }
 
-// With a mask every channel becomes target x m / 255 + (255 - m) x source /
-// 255 for the mask's grey m, at 24 and at 32 bits.
-TEST(DrawPicture, BlendsThroughTheMask) {
-  EnsurePictureTestClasses();
-  for (int32_t depth : {24, 32}) {
-    ObjectRef source = FilledPicture(3, 1, depth, 0x00C86432);
-    ObjectRef mask(pictureMaskGetter(source.get(), true));
-    FillPicture(mask.get(), 0x00FFFFFF, 0, 0, 1, 1);
-    FillPicture(mask.get(), 0x00404040, 1, 0, 1, 1);
-    ObjectRef target = FilledPicture(3, 1, 32, 0x0010F080);
-    DrawWhole(target.get(), source.get());
-    auto blend = [](uint32_t d, uint32_t s, uint32_t m) { return d * m / 255 + (255 - m) * s / 255; };
-    uint32_t half = blend(0x10, 0xC8, 0x40) << 16 | blend(0xF0, 0x64, 0x40) << 8 | blend(0x80, 0x32, 0x40);
-    EXPECT_EQ(SurfacePixel(target.get(), 0, 0), 0x0010F080u) << depth;
-    EXPECT_EQ(SurfacePixel(target.get(), 1, 0), half) << depth;
-    EXPECT_EQ(SurfacePixel(target.get(), 2, 0), 0x00C86432u) << depth;
-  }
+// A colour each depth stores exactly, so that a copy gives it back.
+struct DepthCase {
+  const char* name;
+  int32_t depth;
+  uint32_t color;
+};
+
+const DepthCase kDepthCases[] = {{"OneBit", 1, 0x000000},     {"FourBits", 4, 0xDD0806},
+                                 {"EightBits", 8, 0xCC6633},  {"SixteenBits", 16, 0xFF00FF},
+                                 {"TwentyFourBits", 24, 0xC86432}, {"ThirtyTwoBits", 32, 0xC86432}};
+
+uint32_t Blend(uint32_t target, uint32_t source, uint32_t m) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= ((target >> shift & 0xFF) * m / 255 + (255 - m) * (source >> shift & 0xFF) / 255) << shift;
+  return out;
 }
+
+class MaskedCopy : public testing::TestWithParam<DepthCase> {};
+
+// At every depth a picture without a mask covers the target, and one with a
+// mask blends every channel as target x m / 255 + (255 - m) x source / 255
+// for the mask's grey m: white keeps the target, black takes the picture.
+TEST_P(MaskedCopy, BlendsThroughTheMaskAtEveryDepth) {
+  EnsurePictureTestClasses();
+  const DepthCase& c = GetParam();
+  constexpr uint32_t kTarget = 0x0010F080;
+  ObjectRef source = FilledPicture(3, 1, c.depth, c.color);
+  ObjectRef plain = FilledPicture(3, 1, 32, kTarget);
+  DrawWhole(plain.get(), source.get());
+  for (int32_t x = 0; x < 3; ++x) EXPECT_EQ(SurfacePixel(plain.get(), x, 0), c.color) << x;
+  ObjectRef mask(pictureMaskGetter(source.get(), true));
+  FillPicture(mask.get(), 0x00FFFFFF, 0, 0, 1, 1);
+  FillPicture(mask.get(), 0x00404040, 1, 0, 1, 1);
+  ObjectRef masked = FilledPicture(3, 1, 32, kTarget);
+  DrawWhole(masked.get(), source.get());
+  EXPECT_EQ(SurfacePixel(masked.get(), 0, 0), kTarget);
+  EXPECT_EQ(SurfacePixel(masked.get(), 1, 0), Blend(kTarget, c.color, 0x40));
+  EXPECT_EQ(SurfacePixel(masked.get(), 2, 0), c.color);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, MaskedCopy, testing::ValuesIn(kDepthCases), CaseName());
 
 class TransparentCopy : public testing::TestWithParam<int32_t> {};
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/exceptions/Raise.h"
+#include "graphics/pictures/PictureTestSupport.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/printing/PrintJob.h"
 #include "graphics/printing/PrintingTestSupport.h"
@@ -107,6 +108,50 @@ TEST(PrintJobs, APrinterGraphicsStaysGdiAndRefusesTransparency) {
   EXPECT_EQ(GraphicsTransparencyGetter(graphics), 0.0);
   RuntimeUnlockObject(graphics);
   EXPECT_EQ(PrintedPages("QV Printer Transparency").size(), 1u);
+}
+
+// Closeness of two colours after the PDF's round trip, channel by channel.
+bool NearColor(uint32_t a, uint32_t b, int tolerance = 8) {
+  for (int shift = 0; shift < 24; shift += 8)
+    if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > tolerance) return false;
+  return true;
+}
+
+// The printer cannot blend, so each masked picture lies on white paper
+// inside a clip of its visible pixels: at every depth its transparent half
+// shows the blue band under it and its opaque half its own colour.
+TEST(PrintJobs, MaskedPicturesOfEveryDepthShowWhatLiesBelowTheirMask) {
+  REQUIRE_PRINT_QUEUE();
+  struct Row {
+    int32_t depth;
+    uint32_t color;
+  };
+  const Row rows[] = {{1, 0x000000}, {4, 0xDD0806}, {8, 0xCC6633}, {16, 0xFF00FF}, {24, 0xC86432}, {32, 0x20A040}};
+  RuntimeObject* setup = NewPrinterSetup();
+  RuntimeObject* graphics = OpenNamedJob(setup, "QV Masked Depths");
+  RuntimeUnlockObject(setup);
+  ASSERT_NE(graphics, nullptr);
+  Fill(graphics, kBlue, 0, 0, 72 * 6);
+  for (int i = 0; i < 6; ++i) {
+    ObjectRef picture(newPicture(72, 72, rows[i].depth));
+    {
+      ObjectRef g(pictureGraphicsGetter(picture.get()));
+      Fill(g.get(), rows[i].color, 0, 0, 72);
+      ObjectRef mask(pictureMaskGetter(picture.get(), true));
+      ObjectRef maskGraphics(pictureGraphicsGetter(mask.get()));
+      graphicsForeColorSetter(maskGraphics.get(), kWhite);
+      RuntimeGraphicsFillRect(maskGraphics.get(), 0, 0, 36, 72);
+    }
+    RuntimeGraphicsDrawPicture(graphics, picture.get(), 72 * i, 0, -10000, -10000, 0, 0, -10000, -10000);
+  }
+  RuntimeUnlockObject(graphics);
+  std::vector<PixelImage> pages = PrintedPages("QV Masked Depths");
+  ASSERT_EQ(pages.size(), 1u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(pages[0].At(72 * i + 18, 36), kBlue) << rows[i].depth;
+    EXPECT_TRUE(NearColor(pages[0].At(72 * i + 54, 36), rows[i].color))
+        << rows[i].depth << ": " << std::hex << pages[0].At(72 * i + 54, 36);
+  }
 }
 
 // --- The dialogs, driven from a second thread. ---

@@ -1,5 +1,7 @@
 // A canvas whose Paint draws through its Graphics what a program draws
-// most: a picture with a mask, shapes, a line, text and a clip. The first
+// most: a picture with a mask, shapes, a line, text, a clip and, on a yellow
+// band, masked pictures of every depth (a third transparent, a third grey,
+// a third opaque in their mask). The first
 // Paint prints what it learned of the Graphics; the program ends a while
 // after it, so that the test can read the canvas from the screen.
 #include "qvclasskit.h"
@@ -29,6 +31,7 @@ RuntimeClass* gQuitTimer;
 RuntimeObject* gWindow;
 RuntimeObject* gBoard;
 RuntimeObject* gPicture;
+RuntimeObject* gDepthPictures[6];
 RuntimeObject* gTimer;
 bool gPainted;
 
@@ -49,6 +52,34 @@ RuntimeObject* MaskedPicture() {
   RuntimeUnlockObject(g);
   RuntimeUnlockObject(mask);
   return picture;
+}
+
+// 24 x 20 of a colour the depth stores exactly; its mask is white, grey
+// 0x40 and black in thirds from the left.
+RuntimeObject* MaskedThirds(int32_t depth, uint32_t color) {
+  RuntimeObject* picture = newPicture(24, 20, depth);
+  RuntimeObject* g = pictureGraphicsGetter(picture);
+  Fill(g, color, 0, 0, 24, 20);
+  RuntimeUnlockObject(g);
+  RuntimeObject* mask = pictureMaskGetter(picture, true);
+  g = pictureGraphicsGetter(mask);
+  Fill(g, 0x00FFFFFF, 0, 0, 8, 20);
+  Fill(g, 0x00404040, 8, 0, 8, 20);
+  RuntimeUnlockObject(g);
+  RuntimeUnlockObject(mask);
+  return picture;
+}
+
+void MakeDepthPictures() {
+  const int32_t depths[6] = {1, 4, 8, 16, 24, 32};
+  const uint32_t colors[6] = {0x00000000, 0x00DD0806, 0x00CC6633, 0x00FF00FF, 0x00C86432, 0x00C86432};
+  for (int i = 0; i < 6; ++i) gDepthPictures[i] = MaskedThirds(depths[i], colors[i]);
+}
+
+void DrawDepthRow(RuntimeObject* g) {
+  Fill(g, 0x00FFFF00, 0, 120, 200, 30);
+  for (int i = 0; i < 6; ++i)
+    RuntimeGraphicsDrawPicture(g, gDepthPictures[i], 10 + 30 * i, 125, -10000, -10000, 0, 0, -10000, -10000);
 }
 
 void DrawText(RuntimeObject* g) {
@@ -74,6 +105,7 @@ void BoardPaint(RuntimeObject*, RuntimeObject* g, RuntimeObject*) {
   DrawText(g);
   RuntimeObject* clip = RuntimeGraphicsClip(g, 150, 70, 30, 30);
   Fill(clip, 0x00FF00FF, -10, -10, 100, 100);
+  DrawDepthRow(g);
   if (!gPainted) {
     qvkit::Log("Paint");
     qvkit::LogNumber("canvas width", graphicsWidthGetter(g));
@@ -91,12 +123,12 @@ void Layout(RuntimeObject* window) {
   QVStringRecord* title = StringFromCString("Pictures");
   windowTitleSetter(window, 0, title);
   RuntimeUnlockString(title);
-  WindowMove(window, 150, 150, 260, 160);
+  WindowMove(window, 150, 150, 260, 190);
   WindowVisibleSetter(window, 0, 1);
 }
 
 void CreateControls(RuntimeObject* window) {
-  gBoard = qvkit::NewControl(gBoardClass, 10, 10, 200, 120);
+  gBoard = qvkit::NewControl(gBoardClass, 10, 10, 200, 150);
   QVStringRecord* name = StringFromCString("Board");
   WindowAddControl(window, name, gBoard);
   RuntimeUnlockString(name);
@@ -104,6 +136,7 @@ void CreateControls(RuntimeObject* window) {
 
 void Open(RuntimeObject*) {
   gPicture = MaskedPicture();
+  MakeDepthPictures();
   gWindow = qvkit::OpenWindow(gPaintWindow);
 }
 
@@ -113,6 +146,7 @@ void Close(RuntimeObject*) {
   RuntimeUnlockObject(gBoard);
   RuntimeUnlockObject(gWindow);
   RuntimeUnlockObject(gPicture);
+  for (RuntimeObject* picture : gDepthPictures) RuntimeUnlockObject(picture);
 }
 
 const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls)};

@@ -9,6 +9,7 @@
 #include "graphics/port/GDIGraphicsPort.h"
 #include "graphics/surfaces/DrawableBitmap.h"
 #include "graphics/surfaces/SurfacePort.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -47,20 +48,56 @@ void MaskThirds(DrawableBitmap* source) {
   port->FillRect(MakeRect16(0, 2, 1, 3));
 }
 
-// A printer takes no software blend: the mask becomes premultiplied alpha
-// that AlphaBlend lays over the page, to within rounding what the software
-// blend gives (alpha 191 over the page's colour).
-TEST(PrinterCopy, BlendsTheMaskThroughAlphaBlend) {
-  Surface page(32, 3, 1, RGB(0x10, 0xF0, 0x80)), source(24, 3, 1, RGB(0xC8, 0x64, 0x32));
+struct PrinterCase {
+  const char* name;
+  int32_t depth;
+  uint32_t rgb;  // a colour the depth stores exactly, 0x00RRGGBB
+};
+
+class PrinterCopy : public testing::TestWithParam<PrinterCase> {};
+
+COLORREF RefOf(uint32_t rgb) { return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF); }
+
+// A printer takes no software blend: at every depth the mask becomes
+// premultiplied alpha that AlphaBlend lays over the page, to within rounding
+// what the software blend gives (alpha 191 over the page's colour).
+TEST_P(PrinterCopy, BlendsTheMaskThroughAlphaBlend) {
+  const PrinterCase& c = GetParam();
+  Surface page(32, 3, 1, RGB(0x10, 0xF0, 0x80)), source(c.depth, 3, 1, RefOf(c.rgb));
   MaskThirds(source.drawable);
   {
     SurfacePort port(page.drawable);
     port->SetPrinter(true);
     port->DrawPicture(0, 0, 3, 1, source.drawable, 0, 0, 3, 1, false);
   }
+  uint32_t half = 0;
+  for (int shift = 0; shift < 24; shift += 8)
+    half |= ((0x10F080 >> shift & 0xFF) * 0x40 / 255 + 0xBF * (c.rgb >> shift & 0xFF) / 255) << shift;
   EXPECT_EQ(page.Pixel(0), 0x10F080u);
-  EXPECT_TRUE(Near(page.Pixel(1), 0x998645)) << std::hex << page.Pixel(1);
-  EXPECT_EQ(page.Pixel(2), 0xC86432u);
+  EXPECT_TRUE(Near(page.Pixel(1), half)) << std::hex << page.Pixel(1) << " " << half;
+  EXPECT_EQ(page.Pixel(2), c.rgb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, PrinterCopy,
+                         testing::Values(PrinterCase{"OneBit", 1, 0x000000}, PrinterCase{"FourBits", 4, 0xDD0806},
+                                         PrinterCase{"EightBits", 8, 0xCC6633},
+                                         PrinterCase{"SixteenBits", 16, 0xFF00FF},
+                                         PrinterCase{"TwentyFourBits", 24, 0xC86432},
+                                         PrinterCase{"ThirtyTwoBits", 32, 0xC86432}),
+                         CaseName());
+
+// A translucent GDI+ port blends a masked palette picture through its mask
+// too: its transparent pixel leaves the target, its opaque one lies at half
+// opacity over it.
+TEST(GdiPlusCopy, AMaskedPalettePictureKeepsItsMask) {
+  Surface target(32, 3, 1, RGB(0, 0, 255)), source(8, 3, 1, RGB(255, 0, 0));
+  MaskThirds(source.drawable);
+  auto* port = new GDIPlusGraphicsPort(target.drawable);
+  port->SetOpacity(0.5f);
+  port->DrawPicture(0, 0, 3, 1, source.drawable, 0, 0, 3, 1, false);
+  port->Release();
+  EXPECT_EQ(target.Pixel(0), 0x0000FFu);
+  EXPECT_TRUE(Near(target.Pixel(2), 0x80007F)) << std::hex << target.Pixel(2);
 }
 
 // At half opacity the copy is half the source over the target; with
