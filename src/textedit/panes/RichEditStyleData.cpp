@@ -7,8 +7,10 @@
 #include <tom.h>
 #undef interface
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "strings/encodings/EncodingConversion.h"
 #include "textedit/panes/FormatStretches.h"
@@ -62,6 +64,16 @@ class SelectionKept {
   RichEditPane* pane_;
   int32_t start_, end_;
 };
+
+// Stretches of one style in text order, by the style's place among those
+// the data uses.
+struct StyleStretch {
+  int32_t start;
+  int32_t end;
+  size_t style;
+};
+// Past so many styles, each new stretch counts as a style of its own.
+constexpr size_t kStylesCounted = 64;
 
 CHARFORMATA NarrowFormat(uint32_t mask) {
   CHARFORMATA format = {};
@@ -147,30 +159,47 @@ MORVstring RichEditPane::ReadStyleData(bool byCharacters) {
   return styleData_;
 }
 
+// A style without a colour is black, as the base format makes it.
 void RichEditPane::ApplyCharacterStyle(int32_t start, int32_t end, const CharacterStyle& style) {
   SetSelection(start, end);
-  CHARFORMATA format = NarrowFormat(CFM_SIZE | CFM_FACE | kStyleMask | (style.hasColor ? CFM_COLOR : 0));
+  CHARFORMATA format = NarrowFormat(CFM_SIZE | CFM_FACE | kStyleMask | CFM_COLOR);
   format.dwEffects = (style.bold ? CFE_BOLD : 0) | (style.italic ? CFE_ITALIC : 0) | (style.underline ? CFE_UNDERLINE : 0);
   SetNarrowFace(&format, style.face);
-  format.crTextColor = RGB(style.red, style.green, style.blue);
+  format.crTextColor = style.hasColor ? RGB(style.red, style.green, style.blue) : 0;
   format.yHeight = TextSizeToTwips(style.size);
   Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
-// Neighbours of one style are formatted together: a format set on each
-// character alone splits the control's runs, and each split costs more
-// the more runs there are.
+// Neighbours of one style are formatted together, and the style that most
+// stretches have is given to all the data's characters first, so that only
+// the stretches of other styles take a format of their own: each format the
+// control is given lays its paragraphs out again.
 void RichEditPane::ApplyStyleRecords(StyleDataReader* reader, int32_t count) {
+  std::vector<StyleStretch> stretches;
+  std::vector<CharacterStyle> styles;
+  std::vector<int32_t> uses;
   CharacterStyle style, next;
   int32_t start = 0;
   bool more = count > 0 && reader->Next(&style);
   while (more) {
     int32_t end = start + 1;
     while ((more = end < count && reader->Next(&next)) && next == style) ++end;
-    ApplyCharacterStyle(start, end, style);
+    size_t known = styles.size() <= kStylesCounted ? std::find(styles.begin(), styles.end(), style) - styles.begin()
+                                                   : styles.size();
+    if (known == styles.size()) {
+      styles.push_back(style);
+      uses.push_back(0);
+    }
+    ++uses[known];
+    stretches.push_back({start, end, known});
     start = end;
     style = next;
   }
+  if (stretches.empty()) return;
+  size_t most = std::max_element(uses.begin(), uses.end()) - uses.begin();
+  ApplyCharacterStyle(0, stretches.back().end, styles[most]);
+  for (const StyleStretch& stretch : stretches)
+    if (stretch.style != most) ApplyCharacterStyle(stretch.start, stretch.end, styles[stretch.style]);
 }
 
 // Characters past the data keep the base format: "MS Sans Serif", black,
