@@ -16,11 +16,14 @@
 #include "textedit/panes/RichEditLibrary.h"
 #include "textedit/panes/RichEditPane.h"
 #include "control_support.h"
+#include "richedit_support.h"
 
 // The edit controls' two heavy roads, in a hidden window:
 // - the style data of a styled text area of 10,000 characters (in lines of
-//   eight words, bold every other ten), read with TextStyleData and given back with SetTextAndStyle,
-//   against reading the same control's text;
+//   eight words, bold every other ten), read with TextStyleData and given
+//   back with SetTextAndStyle, against reading the same control's text and
+//   against the control's own RTF streamed out of and into memory; the same
+//   at 100,000 characters;
 // - 1,000 characters typed as WM_CHAR into an edit field of 1,000 characters
 //   through its KeyDown handler, the listener's TextWillChange and a mask,
 //   against the same characters typed into a RichEdit of the same class
@@ -28,7 +31,7 @@
 //   both cases.
 namespace {
 
-constexpr int kStyledCharacters = 10000, kFieldCharacters = 1000, kTyped = 1000;
+constexpr int kStyledCharacters = 10000, kLongStyledCharacters = 100000, kFieldCharacters = 1000, kTyped = 1000;
 
 uint8_t KeyDownTakesNothing(RuntimeObject*, StringRecord*) { return 0; }
 
@@ -98,12 +101,12 @@ MORVstring Lines(int count) {
   return MORVstring(text.c_str(), kEncodingUTF8);
 }
 
-// A styled area of 10,000 characters in lines of eight words, bold every
+// A styled area of so many characters in lines of eight words, bold every
 // other ten characters.
 struct StyledArea : OpenEdit {
-  StyledArea() : OpenEdit(Kind::kStyledArea) {
-    editTextSetter(gEdit, 0, Lines(kStyledCharacters).Record());
-    for (int at = 0; at < kStyledCharacters; at += 20) {
+  explicit StyledArea(int characters) : OpenEdit(Kind::kStyledArea) {
+    editTextSetter(gEdit, 0, Lines(characters).Record());
+    for (int at = 0; at < characters; at += 20) {
       pane->SetSelection(at, at + 10);
       pane->SetSelBold(true);
     }
@@ -111,24 +114,47 @@ struct StyledArea : OpenEdit {
 };
 
 void BM_GetText10000Baseline(benchmark::State& state) {
-  StyledArea area;
+  StyledArea area(kStyledCharacters);
   for (auto _ : state) RuntimeUnlockString(editTextGetter(gEdit));
 }
-BENCHMARK(BM_GetText10000Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetText10000Baseline)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_TextStyleData10000(benchmark::State& state) {
-  StyledArea area;
+void BM_StreamOutRtf10000Baseline(benchmark::State& state) {
+  StyledArea area(kStyledCharacters);
+  for (auto _ : state) benchmark::DoNotOptimize(StreamOutRtf(area.pane->Window()));
+}
+BENCHMARK(BM_StreamOutRtf10000Baseline)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void ReadStyleData(benchmark::State& state, int characters) {
+  StyledArea area(characters);
   for (auto _ : state) RuntimeUnlockString(editTextStyleDataGetter(gEdit));
 }
-BENCHMARK(BM_TextStyleData10000)->Unit(benchmark::kMillisecond);
 
-void BM_SetTextAndStyle10000(benchmark::State& state) {
-  StyledArea area;
+void BM_TextStyleData10000(benchmark::State& state) { ReadStyleData(state, kStyledCharacters); }
+BENCHMARK(BM_TextStyleData10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_TextStyleData100000(benchmark::State& state) { ReadStyleData(state, kLongStyledCharacters); }
+BENCHMARK(BM_TextStyleData100000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_StreamInRtf10000Baseline(benchmark::State& state) {
+  StyledArea area(kStyledCharacters);
+  std::string rtf = StreamOutRtf(area.pane->Window());
+  for (auto _ : state) StreamInRtf(area.pane->Window(), rtf);
+}
+BENCHMARK(BM_StreamInRtf10000Baseline)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void WriteTextAndStyle(benchmark::State& state, int characters) {
+  StyledArea area(characters);
   MORVstring text = MORVstring::Adopt(editTextGetter(gEdit));
   MORVstring data = MORVstring::Adopt(editTextStyleDataGetter(gEdit));
   for (auto _ : state) editSetTextAndStyle(gEdit, text.Record(), data.Record());
 }
-BENCHMARK(BM_SetTextAndStyle10000)->Unit(benchmark::kMillisecond);
+
+void BM_SetTextAndStyle10000(benchmark::State& state) { WriteTextAndStyle(state, kStyledCharacters); }
+BENCHMARK(BM_SetTextAndStyle10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_SetTextAndStyle100000(benchmark::State& state) { WriteTextAndStyle(state, kLongStyledCharacters); }
+BENCHMARK(BM_SetTextAndStyle100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_Type1000IntoARichEditBaseline(benchmark::State& state) {
   OpenEdit open(Kind::kMaskedField);
@@ -143,7 +169,7 @@ void BM_Type1000IntoARichEditBaseline(benchmark::State& state) {
   benchmark::DoNotOptimize(GetWindowTextLengthW(bare));
   DestroyWindow(bare);
 }
-BENCHMARK(BM_Type1000IntoARichEditBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Type1000IntoARichEditBaseline)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_Type1000ThroughKeyDownAndAMask(benchmark::State& state) {
   OpenEdit open(Kind::kMaskedField);
@@ -156,6 +182,6 @@ void BM_Type1000ThroughKeyDownAndAMask(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(open.pane->TextLength());
 }
-BENCHMARK(BM_Type1000ThroughKeyDownAndAMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Type1000ThroughKeyDownAndAMask)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,16 +16,19 @@
 #include "textedit/styled/StyledTextExports.h"
 #include "textedit/styled/StyledTextFields.h"
 #include "control_support.h"
+#include "richedit_support.h"
 
 // A standalone StyledText of 10,000 characters given 10,000 alternating
 // SetBold ranges of one character, then one RunCount (which merges what
 // the changes left), against appending the same 10,000 runs, alternately
-// plain and bold, then one RunCount. And a styled TextArea of 10,000
-// characters (in a hidden window) rebuilding its run cache after one bold
-// change, against that control's GetText.
+// plain and bold, then one RunCount; the same at 100,000 characters. And a
+// styled TextArea of 10,000 characters (in lines of 80, in a hidden window)
+// reading its run cache again after one bold change, against that control's
+// GetText and its own RTF streamed out into memory; the same at 100,000
+// characters.
 namespace {
 
-constexpr int kCharacters = 10000;
+constexpr int kCharacters = 10000, kLongCharacters = 100000;
 
 void StyleRunConstructor(RuntimeObject* run) { StyleRunQVConstructor(run, nullptr); }
 
@@ -68,19 +71,24 @@ void BM_Append10000RunsBaseline(benchmark::State& state) {
   RuntimeUnlockObject(runs[0]);
   RuntimeUnlockObject(runs[1]);
 }
-BENCHMARK(BM_Append10000RunsBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Append10000RunsBaseline)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_SetBoldOn10000AlternatingRanges(benchmark::State& state) {
-  MORVstring characters(std::string(kCharacters, 'a').c_str(), kEncodingUTF8);
+void SetBoldOnAlternatingRanges(benchmark::State& state, int count) {
+  MORVstring characters(std::string(count, 'a').c_str(), kEncodingUTF8);
   for (auto _ : state) {
     RuntimeObject* text = RuntimeNewObject(StyledTextClass());
     StyledTextSetter(text, characters.Record());
-    for (int i = 0; i < kCharacters; ++i) StyledTextSetBold(text, i, 1, static_cast<uint8_t>(i % 2));
+    for (int i = 0; i < count; ++i) StyledTextSetBold(text, i, 1, static_cast<uint8_t>(i % 2));
     benchmark::DoNotOptimize(StyledTextRunCountGetter(text));
     RuntimeUnlockObject(text);
   }
 }
-BENCHMARK(BM_SetBoldOn10000AlternatingRanges)->Unit(benchmark::kMillisecond);
+
+void BM_SetBoldOn10000AlternatingRanges(benchmark::State& state) { SetBoldOnAlternatingRanges(state, kCharacters); }
+BENCHMARK(BM_SetBoldOn10000AlternatingRanges)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_SetBoldOn100000AlternatingRanges(benchmark::State& state) { SetBoldOnAlternatingRanges(state, kLongCharacters); }
+BENCHMARK(BM_SetBoldOn100000AlternatingRanges)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A hidden window holding one styled multi-line TextArea.
 RuntimeObject* gArea;
@@ -118,15 +126,18 @@ RuntimeClass* AreaWindowClass() {
   return made;
 }
 
+// Words in lines of 80 characters: as one paragraph, the text would be
+// laid out again whole at each change, which the control takes longer for
+// than for anything the run cache does.
 struct OpenArea {
-  OpenArea() {
+  explicit OpenArea(int characters) {
     window = RuntimeNewObject(AreaWindowClass());
     RuntimeCreateWindow(window);
     WindowDefaultConstructor(window);
     pane = static_cast<RichEditPane*>(ControlPane(gArea));
     std::string words;
-    while (words.size() < kCharacters) words += "styled words ";
-    words.resize(kCharacters);
+    while (words.size() < static_cast<size_t>(characters)) words += words.size() % 80 == 78 ? "s\r" : "styled words ";
+    words.resize(characters);
     pane->SetText(MORVstring(words.c_str(), kEncodingUTF8));
     text = StyledTextObjectGetter(gArea);
   }
@@ -142,20 +153,33 @@ struct OpenArea {
 };
 
 void BM_TextAreaGetTextBaseline(benchmark::State& state) {
-  OpenArea open;
+  OpenArea open(kCharacters);
   for (auto _ : state) benchmark::DoNotOptimize(open.pane->GetText(kEncodingUTF8));
 }
-BENCHMARK(BM_TextAreaGetTextBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextAreaGetTextBaseline)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_TextAreaRunCacheAfterOneChange(benchmark::State& state) {
-  OpenArea open;
+void BM_TextAreaStreamOutRtfBaseline(benchmark::State& state) {
+  OpenArea open(kCharacters);
+  for (auto _ : state) benchmark::DoNotOptimize(StreamOutRtf(open.pane->Window()));
+}
+BENCHMARK(BM_TextAreaStreamOutRtfBaseline)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void RunCacheAfterOneChange(benchmark::State& state, int characters) {
+  OpenArea open(characters);
   int32_t i = 0;
   for (auto _ : state) {
-    StyledTextSetBold(open.text, (i * 37) % kCharacters, 1, static_cast<uint8_t>(i % 2));
+    StyledTextSetBold(open.text, (i * 37) % characters, 1, static_cast<uint8_t>(i % 2));
     benchmark::DoNotOptimize(StyledTextRunCountGetter(open.text));
     ++i;
   }
 }
-BENCHMARK(BM_TextAreaRunCacheAfterOneChange)->Unit(benchmark::kMillisecond);
+
+void BM_TextAreaRunCacheAfterOneChange(benchmark::State& state) { RunCacheAfterOneChange(state, kCharacters); }
+BENCHMARK(BM_TextAreaRunCacheAfterOneChange)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_TextAreaRunCache100000AfterOneChange(benchmark::State& state) {
+  RunCacheAfterOneChange(state, kLongCharacters);
+}
+BENCHMARK(BM_TextAreaRunCache100000AfterOneChange)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
