@@ -111,10 +111,14 @@ QV_EXPORT void enableMenuItems(RuntimeObject* menuBar) {
   UpdateMenuEnabling(false, menuBar);
 }
 
-QV_EXPORT RuntimeObject* RuntimeMenuReference(StringRecord* name) {
+RuntimeObject* FrontMenuBar() {
   RuntimeObject* front = FrontWindowObject();
   if (!front) return nullptr;
   RuntimeObject* bar = WindowFieldsOf(front)->menuBar;
-  if (!bar && MdiActive()) bar = AppMenuBar();
+  return !bar && MdiActive() ? AppMenuBar() : bar;
+}
+
+QV_EXPORT RuntimeObject* RuntimeMenuReference(StringRecord* name) {
+  RuntimeObject* bar = FrontMenuBar();
   return bar ? RuntimeMenuItemLookupArray(bar, name, kNoMenuIndex) : nullptr;
 }

@@ -32,6 +32,9 @@ QV_EXPORT void RuntimeMenuItemEnabledSetter(RuntimeObject* menu, int32_t unused,
 // The item of that name in the front window's menu bar (the application's in
 // MDI mode), with a reference; nil without a front window or a match.
 QV_EXPORT RuntimeObject* RuntimeMenuReference(StringRecord* name);
+// That bar (not counted), or nil: found once, it serves the lookups of
+// several items, since finding the front window asks the system.
+RuntimeObject* FrontMenuBar();
 QV_EXPORT void RuntimeEnableMenu(RuntimeObject* menu);
 QV_EXPORT uint8_t RuntimeMenuItemVisibleGetter(RuntimeObject* menu);
 QV_EXPORT void RuntimeMenuItemVisibleSetter(RuntimeObject* menu, int32_t unused, uint8_t value);

@@ -2,6 +2,7 @@
 
 #include "app/loop/Focus.h"
 #include "app/menus/MenuItemExports.h"
+#include "app/menus/MenuItemImp.h"
 #include "app/views/EventCalls.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "strings/numbers/NumberStrings.h"
@@ -25,9 +26,9 @@ EditMenuStates StatesOf(RuntimeObject* control, RichEditPane* pane) {
   return {selection && !password && !readOnly, selection && !password, selection && !readOnly, !readOnly};
 }
 
-void EnableItem(const char* name, bool enabled) {
+void EnableItem(RuntimeObject* bar, const char* name, bool enabled) {
   MORVstring itemName(name, kEncodingASCII);
-  RuntimeObject* item = RuntimeMenuReference(itemName.Record());
+  RuntimeObject* item = RuntimeMenuItemLookupArray(bar, itemName.Record(), kNoMenuIndex);
   if (!item) return;
   RuntimeMenuItemEnabledSetter(item, 0, enabled ? 1 : 0);
   RuntimeUnlockObject(item);
@@ -153,13 +154,17 @@ void EditFieldListener::MouseUp(RichEditPane*, int32_t x, int32_t y) {
   CallHandler(EditEventHandler(control_, EditEvent::MouseUp), control_, x, y);
 }
 
+// Without a bar in front there is nothing to enable (and no need to ask the
+// pane or the clipboard).
 void EnableEditMenuItems(RuntimeObject* control, RichEditPane* pane) {
+  RuntimeObject* bar = FrontMenuBar();
+  if (!bar) return;
   EditMenuStates can = StatesOf(control, pane);
-  EnableItem("EditCut", can.cut);
-  EnableItem("EditCopy", can.copy);
-  EnableItem("EditClear", can.clear);
-  EnableItem("EditPaste", can.paste && ClipboardHoldsText());
-  EnableItem("EditSelectAll", true);
+  EnableItem(bar, "EditCut", can.cut);
+  EnableItem(bar, "EditCopy", can.copy);
+  EnableItem(bar, "EditClear", can.clear);
+  EnableItem(bar, "EditPaste", can.paste && ClipboardHoldsText());
+  EnableItem(bar, "EditSelectAll", true);
 }
 
 void ApplyEditFormat(RuntimeObject* control, RichEditPane* pane) {
