@@ -26,9 +26,9 @@
 //   at 100,000 characters;
 // - 1,000 characters typed as WM_CHAR into an edit field of 1,000 characters
 //   through its KeyDown handler, the listener's TextWillChange and a mask,
-//   against the same characters typed into a RichEdit of the same class
-//   without a listener. Each round first sets the 1,000 characters again, in
-//   both cases.
+//   against the same characters typed into a RichEdit of the same class and
+//   font without a listener. Each round first sets the 1,000 characters
+//   again, in both cases.
 namespace {
 
 constexpr int kStyledCharacters = 10000, kLongStyledCharacters = 100000, kFieldCharacters = 1000, kTyped = 1000;
@@ -156,10 +156,17 @@ BENCHMARK(BM_SetTextAndStyle10000)->UseRealTime()->Unit(benchmark::kMillisecond)
 void BM_SetTextAndStyle100000(benchmark::State& state) { WriteTextAndStyle(state, kLongStyledCharacters); }
 BENCHMARK(BM_SetTextAndStyle100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The bare control is shown and writes in the field's font, which takes it
+// twice as long to lay out as the system font it starts with.
 void BM_Type1000IntoARichEditBaseline(benchmark::State& state) {
   OpenEdit open(Kind::kMaskedField);
-  HWND bare = CreateWindowExA(0, RichEditClassName(), "", WS_CHILD | ES_AUTOHSCROLL, 10, 10, 580, 24,
+  HWND bare = CreateWindowExA(0, RichEditClassName(), "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 580, 24,
                               GetParent(open.pane->Window()), nullptr, GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(bare, WM_SETFONT, reinterpret_cast<WPARAM>(open.pane->Font()), 0);
+  CHARFORMATW format = {};
+  format.cbSize = sizeof format;
+  SendMessageW(open.pane->Window(), EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  SendMessageW(bare, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   const std::wstring start(kFieldCharacters, L'a');
   for (auto _ : state) {
     SetWindowTextW(bare, start.c_str());

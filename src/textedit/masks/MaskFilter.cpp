@@ -113,7 +113,7 @@ bool FilterChangeThroughMask(RuntimeObject* control, RichEditPane* pane, const P
   if (SameIgnoringAsciiCase(match.accepted, Text(current)) && pane->SelLength() == selLength &&
       pane->SelStart() == caret)
     return true;
-  pane->SetText(StringOf(match.accepted));
+  pane->SetTextByDifference(StringOf(match.accepted));
   pane->SetSelStart(caret);
   pane->SetSelLength(selLength);
   return true;

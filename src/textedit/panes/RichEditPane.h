@@ -67,6 +67,11 @@ class RichEditPane : public TextControlBase {
   int32_t PositionCount();
   void SetCueText(const MORVstring& text) override;
   void SetText(const MORVstring& text) override;
+  // SetText for a change made by the pane's owner: only the units that
+  // differ are replaced, so that the control lays out no more than they
+  // take, and it reports the change as its own. A styled pane, a plain one,
+  // text of line ends or text that does not change takes SetText.
+  void SetTextByDifference(const MORVstring& text);
   void SetSelection(int32_t start, int32_t end) override;
   bool HasSelection() override { return SelStart() != SelEnd(); }
   int32_t SelStart() override;

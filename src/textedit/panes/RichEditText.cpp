@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "strings/encodings/EncodingConversion.h"
@@ -96,6 +97,25 @@ void RichEditPane::SetText(const MORVstring& text) {
   int32_t alignment = Alignment();
   SetAlignmentField(-1);
   SetAlignment(alignment);
+}
+
+void RichEditPane::SetTextByDifference(const MORVstring& text) {
+  std::wstring now = WindowUnits(), wanted = LimitedUnits(text);
+  if (!rich_ || styled_ || now == wanted || now.find_first_of(L"\r\n") != std::wstring::npos ||
+      wanted.find_first_of(L"\r\n") != std::wstring::npos)
+    return SetText(text);
+  runsStale_ = true;
+  size_t same = std::mismatch(now.begin(), now.end(), wanted.begin(), wanted.end()).first - now.begin();
+  size_t sameAtEnd = 0;
+  while (sameAtEnd < now.size() - same && sameAtEnd < wanted.size() - same &&
+         now[now.size() - 1 - sameAtEnd] == wanted[wanted.size() - 1 - sameAtEnd])
+    ++sameAtEnd;
+  BeginSuppressEvents();
+  SetSelection(static_cast<int32_t>(same), static_cast<int32_t>(now.size() - sameAtEnd));
+  EndSuppressEvents();
+  std::wstring middle = wanted.substr(same, wanted.size() - same - sameAtEnd);
+  Send(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(middle.c_str()));
+  Send(EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
 void RichEditPane::SetSelection(int32_t start, int32_t end) {
