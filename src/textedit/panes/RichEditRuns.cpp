@@ -93,9 +93,10 @@ void RichEditPane::ReadRunsByCharacters(int32_t from, int32_t to, const std::wst
 // inside a pair of surrogates is one the walk reads mixed, so it is walked.
 bool RichEditPane::ReadRunsByStretches(int32_t from, int32_t to, const std::wstring& units,
                                        std::vector<RunOfUnits>* runs) {
+  if (!rich_) return false;
   FormatStretches stretches;
   std::u16string_view span(reinterpret_cast<const char16_t*>(units.data()) + from, static_cast<size_t>(to - from));
-  if (!rich_ || !stretches.Read(this, from, to, span)) return false;
+  if (!stretches.Read(this, from, to, span)) return false;
   for (const FormatStretches::Stretch& stretch : stretches.Stretches())
     if (StartsInsideAPair(units, stretch.start)) return false;
   std::vector<StyleRunValue> values;

@@ -124,10 +124,11 @@ uint8_t RichEditPane::StyleDataSize(int32_t twips) const {
 
 // Each format is read once, at its first character.
 bool RichEditPane::AppendStyleDataByStretches(int32_t count, StyleDataWriter* writer) {
+  if (!rich_) return false;
   std::wstring units = ControlUnits();
   FormatStretches stretches;
   std::u16string_view text(reinterpret_cast<const char16_t*>(units.data()), units.size());
-  if (!rich_ || !stretches.Read(this, 0, count, text)) return false;
+  if (!stretches.Read(this, 0, count, text)) return false;
   std::vector<CharacterStyle> styles;
   for (uint32_t format = 0; format < stretches.FormatCount(); ++format)
     styles.push_back(CharacterStyleAt(stretches.SampleAt(format)));
