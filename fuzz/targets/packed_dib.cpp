@@ -15,8 +15,10 @@ void Check(const ExactCopy& block, bool fileHeader) {
   FUZZ_EXPECT(layout.bitsOffset + uint64_t(layout.rowBytes) * uint64_t(layout.height) <= block.Size());
   FUZZ_EXPECT(layout.tableOffset + uint64_t(layout.tableEntries) * layout.tableEntrySize <= block.Size());
   std::vector<uint32_t> rows(size_t(layout.width) * size_t(layout.height));
-  ConvertDibRows(block.Data(), layout, reinterpret_cast<uint8_t*>(rows.data()), size_t(layout.width) * 4);
+  ConvertDibRows(block.Data(), layout, reinterpret_cast<uint8_t*>(rows.data()), size_t(layout.width) * 4, 4);
   for (uint32_t pixel : rows) FUZZ_EXPECT((pixel >> 24) == 0);
+  std::vector<uint8_t> narrow(size_t(layout.width) * 3 * size_t(layout.height));
+  ConvertDibRows(block.Data(), layout, narrow.data(), size_t(layout.width) * 3, 3);
 }
 
 }  // namespace

@@ -161,33 +161,47 @@ struct Channel {
   }
 };
 
-void ConvertIndexedRow(const uint8_t* bytes, const DibLayout& layout, const uint8_t* row, uint32_t* out) {
+// Where a row's converted pixels go: blue, green, red and, at four bytes a
+// pixel, a fourth byte of 0.
+struct RowWriter {
+  uint8_t* out;
+  uint32_t pixelBytes;
+  void Put(int32_t x, uint32_t bgr) const {
+    uint8_t* p = out + size_t(x) * pixelBytes;
+    p[0] = static_cast<uint8_t>(bgr);
+    p[1] = static_cast<uint8_t>(bgr >> 8);
+    p[2] = static_cast<uint8_t>(bgr >> 16);
+    if (pixelBytes == 4) p[3] = 0;
+  }
+};
+
+void ConvertIndexedRow(const uint8_t* bytes, const DibLayout& layout, const uint8_t* row, const RowWriter& out) {
   int bits = layout.bitCount;
   uint32_t perByte = 8 / bits, valueMask = (1u << bits) - 1;
   for (int32_t x = 0; x < layout.width; ++x) {
     uint32_t shift = 8 - bits * (x % perByte + 1);
-    out[x] = TableColor(bytes, layout, (row[x / perByte] >> shift) & valueMask);
+    out.Put(x, TableColor(bytes, layout, (row[x / perByte] >> shift) & valueMask));
   }
 }
 
-void ConvertMaskedRow(const DibLayout& layout, const uint8_t* row, uint32_t* out) {
+void ConvertMaskedRow(const DibLayout& layout, const uint8_t* row, const RowWriter& out) {
   Channel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
   int bytesPerPixel = layout.bitCount / 8;
   for (int32_t x = 0; x < layout.width; ++x) {
     const uint8_t* p = row + x * bytesPerPixel;
     uint32_t pixel = bytesPerPixel == 2 ? ReadU16(p) : ReadU32(p);
-    out[x] = blue.Of(pixel) | green.Of(pixel) << 8 | red.Of(pixel) << 16;
+    out.Put(x, blue.Of(pixel) | green.Of(pixel) << 8 | red.Of(pixel) << 16);
   }
 }
 
-void ConvertRow(const uint8_t* bytes, const DibLayout& layout, const uint8_t* row, uint32_t* out) {
+void ConvertRow(const uint8_t* bytes, const DibLayout& layout, const uint8_t* row, const RowWriter& out) {
   if (layout.bitCount <= 8) {
     ConvertIndexedRow(bytes, layout, row, out);
   } else if (layout.bitCount == 24) {
     for (int32_t x = 0; x < layout.width; ++x)
-      out[x] = uint32_t{row[3 * x]} | uint32_t{row[3 * x + 1]} << 8 | uint32_t{row[3 * x + 2]} << 16;
+      out.Put(x, uint32_t{row[3 * x]} | uint32_t{row[3 * x + 1]} << 8 | uint32_t{row[3 * x + 2]} << 16);
   } else if (layout.bitCount == 32 && !layout.bitFields) {
-    for (int32_t x = 0; x < layout.width; ++x) out[x] = ReadU32(row + 4 * x) & 0xFFFFFF;
+    for (int32_t x = 0; x < layout.width; ++x) out.Put(x, ReadU32(row + 4 * x));
   } else {
     ConvertMaskedRow(layout, row, out);
   }
@@ -210,10 +224,11 @@ uint64_t DibColorTableSize(const uint8_t* header, size_t size) {
   return palette ? 4u << fields.bits : 0;
 }
 
-void ConvertDibRows(const uint8_t* bytes, const DibLayout& layout, uint8_t* rows, size_t rowBytes) {
+void ConvertDibRows(const uint8_t* bytes, const DibLayout& layout, uint8_t* rows, size_t rowBytes,
+                    uint32_t pixelBytes) {
   for (int32_t y = 0; y < layout.height; ++y) {
     int32_t sourceRow = layout.topDown ? y : layout.height - 1 - y;
     const uint8_t* row = bytes + layout.bitsOffset + size_t{layout.rowBytes} * sourceRow;
-    ConvertRow(bytes, layout, row, reinterpret_cast<uint32_t*>(rows + rowBytes * y));
+    ConvertRow(bytes, layout, row, RowWriter{rows + rowBytes * y, pixelBytes});
   }
 }

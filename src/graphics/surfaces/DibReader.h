@@ -42,6 +42,8 @@ bool ReadDibLayout(const uint8_t* bytes, size_t size, bool fileHeader, DibLayout
 // colours-used count a header can hold.
 uint64_t DibColorTableSize(const uint8_t* header, size_t size);
 
-// Writes the DIB's pixels as top-down rows of 32-bit blue, green, red, 0 at
-// `rows` (`rowBytes` apart); palette indices past the table give black.
-void ConvertDibRows(const uint8_t* bytes, const DibLayout& layout, uint8_t* rows, size_t rowBytes);
+// Writes the DIB's pixels as top-down rows of blue, green, red (and, with
+// `pixelBytes` 4, a fourth byte of 0) at `rows`, `rowBytes` apart; palette
+// indices past the table give black.
+void ConvertDibRows(const uint8_t* bytes, const DibLayout& layout, uint8_t* rows, size_t rowBytes,
+                    uint32_t pixelBytes);

@@ -231,7 +231,7 @@ bool DrawableBitmap::GetNativeImageOfKind(NativeImage* image, uint32_t kind) {
     image->handle = bitmap_;
   } else if (kind == kNativePackedDib) {
     // A second loan before the first comes back shares its block.
-    if (!lentDib_) lentDib_ = ExportPackedDIB(false);
+    if (!lentDib_) lentDib_ = ExportOwnRows(false);
     image->handle = lentDib_;
   } else {
     return false;
@@ -280,6 +280,25 @@ bool DrawableBitmap::GetBits(int32_t* depth, uint8_t** bits, int32_t* rowBytes) 
 }
 
 HGLOBAL DrawableBitmap::ExportPackedDIB(bool maskToAlpha) {
+  return Depth() == 16 ? ExportWidened() : ExportOwnRows(maskToAlpha);
+}
+
+// The widened DIB carries the surface's resolution as its own exports do.
+HGLOBAL DrawableBitmap::ExportWidened() {
+  if (!bits_) return nullptr;
+  GdiFlush();
+  HGLOBAL dib = Dib16ToPackedDib24(Width(), -Height(), bits_);
+  LockedGlobal block(dib);
+  if (auto* header = reinterpret_cast<BITMAPINFOHEADER*>(block.Bytes())) SetPelsPerMetre(header);
+  return dib;
+}
+
+void DrawableBitmap::SetPelsPerMetre(BITMAPINFOHEADER* header) {
+  header->biXPelsPerMeter = static_cast<LONG>(HorizontalResolution() * kInchesPerMetre);
+  header->biYPelsPerMeter = static_cast<LONG>(VerticalResolution() * kInchesPerMetre);
+}
+
+HGLOBAL DrawableBitmap::ExportOwnRows(bool maskToAlpha) {
   if (!bits_) return nullptr;
   size_t pixels = size_t(rowBytes_) * Height();
   HGLOBAL dib = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, infoSize_ + pixels);
@@ -294,8 +313,7 @@ HGLOBAL DrawableBitmap::ExportPackedDIB(bool maskToAlpha) {
   header->biPlanes = 1;
   header->biCompression = BI_RGB;
   header->biSizeImage = static_cast<DWORD>(pixels);
-  header->biXPelsPerMeter = static_cast<LONG>(HorizontalResolution() * kInchesPerMetre);
-  header->biYPelsPerMeter = static_cast<LONG>(VerticalResolution() * kInchesPerMetre);
+  SetPelsPerMetre(header);
   GdiFlush();
   uint8_t* rows = block.Bytes() + infoSize_;
   std::memcpy(rows, bits_, pixels);

@@ -46,7 +46,10 @@ class DrawableBitmap : public Drawable {
   // below 255 becomes the mask.
   virtual void ImportPackedDIB(HGLOBAL block);
   // A new moveable packed DIB of the pixels (top-down), for the caller; at
-  // 32 bits with `maskToAlpha` the fourth bytes carry the mask's alpha.
+  // 32 bits with `maskToAlpha` the fourth bytes carry the mask's alpha. A
+  // 16-bit surface gives a bottom-up 24-bit one (Dib16ToPackedDib24), so that
+  // every surface drawn from it widens its channels as the masked blend
+  // does; a pixel loan, whose bytes come back, lends the 16-bit rows.
   virtual HGLOBAL ExportPackedDIB(bool maskToAlpha);
 
   HBITMAP Bitmap() const { return bitmap_; }
@@ -76,6 +79,10 @@ class DrawableBitmap : public Drawable {
   // from pure white with `transparent`; null without memory.
   std::unique_ptr<uint8_t[]> NewArgbRows(bool transparent);
   void ReturnLoan();
+  // A packed DIB of the surface's own rows, at its depth.
+  HGLOBAL ExportOwnRows(bool maskToAlpha);
+  HGLOBAL ExportWidened();
+  void SetPelsPerMetre(BITMAPINFOHEADER* header);
 
   HBITMAP bitmap_ = nullptr;
   HBITMAP transparencyMask_ = nullptr;

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "core/exceptions/Assert.h"
 #include "graphics/surfaces/DibDrawing.h"
 #include "graphics/surfaces/DibReader.h"
 #include "graphics/surfaces/DrawableBitmap.h"
+#include "graphics/surfaces/PixelBuffer.h"
+#include "graphics/surfaces/WideRows.h"
 
 namespace {
 
@@ -138,15 +141,58 @@ HBITMAP PackedDibToBitmap(HGLOBAL dib, HPALETTE palette) {
 Drawable* DrawableFromDib(const uint8_t* data, size_t size, bool hasFileHeader) {
   DibLayout layout;
   if (!ReadDibLayout(data, size, hasFileHeader, &layout)) return nullptr;
-  Drawable* drawable = NewDrawableBitmap(32, layout.width, layout.height);
-  int32_t depth, rowBytes;
-  uint8_t* bits;
-  if (!drawable || !drawable->GetBits(&depth, &bits, &rowBytes)) {
-    if (drawable) drawable->DropUse();
+  int32_t rowBytes = DibRowBytes(24, layout.width);
+  std::unique_ptr<uint8_t[]> rows(new (std::nothrow) uint8_t[size_t(rowBytes) * layout.height]);
+  if (!rows) return nullptr;
+  ConvertDibRows(data, layout, rows.get(), size_t(rowBytes), 3);
+  return DrawableFromBGR24(rows.get(), rowBytes, PackPoint(0, 0), PackPoint(layout.height, layout.width));
+}
+
+Drawable* DrawableFromBGR24(const uint8_t* bits, int32_t rowBytes, PackedPoint topLeft, PackedPoint bottomRight) {
+  Drawable* rows = bits && rowBytes > 0 ? NewDrawableBitmap(24, topLeft, bottomRight) : nullptr;
+  int32_t depth, ownRowBytes;
+  uint8_t* own;
+  if (!rows || !rows->GetBits(&depth, &own, &ownRowBytes)) {
+    if (rows) rows->DropUse();
     return nullptr;
   }
-  ConvertDibRows(data, layout, bits, size_t(rowBytes));
-  return drawable;
+  size_t copied = size_t(rowBytes < ownRowBytes ? rowBytes : ownRowBytes);
+  for (int32_t y = 0; y < rows->Height(); ++y) std::memcpy(own + size_t(y) * ownRowBytes, bits + size_t(y) * rowBytes, copied);
+  auto* wide = static_cast<DrawableBitmap*>(NewDrawableBitmap(32, topLeft, bottomRight));
+  if (wide && !wide->IsValid()) {
+    wide->DropUse();
+    wide = nullptr;
+  }
+  if (wide) wide->DrawSurface(rows);
+  rows->DropUse();
+  return wide;
+}
+
+HGLOBAL Dib16ToPackedDib24(int32_t width, int32_t height, const uint8_t* bits) {
+  int32_t rows = height < 0 ? -height : height;
+  if (!bits || width < 1 || rows < 1 || width > kLargestSurfaceSide || rows > kLargestSurfaceSide) return nullptr;
+  int32_t outRowBytes = DibRowBytes(24, width), inRowBytes = (width + 1) / 2 * 4;
+  size_t image = size_t(outRowBytes) * rows;
+  HGLOBAL dib = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(BITMAPINFOHEADER) + image);
+  auto* header = dib ? static_cast<BITMAPINFOHEADER*>(GlobalLock(dib)) : nullptr;
+  if (!header) {
+    if (dib) GlobalFree(dib);
+    return nullptr;
+  }
+  *header = TopDownBitmapInfo(24, width, -rows).bmiHeader;
+  header->biSizeImage = static_cast<DWORD>(image);
+  header->biXPelsPerMeter = header->biYPelsPerMeter = 2834;
+  uint8_t* out = reinterpret_cast<uint8_t*>(header + 1);
+  for (int32_t y = 0; y < rows; ++y) {
+    const uint8_t* in = bits + size_t(height < 0 ? rows - 1 - y : y) * inRowBytes;
+    for (int32_t x = 0; x < width; ++x) {
+      Bgr bgr = Widen555(static_cast<uint16_t>(in[2 * x] | in[2 * x + 1] << 8));
+      uint8_t* p = out + size_t(y) * outRowBytes + 3 * x;
+      p[0] = bgr.blue, p[1] = bgr.green, p[2] = bgr.red;
+    }
+  }
+  GlobalUnlock(dib);
+  return dib;
 }
 
 Drawable* DrawableFromGlobalDib(HGLOBAL dib) {

@@ -150,7 +150,7 @@ TEST_P(DibConversion, GivesTopDownRowsOfThePixelsColours) {
   ASSERT_EQ(layout.width, 9);
   ASSERT_EQ(layout.height, 2);
   std::vector<uint32_t> rows(2 * 12, 0xEEEEEEEE);  // rows wider than the image
-  ConvertDibRows(At(bytes), layout, reinterpret_cast<uint8_t*>(rows.data()), 12 * 4);
+  ConvertDibRows(At(bytes), layout, reinterpret_cast<uint8_t*>(rows.data()), 12 * 4, 4);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 9; ++x) EXPECT_EQ(rows[y * 12 + x], expected[y * 9 + x]) << x << "," << y;
   EXPECT_EQ(rows[9], 0xEEEEEEEEu);
@@ -189,7 +189,7 @@ TEST(DibConversion, ReadsAShortFileTableAndNoFurther) {
   ASSERT_TRUE(ReadDibLayout(At(bytes), bytes.size(), true, &layout));
   EXPECT_EQ(layout.tableEntries, 1u);
   uint32_t row[2] = {};
-  ConvertDibRows(At(bytes), layout, reinterpret_cast<uint8_t*>(row), 8);
+  ConvertDibRows(At(bytes), layout, reinterpret_cast<uint8_t*>(row), 8, 4);
   EXPECT_EQ(row[0], 0x00A1B2C3u);
   EXPECT_EQ(row[1], 0u);
 }
@@ -202,7 +202,7 @@ TEST(DibConversion, ReadsBitFieldMasks) {
   DibLayout layout = {};
   ASSERT_TRUE(ReadDibLayout(At(block), block.size(), false, &layout));
   uint32_t row[2] = {};
-  ConvertDibRows(At(block), layout, reinterpret_cast<uint8_t*>(row), 8);
+  ConvertDibRows(At(block), layout, reinterpret_cast<uint8_t*>(row), 8, 4);
   EXPECT_EQ(row[0], 0x00FF0000u);
   EXPECT_EQ(row[1], 0x0000FF00u);
 }

@@ -195,6 +195,33 @@ TEST(NativeImage, LendsTheBitmapOrAPackedDibWhoseEditsComeBack) {
   EXPECT_GT(surface->ChangeCount(), before);
 }
 
+// A 16-bit surface exports 24-bit pixels widened by c x 255 / 31, with its
+// resolution, so that a surface drawn from it gets them; a loan lends its
+// own 16-bit rows.
+TEST(ExportPackedDIB, WidensSixteenBitsAndLendsTheirOwnRows) {
+  Surface source(16, 2, 1), wide(32, 2, 1);
+  Fill(source.drawable, RGB(0x84, 0x10, 0xFF), MakeRect16(0, 0, 1, 2));  // 5-5-5: 16, 2, 31
+  source->SetHorizontalResolution(300);
+  HGLOBAL dib = source->ExportPackedDIB(false);
+  auto* header = static_cast<BITMAPINFOHEADER*>(GlobalLock(dib));
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->biBitCount, 24);
+  EXPECT_EQ(header->biXPelsPerMeter, 11811);
+  EXPECT_EQ(header->biYPelsPerMeter, 2834);
+  const uint8_t* pixel = reinterpret_cast<const uint8_t*>(header + 1);
+  EXPECT_EQ(std::vector<uint8_t>(pixel, pixel + 3), (std::vector<uint8_t>{255, 16, 131}));
+  GlobalUnlock(dib);
+  GlobalFree(dib);
+  wide->DrawSurface(source.drawable);
+  EXPECT_EQ(Pixel32(wide, 1, 0) & 0xFFFFFF, 0x8310FFu);
+  NativeImage image = {};
+  void* lent = source->GetNativeImage(&image);
+  ASSERT_NE(lent, nullptr);
+  EXPECT_EQ(static_cast<BITMAPINFOHEADER*>(GlobalLock(lent))->biBitCount, 16);
+  GlobalUnlock(lent);
+  source->ReleaseNativeImage();
+}
+
 HGLOBAL PackedDib32(int32_t width, int32_t height, const std::vector<uint32_t>& pixels) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(BITMAPINFOHEADER) + pixels.size() * 4);
   auto* header = static_cast<BITMAPINFOHEADER*>(GlobalLock(block));
