@@ -18,15 +18,15 @@ DWORD CALLBACK AppendStreamed(DWORD_PTR cookie, LPBYTE bytes, LONG count, LONG* 
 
 }  // namespace
 
-bool FormatStretches::Read(RichEditPane* pane, int32_t from, int32_t to, std::u16string_view units) {
+bool FormatStretches::Read(RichEditPane* pane, std::u16string_view text, int32_t from, int32_t to) {
   pane_ = pane;
-  textEnd_ = pane->PositionCount();
+  textEnd_ = static_cast<int32_t>(text.size());
   stretches_.clear();
   samples_.clear();
   automatic_.clear();
   std::string rtf;
   RtfFormats formats;
-  if (!StreamOut(from, to, &rtf) || !ReadRtfFormats(rtf, &formats) || !MatchRtfText(&formats, units)) return false;
+  if (!StreamOut(from, to, &rtf) || !ReadRtfFormats(rtf, &formats) || !MatchRtfText(&formats, text.substr(from, to - from))) return false;
   samples_.assign(formats.formatCount, -1);
   int32_t at = from;
   for (const RtfStretch& stretch : formats.stretches) {

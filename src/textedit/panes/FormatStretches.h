@@ -23,10 +23,10 @@ class FormatStretches {
   };
 
   // The stretches of units [from, to) of the pane's text, whose units the
-  // caller gives; false where the control's RTF is not the text's, and the
-  // caller then reads the characters one by one. The selection moves: the
-  // caller keeps it, hides it and holds the pane's notices.
-  bool Read(RichEditPane* pane, int32_t from, int32_t to, std::u16string_view units);
+  // caller gives whole; false where the control's RTF is not the text's,
+  // and the caller then reads the characters one by one. The selection
+  // moves: the caller keeps it, hides it and holds the pane's notices.
+  bool Read(RichEditPane* pane, std::u16string_view text, int32_t from, int32_t to);
   const std::vector<Stretch>& Stretches() const { return stretches_; }
   uint32_t FormatCount() const { return static_cast<uint32_t>(samples_.size()); }
   // The first unit of each format, where its sample is read.

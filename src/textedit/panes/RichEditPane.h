@@ -178,6 +178,8 @@ class RichEditPane : public TextControlBase {
   std::vector<RunOfUnits> ReadRuns(int32_t from, int32_t to, const std::wstring& units, bool byCharacters);
   // The control's own units: a line end is one CR in a rich control.
   std::wstring ControlUnits();
+  // The first count of a rich control's units, PositionCount being known.
+  std::wstring ControlUnits(int32_t count);
   int32_t GetRangeAlignment(int32_t start, int32_t length) override;
   void SetRangeAlignment(int32_t start, int32_t length, int32_t code) override;
   // A StyledTextPrinter of the pane's text into the Graphics (RichEditPrinting.cpp).

@@ -95,8 +95,8 @@ bool RichEditPane::ReadRunsByStretches(int32_t from, int32_t to, const std::wstr
                                        std::vector<RunOfUnits>* runs) {
   if (!rich_) return false;
   FormatStretches stretches;
-  std::u16string_view span(reinterpret_cast<const char16_t*>(units.data()) + from, static_cast<size_t>(to - from));
-  if (!stretches.Read(this, from, to, span)) return false;
+  if (!stretches.Read(this, std::u16string_view(reinterpret_cast<const char16_t*>(units.data()), units.size()), from, to))
+    return false;
   for (const FormatStretches::Stretch& stretch : stretches.Stretches())
     if (StartsInsideAPair(units, stretch.start)) return false;
   std::vector<StyleRunValue> values;

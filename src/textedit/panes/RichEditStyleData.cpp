@@ -125,10 +125,10 @@ uint8_t RichEditPane::StyleDataSize(int32_t twips) const {
 // Each format is read once, at its first character.
 bool RichEditPane::AppendStyleDataByStretches(int32_t count, StyleDataWriter* writer) {
   if (!rich_) return false;
-  std::wstring units = ControlUnits();
+  std::wstring units = ControlUnits(count);
   FormatStretches stretches;
   std::u16string_view text(reinterpret_cast<const char16_t*>(units.data()), units.size());
-  if (!stretches.Read(this, 0, count, text)) return false;
+  if (!stretches.Read(this, text, 0, count)) return false;
   std::vector<CharacterStyle> styles;
   for (uint32_t format = 0; format < stretches.FormatCount(); ++format)
     styles.push_back(CharacterStyleAt(stretches.SampleAt(format)));
@@ -136,7 +136,7 @@ bool RichEditPane::AppendStyleDataByStretches(int32_t count, StyleDataWriter* wr
     CharacterStyle style = styles[stretch.format];
     style.size = StyleDataSize(stretch.twips);
     if (stretch.ownColor) SetStyleColor(&style, stretch.color);
-    for (int32_t i = 0; i < stretch.length; ++i) writer->Append(style);
+    writer->Append(style, static_cast<size_t>(stretch.length));
   }
   return true;
 }

@@ -41,9 +41,9 @@ std::wstring RichEditPane::WindowUnits() {
 }
 
 // A line end is one CR in a rich control.
-std::wstring RichEditPane::ControlUnits() {
-  if (!rich_) return WindowUnits();
-  int32_t count = PositionCount();
+std::wstring RichEditPane::ControlUnits() { return rich_ ? ControlUnits(PositionCount()) : WindowUnits(); }
+
+std::wstring RichEditPane::ControlUnits(int32_t count) {
   if (count <= 0) return std::wstring();
   std::wstring units(static_cast<size_t>(count) + 1, L'\0');
   GETTEXTEX get = {static_cast<DWORD>(units.size() * 2), GT_DEFAULT, kUtf16CodePage, nullptr, nullptr};

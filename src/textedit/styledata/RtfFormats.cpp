@@ -1,7 +1,6 @@
 #include "textedit/styledata/RtfFormats.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -79,6 +78,13 @@ struct Setting {
   int32_t param;
 };
 
+// Words and formats are looked up by their bytes, without a copy.
+struct BytesHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+};
+using Numbers = std::unordered_map<std::string, uint32_t, BytesHash, std::equal_to<>>;
+
 struct Group {
   std::vector<Setting> settings;  // by word number
   int32_t fallbackCount;
@@ -114,8 +120,8 @@ class Reader {
   bool settingsChanged_ = true;
   bool done_ = false;
   uint32_t format_ = 0;
-  std::unordered_map<std::string, uint32_t> wordNumbers_;
-  std::unordered_map<std::string, uint32_t> formatNumbers_;
+  Numbers wordNumbers_;
+  Numbers formatNumbers_;
 };
 
 bool Reader::Read() {
@@ -293,7 +299,8 @@ bool Reader::Word(const ControlWord& word) {
 }
 
 void Reader::Set(std::string_view name, int32_t param) {
-  auto [found, fresh] = wordNumbers_.try_emplace(std::string(name), static_cast<uint32_t>(wordNumbers_.size()));
+  auto found = wordNumbers_.find(name);
+  if (found == wordNumbers_.end()) found = wordNumbers_.emplace(name, static_cast<uint32_t>(wordNumbers_.size())).first;
   uint32_t number = found->second;
   auto at = std::lower_bound(settings_.begin(), settings_.end(), number,
                              [](const Setting& s, uint32_t n) { return s.word < n; });
@@ -309,10 +316,9 @@ void Reader::Set(std::string_view name, int32_t param) {
 uint32_t Reader::FormatNow() {
   if (!settingsChanged_) return format_;
   settingsChanged_ = false;
-  std::string key(settings_.size() * sizeof(Setting), '\0');
-  if (!settings_.empty()) std::memcpy(key.data(), settings_.data(), key.size());
-  auto [found, fresh] = formatNumbers_.try_emplace(std::move(key), out_->formatCount);
-  if (fresh) ++out_->formatCount;
+  std::string_view key(reinterpret_cast<const char*>(settings_.data()), settings_.size() * sizeof(Setting));
+  auto found = formatNumbers_.find(key);
+  if (found == formatNumbers_.end()) found = formatNumbers_.emplace(key, out_->formatCount++).first;
   return format_ = found->second;
 }
 

@@ -19,7 +19,18 @@ bool SameFace(std::string_view a, std::string_view b) {
 
 StyleDataWriter::StyleDataWriter(size_t characters) { bytes_.reserve((characters + 1) * kStyleRecordLimit); }
 
-void StyleDataWriter::Append(const CharacterStyle& style) {
+// Records after the first name no face, so they are all alike.
+void StyleDataWriter::Append(const CharacterStyle& style, size_t count) {
+  if (count == 0) return;
+  AppendOne(style);
+  if (count == 1) return;
+  size_t start = bytes_.size();
+  AppendOne(style);
+  const std::string record = bytes_.substr(start);
+  for (size_t i = 2; i < count; ++i) bytes_ += record;
+}
+
+void StyleDataWriter::AppendOne(const CharacterStyle& style) {
   uint8_t flags = (style.bold ? kBold : 0) | (style.italic ? kItalic : 0) | (style.underline ? kUnderline : 0);
   std::string_view face = std::string_view(style.face).substr(0, kStyleFaceLimit);
   bool newFace = !SameFace(face, previousFace_);

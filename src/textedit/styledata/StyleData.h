@@ -31,10 +31,12 @@ class StyleDataWriter {
  public:
   // Room for so many characters' worst-case records, so appending never grows.
   explicit StyleDataWriter(size_t characters);
-  void Append(const CharacterStyle& style);
+  // So many records of the style, the face named at most in the first.
+  void Append(const CharacterStyle& style, size_t count = 1);
   const std::string& Bytes() const { return bytes_; }
 
  private:
+  void AppendOne(const CharacterStyle& style);
   std::string bytes_;
   std::string previousFace_ = kStyleDataFirstFace;
 };

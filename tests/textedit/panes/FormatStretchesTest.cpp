@@ -122,7 +122,7 @@ TEST_P(FormatReading, ByStretchesGivesTheStyleDataAndRunsTheWalkGives) {
   EXPECT_EQ(pane->SelEnd(), std::min(n, 1));
   FormatStretches stretches;
   pane->BeginSuppressEvents();
-  EXPECT_TRUE(stretches.Read(pane, 0, n, std::u16string_view(reinterpret_cast<const char16_t*>(units.data()), n)))
+  EXPECT_TRUE(stretches.Read(pane, std::u16string_view(reinterpret_cast<const char16_t*>(units.data()), n), 0, n))
       << "the control's RTF is followed";
   pane->EndSuppressEvents();
 }
