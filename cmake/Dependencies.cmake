@@ -26,6 +26,9 @@ target_link_libraries(qv_benchmark INTERFACE
   ${QV_DEPS}/benchmark/lib/libbenchmark_main.a ${QV_DEPS}/benchmark/lib/libbenchmark.a shlwapi)
 
 # The SQLite engine, for its plugin only; the library itself links no engine.
-add_library(qv_sqlite INTERFACE)
-target_include_directories(qv_sqlite SYSTEM INTERFACE ${QV_DEPS}/sqlite/include)
-target_link_libraries(qv_sqlite INTERFACE ${QV_DEPS}/sqlite/lib/libsqlite3.a)
+# Built from its amalgamation here, so that it computes doubles and keeps its
+# frames as the library does (plugins/sqlite links qv_double_arithmetic to it).
+add_library(qv_sqlite STATIC ${QV_DEPS}/sqlite-amalgamation/sqlite3.c)
+target_include_directories(qv_sqlite SYSTEM PUBLIC ${QV_DEPS}/sqlite-amalgamation)
+target_compile_definitions(qv_sqlite PRIVATE SQLITE_ENABLE_COLUMN_METADATA SQLITE_THREADSAFE=1)
+target_compile_options(qv_sqlite PRIVATE -w)

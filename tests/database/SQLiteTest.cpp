@@ -34,6 +34,7 @@ DatabaseField* cursorGetFieldByName(RecordSet*, StringRecord*);
 StringRecord* cursorFieldStringValueGetter(DatabaseField*);
 void cursorFieldStringValueSetter(DatabaseField*, int32_t, StringRecord*);
 int64_t CursorFieldInt64ValueGetter(DatabaseField*);
+double cursorFieldDoubleValueGetter(DatabaseField*);
 RuntimeObject* cursorFieldDateValueGetter(DatabaseField*);
 int32_t dateFieldGetter(RuntimeObject*, int32_t);
 void setDatabaseRecordColumn(DatabaseRecord*, StringRecord*, StringRecord*);
@@ -215,6 +216,15 @@ TEST_F(SQLite, PreparedStatementsBindOutsideInputAsValues) {
   ASSERT_NE(ann, nullptr);
   held.push_back(&ann->header);
   EXPECT_EQ(TextOf(ann, "name"), "Ann");
+}
+
+// Each quotient and the product round to double as they are made: kept in the
+// x87 unit's 64-bit mantissa and rounded only at the end, the same expression
+// gives the lower neighbour, 0.26729999999999998.
+TEST_F(SQLite, TheEngineComputesDoublesInDoublePrecision) {
+  RecordSet* rows = Select("select (1 / 100.0) * (2673 / 100.0) as p");
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(cursorFieldDoubleValueGetter(Field(rows, "p")), 0.26730000000000004);
 }
 
 TEST_F(SQLite, BadSQLPreparesNothingAndAStatementOutlivesItsDatabase) {
