@@ -1,7 +1,8 @@
-// What a test process leaves in a run's log when it crashes or hangs, and
-// that the programs it started end with it: each case runs a child copy of
-// this executable, started to leave this process's job as a test entry would
-// be, with one of the child tests below.
+// What a test process leaves in a run's log when it crashes or hangs, that
+// the programs it started end with it, and that it ends only once its threads
+// have started: each case runs a child copy of this executable, started to
+// leave this process's job as a test entry would be, with one of the child
+// tests below.
 #include "support/ProcessWatch.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ImageRunner.h"
+#include "support/ThreadStarts.h"
 
 namespace {
 
@@ -102,6 +105,59 @@ TEST(ProcessWatch, AProgramStartedByATestProcessEndsWithIt) {
   CloseHandle(program);
 }
 
+// A thread made while this one holds the loader lock waits for the lock
+// before its code runs: it stands for a thread that is still starting.
+class HeldLoader {
+ public:
+  HeldLoader() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    lock_ = reinterpret_cast<Lock>(reinterpret_cast<void*>(GetProcAddress(ntdll, "LdrLockLoaderLock")));
+    unlock_ = reinterpret_cast<Unlock>(reinterpret_cast<void*>(GetProcAddress(ntdll, "LdrUnlockLoaderLock")));
+    held_ = lock_ && unlock_ && lock_(0, nullptr, &cookie_) == 0;
+  }
+  ~HeldLoader() { Release(); }
+  bool Held() const { return held_; }
+  void Release() {
+    if (held_) unlock_(0, cookie_);
+    held_ = false;
+  }
+
+ private:
+  using Lock = LONG(NTAPI*)(ULONG, ULONG*, ULONG_PTR*);
+  using Unlock = LONG(NTAPI*)(ULONG, ULONG_PTR);
+  Lock lock_ = nullptr;
+  Unlock unlock_ = nullptr;
+  ULONG_PTR cookie_ = 0;
+  bool held_ = false;
+};
+
+DWORD WINAPI Returns(void*) { return 0; }
+
+bool Holds(const std::vector<DWORD>& ids, DWORD id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+TEST(ThreadStarts, AThreadIsAwaitedUntilItStartsAndNamedWhileItHasNot) {
+  HeldLoader loader;
+  ASSERT_TRUE(loader.Held());
+  DWORD id = 0;
+  HANDLE thread = CreateThread(nullptr, 0, Returns, nullptr, 0, &id);
+  ASSERT_TRUE(thread);
+  EXPECT_TRUE(Holds(AwaitThreadStarts(200), id));
+  loader.Release();
+  EXPECT_EQ(AwaitThreadStarts(kThreadStartLimitMs), std::vector<DWORD>{});
+  EXPECT_EQ(WaitForSingleObject(thread, 20000), WAIT_OBJECT_0);
+  CloseHandle(thread);
+}
+
+// The child's test ends with a thread that never starts: the child waits for
+// it up to the limit, names it, and still ends normally.
+TEST(ProcessWatch, ATestProcessEndsOnlyOnceItsThreadsStartedOrNamesThoseThatDidNot) {
+  ChildRun run = RunChild("EndsWithAThreadThatNeverStarts", 0);
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  EXPECT_TRUE(Has(run.output, "[  EXIT    ] thread ")) << run.output;
+  EXPECT_TRUE(Has(run.output, " (its code at images_tests.exe+0x")) << run.output;
+  EXPECT_TRUE(Has(run.output, ") has not started in " + std::to_string(kThreadStartLimitMs) + " ms")) << run.output;
+}
+
 // --- The children, run only by the tests above. ---
 
 __attribute__((noinline)) int WriteTo(int* place) {
@@ -133,6 +189,23 @@ TEST(ProcessWatchChild, DISABLED_LeavesAProgram) {
   printf("program %lu\n", static_cast<unsigned long>(program->ProcessId()));
   fflush(stdout);
   TerminateProcess(GetCurrentProcess(), 7);
+}
+
+TEST(ProcessWatchChild, DISABLED_EndsWithAThreadThatNeverStarts) {
+  CloseHandle(CreateThread(nullptr, 0, Returns, nullptr, CREATE_SUSPENDED, nullptr));
+}
+
+DWORD WINAPI WaitsForever(void* never) {
+  WaitForSingleObject(never, INFINITE);
+  return 0;
+}
+
+// Run by its own ctest entry, which alone sees how Wine's process ended: a
+// process that returned from main while these threads were starting died of
+// SIGSEGV about one run in six.
+TEST(ProcessWatchChild, DISABLED_EndsAsThreadsStart) {
+  HANDLE never = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  for (int i = 0; i < 16; ++i) CloseHandle(CreateThread(nullptr, 0, WaitsForever, never, 0, nullptr));
 }
 
 }  // namespace

@@ -19,26 +19,6 @@ DWORD gLimitSeconds = 0;
 
 const char* Running() { return gRunning[0] ? gRunning : "no test (start-up or exit)"; }
 
-// "module+0xoffset", or the bare address outside every module.
-bool InModule(DWORD address, std::string* where) {
-  HMODULE module = nullptr;
-  char path[MAX_PATH] = "";
-  char text[MAX_PATH + 32];
-  bool found =
-      GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                         reinterpret_cast<LPCSTR>(address), &module) &&
-      GetModuleFileNameA(module, path, MAX_PATH);
-  if (found) {
-    const char* name = std::strrchr(path, '\\');
-    snprintf(text, sizeof text, "%s+0x%lx", name ? name + 1 : path,
-             static_cast<unsigned long>(address - reinterpret_cast<DWORD>(module)));
-  } else {
-    snprintf(text, sizeof text, "0x%08lx", static_cast<unsigned long>(address));
-  }
-  *where = text;
-  return found;
-}
-
 bool Readable(DWORD address) {
   MEMORY_BASIC_INFORMATION page = {};
   if (!VirtualQuery(reinterpret_cast<void*>(address), &page, sizeof page) || page.State != MEM_COMMIT) return false;
@@ -105,6 +85,25 @@ DWORD WINAPI WatchDeadline(void*) {
 }
 
 }  // namespace
+
+bool InModule(DWORD address, std::string* where) {
+  HMODULE module = nullptr;
+  char path[MAX_PATH] = "";
+  char text[MAX_PATH + 32];
+  bool found =
+      GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         reinterpret_cast<LPCSTR>(address), &module) &&
+      GetModuleFileNameA(module, path, MAX_PATH);
+  if (found) {
+    const char* name = std::strrchr(path, '\\');
+    snprintf(text, sizeof text, "%s+0x%lx", name ? name + 1 : path,
+             static_cast<unsigned long>(address - reinterpret_cast<DWORD>(module)));
+  } else {
+    snprintf(text, sizeof text, "0x%08lx", static_cast<unsigned long>(address));
+  }
+  *where = text;
+  return found;
+}
 
 void ProcessWatch::Start() {
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &gMainThread, 0, FALSE,

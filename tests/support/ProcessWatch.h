@@ -1,6 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <string>
+
 // What a test process prints when it cannot finish normally, so that a run's
 // log alone tells the cause: a crash prints the running test, the fault and
 // the frames under it; a process still running close to its entry's time
@@ -14,9 +18,8 @@ class ProcessWatch : public testing::EmptyTestEventListener {
   // Installs the crash report and starts the deadline watch; call once from
   // main before the tests run.
   static void Start();
-  // Ends the deadline watch, so that the process ends with no thread of
-  // ours waiting: Wine's process exit can crash on a thread it ends while
-  // that thread waits in a server call.
+  // Ends the deadline watch once the tests and the wait for starting threads
+  // (support/ThreadStarts.h) are over, so no report cuts into the exit.
   static void Stop();
 
   void OnTestStart(const testing::TestInfo& test) override;
@@ -28,3 +31,7 @@ class ProcessWatch : public testing::EmptyTestEventListener {
 // self-terminated test leaves no program of its own on the desktop. A child
 // started with CREATE_BREAKAWAY_FROM_JOB leaves it.
 void EndChildProcessesWithThisOne();
+
+// Sets `where` to "module+0xoffset" of a code address, or to the bare address
+// outside every module, and answers whether a module holds it.
+bool InModule(DWORD address, std::string* where);

@@ -7,6 +7,7 @@
 #include "core/timers/WinTimer.h"
 #include "support/DesktopState.h"
 #include "support/ProcessWatch.h"
+#include "support/ThreadStarts.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   if (std::getenv("QV_TEST_DESKTOP_INPUT"))
     testing::UnitTest::GetInstance()->listeners().Append(new DesktopStateListener);
   int result = RUN_ALL_TESTS();
+  AwaitThreadStarts(kThreadStartLimitMs);
   ProcessWatch::Stop();
   return result;
 }
