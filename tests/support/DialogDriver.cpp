@@ -172,3 +172,8 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds) {
   }
   return true;
 }
+
+void PressOKOnceTheTreeSelects(HWND browser, const std::wstring& name) {
+  WaitUntil([browser, &name] { return DialogTreeSelectionText(browser) == name; });
+  PressDialogButton(browser, IDOK);
+}

@@ -197,7 +197,7 @@ TEST_F(FileDialogTest, SelectFolderDialogGivesItsStartFolderOnOK) {
   ObjectRef dialog = NewOf(SelectFolderDialogClassRef());
   Set(dialog, FolderItemDialogPromptTextSetter, "Where to");
   FolderItemDialogInitialDirectorySetter(dialog.get(), 0, start.get());
-  DialogDriver driver([](HWND d) { PressDialogButton(d, IDOK); });
+  DialogDriver driver([](HWND d) { PressOKOnceTheTreeSelects(d, L"start"); });
   ObjectRef chosen(FolderItemDialogShowModal(dialog.get()));
   driver.Finish();
   EXPECT_EQ(PathOf(chosen.get()), folder_.Utf8(L"start") + "\\");

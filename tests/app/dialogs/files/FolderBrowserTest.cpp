@@ -25,12 +25,7 @@ class FolderBrowserTest : public DialogTest {
     folder_.MakeFolder(kStartName);
     return folder_.Utf8(kStartName);
   }
-  // Presses OK once the browser has selected the start folder: it walks
-  // its tree down to it after it shows.
-  static void TakeTheStartFolder(HWND browser) {
-    WaitUntil([browser] { return DialogTreeSelectionText(browser) == kStartName; });
-    PressDialogButton(browser, IDOK);
-  }
+  static void TakeTheStartFolder(HWND browser) { PressOKOnceTheTreeSelects(browser, kStartName); }
   // Folder items' paths end with the separator.
   std::string StartFolderItemPath() { return StartFolder() + "\\"; }
 };
