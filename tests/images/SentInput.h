@@ -53,7 +53,9 @@ static_assert(offsetof(Input, keyboard.virtualKey) == 4 && offsetof(Input, keybo
               offsetof(Input, keyboard.extraInfo) == 16);
 
 constexpr uint32_t kTypeMouse = 0, kTypeKeyboard = 1;
-constexpr uint32_t kMouseMove = 0x1, kLeftDown = 0x2, kLeftUp = 0x4, kAbsolute = 0x8000;
+constexpr uint32_t kMouseMove = 0x1, kLeftDown = 0x2, kLeftUp = 0x4, kWheel = 0x800, kHorizontalWheel = 0x1000,
+                   kAbsolute = 0x8000;
+constexpr int32_t kWheelNotch = 120;
 constexpr uint32_t kExtendedKey = 0x1, kKeyUp = 0x2;
 constexpr uint16_t kVkTab = 0x09, kVkReturn = 0x0D, kVkAlt = 0x12, kVkEscape = 0x1B, kVkUp = 0x26, kVkDown = 0x28,
                    kVkLeftShift = 0xA0;
@@ -121,6 +123,14 @@ inline void ClickAt(Point screen) {
 inline void ClickAbsolute(Point screen) {
   Input inputs[2] = {MouseAt(screen, kLeftDown), MouseAt(screen, kLeftUp)};
   Send(inputs);
+}
+
+// Notches of the wheel where the pointer is: positive turns it away from the
+// user (or, horizontally, to the right).
+inline void TurnWheel(int32_t notches, bool horizontal = false) {
+  Input input = Mouse(horizontal ? kHorizontalWheel : kWheel);
+  input.mouse.data = static_cast<uint32_t>(notches * kWheelNotch);
+  Send(input);
 }
 
 inline void TypeKey(uint16_t virtualKey, uint32_t flags = 0) {

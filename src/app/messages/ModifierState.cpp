@@ -34,3 +34,8 @@ POINT MessageScreenPoint() {
   DWORD position = GetMessagePos();
   return POINT{static_cast<int16_t>(LOWORD(position)), static_cast<int16_t>(HIWORD(position))};
 }
+
+POINT WheelScreenPoint(UINT message, LPARAM lParam) {
+  if (message == WM_MOUSEHWHEEL) return MessageScreenPoint();
+  return POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+}

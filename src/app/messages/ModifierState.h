@@ -46,3 +46,7 @@ MouseMarks& Mouse();
 
 // The screen position of the message being handled, each half sign-extended.
 POINT MessageScreenPoint();
+// A wheel message's screen point: its lParam, except for the horizontal
+// wheel, whose lParam Wine gives in the focused window's coordinates; the
+// message's position is the same point on every system.
+POINT WheelScreenPoint(UINT message, LPARAM lParam);

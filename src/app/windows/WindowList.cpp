@@ -111,6 +111,13 @@ WindowPane* ForegroundWindowPane() {
   return WindowPaneForHandle(front);
 }
 
+bool IsWindowInFront(WindowPane* window) {
+  if (!window) return false;
+  if (GetActiveWindow() == window->Window()) return true;
+  if (!MdiActive()) return false;
+  return reinterpret_cast<HWND>(SendMessageW(MDIClientWindow(), WM_MDIGETACTIVE, 0, 0)) == window->Window();
+}
+
 bool IsShortcutWindowActive(WindowPane* pane) {
   return pane && (pane == FrontWindowPane() || IsFloatingFrame(pane->FrameType()));
 }

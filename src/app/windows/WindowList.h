@@ -30,6 +30,8 @@ WindowPane* FrontWindowPane();
 WindowPane* ForegroundWindowPane();
 // The front window, or a floating window.
 bool IsShortcutWindowActive(WindowPane* pane);
+// The active window or, in MDI mode, the active document window.
+bool IsWindowInFront(WindowPane* window);
 // The window that should own a new dialog, or nil.
 HWND DialogOwnerWindow();
 bool IsBlockedByModal(HWND window);

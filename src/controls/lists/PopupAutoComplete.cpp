@@ -100,10 +100,6 @@ void PopupComboPane::ResetEnumerator() {
   if (autoCompleteDropDown_) autoCompleteDropDown_->ResetEnumerator();
 }
 
-LRESULT PopupComboPane::EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return CallWindowProcW(editProcedure_, window, message, wParam, lParam);
-}
-
 // A click in the extended control's edit starts editing there.
 bool PopupComboPane::OnNotify(NMHDR* header, LRESULT*) {
   if (header && header->code == static_cast<UINT>(CBEN_BEGINEDIT)) FocusPane(this);

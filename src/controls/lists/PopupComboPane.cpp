@@ -7,11 +7,12 @@
 #include "core/objects/FrameworkClasses.h"
 #include "app/views/EventCalls.h"
 #include "app/keyboard/KeyTranslation.h"
+#include "controls/control/ControlFields.h"
 #include "controls/control/TextStyles.h"
 #include "controls/lists/PopupFields.h"
-#include "app/panes/PaneHandlers.h"
 #include "app/panes/PaneHold.h"
 #include "graphics/port/GraphicsPort.h"
+#include "strings/encodings/EncodingConversion.h"
 #include "controls/lists/AutoCompleteStringList.h"
 
 namespace {
@@ -99,14 +100,27 @@ void PopupComboPane::FireChange() {
 
 void PopupComboPane::FireTextChanged() { CallHandler(ComboHandler(ComboEvent::TextChanged), control_); }
 
-bool PopupComboPane::MouseDown(int32_t x, int32_t y, uint16_t modifiers) {
-  if (IsEnabled() && AskMouseDownLocked(this, PopupHandler(PopupEvent::MouseDown), control_, x - Left(), y - Top()))
-    return true;
-  return Win32Control::MouseDown(x, y, modifiers);
+// The KeyDown that the ComboBox class declares shadows the RectControl's: a
+// program's handler sits in one of the two.
+void* PopupComboPane::KeyDownHandler() const {
+  void* own = ComboHandler(ComboEvent::KeyDown);
+  return own || !editable_ ? own : RectControlEventHandler(control_, RectControlEvent::KeyDown);
 }
 
-void PopupComboPane::MouseUp(int32_t x, int32_t y) {
-  CallMouseLocked(this, PopupHandler(PopupEvent::MouseUp), control_, x - Left(), y - Top());
+bool PopupComboPane::FirePopupKeyDown(uint32_t character) {
+  void* handler = KeyDownHandler();
+  if (!handler) return false;
+  auto byte = static_cast<uint8_t>(character);
+  MORVstring key = MORVstring::FromBytes(&byte, 1, SystemEncodingCached());
+  return AskHandler(handler, control_, key.Record());
+}
+
+// A typed key reaches the class's own KeyDown once, instead of the
+// RectControl's, which has no handler then.
+bool PopupComboPane::KeyDown(uint32_t character, int32_t key, uint16_t modifiers) {
+  if (!ComboHandler(ComboEvent::KeyDown)) return Win32Control::KeyDown(character, key, modifiers);
+  bool taken = false;
+  return ClosedAround(this, [&] { taken = FirePopupKeyDown(character); }) || taken;
 }
 
 // A closing pane hears neither.

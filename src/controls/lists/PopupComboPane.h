@@ -52,6 +52,10 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   // A combo box's key presses and releases go to the pane's KeyDown and
   // KeyUp first; true swallows the message.
   bool PreTranslateKey(MSG* message) override;
+  bool KeyDown(uint32_t character, int32_t key, uint16_t modifiers) override;
+  // Presses on the extended control's children, the cursor of an editable
+  // one and the wheel go to the control's handlers first.
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // The control's face.
   void SelectionChanged() override;
@@ -82,6 +86,8 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   void ForgetControl() override { control_ = nullptr; }
   // Only an extended combo box completes; the object is made the first time.
   void SetAutoComplete(bool on) override;
+  bool FirePopupKeyDown(uint32_t character) override;
+  // The inner edit's wheel goes to the control's MouseWheel first.
   LRESULT EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   bool Dropped() const { return dropped_; }
@@ -95,8 +101,17 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   // A focus handler, the pane held meanwhile.
   void FireFocus(void* handler);
   void FireTextChanged();
+  // The MouseDown handler's answer; when it takes the mouse, the pane takes
+  // the capture.
+  bool TakePress(int32_t x, int32_t y);
+  LRESULT OnParentNotify(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
+  // The control's MouseWheel through the pane's delegate, in whole notches:
+  // false when it did not take the message.
+  bool PopupMouseWheel(UINT message, WPARAM wParam, LPARAM lParam);
   void* PopupHandler(PopupEvent event) const;
   void* ComboHandler(ComboEvent event) const;
+  void* KeyDownHandler() const;
   // The text as the native control stores it: a popup menu drops its mnemonics.
   std::wstring NativeText(const MORVstring& text);
   // The window's text, or during a user's pick the picked row's.

@@ -40,6 +40,11 @@ class PopupListInterface {
   // The control goes: nothing fires any more.
   virtual void ForgetControl() = 0;
   virtual void SetAutoComplete(bool on) = 0;
+  // A combo box's KeyDown handler with the character as a one-character
+  // String; false for a popup menu or without a handler. Keys typed into the
+  // control reach that handler through the pane already: whoever calls this
+  // offers a key that the pane did not.
+  virtual bool FirePopupKeyDown(uint32_t character) = 0;
 
  protected:
   ~PopupListInterface() = default;

@@ -232,18 +232,23 @@ LRESULT Win32Control::OnButtonDown(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT Win32Control::OnWheel(UINT message, WPARAM wParam, LPARAM lParam) {
   WindowPane* window = RootWindowPane(this);
   if (int32_t amount = window ? TakeWheelAmount(message, wParam) : 0) {
-    int32_t y = static_cast<int16_t>(HIWORD(lParam)), x = static_cast<int16_t>(LOWORD(lParam));
+    POINT screen = WheelScreenPoint(message, lParam);
+    int32_t y = screen.y, x = screen.x;
     ScreenToWindowContentPoint(window, &y, &x);
     if (x >= 0 && y >= 0 && x <= window->Width() && y <= window->Height()) {
       bool vertical = message == WM_MOUSEWHEEL;
       if (vertical ? window->MouseWheel(x, y, 0, amount) : window->MouseWheel(x, y, amount, 0)) return 0;
     }
   }
-  Mouse().nativeWheel = message;
-  LRESULT result = CallNative(message, wParam, lParam);
-  Mouse().nativeWheel = 0;
-  return result;
+  NativeWheelScope native(message);
+  return CallNative(message, wParam, lParam);
 }
+
+NativeWheelScope::NativeWheelScope(UINT message) : before_(Mouse().nativeWheel) { Mouse().nativeWheel = message; }
+
+NativeWheelScope::~NativeWheelScope() { Mouse().nativeWheel = before_; }
+
+bool NativeWheelScope::Running(UINT message) { return Mouse().nativeWheel == message; }
 
 LRESULT Win32Control::OnSetCursor(UINT message, WPARAM wParam, LPARAM lParam) {
   if (LOWORD(lParam) != HTCLIENT) return 0;

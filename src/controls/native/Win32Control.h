@@ -80,6 +80,21 @@ class Win32Control : public SubPane {
   bool claimsMouseDown_ = true;
 };
 
+// While a native procedure runs a wheel message that the panes left, the
+// window procedures do not offer it to them again when it is passed up.
+class NativeWheelScope {
+ public:
+  explicit NativeWheelScope(UINT message);
+  ~NativeWheelScope();
+  NativeWheelScope(const NativeWheelScope&) = delete;
+  NativeWheelScope& operator=(const NativeWheelScope&) = delete;
+  // True while a native runs this wheel message.
+  static bool Running(UINT message);
+
+ private:
+  UINT before_;
+};
+
 // The control of a native window, through its "QVInstance" property; nil
 // for other windows.
 Win32Control* ControlOfWindow(HWND window);

@@ -1,8 +1,6 @@
 // The rich and plain panes' messages, keys, mouse, focus and menus.
-#include "app/AppState.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "app/loop/Focus.h"
-#include "app/mdi/MdiFrame.h"
 #include "app/messages/ModifierState.h"
 #include "app/cursors/PaneCursor.h"
 #include "app/windows/WindowList.h"
@@ -18,13 +16,6 @@ constexpr uint16_t kBackspace = 8, kReturn = 13;
 
 // The selection watcher never runs inside itself, whichever pane it serves.
 bool gWatchingSelection = false;
-
-bool IsWindowInFront(WindowPane* window) {
-  if (!window) return false;
-  if (GetActiveWindow() == window->Window()) return true;
-  if (!MdiActive()) return false;
-  return reinterpret_cast<HWND>(SendMessageW(MDIClientWindow(), WM_MDIGETACTIVE, 0, 0)) == window->Window();
-}
 
 }  // namespace
 

@@ -291,6 +291,21 @@ TEST_F(PopupComboTest, KeysReachKeyDownFirstAndItsAnswerSwallowsThem) {
   EXPECT_EQ(KindLogText(), "C KeyDown a\nC KeyDown a\n");
 }
 
+// Offered a key through its list interface, a combo box asks its KeyDown
+// with the one-character key; a popup menu has none to ask.
+TEST_F(PopupComboTest, AnOfferedKeyReachesAComboBoxsKeyDownOnly) {
+  Watchdog watchdog;
+  KindWindow window("Offered", 300, 200);
+  RuntimeObject* combo = window.Add(TheKindClasses().logComboBox, "C", 10, 10, 150, 24);
+  RuntimeObject* popup = window.Add(TheKindClasses().logPopupMenu, "P", 10, 50, 150, 24);
+  Kinds().keyDownAnswer = true;
+  EXPECT_TRUE(PaneOf(combo)->FirePopupKeyDown('x'));
+  EXPECT_FALSE(PaneOf(popup)->FirePopupKeyDown('z'));
+  Kinds().keyDownAnswer = false;
+  EXPECT_FALSE(PaneOf(combo)->FirePopupKeyDown('y'));
+  EXPECT_EQ(KindLogText(), "C KeyDown x\nC KeyDown y\n");
+}
+
 TEST_F(PopupComboTest, TheKeypadEnterReachesKeyDownAsItsOwnKey) {
   Watchdog watchdog;
   KindWindow window("Keypad", 300, 200);
