@@ -38,6 +38,10 @@ uint8_t OnMouseDown(RuntimeObject* control, int32_t x, int32_t y) {
 }
 void OnMouseDrag(RuntimeObject* control, int32_t x, int32_t y) { Log(control, "MouseDrag " + Point(x, y)); }
 void OnMouseUp(RuntimeObject* control, int32_t x, int32_t y) { Log(control, "MouseUp " + Point(x, y)); }
+uint8_t OnMouseWheel(RuntimeObject* control, int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
+  Log(control, "MouseWheel " + Point(x, y) + " " + Point(deltaX, deltaY));
+  return gHooks.wheelAnswer;
+}
 void OnGotFocus(RuntimeObject* control) { Log(control, "GotFocus"); }
 void OnAcceleratorKey(RuntimeObject* control) { Log(control, "AcceleratorKey"); }
 void OnLostFocus(RuntimeObject* control) { Log(control, "LostFocus"); }
@@ -80,6 +84,7 @@ RuntimeClass* LoggingScroller(const char* name, RuntimeClass* base) {
   SetHandler(cls, "MouseDown", KIND_FN(OnMouseDown));
   SetHandler(cls, "MouseDrag", KIND_FN(OnMouseDrag));
   SetHandler(cls, "MouseUp", KIND_FN(OnMouseUp));
+  SetHandler(cls, "MouseWheel", KIND_FN(OnMouseWheel));
   SetHandler(cls, "GotFocus", KIND_FN(OnGotFocus));
   SetHandler(cls, "LostFocus", KIND_FN(OnLostFocus));
   return cls;

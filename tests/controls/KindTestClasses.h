@@ -20,7 +20,7 @@ struct KindClasses {
   RuntimeClass* scrollBar;
   RuntimeClass* slider;
   RuntimeClass* logScrollBar;
-  RuntimeClass* logSlider;
+  RuntimeClass* logSlider;  // ValueChanged, the mouse events and MouseWheel logged, for both
   RuntimeClass* progressBar;
   RuntimeClass* logProgressBar;
   RuntimeClass* label;
@@ -38,6 +38,7 @@ struct KindHooks {
   std::function<bool(RuntimeObject* control, int32_t x, int32_t y)> mouseDown;
   std::function<void(RuntimeObject* control)> change;
   bool keyDownAnswer = false;
+  bool wheelAnswer = false;
   // Runs after each event is logged, with the line without the name.
   std::function<void(RuntimeObject* control, const std::string& line)> logged;
 };

@@ -4,6 +4,7 @@
 
 #include "app/panes/PaneHold.h"
 #include "app/views/EventCalls.h"
+#include "controls/control/ControlFields.h"
 #include "controls/values/ValueControlFields.h"
 #include "core/objects/FrameworkClasses.h"
 
@@ -34,6 +35,14 @@ class ControlScrollerListener : public ScrollerListener {
   }
   void GotFocus(SubPane* pane) override { FireFocus(pane, ScrollerEvent::GotFocus); }
   void LostFocus(SubPane* pane) override { FireFocus(pane, ScrollerEvent::LostFocus); }
+  // A scroll bar's MouseWheel handler; a slider has none. A handler that
+  // closes the window takes the wheel.
+  bool MouseWheel(SubPane* pane, int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) override {
+    void* handler = slider_ ? nullptr : RectControlEventHandler(Control(), RectControlEvent::MouseWheel);
+    if (!handler) return false;
+    bool taken = false;
+    return ClosedAround(pane, [&] { taken = AskHandler(handler, Control(), x, y, deltaX, deltaY); }) || taken;
+  }
 
  private:
   void* Handler(ScrollerEvent event) const { return ScrollerEventHandler(Control(), slider_, event); }

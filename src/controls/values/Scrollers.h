@@ -22,8 +22,11 @@ class ScrollerListener {
   virtual void ValueChanged(SubPane* pane, int32_t previous, int32_t value) {}
   virtual void GotFocus(SubPane* pane) {}
   virtual void LostFocus(SubPane* pane) {}
-  // Scroller panes take the wheel themselves and never call it.
-  virtual bool MouseWheel(SubPane* pane, int32_t x, int32_t y, int32_t delta) { return false; }
+  // The control's MouseWheel handler, with the point local to the control,
+  // for whoever offers it the wheel: the panes do not, since the window
+  // already offers the wheel to the control under the point before the bar
+  // moves by it.
+  virtual bool MouseWheel(SubPane* pane, int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) { return false; }
 
   // Not counted; nil for a list box's own bars.
   RuntimeObject* Control() const { return control_; }

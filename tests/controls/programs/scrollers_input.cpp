@@ -1,8 +1,12 @@
 // A scroll bar and a slider driven by real clicks and drags that the program
 // sends itself: the bar's right arrow, its track, the slider's channel, and
-// two drags of the bar's thumb, without and with LiveScroll. Each
-// ValueChanged prints a line (during drags without its values); the program
-// ends after its steps (or after 20 seconds).
+// two drags of the bar's thumb, without and with LiveScroll; then the wheel
+// over a vertical bar, taken by its MouseWheel and then left to move it, over
+// a vertical slider and, across it, over the first bar. Each ValueChanged and
+// MouseWheel prints a line (ValueChanged during drags without its values);
+// the program ends after its steps (or after 20 seconds). Wine sends the
+// horizontal wheel to the window under the pointer, whose default procedure
+// drops it, so only the vertical wheel is turned.
 #include "SentInput.h"
 #include "qvclasskit.h"
 
@@ -20,13 +24,18 @@ constexpr int32_t kMinimum = 0, kValue = 1, kMaximum = 2, kLineStep = 3, kPageSt
 RuntimeClass* gScrollWindow;
 RuntimeClass* gBarClass;
 RuntimeClass* gSliderClass;
+RuntimeClass* gTallClass;
+RuntimeClass* gUprightClass;
 RuntimeClass* gStepTimer;
 RuntimeObject* gWindow;
 RuntimeObject* gBar;
 RuntimeObject* gSlider;
+RuntimeObject* gTall;
+RuntimeObject* gUpright;
 RuntimeObject* gTimer;
 int32_t gStep;
 bool gDragging;  // values of drags depend on the bar's pixels: leave them out
+bool gTakeWheel;
 
 // A mouse event at a point of the window's content.
 sent::Input MouseAt(int32_t x, int32_t y, uint32_t flags) {
@@ -60,6 +69,21 @@ void LogChange(RuntimeObject* control, const char* name, int32_t previous) {
 
 void BarChanged(RuntimeObject* bar, int32_t previous) { LogChange(bar, "Bar", previous); }
 void SliderChanged(RuntimeObject* slider, int32_t previous) { LogChange(slider, "Slider", previous); }
+void TallChanged(RuntimeObject* bar, int32_t previous) { LogChange(bar, "Tall", previous); }
+void UprightChanged(RuntimeObject* slider, int32_t previous) { LogChange(slider, "Upright", previous); }
+
+uint8_t TallWheel(RuntimeObject*, int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
+  qvkit::LogNumber("Tall MouseWheel x", x);
+  qvkit::LogNumber("  y", y);
+  qvkit::LogNumber("  deltaX", deltaX);
+  qvkit::LogNumber("  deltaY", deltaY);
+  return gTakeWheel;
+}
+
+void WheelAt(int32_t x, int32_t y) {
+  sent::PointAt(sent::ToScreen(WindowToWindowPtr(gWindow), x, y));
+  sent::TurnWheel(-1);
+}
 
 // The bar lies at (10, 10), 200 by 17; its thumb starts at the left arrow's
 // end at value 0.
@@ -84,7 +108,23 @@ void Step(RuntimeObject*) {
       StartDrag(31, 18);
       break;
     case 8: EndDrag(31, 18); break;
+    case 9:
+      gDragging = false;
+      gTakeWheel = true;
+      qvkit::Log("wheel taken");
+      WheelAt(258, 80);
+      break;
     case 10:
+      gTakeWheel = false;
+      qvkit::Log("wheel left");
+      WheelAt(258, 80);
+      break;
+    case 11: qvkit::Log("slider wheel"); WheelAt(230, 100); break;
+    case 12:
+      qvkit::Log("wheel across the first bar");
+      WheelAt(100, 18);
+      break;
+    case 14:
     case 80: QV_ApplicationQuit(0); break;
   }
 }
@@ -94,9 +134,10 @@ void Layout(RuntimeObject* window) {
   WindowVisibleSetter(window, 0, 1);
 }
 
-RuntimeObject* AddScroller(RuntimeObject* window, RuntimeClass* cls, const char* name, int32_t top, int32_t height,
-                           int32_t maximum, int32_t page) {
-  RuntimeObject* control = qvkit::NewControl(cls, 10, top, 200, height);
+// The shape decides a slider's orientation.
+RuntimeObject* AddScroller(RuntimeObject* window, RuntimeClass* cls, const char* name, sent::Point topLeft,
+                           sent::Point size, int32_t maximum, int32_t page) {
+  RuntimeObject* control = qvkit::NewControl(cls, topLeft.x, topLeft.y, size.x, size.y);
   scrollerPropSetter(control, kMinimum, 0);
   scrollerPropSetter(control, kMaximum, maximum);
   scrollerPropSetter(control, kLineStep, 1);
@@ -106,8 +147,13 @@ RuntimeObject* AddScroller(RuntimeObject* window, RuntimeClass* cls, const char*
 }
 
 void CreateControls(RuntimeObject* window) {
-  gBar = AddScroller(window, gBarClass, "Bar", 10, 17, 100, 10);
-  gSlider = AddScroller(window, gSliderClass, "Slider", 60, 30, 10, 1);
+  gBar = AddScroller(window, gBarClass, "Bar", {10, 10}, {200, 17}, 100, 10);
+  gSlider = AddScroller(window, gSliderClass, "Slider", {10, 60}, {200, 30}, 10, 1);
+  gTall = qvkit::NewControl(gTallClass, 250, 10, 17, 150);
+  scrollerPropSetter(gTall, kMaximum, 100);
+  scrollerPropSetter(gTall, kLineStep, 2);
+  qvkit::WithString("Tall", [&](QVStringRecord* text) { WindowAddControl(window, text, gTall); });
+  gUpright = AddScroller(window, gUprightClass, "Upright", {215, 40}, {30, 140}, 10, 1);
 }
 
 void Open(RuntimeObject*) {
@@ -119,12 +165,16 @@ void Close(RuntimeObject*) {
   RuntimeUnlockObject(gTimer);
   RuntimeUnlockObject(gBar);
   RuntimeUnlockObject(gSlider);
+  RuntimeUnlockObject(gTall);
+  RuntimeUnlockObject(gUpright);
   RuntimeUnlockObject(gWindow);
 }
 
 const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls)};
 const qvkit::Handler kBarHandlers[] = {QVKIT_ON("ValueChanged", BarChanged)};
 const qvkit::Handler kSliderHandlers[] = {QVKIT_ON("ValueChanged", SliderChanged)};
+const qvkit::Handler kUprightHandlers[] = {QVKIT_ON("ValueChanged", UprightChanged)};
+const qvkit::Handler kTallHandlers[] = {QVKIT_ON("ValueChanged", TallChanged), QVKIT_ON("MouseWheel", TallWheel)};
 const qvkit::Handler kTimerHandlers[] = {QVKIT_ON("Action", Step)};
 const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close", Close)};
 
@@ -135,6 +185,8 @@ QV_MAIN {
   gScrollWindow = qvkit::MakeSubclass({"ScrollWindow", "Window", kWindowHandlers, 2, 0, nullptr});
   gBarClass = qvkit::MakeSubclass({"Bar", "ScrollBar", kBarHandlers, 1, 0, nullptr});
   gSliderClass = qvkit::MakeSubclass({"Slide", "Slider", kSliderHandlers, 1, 0, nullptr});
+  gTallClass = qvkit::MakeSubclass({"Tall", "ScrollBar", kTallHandlers, 2, 0, nullptr});
+  gUprightClass = qvkit::MakeSubclass({"Upright", "Slider", kUprightHandlers, 1, 0, nullptr});
   gStepTimer = qvkit::MakeSubclass({"StepTimer", "Timer", kTimerHandlers, 1, 0, nullptr});
   return qvkit::RunApplication(qvkit::MakeAppClass(kAppHandlers, 2), qvkit::NoInitialization);
 }

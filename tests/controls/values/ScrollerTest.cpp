@@ -115,6 +115,24 @@ TEST_F(ScrollerTest, TheWheelMovesByLineStepTimesItsDeltaAlongTheBarOnly) {
   EXPECT_EQ(scrollerPropGetter(bar, kScrollerValue), 41);
 }
 
+// Offered the wheel, a scroll bar's listener answers with its MouseWheel
+// handler, given the point and both deltas; a slider's has none to ask.
+TEST_F(ScrollerTest, AScrollBarsListenerAsksItsMouseWheelAndASlidersDoesNot) {
+  Watchdog watchdog;
+  KindWindow window("Listener wheel", 300, 300);
+  RuntimeObject* bar = window.Add(TheKindClasses().logScrollBar, "Bar", 10, 10, 200, 16, Settings(0, 0, 100, 1, 10));
+  RuntimeObject* slider = window.Add(TheKindClasses().logSlider, "Slide", 10, 50, 200, 30, Settings(0, 0, 10, 1, 1));
+  auto listenerOf = [](RuntimeObject* control) { return static_cast<ScrollerListener*>(ScrollerFieldsOf(control)->listener); };
+  Kinds().wheelAnswer = true;
+  EXPECT_TRUE(listenerOf(bar)->MouseWheel(PaneOf(bar), 5, 6, 0, -3));
+  Kinds().wheelAnswer = false;
+  EXPECT_FALSE(listenerOf(bar)->MouseWheel(PaneOf(bar), 5, 6, 2, 0));
+  Kinds().wheelAnswer = true;
+  EXPECT_FALSE(listenerOf(slider)->MouseWheel(PaneOf(slider), 5, 6, 0, 1));
+  EXPECT_EQ(KindLogText(), "Bar MouseWheel 5,6 0,-3\nBar MouseWheel 5,6 2,0\n");
+  EXPECT_EQ(scrollerPropGetter(bar, kScrollerValue), 0) << "the listener only asks";
+}
+
 TEST_F(ScrollerTest, ValueChangedFiresOnceWithThePreviousValueAndNeverInsideItself) {
   Watchdog watchdog;
   KindWindow window("Changes", 300, 200);
