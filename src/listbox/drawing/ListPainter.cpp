@@ -270,7 +270,11 @@ bool ListPainter::DrawThemedBorder(GraphicsPort* port) {
   HDC dc = context.Get();
   if (!dc) return false;
   RECT bounds = DeviceRect(port, list_.Bounds());
-  HRGN frame = FrameRegion(bounds, list_.InsetLeft(), list_.InsetTop(), list_.InsetRight(), list_.InsetBottom());
+  // A clip region is in device units: a pane with a window of its own draws
+  // through a moved viewport.
+  RECT device = bounds;
+  LPtoDP(dc, reinterpret_cast<POINT*>(&device), 2);
+  HRGN frame = FrameRegion(device, list_.InsetLeft(), list_.InsetTop(), list_.InsetRight(), list_.InsetBottom());
   int saved = SaveDC(dc);
   if (frame) ExtSelectClipRgn(dc, frame, RGN_AND);
   ThemedDraw drawn = DrawThemedPart(WindowFromDC(dc), L"ListView", dc, 1, 1, bounds);
