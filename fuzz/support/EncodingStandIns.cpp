@@ -2,8 +2,11 @@
 // or compare texts of different encodings: Shift-JIS has its real lead bytes,
 // and texts are joined in UTF-8, decoded by their Unicode form or byte by byte
 // (Latin-1, a double-byte character becoming "?", as the system replaces
-// what it cannot convert).
+// what it cannot convert). They stand for the platform, not for code under
+// test, so their loops are not traced.
 #include <vector>
+
+#include "FuzzInput.h"
 
 #include "strings/classic/CharModel.h"
 #include "strings/encodings/CodePageTables.h"
@@ -23,8 +26,9 @@ const LeadBytes kLeadBytes;
 
 bool BigEndian(TextEncodingCode code) { return code == kEncodingUTF16BE || code == kEncodingUTF32BE; }
 
-std::vector<uint32_t> CodePoints(const MORVstring& s) {
+FUZZ_UNTRACED std::vector<uint32_t> CodePoints(const MORVstring& s) {
   std::vector<uint32_t> codes;
+  codes.reserve(s.ByteLength());
   const uint8_t* p = s.DataPtr();
   const size_t length = s.ByteLength();
   CharModel model = CharModelOf(s.Encoding(), false);
@@ -45,9 +49,10 @@ std::vector<uint32_t> CodePoints(const MORVstring& s) {
   return codes;
 }
 
-MORVstring AsUtf8(const MORVstring& s) {
+FUZZ_UNTRACED MORVstring AsUtf8(const MORVstring& s) {
   if (s.IsEmpty() || s.Encoding() == kEncodingUTF8) return s;
   std::vector<uint8_t> bytes;
+  bytes.reserve(4 * s.ByteLength());
   for (uint32_t code : CodePoints(s)) {
     uint8_t out[5];
     size_t n = Utf8Encode(code < 0x110000 ? code : 0xFFFD, out);

@@ -5,6 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>  // for the case lists the targets loop over
+#include <sanitizer/asan_interface.h>
+
+// For a target's own checking loops: their branches tell the fuzzer nothing
+// new, and tracing every comparison in a loop over a whole text would cost
+// most of a run. The address sanitizer still checks every read.
+#define FUZZ_UNTRACED __attribute__((no_sanitize("coverage")))
 
 // Number of assertion reports made so far in this process.
 int32_t HostAssertReports();
@@ -25,6 +31,19 @@ class FuzzInput {
     double value;
     memcpy(&value, &bits, sizeof value);
     return value;
+  }
+
+  // n bytes copied out at once, zeros past the end.
+  void Bytes(uint8_t* out, size_t n) {
+    size_t taken = n < size_ ? n : size_;
+    if (taken) memcpy(out, data_, taken);
+    if (n > taken) memset(out + taken, 0, n - taken);
+    Skip(taken);
+  }
+  void Skip(size_t n) {
+    if (n > size_) n = size_;
+    data_ += n;
+    size_ -= n;
   }
 
   const uint8_t* Rest() const { return data_; }
@@ -61,6 +80,34 @@ class ExactCopy {
  private:
   uint8_t* bytes_;
   size_t size_;
+};
+
+// One heap block that holds copies of up to `capacity` bytes in turn, each
+// at the block's start with the bytes after it poisoned: the sanitizer sees
+// a read past either end of a copy as it would for an ExactCopy, for the cost
+// of the copy alone where a run makes many of them.
+class ExactWindow {
+ public:
+  explicit ExactWindow(size_t capacity)
+      : block_(static_cast<uint8_t*>(malloc(capacity ? capacity : 1))), capacity_(capacity) {}
+  ~ExactWindow() {
+    ASAN_UNPOISON_MEMORY_REGION(block_, capacity_);
+    free(block_);
+  }
+  ExactWindow(const ExactWindow&) = delete;
+  ExactWindow& operator=(const ExactWindow&) = delete;
+
+  // The copy of n bytes (at most the capacity), valid until the next one.
+  uint8_t* Hold(const void* bytes, size_t n) {
+    ASAN_UNPOISON_MEMORY_REGION(block_, capacity_);
+    if (n) memcpy(block_, bytes, n);
+    ASAN_POISON_MEMORY_REGION(block_ + n, capacity_ - n);
+    return block_;
+  }
+
+ private:
+  uint8_t* block_;
+  size_t capacity_;
 };
 
 // Stops the run with a message when a parser breaks a promise of its interface.
