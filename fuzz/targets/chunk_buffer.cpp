@@ -1,21 +1,27 @@
 // The socket byte queue against a plain byte queue: appends, reads, peeks,
 // drops and clears in any order, over chunks of a few bytes.
-#include <deque>
+#include <vector>
 
 #include "FuzzInput.h"
+#include "InputCap.h"
 #include "net/sockets/ChunkBuffer.h"
+
+// Every chunk of a few bytes is two heap blocks, each with its stack recorded
+// under the sanitizer: a few hundred bytes of operations already queue
+// hundreds of chunks.
+FUZZ_INPUT_CAP(384)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   ChunkBuffer buffer(1 + input.Byte() % 16);
-  std::deque<uint8_t> model;
+  std::vector<uint8_t> model;
   uint8_t scratch[64];
   while (input.RestSize() > 0) {
     uint8_t op = input.Byte();
     uint32_t n = input.Byte() % 48;
     switch (op % 5) {
       case 0: {
-        for (uint32_t i = 0; i < n; ++i) scratch[i] = input.Byte();
+        input.Bytes(scratch, n);
         buffer.Append(scratch, n);
         model.insert(model.end(), scratch, scratch + n);
         break;
@@ -25,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool consume = op % 5 == 1;
         uint32_t got = buffer.Read(scratch, n, consume);
         FUZZ_EXPECT(got == (n < model.size() ? n : model.size()));
-        for (uint32_t i = 0; i < got; ++i) FUZZ_EXPECT(scratch[i] == model[i]);
+        FUZZ_EXPECT(got == 0 || memcmp(scratch, model.data(), got) == 0);
         if (consume) model.erase(model.begin(), model.begin() + got);
         break;
       }
@@ -35,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         uint32_t span = 0;
         const uint8_t* head = ChunkNodePeek(buffer.Head(), &span);
         FUZZ_EXPECT(span <= model.size());
-        for (uint32_t i = 0; i < span; ++i) FUZZ_EXPECT(head[i] == model[i]);
+        FUZZ_EXPECT(span == 0 || memcmp(head, model.data(), span) == 0);
         break;
       }
       default:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FuzzInput.h"
+#include "InputCap.h"
 #include "debugger/protocol/DebuggerCommands.h"
 #include "debugger/protocol/DebuggerDispatcher.h"
 #include "debugger/protocol/DebuggerMessage.h"
@@ -20,7 +21,7 @@ constexpr uint32_t kMemorySize = 512;
 class BufferMemory {
  public:
   explicit BufferMemory(FuzzInput& input) : bytes_(static_cast<uint8_t*>(malloc(kMemorySize))) {
-    for (uint32_t i = 0; i < kMemorySize; ++i) bytes_[i] = input.Byte();
+    input.Bytes(bytes_, kMemorySize);
   }
   ~BufferMemory() { free(bytes_); }
   uint8_t* At(uint32_t address, uint32_t count) const {
@@ -80,7 +81,7 @@ class BufferTarget : public DebuggerTarget {
     if (characters >= 0) bytes.Truncate(static_cast<size_t>(characters));
     SetStringBytes(out, kEncodingUTF8, bytes);
   }
-  void CharacterSizes(uint32_t text, SimpleVector<uint32_t>* sizes) override {
+  FUZZ_UNTRACED void CharacterSizes(uint32_t text, SimpleVector<uint32_t>* sizes) override {
     GrowableBytes bytes;
     ReadZeroTerminated(*this, text, 1, &bytes);
     for (size_t i = 0; i < bytes.Length(); ++i) sizes->Append(1 + bytes[i] % 3);
@@ -189,6 +190,13 @@ class BufferPlatform : public DebuggerPlatform {
 
 }  // namespace
 
+// The memory, then lines: each line's keyword is compared with every entry
+// of the keyword tables in turn before its command runs, so a run costs a
+// few microseconds a line. A quarter of a kilobyte of lines holds the few
+// commands in turn that reach a stop's reads; with half that the fuzzer ran
+// twice as many inputs but reached less in the same time.
+FUZZ_INPUT_CAP(1 + kMemorySize + 256)
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   uint64_t stop = input.Byte() % 4;
@@ -196,12 +204,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BufferTarget target(memory, stop);
   BufferPlatform platform(memory);
   std::string rest(reinterpret_cast<const char*>(input.Rest()), input.RestSize());
+  ExactWindow line(rest.size());
   for (size_t start = 0; start <= rest.size();) {
     size_t end = rest.find('\r', start);
     if (end == std::string::npos) end = rest.size();
-    ExactCopy line(reinterpret_cast<const uint8_t*>(rest.data() + start), end - start);
+    ByteSpan held{line.Hold(rest.data() + start, end - start), static_cast<uint32_t>(end - start)};
     uint64_t before = target.StopNumber();
-    bool resume = DispatchDebuggerLine({line.Data(), static_cast<uint32_t>(line.Size())}, target, platform);
+    bool resume = DispatchDebuggerLine(held, target, platform);
     // Only RUN and the steps advance the stop; BREAK resumes without.
     FUZZ_EXPECT(target.StopNumber() == before || resume);
     start = end + 1;

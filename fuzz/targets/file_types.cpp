@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "InputCap.h"
 #include "files/filetypes/FileTypeRegistry.h"
 
 namespace {
 
 // The input's bytes cut at every 0xFF.
-std::vector<MORVstring> Pieces(const uint8_t* data, size_t size) {
+FUZZ_UNTRACED std::vector<MORVstring> Pieces(const uint8_t* data, size_t size) {
   std::vector<MORVstring> pieces;
   size_t start = 0;
   for (size_t i = 0; i <= size; ++i) {
@@ -32,7 +33,7 @@ std::vector<char16_t> Units(const MORVstring& text) {
   return units;
 }
 
-uint32_t FieldCount(TextSpan list) {
+FUZZ_UNTRACED uint32_t FieldCount(TextSpan list) {
   uint32_t position = 0, count = 0, bytes = 0;
   TextSpan field;
   while (NextListField(list, &position, &field)) {
@@ -46,6 +47,11 @@ uint32_t FieldCount(TextSpan list) {
 }
 
 }  // namespace
+
+// A dialog filter holds every extension of every record for each name of the
+// list, appended a byte at a time, so its length is the product of the two:
+// an eighth of a kilobyte already makes filters of a thousand bytes.
+FUZZ_INPUT_CAP(128)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "InputCap.h"
 #include "strings/encodings/JapaneseConverters.h"
 #include "strings/encodings/JapaneseGuess.h"
 
@@ -25,7 +26,7 @@ std::vector<uint8_t> Converted(Converter convert, const std::vector<uint8_t>& in
 // Well-formed Shift_JIS from the input: printable ASCII, half-width katakana
 // and double-byte characters of JIS X 0208 rows 1 to 94 (the lead byte chosen
 // from the input byte, the trail byte from the next).
-std::vector<uint8_t> WellFormedShiftJis(const uint8_t* data, size_t size) {
+FUZZ_UNTRACED std::vector<uint8_t> WellFormedShiftJis(const uint8_t* data, size_t size) {
   std::vector<uint8_t> text;
   for (size_t i = 0; i < size; ++i) {
     uint8_t b = data[i];
@@ -45,14 +46,23 @@ std::vector<uint8_t> WellFormedShiftJis(const uint8_t* data, size_t size) {
 }
 }  // namespace
 
+// Each run checks one converter, the guess and one round trip, as the first
+// byte picks: each is a few traced comparisons a byte in every pass, and the
+// converters keep no state beyond an escape sequence or a pair, so a quarter
+// of a kilobyte reaches all of it.
+FUZZ_INPUT_CAP(256)
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  for (Converter convert : {EucJpToShiftJis, JisToShiftJis, ShiftJisToEucJp, ShiftJisToJis})
-    Convert(convert, data, size);
+  constexpr Converter kConverters[] = {EucJpToShiftJis, JisToShiftJis, ShiftJisToEucJp, ShiftJisToJis};
+  const uint8_t pick = size ? data[0] : 0;
+  Convert(kConverters[pick % 4], data, size);
   GuessJapanese(data, size);
   // Well-formed text survives the trip out to either encoding and back.
   std::vector<uint8_t> shiftJis = WellFormedShiftJis(data, size);
-  FUZZ_EXPECT(Converted(EucJpToShiftJis, Converted(ShiftJisToEucJp, shiftJis)) == shiftJis);
-  FUZZ_EXPECT(Converted(JisToShiftJis, Converted(ShiftJisToJis, shiftJis)) == shiftJis);
+  if (pick & 4)
+    FUZZ_EXPECT(Converted(EucJpToShiftJis, Converted(ShiftJisToEucJp, shiftJis)) == shiftJis);
+  else
+    FUZZ_EXPECT(Converted(JisToShiftJis, Converted(ShiftJisToJis, shiftJis)) == shiftJis);
   if (size >= 2) {
     uint8_t c1 = data[0], c2 = data[1];
     ShiftJisToJisPair(c1, c2);

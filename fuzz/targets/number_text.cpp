@@ -9,7 +9,9 @@
 #include "strings/numbers/ScaledNumberText.h"
 
 namespace {
-void ExpectAscii(const GrowableBytes& text) {
+constexpr int32_t kWidestDigits = 1100;
+
+FUZZ_UNTRACED void ExpectAscii(const GrowableBytes& text) {
   for (size_t i = 0; i < text.Length(); ++i) FUZZ_EXPECT(text[i] > 0 && text[i] < 0x80);
 }
 
@@ -37,9 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int64_t tenThousandths = input.Signed64();
   double value;
   memcpy(&value, &tenThousandths, sizeof value);
-  // Digit counts come from pictures and callers: keep them to what a picture can
-  // hold without making every run allocate gigabytes.
-  int32_t digits = static_cast<int16_t>(input.Word());
+  // Digit counts come from pictures and callers (20 at most but for a picture's
+  // places). Past the 1074 places of the smallest double's exact expansion a
+  // larger count only adds zeros, whose writing took most of a run's time.
+  int32_t digits = static_cast<int16_t>(input.Word()) % kWidestDigits;
   uint8_t mode = input.Byte();
 
   if (value == value) {

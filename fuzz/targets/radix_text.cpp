@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "FuzzInput.h"
+#include "InputCap.h"
 #include "strings/numbers/RadixText.h"
 
 namespace {
@@ -10,6 +11,12 @@ bool Same(const GrowableBytes& text, const uint8_t* bytes, size_t n) {
   return text.Length() == n && (n == 0 || memcmp(text.Data(), bytes, n) == 0);
 }
 }  // namespace
+
+// The codecs take a byte or a pair at a time and the digit readers keep only
+// the last digits that fit 32 bits, so a short text reaches everything; each
+// byte costs some dozen appends to checked buffers, each of which marks the
+// buffer's new end for the sanitizer.
+FUZZ_INPUT_CAP(64)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

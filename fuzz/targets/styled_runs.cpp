@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "InputCap.h"
 #include "textedit/printing/StandInLayout.h"
 #include "textedit/styled/Paragraphs.h"
 #include "textedit/styled/RunText.h"
@@ -20,7 +21,7 @@ constexpr TextEncodingCode kEncodings[] = {kEncodingUTF8,    kEncodingUTF16,   k
 
 volatile uint32_t gTouched;
 
-void Touch(const MORVstring& s) {
+FUZZ_UNTRACED void Touch(const MORVstring& s) {
   uint32_t sum = 0;
   for (uint32_t i = 0; i < s.ByteLength(); ++i) sum += s.DataPtr()[i];
   gTouched = gTouched + sum;
@@ -63,71 +64,42 @@ StyleChange TakeChange(FuzzInput& input) {
   return change;
 }
 
-void CheckRecords(const StyleRunRecords& records) {
+// The texts are touched once the steps are done: a step that leaves a record
+// on a freed text is caught then, as the freed block stays poisoned.
+FUZZ_UNTRACED void CheckRecords(const StyleRunRecords& records, bool touch) {
   int64_t expected = 0;
   for (int32_t i = 0; i < records.RecordCount(); ++i) {
     const StyleRunRecord& r = records.Record(i);
     FUZZ_EXPECT(r.start == expected && r.length >= 0);
     expected += r.length;
+    if (!touch) continue;
     Touch(r.run.text);
     Touch(r.run.font);
   }
 }
 
-void CheckParagraphs(StyleRunRecords& records, FuzzInput& input) {
+// Between steps the paragraph the input names is found and its alignment
+// read; at the end also the first, the last and the one past it, each checked
+// against the text's characters and paragraphs (every one of these a walk
+// over the whole text).
+void CheckParagraphs(StyleRunRecords& records, FuzzInput& input, bool atEnd) {
   MORVstring whole = records.WholeText();
+  const int32_t named = Position(input);
+  ParagraphSpan span{0, 0};
+  if (!atEnd) {
+    if (FindParagraph(whole, named, &span)) records.GetAlignment(span.start, span.end - span.start);
+    FUZZ_EXPECT(span.start >= 0 && span.start <= span.end);
+    return;
+  }
   Touch(whole);
   const int32_t chars = RunTextChars(whole), count = CountParagraphs(whole);
   FUZZ_EXPECT(count >= 0 && count <= chars);
-  for (int32_t index : {0, count - 1, count, Position(input)}) {
-    ParagraphSpan span{0, 0};
+  for (int32_t index : {named, 0, count - 1, count}) {
     bool found = FindParagraph(whole, index, &span);
     FUZZ_EXPECT(found == (count > 0));
     if (found) FUZZ_EXPECT(span.start >= 0 && span.start <= span.end && span.end <= chars);
     if (found) records.GetAlignment(span.start, span.end - span.start);
   }
-}
-
-void Step(StyleRunRecords& records, FuzzInput& input) {
-  uint8_t op = input.Byte() % 10;
-  int32_t start = Position(input), length = Position(input);
-  bool mixed = false;
-  switch (op) {
-    case 0: case 1: {
-      StyleChange change = TakeChange(input);
-      records.SetAttribute(start, length, change);
-      break;
-    }
-    case 2:
-      records.GetFlag(start, length, input.Byte() % 4, &mixed);
-      records.GetSize(start, length, &mixed);
-      records.GetColor(start, length, nullptr);
-      Touch(records.GetFont(start, length, &mixed));
-      break;
-    case 3: {
-      const int32_t before = records.RunCount();
-      bool inserted = records.InsertRun(start, TakeRun(input));
-      FUZZ_EXPECT(inserted == (start >= 0 && start <= before));
-      break;
-    }
-    case 4: records.AppendRun(TakeRun(input)); break;
-    case 5: {
-      const int32_t before = records.RunCount();
-      FUZZ_EXPECT(records.RemoveRun(start) == (start >= 0 && start < before));
-      break;
-    }
-    case 6: {
-      const StyleRunValue* run = records.Run(start);
-      int32_t at = 0, n = 0;
-      FUZZ_EXPECT((run != nullptr) == records.RangeOfRun(start, &at, &n));
-      if (run) Touch(run->text);
-      break;
-    }
-    case 7: records.SetAlignment(start, length, input.Byte() % 4); break;
-    case 8: CheckParagraphs(records, input); break;
-    default: records.Normalize(); break;
-  }
-  CheckRecords(records);
 }
 
 // Widths and heights from the input, zero and negative included.
@@ -172,13 +144,61 @@ void CheckLayout(StyleRunRecords& records, FuzzInput& input) {
   }
 }
 
+void Step(StyleRunRecords& records, FuzzInput& input) {
+  uint8_t op = input.Byte() % 10;
+  int32_t start = Position(input), length = Position(input);
+  bool mixed = false;
+  switch (op) {
+    case 0: case 1: {
+      StyleChange change = TakeChange(input);
+      records.SetAttribute(start, length, change);
+      break;
+    }
+    case 2:
+      records.GetFlag(start, length, input.Byte() % 4, &mixed);
+      records.GetSize(start, length, &mixed);
+      records.GetColor(start, length, nullptr);
+      Touch(records.GetFont(start, length, &mixed));
+      break;
+    case 3: {
+      const int32_t before = records.RunCount();
+      bool inserted = records.InsertRun(start, TakeRun(input));
+      FUZZ_EXPECT(inserted == (start >= 0 && start <= before));
+      break;
+    }
+    case 4: records.AppendRun(TakeRun(input)); break;
+    case 5: {
+      const int32_t before = records.RunCount();
+      FUZZ_EXPECT(records.RemoveRun(start) == (start >= 0 && start < before));
+      break;
+    }
+    case 6: {
+      const StyleRunValue* run = records.Run(start);
+      int32_t at = 0, n = 0;
+      FUZZ_EXPECT((run != nullptr) == records.RangeOfRun(start, &at, &n));
+      if (run) Touch(run->text);
+      break;
+    }
+    case 7: records.SetAlignment(start, length, input.Byte() % 4); break;
+    case 8: CheckParagraphs(records, input, false); break;
+    default: CheckLayout(records, input); break;  // normalizes the records first
+  }
+  CheckRecords(records, false);
+}
+
 }  // namespace
+
+// A step reads the whole text again (a paragraph check joins every run, in
+// UTF-8 once their encodings differ; a layout check lays every run out), so a
+// run costs the square of its length: 64 bytes make ten steps or more, enough
+// for a few runs in different encodings and line ends, changed and read.
+FUZZ_INPUT_CAP(64)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   StyleRunRecords records;
   for (int steps = 0; input.RestSize() > 0 && steps < 200; ++steps) Step(records, input);
-  CheckParagraphs(records, input);
-  CheckLayout(records, input);
+  CheckRecords(records, true);
+  CheckParagraphs(records, input, true);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "FuzzInput.h"
+#include "InputCap.h"
 #include "strings/encodings/Utf8.h"
 #include "strings/textrules/TextSearch.h"
 #include "strings/textrules/UnicodeCase.h"
@@ -51,28 +52,39 @@ TextMatch ReferenceFindNoCase(const uint8_t* t, size_t n, const uint8_t* f, size
   return {0, 0, 0};
 }
 
-void MapCase(const uint8_t* text, size_t n) {
-  using Mapper = bool (*)(const uint8_t*, size_t, uint8_t**, size_t*);
-  for (Mapper map : {Utf8ToUpper, Utf8ToLower, Utf8ToTitle}) {
-    uint8_t* out = nullptr;
-    size_t length = 0;
-    if (map(text, n, &out, &length)) FUZZ_EXPECT(out[length] == 0);
-    delete[] out;
-  }
+// One mapping a run, in UTF-8 and in UTF-16, as the input picks.
+void MapCase(const uint8_t* text, size_t n, uint8_t pick) {
+  using Mapper8 = bool (*)(const uint8_t*, size_t, uint8_t**, size_t*);
+  using Mapper16 = uint16_t* (*)(const uint16_t*, size_t);
+  constexpr Mapper8 kMappers8[] = {Utf8ToUpper, Utf8ToLower, Utf8ToTitle};
+  constexpr Mapper16 kMappers16[] = {Utf16ToUpper, Utf16ToLower, Utf16ToTitle};
+  uint8_t* out = nullptr;
+  size_t length = 0;
+  if (kMappers8[pick % 3](text, n, &out, &length)) FUZZ_EXPECT(out[length] == 0);
+  delete[] out;
   // The UTF-16 mappers take units: hand them an aligned copy.
   ExactCopy units(text, n - n % 2);
-  const uint16_t* aligned = reinterpret_cast<const uint16_t*>(units.Data());
-  for (auto map : {Utf16ToUpper, Utf16ToLower, Utf16ToTitle}) delete[] map(aligned, units.Size());
+  delete[] kMappers16[pick % 3](reinterpret_cast<const uint16_t*>(units.Data()), units.Size());
   Utf8IsCaseless(text, n);
 }
 
 }  // namespace
 
+// Every character is looked up in the case tables several times a run (a
+// binary search each): texts of a hundred bytes or so already reach the byte
+// search's fast path (from 81 places) and every kind of character.
+FUZZ_INPUT_CAP(128)
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   int32_t start = static_cast<int32_t>(input.Word());
-  bool byteMode = input.Flag();
-  size_t m = input.Byte() % 16;
+  const uint8_t flags = input.Byte();
+  const bool byteMode = flags & 1;
+  // Either the case mappings and the comparison, or the searches that ignore
+  // case: each half looks every character up in the case tables.
+  const bool casing = flags & 2;
+  const uint8_t lengthAndMapping = input.Byte();
+  size_t m = lengthAndMapping % 16;
   if (m > input.RestSize()) m = input.RestSize();
   ExactCopy find(input.Rest(), m);
   ExactCopy text(input.Rest() + m, input.RestSize() - m);
@@ -86,6 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_EXPECT(position == (first == t + n ? 0 : static_cast<int32_t>(first - t) + 1));
   }
   FUZZ_EXPECT(FindBytesBoyerMoore(find.Data(), m, t, n) <= n);
+  if (casing) {
+    MapCase(t, n, lengthAndMapping >> 4);
+    int32_t order = Utf8CompareText(t, n, find.Data(), m, byteMode);
+    FUZZ_EXPECT(order >= -1 && order <= 1);
+    FUZZ_EXPECT(Utf8CompareText(find.Data(), m, t, n, byteMode) == -order);
+    return 0;
+  }
   TextMatch found = Utf8FindNoCase(t, n, find.Data(), m, start, byteMode);
   ExpectWithin(found, n);
   TextMatch expected = ReferenceFindNoCase(t, n, find.Data(), m, start, byteMode);
@@ -95,10 +114,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExpectWithin(Utf16FindNoCase(t, n, find.Data(), m, start), n);
   ExpectWithin(TableFindNoCase(t, n, find.Data(), m, start, tables.upper), n);
   ExpectWithin(DoubleByteFind(t, n, find.Data(), m, start, tables.lead), n);
-
-  MapCase(t, n);
-  int32_t order = Utf8CompareText(t, n, find.Data(), m, byteMode);
-  FUZZ_EXPECT(order >= -1 && order <= 1);
-  FUZZ_EXPECT(Utf8CompareText(find.Data(), m, t, n, byteMode) == -order);
   return 0;
 }

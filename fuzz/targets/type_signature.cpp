@@ -4,7 +4,15 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "InputCap.h"
 #include "core/declarations/TypeSignature.h"
+
+// Every type code makes a string or two, each a heap block under the
+// sanitizer, an array code writes a comma for each of up to 255 dimensions,
+// and each array code nests the rest of the signature one level deeper.
+// Real signatures are a few characters a parameter: 64 bytes hold some twenty
+// parameters, dimension counts past the limit and nesting past any real depth.
+FUZZ_INPUT_CAP(64)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

@@ -2,6 +2,7 @@
 // joining keeps both, relative paths stay inside their inputs' sizes, and
 // nothing reads past either text.
 #include "FuzzInput.h"
+#include "InputCap.h"
 #include "files/paths/WinPathText.h"
 
 namespace {
@@ -9,6 +10,11 @@ namespace {
 size_t Size(const MORVstring& s) { return s.ByteLength(); }
 
 }  // namespace
+
+// Resolving a relative path joins the path so far anew for every component,
+// so a text of many short components costs the square of its length; two
+// texts of ordinary path lengths reach every case.
+FUZZ_INPUT_CAP(96)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
