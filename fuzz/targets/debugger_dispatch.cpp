@@ -194,7 +194,8 @@ class BufferPlatform : public DebuggerPlatform {
 // of the keyword tables in turn before its command runs, so a run costs a
 // few microseconds a line. A quarter of a kilobyte of lines holds the few
 // commands in turn that reach a stop's reads; with half that the fuzzer ran
-// twice as many inputs but reached less in the same time.
+// twice as many inputs but reached less in the same time. The fuzzer cuts a
+// longer seed to the cap, so the seeds split their commands between them.
 FUZZ_INPUT_CAP(1 + kMemorySize + 256)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
