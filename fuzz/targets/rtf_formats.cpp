@@ -4,7 +4,16 @@
 #include <string_view>
 
 #include "FuzzInput.h"
+#include "InputCap.h"
 #include "textedit/styledata/RtfFormats.h"
+
+// Every control word is looked up by a binary search of the reader's words,
+// each comparison that differs handed to the fuzzer, and every format by a
+// hash of its text: a run costs a few microseconds a control word. Half a
+// kilobyte holds groups nested past the depth limit, every kind of word with
+// long parameters and dozens of stretches, and a corpus cut to it reaches all
+// that the whole does.
+FUZZ_INPUT_CAP(512)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExactCopy bytes(data, size);

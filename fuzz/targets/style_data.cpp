@@ -5,7 +5,15 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "InputCap.h"
 #include "textedit/styledata/StyleData.h"
+
+// Every record is a style kept with its face (a heap block once longer than
+// fifteen bytes), written again and read back, each byte a few traced
+// comparisons: half a kilobyte holds a dozen of the longest records and faces
+// carried across many short ones, and a corpus cut to it reaches all that the
+// whole does.
+FUZZ_INPUT_CAP(512)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExactCopy bytes(data, size);
