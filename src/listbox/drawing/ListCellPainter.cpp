@@ -162,6 +162,17 @@ void ListPainter::DrawCell(GraphicsPort* port, const Rect16& rect, ListRow* reco
   DrawCellBorders(port, rect, row, column);
 }
 
+void ListPainter::DrawCheckBox(GraphicsPort* port, const Rect16& rect, ListRow* record, ListCell* cell,
+                               int32_t column) {
+  CheckBoxBox box = CheckBoxRectFor({rect.left, rect.top, rect.Height(), column == 0 && list_.Hierarchical(),
+                                     record != nullptr, list_.Record(0).left, record ? record->depth : int16_t{0}});
+  PortDC context(port);
+  if (HDC dc = context.Get())
+    DrawCheckBoxGlyph(dc, cell ? cell->checkState : 0,
+                      RECT{box.left - port->OriginX(), box.top - port->OriginY(), box.right - port->OriginX(),
+                           box.bottom - port->OriginY()});
+}
+
 // Expander, check box and picture take room from the left of the text.
 Rect16 ListPainter::LayOutContents(GraphicsPort* port, const Rect16& rect, ListRow* record, ListCell* cell,
                                    int32_t row, int32_t column, bool selected, bool draw) {
@@ -183,15 +194,7 @@ Rect16 ListPainter::LayOutContents(GraphicsPort* port, const Rect16& rect, ListR
     text.left = static_cast<int16_t>(rect.left + 4);
   }
   if (list_.CellType(row, column) == kCheckBoxCell) {
-    if (draw) {
-      CheckBoxBox box = CheckBoxRectFor({rect.left, rect.top, h, column == 0 && list_.Hierarchical(),
-                                         record != nullptr, list_.Record(0).left, record ? record->depth : int16_t{0}});
-      PortDC context(port);
-      if (HDC dc = context.Get())
-        DrawCheckBoxGlyph(dc, cell ? cell->checkState : 0,
-                          RECT{box.left - port->OriginX(), box.top - port->OriginY(), box.right - port->OriginX(),
-                               box.bottom - port->OriginY()});
-    }
+    if (draw) DrawCheckBox(port, rect, record, cell, column);
     text.left = static_cast<int16_t>(text.left + 20);
   }
   if (cell && cell->picture) {

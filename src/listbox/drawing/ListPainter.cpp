@@ -84,6 +84,44 @@ void ListPainter::Paint(GraphicsPort* port) {
   if (list_.HasBorder()) DrawBorder(port);
 }
 
+namespace {
+
+// A port of the pane while it shows, clipped to the part of the area inside
+// its list; released after.
+template <typename Draw>
+void DrawOnShownList(ListBoxPane& list, const Rect16& area, Draw draw) {
+  Rect16 rows{};
+  list.GetListRect(&rows);
+  Rect16 clip = MakeRect16(std::max(rows.top, area.top), std::max(rows.left, area.left),
+                           std::min(rows.bottom, area.bottom), std::min(rows.right, area.right));
+  if (!list.IsVisible() || !list.Window() || EmptyRect(clip)) return;
+  GraphicsPort* port = list.NewGraphicsPort();
+  if (!port) return;
+  port->ClipToRect(clip);
+  draw(port);
+  port->Release();
+}
+
+}  // namespace
+
+void ListPainter::DrawFocusRingNow() {
+  Rect16 rows{};
+  list_.GetListRect(&rows);
+  DrawOnShownList(list_, rows, [&](GraphicsPort* port) { DrawFocusRing(port); });
+}
+
+void ListPainter::DrawCheckBoxNow(int32_t row, int32_t column) {
+  Rect16 band{};
+  if (column < 0 || column >= std::min(list_.ColumnCount(), ListBoxPane::kMaxColumns) || row >= list_.RowCount() ||
+      !list_.RowRect(row, &band))
+    return;
+  const ListColumnRecord& record = list_.Record(column);
+  Rect16 cell = MakeRect16(band.top, record.left, band.top + list_.RowHeight(), record.right);
+  DrawOnShownList(list_, cell, [&](GraphicsPort* port) {
+    DrawCheckBox(port, cell, list_.RowRecord(row), list_.FindCell(row, column, false), column);
+  });
+}
+
 // The corner between two shown bars belongs to neither.
 void ListPainter::FillBarCorner(GraphicsPort* port) {
   ScrollerPane* bar = list_.HorizontalBar();

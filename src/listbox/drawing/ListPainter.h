@@ -27,6 +27,11 @@ class ListPainter {
   ListPainter& operator=(const ListPainter&) = delete;
 
   void Paint(GraphicsPort* port);
+  // Drawn on the shown pane at once, not at the next paint: the focus ring
+  // (drawn inverted, so a second drawing takes it away) and a cell's check
+  // box.
+  void DrawFocusRingNow();
+  void DrawCheckBoxNow(int32_t row, int32_t column);
   // One row into the port, every cell of it.
   void DrawRow(GraphicsPort* port, int32_t row, const Rect16& band, bool selected);
   void EraseRect(GraphicsPort* port, const Rect16& rect);
@@ -76,6 +81,7 @@ class ListPainter {
   bool PaintCellBackground(GraphicsPort* port, const Rect16& rect, int32_t row, int32_t column);
   void DrawEmptyCell(GraphicsPort* port, const Rect16& rect, int32_t row, int32_t column, bool selected);
   void DrawRowBackground(GraphicsPort* port, const Rect16& rect, bool selected);
+  void DrawCheckBox(GraphicsPort* port, const Rect16& rect, ListRow* record, ListCell* cell, int32_t column);
   Rect16 LayOutContents(GraphicsPort* port, const Rect16& rect, ListRow* record, ListCell* cell, int32_t row,
                         int32_t column, bool selected, bool draw);
   void DrawText(GraphicsPort* port, const Rect16& rect, ListCell* cell, int32_t row, int32_t column,

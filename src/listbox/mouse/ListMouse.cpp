@@ -158,6 +158,7 @@ bool ListMouse::CheckBoxClick(int32_t row, int32_t column, int32_t x, int32_t y)
   if (!TogglesCheckBox(CheckBoxRectFor(place), rect.left + x, rect.top + y)) return false;
   cell->checkState = ToggledCheckState(cell->checkState);
   list_.InvalidateCell(row, column);
+  list_.Painter().DrawCheckBoxNow(row, column);
   list_.FireCellAction(row, column);
   return true;
 }
@@ -211,9 +212,11 @@ void ListMouse::RedrawFocusRows() {
   if (first >= 0) list_.InvalidateRow(first);
 }
 
+// The ring shows at once, not with the rows' next paint.
 void ListMouse::FocusChanged(bool gained) {
   if (gained) list_.StoreHasFocus(true);
   RedrawFocusRows();
+  list_.Painter().DrawFocusRingNow();
   if (!gained) list_.StoreHasFocus(false);
 }
 

@@ -181,6 +181,63 @@ TEST_F(ListMouseTest, FocusRedrawsTheOneSelectedRowOrEveryRowAndFiresTheFocusEve
   EXPECT_EQ(Log(), (Strings{"GotFocus", "LostFocus"}));
 }
 
+// The pixels of a rectangle of the pane, in window coordinates, as its window
+// shows them now: read straight from the window, with no paint between.
+std::vector<COLORREF> PixelsNow(ListBoxPane* pane, const Rect16& area) {
+  std::vector<COLORREF> pixels;
+  HDC dc = GetDC(pane->Window());
+  for (int32_t y = area.top; y < area.bottom; ++y)
+    for (int32_t x = area.left; x < area.right; ++x) pixels.push_back(GetPixel(dc, x - pane->Left(), y - pane->Top()));
+  ReleaseDC(pane->Window(), dc);
+  return pixels;
+}
+
+int32_t Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+  int32_t count = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) count += a[i] != b[i];
+  return count;
+}
+
+// The focus ring shows round the cursor row as the list gains the focus and
+// goes as it loses it, before any paint.
+TEST_F(ListMouseTest, TheFocusRingIsDrawnAndTakenAwayAtOnce) {
+  ListWindow window(200, 120, Rows("a\nb\nc"));
+  ListBoxPane* pane = window.Pane();
+  pane->SetUseFocusRing(true);
+  listSetSelected(window.List(), 1, 1);
+  pane->SetCursorRow(1);
+  UpdateWindow(pane->Window());
+  Rect16 row{};
+  pane->RowRect(1, &row);
+  Rect16 topEdge = MakeRect16(row.top, row.left, row.top + 1, row.right);
+  std::vector<COLORREF> before = PixelsNow(pane, row);
+  pane->GotFocus();
+  EXPECT_GT(Differing(PixelsNow(pane, topEdge), std::vector<COLORREF>(before.begin(), before.begin() + row.Width())),
+            row.Width() / 3)
+      << "the ring's dotted top edge";
+  pane->LostFocus();
+  EXPECT_EQ(Differing(PixelsNow(pane, row), before), 0);
+}
+
+// A toggled check box shows its new state before any paint, drawn as the
+// next paint draws it.
+TEST_F(ListMouseTest, AToggledCheckBoxIsDrawnAtOnceAsAPaintDrawsIt) {
+  ListWindow window(200, 120, Rows("a\nb\nc"));
+  ListBoxPane* pane = window.Pane();
+  listCellTypeSetter(window.List(), 1, 0, kCheckBoxCell);
+  UpdateWindow(pane->Window());
+  Rect16 row{};
+  pane->RowRect(1, &row);
+  Rect16 box = MakeRect16(row.top, row.left, row.bottom, row.left + 24);
+  std::vector<COLORREF> unchecked = PixelsNow(pane, box);
+  Press(pane, 1, 4 + 2);
+  ASSERT_TRUE(listCellCheckGetter(window.List(), 1, 0));
+  std::vector<COLORREF> checked = PixelsNow(pane, box);
+  EXPECT_GT(Differing(checked, unchecked), 4) << "the check mark";
+  UpdateWindow(pane->Window());
+  EXPECT_EQ(Differing(PixelsNow(pane, box), checked), 0);
+}
+
 // The list's own tooltip gets one tool at the cell's corner on the screen,
 // removed off the tagged cell.
 TEST_F(ListMouseTest, TheListsTooltipPutsTheTagAtTheCellsCornerOnTheScreen) {
