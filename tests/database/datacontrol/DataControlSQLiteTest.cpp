@@ -1,6 +1,8 @@
 // A DataControl over a SQLite table through the plugin: the field names from
 // its schema, each kind filled from its field, edits written back by rowid,
 // new records inserted.
+#include <functional>
+
 #include "../SQLitePlugin.h"
 #include "DataControlFixture.h"
 #include "support/TestFolder.h"
@@ -89,6 +91,40 @@ TEST_F(DataControlSQLite, AddNewInsertsTheBoundControlsAsARowAndTheQueryShowsIt)
   EXPECT_EQ(Shown(), "Dee|Bern|false");
   EXPECT_EQ(DataControlRowCount(dataControl), 4);
   EXPECT_EQ(Rows("select id, name, city, member from people where id = 4"), "4|Dee|Bern|false");
+}
+
+// Every way to the last row of a SQLite record set, whose engine cannot
+// count ahead, leaves the forward buttons dead and the back ones live.
+TEST_F(DataControlSQLite, EveryWayToTheLastRowShowsItAsLast) {
+  struct Way {
+    const char* name;
+    std::function<void(RuntimeObject*)> go;
+  };
+  const Way ways[] = {
+      {"MoveLast", [](RuntimeObject* d) { DataControlMoveLast(d); }},
+      {"MoveNext twice", [](RuntimeObject* d) { DataControlMoveNext(d), DataControlMoveNext(d); }},
+      {"MoveTo 3", [](RuntimeObject* d) { DataControlMoveTo(d, 3); }},
+      {"MoveNext, RunQuery, MoveLast",
+       [](RuntimeObject* d) { DataControlMoveNext(d), DataControlRunQuery(d), DataControlMoveLast(d); }},
+      {"edited, MoveLast", [this](RuntimeObject* d) { SetBoundText(name, "Ada"), DataControlMoveLast(d); }},
+      {"MoveNext, edited, MoveLast",
+       [this](RuntimeObject* d) { DataControlMoveNext(d), SetBoundText(name, "Bo"), DataControlMoveLast(d); }},
+      {"added, RunQuery, MoveLast",
+       [this](RuntimeObject* d) {
+         answers["Insert"] = true;
+         DataControlNewRecord(d), SetBoundText(name, "Dee"), DataControlAddNewRecord(d);
+         DataControlRunQuery(d), DataControlMoveLast(d);
+       }},
+  };
+  for (const Way& way : ways) {
+    OpenQuery("people", "select * from people order by id");
+    way.go(dataControl);
+    DataControlPane* pane = DataControlPaneOf(dataControl);
+    EXPECT_EQ(DataControlRow(dataControl), DataControlRowCount(dataControl)) << way.name;
+    EXPECT_FALSE(pane->CanGoForward()) << way.name;
+    EXPECT_TRUE(pane->CanGoBack()) << way.name;
+    ClosePane();
+  }
 }
 
 }  // namespace
