@@ -258,20 +258,26 @@ bool CellEditor::EditableCellClicked(int32_t row, int32_t column, int32_t ticks)
 }
 
 // Keys: the editor's object first, then CellKeyDown, then Escape and Return.
+// The list is held across the handlers, and the ending edit's CellAction:
+// one that closes the window takes the key, and nothing touches the list
+// after it.
 
 bool CellEditor::KeyDown(RichEditPane* pane, const MORVstring& key) {
   if (!IsOpen()) return false;
+  PaneHold hold(&list_);
+  if (!hold.Locked()) return true;
   RevealCell(list_, row_, column_);
   if (listener_ && listener_->EditFieldListener::KeyDown(pane, key, 0, 0)) return true;
-  if (!IsOpen()) return true;
-  if (AskHandler(list_.Handler(static_cast<int32_t>(ListboxEvent::CellKeyDown)), list_.Owner(), row_, column_,
-                 key.Record()))
-    return true;
+  if (!hold.Alive() || !IsOpen()) return true;
+  bool taken = AskHandler(list_.Handler(static_cast<int32_t>(ListboxEvent::CellKeyDown)), list_.Owner(), row_,
+                          column_, key.Record());
+  if (taken || !hold.Alive()) return true;
   MORVstring utf8 = ConvertStringEncoding(kEncodingUTF8, key);
   uint8_t first = utf8.IsEmpty() ? 0 : utf8.DataPtr()[0];
   if (first != kEscape && first != kReturn && first != kEnter) return false;
   int32_t row = row_;
   End(first != kEscape, false);
+  if (!hold.Alive()) return true;
   SetWindowFocusPane(&list_);
   list_.NuListboxSelectRow(row, true);
   return true;
