@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExactCopy bytes(data, size);
   MemorySource source(bytes.Data(), bytes.Size());
   IconFile file;
-  if (!ReadIconFile(&source, &file)) return 0;
+  if (!ReadIconFile(&source, &file, true)) return 0;
   FUZZ_EXPECT(6 + uint64_t(file.count) * 16 <= size);
   uint64_t imageBytes = 0;
   for (uint32_t i = 0; i < file.count; ++i) imageBytes += file.images[i].byteCount;

@@ -68,9 +68,11 @@ bool ReadImage(IconFileSource* source, const uint8_t* entry, IconImage* image) {
 
 }  // namespace
 
-bool ReadIconFile(IconFileSource* source, IconFile* file) {
+bool ReadIconFile(IconFileSource* source, IconFile* file, bool cursors) {
   uint8_t header[kHeaderBytes];
-  if (!source || !source->ReadAt(0, header, kHeaderBytes) || U16(header) != 0 || U16(header + 2) != 1) return false;
+  if (!source || !source->ReadAt(0, header, kHeaderBytes) || U16(header) != 0) return false;
+  uint16_t type = U16(header + 2);
+  if (type != 1 && !(cursors && type == 2)) return false;
   uint32_t count = U16(header + 4);
   uint64_t directoryBytes = uint64_t(count) * kEntryBytes;
   if (directoryBytes > source->Size() - kHeaderBytes) return false;

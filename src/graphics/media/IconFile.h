@@ -35,11 +35,12 @@ struct IconFile {
   std::unique_ptr<IconImage[]> images;
 };
 
-// The images of an icon file (type 1). False for a reserved word that is not
-// 0, another type, a directory or image that leaves the file, images that
-// together hold more bytes than the file after the directory, and an image
-// that is neither a PNG nor a whole DIB (an info header of at least 40 bytes,
-// a side from 1 to 32767, one plane at 1, 4, 8, 16, 24 or 32 bits, no
-// compression but bit fields, its colour table, colour rows and AND rows
-// inside it). A count of 0 gives a file without images.
-bool ReadIconFile(IconFileSource* source, IconFile* file);
+// The images of an icon file (type 1), or with `cursors` also of a cursor
+// file (type 2), whose images are stored alike. False for a reserved word
+// that is not 0, another type, a directory or image that leaves the file,
+// images that together hold more bytes than the file after the directory,
+// and an image that is neither a PNG nor a whole DIB (an info header of at
+// least 40 bytes, a side from 1 to 32767, one plane at 1, 4, 8, 16, 24 or 32
+// bits, no compression but bit fields, its colour table, colour rows and AND
+// rows inside it). A count of 0 gives a file without images.
+bool ReadIconFile(IconFileSource* source, IconFile* file, bool cursors);

@@ -122,6 +122,28 @@ Drawable* SurfaceOfBitmap(GpBitmap* bitmap) {
   return copied ? surface.Finish(translucent) : nullptr;
 }
 
+// The further frames of a GIF or pages of a TIFF, in the first of the
+// image's frame dimensions, each as GDI+ composes it.
+void AppendFrames(GpBitmap* bitmap, Drawable* first) {
+  UINT dimensions = 0, frames = 0;
+  GUID dimension;
+  if (gdip::GdipImageGetFrameDimensionsCount(bitmap, &dimensions) != Gdiplus::Ok || dimensions == 0 ||
+      gdip::GdipImageGetFrameDimensionsList(bitmap, &dimension, 1) != Gdiplus::Ok ||
+      gdip::GdipImageGetFrameCount(bitmap, &dimension, &frames) != Gdiplus::Ok)
+    return;
+  for (UINT i = 1; i < frames; ++i) {
+    UINT width = 0, height = 0;
+    if (gdip::GdipImageSelectActiveFrame(bitmap, &dimension, i) != Gdiplus::Ok ||
+        gdip::GdipGetImageWidth(bitmap, &width) != Gdiplus::Ok ||
+        gdip::GdipGetImageHeight(bitmap, &height) != Gdiplus::Ok || width > kLargestSurfaceSide ||
+        height > kLargestSurfaceSide || !first->TakesImage(int32_t(width), int32_t(height)))
+      return;
+    Drawable* frame = SurfaceOfBitmap(bitmap);
+    if (!frame) return;
+    first->AppendImage(frame);
+  }
+}
+
 // A GDI+ bitmap keeps its file open until it is disposed, so it is disposed
 // here, before any other reader opens the file.
 Drawable* LoadWithGdiPlus(const MORVstring& path) {
@@ -130,6 +152,7 @@ Drawable* LoadWithGdiPlus(const MORVstring& path) {
       gdip::GdipCreateBitmapFromFileICM(WidePath(path).get(), &bitmap) != Gdiplus::Ok || !bitmap)
     return nullptr;
   Drawable* image = SurfaceOfBitmap(bitmap);
+  if (image) AppendFrames(bitmap, image);
   gdip::GdipDisposeImage(bitmap);
   return image;
 }

@@ -22,7 +22,8 @@ RuntimeObject* MediaIO::OpenAsPicture(FolderItemImp* file, bool vector) {
   int32_t width = 0, height = 0;
   if (RuntimeObject* group = vector ? OpenVectorPictureFile(path, &width, &height) : nullptr)
     return NewVectorPicture(group, width, height);
-  RuntimeObject* picture = NewPictureWithImage(LoadImageFileAsDrawable(path));
+  Drawable* image = LoadIconFileAsDrawable(path);
+  RuntimeObject* picture = NewPictureWithImage(image ? image : LoadImageFileAsDrawable(path));
   CachePictureMask(picture);
   return picture;
 }

@@ -18,11 +18,13 @@ class MediaIO {
   // Appends one Picture per icon of the file, each with its mask.
   virtual void OpenAsIcons(FolderItemImp* file, SimpleVector<RuntimeObject*>* pictures);
   // With `vector`, an enhanced metafile becomes a vector picture of its
-  // shapes; otherwise (and for any other file) a 32-bit picture whose alpha
-  // below 255 is its mask picture.
+  // shapes; an icon or cursor file a picture of its first image at its
+  // depth with its mask; any other file a 32-bit picture whose alpha below
+  // 255 is its mask picture. Further images of the file (icons, cursors,
+  // frames, pages) are the picture's indexed images.
   virtual RuntimeObject* OpenAsPicture(FolderItemImp* file, bool vector);
-  // The first image of the bytes of an image file, decoded without reading
-  // past `size`; a pixel whose alpha is below 255 makes the picture a mask.
+  // The images of the bytes of an image file, decoded without reading past
+  // `size`; a pixel whose alpha is below 255 makes the picture a mask.
   virtual RuntimeObject* PictureFromBytes(const void* data, uint32_t size);
   // A pixel picture of the file; no mask picture is made.
   virtual RuntimeObject* OpenRasterPicture(FolderItemImp* file);

@@ -1,11 +1,13 @@
-// The media service's icon files: every BMP-style image becomes a picture of
-// its depth with the icon's colours and a mask picture of its AND bits
-// (white transparent), every PNG image a picture decoded from its bytes.
+// The media service's icon and cursor files: every BMP-style image becomes a
+// surface of its depth with the icon's colours and a mask of its AND bits
+// (white transparent), every PNG image one decoded from its bytes; opened
+// as icons each is a picture, opened as a picture they are its images.
 #include <windows.h>
 
 #include "files/items/FolderItemImp.h"
 #include "files/paths/WidePath.h"
 #include "graphics/media/IconFile.h"
+#include "graphics/media/ImageFileLoader.h"
 #include "graphics/media/MediaIO.h"
 #include "graphics/media/MediaRefusals.h"
 #include "graphics/pictures/Picture.h"
@@ -60,23 +62,27 @@ void BlitInto(Drawable* surface, HBITMAP bitmap) {
   if (target) surface->ReleaseDC(mustRelease);
 }
 
-// A picture of the image's depth with its colours and its AND mask; nil when
-// Windows makes no icon of it.
-RuntimeObject* PictureOfIcon(const IconImage& image) {
+// A surface of the image's depth with its colours and its AND bits as its
+// mask (white transparent), or the decoded PNG; nil when Windows makes no
+// icon of it.
+Drawable* SurfaceOfIcon(const IconImage& image) {
+  if (image.png) return SurfaceFromBytes(image.bytes.get(), image.byteCount);
   HICON icon = IconFromImage(image);
   if (!icon) return nullptr;
-  RuntimeObject* picture = newPicture(image.width, image.height, image.bitsPerPixel);
+  Drawable* surface = NewDrawableBitmap(image.bitsPerPixel, image.width, image.height);
   ICONINFO parts = {};
-  if (picture && GetIconInfo(icon, &parts)) {
-    BlitInto(PictureImage(picture), parts.hbmColor);
-    RuntimeObject* mask = pictureMaskGetter(picture, true);
-    BlitInto(PictureImage(mask), parts.hbmMask);
-    RuntimeUnlockObject(mask);
-    if (parts.hbmColor) DeleteObject(parts.hbmColor);
-    if (parts.hbmMask) DeleteObject(parts.hbmMask);
+  Drawable* mask = surface && surface->IsValid() && GetIconInfo(icon, &parts) ? surface->GetMask(32) : nullptr;
+  if (mask) {
+    BlitInto(surface, parts.hbmColor);
+    BlitInto(mask, parts.hbmMask);
+  } else if (surface) {
+    surface->DropUse();
+    surface = nullptr;
   }
+  for (HBITMAP bitmap : {parts.hbmColor, parts.hbmMask})
+    if (bitmap) DeleteObject(bitmap);
   DestroyIcon(icon);
-  return picture;
+  return surface;
 }
 
 }  // namespace
@@ -85,10 +91,29 @@ void MediaIO::OpenAsIcons(FolderItemImp* file, SimpleVector<RuntimeObject*>* pic
   if (RefusedToOpen(file) || !file->Exists()) return;
   IconFileOnDisk source(file->AbsolutePath());
   IconFile icons;
-  if (!ReadIconFile(&source, &icons)) return;
+  if (!ReadIconFile(&source, &icons, false)) return;
   for (uint32_t i = 0; i < icons.count; ++i) {
-    const IconImage& image = icons.images[i];
-    RuntimeObject* picture = image.png ? PictureFromBytes(image.bytes.get(), image.byteCount) : PictureOfIcon(image);
+    RuntimeObject* picture = NewPictureWithImage(SurfaceOfIcon(icons.images[i]));
+    CachePictureMask(picture);
     if (picture && !pictures->Append(picture)) RuntimeUnlockObject(picture);
   }
+}
+
+Drawable* LoadIconFileAsDrawable(const MORVstring& path) {
+  IconFileOnDisk source(path);
+  IconFile icons;
+  if (!ReadIconFile(&source, &icons, true)) return nullptr;
+  Drawable* first = nullptr;
+  for (uint32_t i = 0; i < icons.count; ++i) {
+    Drawable* image = SurfaceOfIcon(icons.images[i]);
+    if (!first) {
+      first = image;
+    } else if (image && !first->TakesImage(image->Width(), image->Height())) {
+      image->DropUse();
+      break;
+    } else {
+      first->AppendImage(image);
+    }
+  }
+  return first;
 }

@@ -1,11 +1,12 @@
-// Image bytes to pictures through the Windows imaging codecs: the first
-// frame as 32-bit blue, green, red, alpha, its alpha split off into a mask.
+// Image bytes to pictures through the Windows imaging codecs: every frame as
+// 32-bit blue, green, red, alpha, its alpha split off into a mask.
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
 
 #include "graphics/media/ComRef.h"
+#include "graphics/media/ImageFileLoader.h"
 #include "graphics/media/ImagingFactory.h"
 #include "graphics/media/MediaIO.h"
 #include "graphics/pictures/Picture.h"
@@ -15,29 +16,34 @@
 
 namespace {
 
-// The decoded first frame: its pixels and resolution.
+// A decoded frame: its size and resolution.
 struct DecodedImage {
   UINT width = 0, height = 0;
   double dpiX = 72, dpiY = 72;
 };
 
-// Reads exactly `size` bytes; false for anything the codecs do not read or
-// a side that a surface cannot have.
-bool Decode(const void* bytes, uint32_t size, DecodedImage* image, std::unique_ptr<PixelBuffer>* pixels) {
-  IWICImagingFactory* factory = ImagingFactory();
-  if (!factory) return false;
-  ComRef<IWICStream> stream;
-  ComRef<IWICBitmapDecoder> decoder;
+// The decoder of exactly `size` bytes, or false for anything the codecs do
+// not read.
+bool OpenDecoder(IWICImagingFactory* factory, const void* bytes, uint32_t size, IWICStream** stream,
+                 IWICBitmapDecoder** decoder) {
+  return SUCCEEDED(factory->CreateStream(stream)) &&
+         SUCCEEDED((*stream)->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)), size)) &&
+         SUCCEEDED(factory->CreateDecoderFromStream(*stream, nullptr, WICDecodeMetadataCacheOnLoad, decoder));
+}
+
+// The frame's pixels as 32-bit blue, green, red, alpha; false for a frame
+// the codecs do not convert, a side that a surface cannot have or, with a
+// `carrier`, one too many for its image list.
+bool DecodeFrame(IWICImagingFactory* factory, IWICBitmapDecoder* decoder, UINT index, const Drawable* carrier,
+                 DecodedImage* image, std::unique_ptr<PixelBuffer>* pixels) {
   ComRef<IWICBitmapFrameDecode> frame;
   ComRef<IWICFormatConverter> converter;
-  if (FAILED(factory->CreateStream(&stream)) ||
-      FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)), size)) ||
-      FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnLoad, &decoder)) ||
-      FAILED(decoder->GetFrame(0, &frame)) || FAILED(factory->CreateFormatConverter(&converter)) ||
+  if (FAILED(decoder->GetFrame(index, &frame)) || FAILED(factory->CreateFormatConverter(&converter)) ||
       FAILED(converter->Initialize(frame.p, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                    WICBitmapPaletteTypeCustom)) ||
       FAILED(converter->GetSize(&image->width, &image->height)) || !image->width || !image->height ||
-      image->width > kLargestSurfaceSide || image->height > kLargestSurfaceSide)
+      image->width > kLargestSurfaceSide || image->height > kLargestSurfaceSide ||
+      (carrier && !carrier->TakesImage(int32_t(image->width), int32_t(image->height))))
     return false;
   if (FAILED(converter->GetResolution(&image->dpiX, &image->dpiY))) image->dpiX = image->dpiY = 72;
   pixels->reset(new (std::nothrow) PixelBuffer(image->width, image->height));
@@ -85,14 +91,33 @@ Drawable* SurfaceOf(const DecodedImage& decoded, const PixelBuffer& pixels) {
   return image;
 }
 
-}  // namespace
-
-RuntimeObject* MediaIO::PictureFromBytes(const void* data, uint32_t size) {
-  if (!data || !size) return nullptr;
+Drawable* SurfaceOfFrame(IWICImagingFactory* factory, IWICBitmapDecoder* decoder, UINT index,
+                         const Drawable* carrier) {
   DecodedImage decoded;
   std::unique_ptr<PixelBuffer> pixels;
-  if (!Decode(data, size, &decoded, &pixels)) return nullptr;
-  RuntimeObject* picture = NewPictureWithImage(SurfaceOf(decoded, *pixels));
+  return DecodeFrame(factory, decoder, index, carrier, &decoded, &pixels) ? SurfaceOf(decoded, *pixels) : nullptr;
+}
+
+}  // namespace
+
+Drawable* SurfaceFromBytes(const void* data, uint32_t size) {
+  IWICImagingFactory* factory = data && size ? ImagingFactory() : nullptr;
+  ComRef<IWICStream> stream;
+  ComRef<IWICBitmapDecoder> decoder;
+  if (!factory || !OpenDecoder(factory, data, size, &stream, &decoder)) return nullptr;
+  Drawable* first = SurfaceOfFrame(factory, decoder.p, 0, nullptr);
+  UINT frames = 1;
+  if (!first || FAILED(decoder->GetFrameCount(&frames))) return first;
+  for (UINT i = 1; i < frames; ++i) {
+    Drawable* frame = SurfaceOfFrame(factory, decoder.p, i, first);
+    if (!frame) break;
+    first->AppendImage(frame);
+  }
+  return first;
+}
+
+RuntimeObject* MediaIO::PictureFromBytes(const void* data, uint32_t size) {
+  RuntimeObject* picture = NewPictureWithImage(SurfaceFromBytes(data, size));
   CachePictureMask(picture);
   return picture;
 }

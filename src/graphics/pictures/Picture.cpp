@@ -232,12 +232,20 @@ QV_EXPORT void pictureGroup2DSetter(RuntimeObject* picture, int32_t, RuntimeObje
   RuntimeUnlockObject(old);
 }
 
-QV_EXPORT int32_t pictureImageCountGetter(RuntimeObject* picture) { return PictureImage(picture) ? 1 : 0; }
-
-// No decoder keeps further images of a file, so every index gives the one image.
-QV_EXPORT RuntimeObject* pictureIndexedImage(RuntimeObject* picture, int32_t) {
+QV_EXPORT int32_t pictureImageCountGetter(RuntimeObject* picture) {
   Drawable* image = PictureImage(picture);
-  if (!image) return nullptr;
-  image->AddUse();
-  return NewPictureWithImage(image);
+  return image ? image->ImageCount() : 0;
+}
+
+// A picture of one image of a multi-image file, with its mask picture; the
+// first image is the picture's own surface, which every index gives when the
+// file had only the one.
+QV_EXPORT RuntimeObject* pictureIndexedImage(RuntimeObject* picture, int32_t index) {
+  Drawable* image = PictureImage(picture);
+  Drawable* indexed = image && image->ImageCount() > 1 ? image->Image(index) : image;
+  if (!indexed) return nullptr;
+  indexed->AddUse();
+  RuntimeObject* result = NewPictureWithImage(indexed);
+  CachePictureMask(result);
+  return result;
 }

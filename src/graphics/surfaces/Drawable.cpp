@@ -16,6 +16,26 @@ Drawable::Drawable(PackedPoint topLeft, PackedPoint bottomRight, int32_t kind, i
 Drawable::~Drawable() {
   if (CurrentPane() == this) EndCurrentGraphicsPort();
   if (mask_) mask_->DropUse();
+  for (uint32_t i = 0; i < otherImages_.Count(); ++i) otherImages_[i]->DropUse();
+}
+
+Drawable* Drawable::Image(int32_t index) {
+  if (index == 0) return this;
+  return index > 0 && uint32_t(index) <= otherImages_.Count() ? otherImages_[uint32_t(index) - 1] : nullptr;
+}
+
+void Drawable::AppendImage(Drawable* image) {
+  if (image && !otherImages_.Append(image)) image->DropUse();
+}
+
+bool Drawable::TakesImage(int32_t width, int32_t height) const {
+  constexpr uint32_t kMostImages = 1000;
+  constexpr uint64_t kMostBytes = uint64_t{256} << 20;
+  if (width < 1 || height < 1 || otherImages_.Count() + 1 >= kMostImages) return false;
+  uint64_t bytes = uint64_t(Width()) * uint64_t(Height()) * 4 + uint64_t(width) * uint64_t(height) * 4;
+  for (uint32_t i = 0; i < otherImages_.Count(); ++i)
+    bytes += uint64_t(otherImages_[i]->Width()) * uint64_t(otherImages_[i]->Height()) * 4;
+  return bytes <= kMostBytes;
 }
 
 void Drawable::DropUse() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/containers/SimpleVector.h"
 #include "graphics/panes/DrawablePane.h"
 
 class GraphicsPort;
@@ -102,6 +103,19 @@ class Drawable : public DrawablePane {
   void AdoptMask(Drawable* mask);
   Rect16 WholeRect() const { return MakeRect16(0, 0, Height(), Width()); }
 
+  // The images of a multi-image file, in file order: this surface first,
+  // then those appended, whose uses the list holds.
+  int32_t ImageCount() const { return 1 + static_cast<int32_t>(otherImages_.Count()); }
+  // Image 0 is this surface; nil for an index outside the list.
+  Drawable* Image(int32_t index);
+  // Appends the next image, taking over the caller's use (dropped when the
+  // list has no room).
+  void AppendImage(Drawable* image);
+  // Whether one more image of the size may join the list: a file keeps at
+  // most 1,000 images of 256 MiB of 32-bit pixels in all, so that no file
+  // takes all of the process's GDI objects or memory.
+  bool TakesImage(int32_t width, int32_t height) const;
+
  protected:
   Drawable(PackedPoint topLeft, PackedPoint bottomRight, int32_t kind, int32_t depth, bool hasAlpha);
   void SetDepth(int32_t depth) { depth_ = depth; }
@@ -116,6 +130,7 @@ class Drawable : public DrawablePane {
   bool hasAlpha_;
   int32_t changeCount_ = 0;
   Drawable* mask_ = nullptr;
+  SimpleVector<Drawable*> otherImages_;
 };
 
 // A new DIB-section surface of the depth from its corner points; nil when no

@@ -2,8 +2,8 @@
 """Writes the picture, icon, cursor and metafile fixtures of the media tests
 into this folder, and the metafiles again as seeds of the emf_records and
 icon_file fuzz targets. Everything is written byte by byte with struct and
-zlib, except the GIF and JPEG files, which ImageMagick converts from the
-32-bit PNG (named PNG32: so that it keeps every channel).
+zlib, except quadrants.gif and quadrants.jpg, which ImageMagick converts
+from the 32-bit PNG (named PNG32: so that it keeps every channel).
 
     tests/graphics/data/make_fixtures.py     (run from anywhere)
 """
@@ -63,14 +63,21 @@ def bmp24(rows):
     return b"BM" + struct.pack("<IHHI", 14 + 40 + len(body), 0, 0, 54) + info + body
 
 
-def tiff_rgb(rows):
+def tiff_rgb(*pages):
+    """A TIFF of one RGB page per picture, in order."""
+    data = b"II*\0" + struct.pack("<I", 8)
+    for i, rows in enumerate(pages):
+        data += tiff_page(rows, len(data), i + 1 == len(pages))
+    return data
+
+
+def tiff_page(rows, ifd_at, last):
     height, width = len(rows), len(rows[0])
     pixels = b"".join(bytes(p[:3]) for row in rows for p in row)
     entries = [  # tag, type, count, value
         (256, 3, 1, width), (257, 3, 1, height), (258, 3, 3, None), (259, 3, 1, 1), (262, 3, 1, 2),
         (273, 4, 1, None), (277, 3, 1, 3), (278, 3, 1, height), (279, 4, 1, len(pixels)), (284, 3, 1, 1),
     ]
-    ifd_at = 8
     ifd_size = 2 + 12 * len(entries) + 4
     bits_at = ifd_at + ifd_size
     pixels_at = bits_at + 6
@@ -82,8 +89,43 @@ def tiff_rgb(rows):
             value = pixels_at
         packed = struct.pack("<H", value) + b"\0\0" if kind == 3 and count == 1 else struct.pack("<I", value)
         ifd += struct.pack("<HHI", tag, kind, count) + packed
-    ifd += struct.pack("<I", 0)
-    return b"II*\0" + struct.pack("<I", ifd_at) + ifd + struct.pack("<HHH", 8, 8, 8) + pixels
+    page = ifd + struct.pack("<I", 0) + struct.pack("<HHH", 8, 8, 8) + pixels
+    page += b"\0" * (len(page) % 2)
+    next_at = 0 if last else ifd_at + len(page)
+    return page[:ifd_size - 4] + struct.pack("<I", next_at) + page[ifd_size:]
+
+
+# --- Animated GIF ------------------------------------------------------------
+
+def gif(frames, palette):
+    """An animated GIF of full-size frames of palette indices (at most 4
+    colours), each shown for 0.1 s. Its LZW data clears the table after every
+    two codes, so that the codes stay 3 bits wide and need no dictionary."""
+    height, width = len(frames[0]), len(frames[0][0])
+    table = b"".join(bytes(c) for c in palette) + b"\0" * 3 * (4 - len(palette))
+    data = b"GIF89a" + struct.pack("<HHBBB", width, height, 0x81, 0, 0) + table
+    data += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\0\0\0"
+    for indices in frames:
+        data += b"\x21\xf9\x04\x04" + struct.pack("<H", 10) + b"\0\0"
+        data += b"\x2c" + struct.pack("<HHHHB", 0, 0, width, height, 0) + b"\x02"
+        codes = []
+        flat = [i for row in indices for i in row]
+        for at in range(0, len(flat), 2):
+            codes += [4] + flat[at:at + 2]
+        codes.append(5)
+        bits = sum(code << (3 * k) for k, code in enumerate(codes))
+        packed = bits.to_bytes((3 * len(codes) + 7) // 8, "little")
+        for at in range(0, len(packed), 255):
+            block = packed[at:at + 255]
+            data += bytes((len(block),)) + block
+        data += b"\0"
+    return data + b"\x3b"
+
+
+def turned_quadrants(size, turn):
+    """Indices of the quadrants' four colours, each quadrant moved on by `turn`."""
+    return [[((0 if y < size // 2 else 2) + (0 if x < size // 2 else 1) + turn) % 4 for x in range(size)]
+            for y in range(size)]
 
 
 # --- Icons and cursors -------------------------------------------------------
@@ -264,6 +306,9 @@ def main():
     write("corner-clear.png", png(quadrants(corner_alpha=0)))
     write("quadrants.bmp", bmp24(quadrants()))
     write("quadrants.tif", tiff_rgb(quadrants()))
+    write("two-pages.tif", tiff_rgb(quadrants(), quadrants(8)))
+    write("animated.gif", gif([turned_quadrants(8, turn) for turn in range(3)],
+                              [c[:3] for c in (RED, GREEN, BLUE, WHITE)]))
     for kind in ("gif", "jpg"):
         subprocess.run(["convert", "PNG32:" + os.path.join(HERE, "quadrants.png"), "-quality", "95",
                         os.path.join(HERE, "quadrants." + kind)], check=True)
@@ -274,12 +319,14 @@ def main():
     write("two-sizes.ico", icon_file([(16, 16, 0, 32, icon16), (32, 32, 16, 4, icon32)]))
     write("png-entry.ico", icon_file([(16, 16, 0, 32, png(quadrants(corner_alpha=0)))]))
     write("hotspot.cur", icon_file([(32, 32, 16, 4, icon32)], kind=2, hot_spots=[(5, 9)]))
+    write("two-sizes.cur", icon_file([(16, 16, 0, 32, icon16), (32, 32, 16, 4, icon32)], kind=2,
+                                     hot_spots=[(2, 3), (5, 9)]))
 
     seeds = {"emf_records": {}, "icon_file": {}}
     for name, data in metafiles().items():
         write(name, data)
         seeds["emf_records"][name] = data
-    for name in ("two-sizes.ico", "png-entry.ico", "hotspot.cur"):
+    for name in ("two-sizes.ico", "png-entry.ico", "hotspot.cur", "two-sizes.cur"):
         with open(os.path.join(HERE, name), "rb") as f:
             seeds["icon_file"][name] = f.read()
     for target, files in seeds.items():

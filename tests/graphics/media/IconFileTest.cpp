@@ -41,11 +41,12 @@ std::string TinyImage() {
   return image;
 }
 
-// A file whose `entries` directory entries all name the one image after it.
-std::string FileNamingOneImage(uint16_t entries) {
+// A file of the type whose `entries` directory entries all name the one
+// image after it.
+std::string FileNamingOneImage(uint16_t entries, uint16_t type = 1) {
   std::string image = TinyImage(), file;
   PutU16(&file, 0);
-  PutU16(&file, 1);
+  PutU16(&file, type);
   PutU16(&file, entries);
   uint32_t imageAt = 6 + 16u * entries;
   for (uint16_t i = 0; i < entries; ++i) {
@@ -66,8 +67,21 @@ TEST(IconFileReader, ReadsNoMoreThanTheFileHolds) {
     std::string bytes = FileNamingOneImage(entries);
     CountingSource source(bytes);
     IconFile file;
-    EXPECT_EQ(ReadIconFile(&source, &file), entries == 1) << entries;
+    EXPECT_EQ(ReadIconFile(&source, &file, false), entries == 1) << entries;
     EXPECT_LE(source.read, bytes.size()) << entries;
+  }
+}
+
+// A cursor file keeps its images as an icon file does; it is read only when
+// cursors are asked for, and no other type is.
+TEST(IconFileReader, ReadsACursorFileOnlyWhenAsked) {
+  for (uint16_t type : {1, 2, 3}) {
+    std::string bytes = FileNamingOneImage(1, type);
+    for (bool cursors : {false, true}) {
+      CountingSource source(bytes);
+      IconFile file;
+      EXPECT_EQ(ReadIconFile(&source, &file, cursors), type == 1 || (type == 2 && cursors)) << type << cursors;
+    }
   }
 }
 

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/exceptions/Raise.h"
 #include "files/objects/FolderItemExports.h"
 #include "files/objects/FolderItemTestSupport.h"
 #include "graphics/GraphicsTestClasses.h"
 #include "graphics/surfaces/Drawable.h"
+#include "graphics/media/FolderItemPictures.h"
 #include "support/ReferenceImage.h"
+#include "values/arrays/ArrayDirectAccess.h"
 
 // The colours of the quadrants fixture (16 x 16: red, green over blue, white).
 constexpr uint32_t kQuadrantRed = 0xFF0000, kQuadrantGreen = 0x00FF00, kQuadrantBlue = 0x0000FF,
@@ -58,6 +63,24 @@ class MediaFileTest : public testing::Test {
     std::wstring source = HostPath(std::string(QV_TEST_DATA) + "/graphics/data/" + fixture);
     EXPECT_TRUE(CopyFileW(source.c_str(), folder_.Path(name).c_str(), FALSE)) << fixture;
     return Item(name);
+  }
+  // The bytes of the fixture.
+  static std::string FixtureBytes(const char* name) {
+    std::ifstream file(Utf8Of(HostPath(std::string(QV_TEST_DATA) + "/graphics/data/" + name)), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  // The pictures FolderItemOpenAsIcons gives for the item, each with a reference.
+  static std::vector<ObjectRef> IconPictures(const ObjectRef& item) {
+    ObjectRef array(reinterpret_cast<RuntimeObject*>(FolderItemOpenAsIcons(item.get())));
+    EXPECT_TRUE(array);
+    auto* icons = reinterpret_cast<ArrayObject*>(array.get());
+    std::vector<ObjectRef> pictures;
+    for (int32_t i = 0; icons && i <= RuntimeUBound(icons); ++i) {
+      auto* picture = reinterpret_cast<RuntimeObject*>(RuntimeDirectReadIntArray(icons, i));
+      RuntimeLockObject(picture);
+      pictures.emplace_back(picture);
+    }
+    return pictures;
   }
   static std::string PathOf(RuntimeObject* item) {
     FolderItemImp* imp = FolderItemImpOf(item);

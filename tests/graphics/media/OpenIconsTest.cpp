@@ -1,41 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "app/cursors/CursorHandle.h"
 #include "app/cursors/MouseCursorObject.h"
-#include "graphics/media/FolderItemPictures.h"
 #include "graphics/media/MediaTestSupport.h"
 #include "media/movies/MovieFields.h"
 #include "media/movies/MovieFiles.h"
 #include "media/movies/MoviePlayer.h"
 #include "support/CaseName.h"
-#include "values/arrays/ArrayDirectAccess.h"
 
 namespace {
 
 class OpenIcons : public MediaFileTest {
  protected:
-  // The pictures of the array, each with a reference.
-  static std::vector<ObjectRef> Pictures(ArrayObject* array) {
-    std::vector<ObjectRef> pictures;
-    for (int32_t i = 0; array && i <= RuntimeUBound(array); ++i) {
-      auto* picture = reinterpret_cast<RuntimeObject*>(RuntimeDirectReadIntArray(array, i));
-      RuntimeLockObject(picture);
-      pictures.emplace_back(picture);
-    }
-    return pictures;
-  }
-  std::vector<ObjectRef> Open(const ObjectRef& item) {
-    ObjectRef array(reinterpret_cast<RuntimeObject*>(FolderItemOpenAsIcons(item.get())));
-    EXPECT_TRUE(array);
-    return Pictures(reinterpret_cast<ArrayObject*>(array.get()));
-  }
-  std::string FixtureBytes(const char* name) {
-    std::ifstream file(Utf8Of(HostPath(std::string(QV_TEST_DATA) + "/graphics/data/" + name)), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  }
+  std::vector<ObjectRef> Open(const ObjectRef& item) { return IconPictures(item); }
 };
 
 // The colour a picture of the depth shows for the colour: the nearest of its

@@ -311,4 +311,22 @@ TEST(DrawableFromDib, MakesAThirtyTwoBitSurfaceOrNil) {
   EXPECT_EQ(DrawableFromDib(nullptr, 64, false), nullptr);
 }
 
+// A multi-image file keeps at most 1,000 images and 256 MiB of 32-bit pixels
+// in all; an index outside the list has no image.
+TEST(ImageList, KeepsItsImagesInOrderWithinItsLimits) {
+  Surface first(8, 4, 4);
+  EXPECT_EQ(first->ImageCount(), 1);
+  EXPECT_EQ(first->Image(0), first.drawable);
+  EXPECT_TRUE(first->TakesImage(8192, 8191));
+  EXPECT_FALSE(first->TakesImage(8192, 8192));
+  EXPECT_FALSE(first->TakesImage(0, 1));
+  Drawable* second = NewDrawableBitmap(32, 2, 3);
+  first->AppendImage(second);
+  EXPECT_EQ(first->Image(1), second);
+  EXPECT_EQ(first->Image(2), nullptr);
+  EXPECT_EQ(first->Image(-1), nullptr);
+  while (first->TakesImage(1, 1)) first->AppendImage(NewDrawableBitmap(1, 1, 1));
+  EXPECT_EQ(first->ImageCount(), 1000);
+}
+
 }  // namespace
