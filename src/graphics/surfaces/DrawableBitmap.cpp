@@ -346,6 +346,21 @@ void DrawableBitmap::ImportPackedDIB(HGLOBAL block) {
     std::memcpy(bits_ + y * rowBytes_, pixels + size_t(row) * layout.rowBytes, size_t(width) * 4);
   }
   Touch();
+  MaskFromFourthBytes(width, height);
+}
+
+// Rows whose fourth bytes are all 0 carry no alpha (most programs write
+// 32-bit DIBs so), so they are opaque rather than wholly transparent.
+bool DrawableBitmap::FourthBytesCarryAlpha(int32_t width, int32_t height) const {
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < width; ++x)
+      if (bits_[y * rowBytes_ + x * 4 + 3] != 0) return true;
+  return false;
+}
+
+void DrawableBitmap::MaskFromFourthBytes(int32_t width, int32_t height) {
+  AdoptMask(nullptr);
+  if (!FourthBytesCarryAlpha(width, height)) return;
   AdoptMask(NewDrawableBitmap(32, Width(), Height()));
   uint8_t* mask = nullptr;
   int32_t depth, maskRowBytes;

@@ -43,7 +43,7 @@ class DrawableBitmap : public Drawable {
   // Draws the source stretched over the whole surface.
   virtual void DrawSurface(Drawable* source);
   // Takes the pixels of a packed DIB of the same depth; a 32-bit one's alpha
-  // below 255 becomes the mask.
+  // below 255 becomes the mask, unless every fourth byte is 0 (no alpha).
   virtual void ImportPackedDIB(HGLOBAL block);
   // A new moveable packed DIB of the pixels (top-down), for the caller; at
   // 32 bits with `maskToAlpha` the fourth bytes carry the mask's alpha. A
@@ -79,6 +79,10 @@ class DrawableBitmap : public Drawable {
   // from pure white with `transparent`; null without memory.
   std::unique_ptr<uint8_t[]> NewArgbRows(bool transparent);
   void ReturnLoan();
+  bool FourthBytesCarryAlpha(int32_t width, int32_t height) const;
+  // The mask of the first rows' fourth bytes: 255 minus alpha, none when
+  // every pixel is opaque.
+  void MaskFromFourthBytes(int32_t width, int32_t height);
   // A packed DIB of the surface's own rows, at its depth.
   HGLOBAL ExportOwnRows(bool maskToAlpha);
   HGLOBAL ExportWidened();

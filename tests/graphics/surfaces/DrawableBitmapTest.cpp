@@ -248,6 +248,12 @@ TEST(ImportPackedDIB, AlphaBelowFullMakesAMaskAndOpaquePixelsNone) {
   EXPECT_EQ(grey[0] & 0xFFFFFF, 0u);
   EXPECT_EQ(grey[1] & 0xFFFFFF, 0x010101u);
   EXPECT_EQ(grey[3] & 0xFFFFFF, 0xFFFFFFu);
+  // Fourth bytes that are all 0 carry no alpha: opaque, and the mask goes.
+  HGLOBAL noAlpha = PackedDib32(2, 2, {0x00102030, 0x00405060, 0x00708090, 0x00A0B0C0});
+  surface->ImportPackedDIB(noAlpha);
+  EXPECT_EQ(surface->Mask(), nullptr);
+  EXPECT_EQ(Pixel32(surface, 1, 1) & 0xFFFFFF, 0xA0B0C0u);
+  GlobalFree(noAlpha);
   Surface other(24, 2, 2);
   other->ImportPackedDIB(opaque);  // another depth: nothing
   EXPECT_EQ(other.Row(0)[0], 255);

@@ -159,7 +159,7 @@ QV_EXPORT bool clipboardPictureAvailable(RuntimeObject* clip) {
 
 QV_EXPORT RuntimeObject* clipboardPictureGetter(RuntimeObject* clip) {
   HANDLE dib = ClipboardOpen(clip) ? GetClipboardData(CF_DIB) : nullptr;
-  return dib ? PictureFromGlobalDib(dib) : nullptr;
+  return dib ? PictureAtDibDepth(dib) : nullptr;
 }
 
 // Pixel pictures go as a DIB; vector pictures as an enhanced metafile, saved

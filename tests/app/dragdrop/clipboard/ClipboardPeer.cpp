@@ -32,3 +32,11 @@ bool ReadInPeer(const std::string& format, std::string* bytes) {
   *bytes = folder.Read(L"block");
   return true;
 }
+
+bool PutInPeer(const std::string& format, const std::string& bytes) {
+  TestFolder folder;
+  folder.Write(L"block", bytes);
+  DWORD code = RunPeer("qvt_clipboard_peer.exe put " + format + " \"" + folder.Utf8(L"block") + "\"");
+  EXPECT_EQ(code, 0u) << "the peer could not put format " << format;
+  return code == 0;
+}

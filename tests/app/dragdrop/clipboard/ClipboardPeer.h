@@ -12,3 +12,7 @@ DWORD RunPeer(const std::string& commandLine);
 // The block of a clipboard format (a number, or a registered name) as another
 // process reads it; false when the format is absent.
 bool ReadInPeer(const std::string& format, std::string* bytes);
+
+// Puts the bytes on the clipboard as the format from another process, which
+// empties it first; false (and a failure) when the peer could not.
+bool PutInPeer(const std::string& format, const std::string& bytes);

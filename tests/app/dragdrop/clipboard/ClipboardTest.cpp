@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <climits>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,113 @@ TEST_F(ClipboardTest, AVectorPictureReachesAnotherProcessAsAnEnhancedMetafile) {
   EXPECT_NEAR(header.rclBounds.right, 29, 1);
   EXPECT_NEAR(header.rclBounds.bottom, 19, 1);
 }
+
+// A 2 x 2 DIB of the depth, rows given top-down (packed, unpadded), stored
+// bottom-up unless `topDown`; `table` holds its colours as 0x00RRGGBB.
+std::string TwoByTwoDib(uint16_t bits, const std::vector<std::string>& rows, const std::vector<uint32_t>& table = {},
+                        bool topDown = false, uint32_t compression = BI_RGB,
+                        const std::vector<uint32_t>& masks = {}) {
+  BITMAPINFOHEADER header = DibHeader(2, topDown ? -2 : 2, bits);
+  header.biCompression = compression;
+  header.biClrUsed = static_cast<DWORD>(table.size());
+  std::string block(reinterpret_cast<const char*>(&header), sizeof header);
+  for (uint32_t value : masks) block.append(reinterpret_cast<const char*>(&value), 4);
+  for (uint32_t colour : table) {
+    const char entry[4] = {char(colour & 0xFF), char(colour >> 8 & 0xFF), char(colour >> 16 & 0xFF), 0};
+    block.append(entry, 4);
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::string row = rows[topDown ? i : rows.size() - 1 - i];
+    row.resize((row.size() + 3) / 4 * 4, '\0');
+    block += row;
+  }
+  return block;
+}
+
+// A DIB on the clipboard from another process, read back as a picture.
+struct DibDepthCase {
+  const char* name;
+  std::string dib;
+  int32_t depth;
+  std::vector<uint32_t> pixels;  // (0, 0), (1, 0), (0, 1), (1, 1) as 0x00RRGGBB
+  bool masked;                   // the last pixel transparent through a mask
+};
+
+class ClipboardDibDepths : public ClipboardTest, public testing::WithParamInterface<DibDepthCase> {};
+
+TEST_P(ClipboardDibDepths, GiveAPictureOfTheDibsDepthAndColours) {
+  const DibDepthCase& c = GetParam();
+  ASSERT_TRUE(PutInPeer("8", c.dib));
+  Clip clip;
+  ASSERT_TRUE(clipboardPictureAvailable(clip.get()));
+  RuntimeObject* picture = clipboardPictureGetter(clip.get());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(PictureDepthGetter(picture), c.depth);
+  EXPECT_EQ(pictureWidthGetter(picture), 2);
+  EXPECT_EQ(pictureHeightGetter(picture), 2);
+  RuntimeObject* graphics = pictureGraphicsGetter(picture);
+  for (int32_t i = 0; i < 4; ++i)
+    EXPECT_EQ(graphicsPixelGetter(graphics, i % 2, i / 2) & 0xFFFFFF, c.pixels[size_t(i)]) << i;
+  RuntimeUnlockObject(graphics);
+  RuntimeObject* mask = pictureMaskGetter(picture, false);
+  ASSERT_EQ(mask != nullptr, c.masked);
+  if (mask) {
+    RuntimeObject* maskGraphics = pictureGraphicsGetter(mask);
+    EXPECT_EQ(graphicsPixelGetter(maskGraphics, 0, 0) & 0xFFFFFF, 0u);
+    EXPECT_EQ(graphicsPixelGetter(maskGraphics, 1, 1) & 0xFFFFFF, 0xFFFFFFu);
+    RuntimeUnlockObject(maskGraphics);
+    RuntimeUnlockObject(mask);
+  }
+  RuntimeUnlockObject(picture);
+}
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0;
+
+// The tables differ from the surfaces' own, so the DIB's table must be read:
+// 1 bit black first; 4 bits the surface's sixteen colours from the last; 8
+// bits four colours used, all in the surface's colour cube.
+std::vector<uint32_t> ReversedSixteen() {
+  const uint32_t own[16] = {0xFFFFFF, 0xFCF305, 0xFF6402, 0xDD0806, 0xF20884, 0x4600A5, 0x0000D4, 0x02ABEA,
+                            0x1FB714, 0x006411, 0x562C05, 0x90713A, 0xC0C0C0, 0x808080, 0x404040, 0x000000};
+  return std::vector<uint32_t>(std::rbegin(own), std::rend(own));
+}
+
+std::string Raw(std::initializer_list<int> values) {
+  std::string bytes;
+  for (int value : values) bytes.push_back(static_cast<char>(value));
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClipboardDibDepths,
+    testing::Values(
+        DibDepthCase{"OneBit", TwoByTwoDib(1, {Raw({0x40}), Raw({0x80})}, {kBlack, kWhite}), 1,
+                     {kBlack, kWhite, kWhite, kBlack}, false},
+        DibDepthCase{"FourBits", TwoByTwoDib(4, {Raw({0x05}), Raw({0xAF})}, ReversedSixteen()), 4,
+                     {0x000000, 0x562C05, 0x4600A5, 0xFFFFFF}, false},
+        DibDepthCase{"EightBitsOfFourColoursUsed",
+                     TwoByTwoDib(8, {Raw({0, 1}), Raw({2, 3})}, {0x336699, kRed, kGreen, kBlue}), 8,
+                     {0x336699, kRed, kGreen, kBlue}, false},
+        DibDepthCase{"SixteenBitsTopDown",
+                     TwoByTwoDib(16, {Raw({0x00, 0x7C, 0xE0, 0x03}), Raw({0x1F, 0x00, 0xFF, 0x7F})}, {}, true),
+                     16, {kRed, kGreen, kBlue, kWhite}, false},
+        DibDepthCase{"SixteenBitsFiveSixFive",
+                     TwoByTwoDib(16, {Raw({0x00, 0xF8, 0xE0, 0x07}), Raw({0x1F, 0x00, 0xFF, 0xFF})}, {}, false,
+                                 BI_BITFIELDS, {0xF800, 0x07E0, 0x001F}),
+                     16, {kRed, kGreen, kBlue, kWhite}, false},
+        DibDepthCase{"TwentyFourBits",
+                     TwoByTwoDib(24, {Raw({0x30, 0x20, 0x10, 0x60, 0x50, 0x40}),
+                                      Raw({0x90, 0x80, 0x70, 0xC0, 0xB0, 0xA0})}),
+                     24, {0x102030, 0x405060, 0x708090, 0xA0B0C0}, false},
+        DibDepthCase{"ThirtyTwoBitsWithAlpha",
+                     TwoByTwoDib(32, {Raw({0x30, 0x20, 0x10, 0xFF, 0x60, 0x50, 0x40, 0xFF}),
+                                      Raw({0x90, 0x80, 0x70, 0xFF, 0xC0, 0xB0, 0xA0, 0x00})}),
+                     32, {0x102030, 0x405060, 0x708090, 0xA0B0C0}, true},
+        DibDepthCase{"ThirtyTwoBitsWithoutAlpha",
+                     TwoByTwoDib(32, {Raw({0x30, 0x20, 0x10, 0, 0x60, 0x50, 0x40, 0}),
+                                      Raw({0x90, 0x80, 0x70, 0, 0xC0, 0xB0, 0xA0, 0})}),
+                     32, {0x102030, 0x405060, 0x708090, 0xA0B0C0}, false}),
+    CaseName());
 
 struct BadDibCase {
   const char* name;
