@@ -4,11 +4,15 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "core/exceptions/Assert.h"
 #include "core/exceptions/Raise.h"
 #include "files/items/FolderItemImp.h"
 #include "graphics/gdiplus/GdiPlus.h"
+#include "graphics/media/GifControlBlock.h"
+#include "graphics/media/IndexedPixels.h"
 #include "graphics/media/MediaDrawingTarget.h"
 #include "graphics/media/MediaIO.h"
 #include "graphics/media/MediaRefusals.h"
@@ -52,16 +56,31 @@ int32_t FindEncoderClsid(const wchar_t* mimeType, CLSID* clsid) {
 // them; both go with it.
 class EncoderSource {
  public:
-  ~EncoderSource() {
-    if (bitmap_) gdip::GdipDisposeImage(bitmap_);
-  }
+  ~EncoderSource() { Dispose(); }
   bool Make(const PictureFields& picture);
+  // Makes the bitmap 8-bit indexed, as GIF encoders take it (some write no
+  // image data from 32-bit pixels): a palette of the pixels' colours, those
+  // below half alpha at its transparent entry.
+  bool MakeIndexed();
   GpBitmap* Bitmap() const { return bitmap_; }
+  // The palette's transparent entry after MakeIndexed, or -1.
+  int32_t TransparentIndex() const { return transparentIndex_; }
 
  private:
+  void Dispose();
+  bool SetPalette(const IndexedPixels& indexed);
+
   std::unique_ptr<uint8_t[]> pixels_;
+  int32_t width_ = 0, height_ = 0, stride_ = 0;
+  std::vector<uint8_t> indices_;
+  int32_t transparentIndex_ = -1;
   GpBitmap* bitmap_ = nullptr;
 };
+
+void EncoderSource::Dispose() {
+  if (bitmap_) gdip::GdipDisposeImage(bitmap_);
+  bitmap_ = nullptr;
+}
 
 bool EncoderSource::Make(const PictureFields& picture) {
   if (picture.image->Kind() != kDrawableBitmapKind) return QV_CHECK_TEXT(false, "0");
@@ -72,6 +91,7 @@ bool EncoderSource::Make(const PictureFields& picture) {
                                         "::GetObject( bitmapHandle, sizeof(BITMAP), &bmp ) != 0");
   if (read) {
     size_t stride = shape.bmWidthBytes, height = shape.bmHeight;
+    width_ = shape.bmWidth, height_ = shape.bmHeight, stride_ = static_cast<int32_t>(stride);
     pixels_.reset(new (std::nothrow) uint8_t[stride * height]);
     const auto* rows = static_cast<const uint8_t*>(shape.bmBits);
     for (size_t y = 0; pixels_ && rows && y < height; ++y)
@@ -84,11 +104,65 @@ bool EncoderSource::Make(const PictureFields& picture) {
   return read;
 }
 
+bool EncoderSource::MakeIndexed() {
+  IndexedPixels indexed(reinterpret_cast<const uint32_t*>(pixels_.get()), width_, height_, stride_ / 4);
+  if (indexed.Palette().empty()) return false;
+  Dispose();
+  indices_ = indexed.Indices();
+  transparentIndex_ = indexed.TransparentIndex();
+  return gdip::GdipCreateBitmapFromScan0(width_, height_, indexed.RowBytes(), PixelFormat8bppIndexed,
+                                         indices_.data(), &bitmap_) == Gdiplus::Ok &&
+         SetPalette(indexed);
+}
+
+bool EncoderSource::SetPalette(const IndexedPixels& indexed) {
+  const std::vector<uint32_t>& colours = indexed.Palette();
+  std::vector<uint8_t> storage(sizeof(Gdiplus::ColorPalette) + colours.size() * sizeof(Gdiplus::ARGB));
+  auto* palette = reinterpret_cast<Gdiplus::ColorPalette*>(storage.data());
+  palette->Flags = indexed.TransparentIndex() >= 0 ? Gdiplus::PaletteFlagsHasAlpha : 0;
+  palette->Count = static_cast<UINT>(colours.size());
+  std::memcpy(palette->Entries, colours.data(), colours.size() * sizeof(Gdiplus::ARGB));
+  return gdip::GdipSetImagePalette(bitmap_, palette) == Gdiplus::Ok;
+}
+
+// The whole file, or false.
+bool ReadWholeFile(const WCHAR* path, std::string* bytes) {
+  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size = {};
+  DWORD read = 0;
+  bool whole = GetFileSizeEx(file, &size) && size.QuadPart < (LONGLONG{1} << 30);
+  if (whole) bytes->resize(size_t(size.QuadPart));
+  whole = whole && (bytes->empty() || (::ReadFile(file, &(*bytes)[0], DWORD(bytes->size()), &read, nullptr) &&
+                                       read == bytes->size()));
+  CloseHandle(file);
+  return whole;
+}
+
+bool WriteWholeFile(const WCHAR* path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool whole = ::WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) && written == bytes.size();
+  CloseHandle(file);
+  return whole;
+}
+
+// A GIF whose encoder kept the palette's transparent entry only as a colour
+// is given the control block that makes it transparent.
+bool KeepGifTransparency(const WCHAR* path, int32_t index) {
+  std::string gif;
+  if (index < 0) return true;
+  if (!ReadWholeFile(path, &gif)) return false;
+  return !AddGifTransparency(&gif, uint8_t(index)) || WriteWholeFile(path, gif);
+}
+
 bool SaveWithEncoder(FolderItemImp* file, const PictureFields& picture, int32_t format, int32_t quality) {
   const wchar_t* mimeType = MimeTypeOf(format);
   CLSID encoder;
   EncoderSource source;
-  if (!mimeType || !EnsureGdiPlusStarted() || !source.Make(picture) || FindEncoderClsid(mimeType, &encoder) < 0)
+  if (!mimeType || !EnsureGdiPlusStarted() || !source.Make(picture) || FindEncoderClsid(mimeType, &encoder) < 0 ||
+      (format == kSaveGIF && !source.MakeIndexed()))
     return false;
   Gdiplus::EncoderParameters parameters = {};
   LONG value = quality;
@@ -100,8 +174,10 @@ bool SaveWithEncoder(FolderItemImp* file, const PictureFields& picture, int32_t 
   gdip::GdipBitmapSetResolution(source.Bitmap(), static_cast<float>(picture.image->HorizontalResolution()),
                                 static_cast<float>(picture.image->VerticalResolution()));
   MORVstring path = StringToUtf16(file->AbsolutePath());
-  return gdip::GdipSaveImageToFile(source.Bitmap(), reinterpret_cast<const WCHAR*>(path.Utf16Ptr()), &encoder,
-                                   withQuality ? &parameters : nullptr) == Gdiplus::Ok;
+  const auto* widePath = reinterpret_cast<const WCHAR*>(path.Utf16Ptr());
+  return gdip::GdipSaveImageToFile(source.Bitmap(), widePath, &encoder, withQuality ? &parameters : nullptr) ==
+             Gdiplus::Ok &&
+         (format != kSaveGIF || KeepGifTransparency(widePath, source.TransparentIndex()));
 }
 
 // Formats 0 and 4 are BMP, 1 and 3 EMF, 2 EMF for a vector picture and BMP

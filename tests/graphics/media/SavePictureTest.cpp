@@ -15,8 +15,6 @@
 
 namespace {
 
-bool UnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
-
 // The quadrants drawn into a new 32-bit picture of the size.
 ObjectRef QuadrantsPicture(int32_t size = 16) {
   ObjectRef picture = FilledPicture(size, size, 32, kQuadrantRed);
@@ -51,7 +49,6 @@ class SaveWithEncoder : public MediaFileTest, public testing::WithParamInterface
 
 TEST_P(SaveWithEncoder, WritesAFileThatOpensBack) {
   const EncoderCase& c = GetParam();
-  if (c.format == 402 && UnderWine()) GTEST_SKIP() << "Wine's GIF encoder writes a GIF without image data for 32-bit pixels";
   int32_t size = c.lossy ? kLossySize : 16;
   ObjectRef picture = QuadrantsPicture(size);
   ObjectRef item = Item(L"saved.pic");
@@ -68,6 +65,42 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveWithEncoder,
                                          EncoderCase{"JPEG", 151, "\xFF\xD8", true},
                                          EncoderCase{"GIF", 402, "GIF8", false}, EncoderCase{"TIFF", 403, "II", false}),
                          CaseName());
+
+// A GIF holds a palette: a masked picture of a few colours comes back
+// exactly, its transparent pixels through its mask; one of more colours than
+// a palette holds comes back near them.
+TEST_F(MediaFileTest, AGifHoldsThePicturesColoursAndItsTransparentPixels) {
+  ObjectRef few = QuadrantsPicture();
+  ObjectRef mask(pictureMaskGetter(few.get(), true));
+  FillPicture(mask.get(), kQuadrantWhite, 2, 2, 3, 3);
+  ObjectRef fewItem = Item(L"few.gif");
+  ASSERT_TRUE(FolderItemSaveAsPicture(fewItem.get(), few.get(), 402, -1));
+  ObjectRef fewBack(FolderItemOpenImage(fewItem.get()));
+  ASSERT_TRUE(fewBack);
+  ObjectRef backMask(pictureMaskGetter(fewBack.get(), false));
+  ASSERT_TRUE(backMask);
+  for (int32_t y = 0; y < 16; ++y)
+    for (int32_t x = 0; x < 16; ++x) {
+      bool hidden = x >= 2 && x < 5 && y >= 2 && y < 5;
+      ASSERT_EQ(PicturePixel(backMask.get(), x, y), hidden ? kQuadrantWhite : 0u) << x << ", " << y;
+      if (!hidden) ASSERT_EQ(PicturePixel(fewBack.get(), x, y), QuadrantColor(x, y)) << x << ", " << y;
+    }
+
+  // 32 x 32 pixels of 1,024 colours: red across, green down.
+  ObjectRef many(newPicture(32, 32, 32));
+  for (int32_t y = 0; y < 32; ++y)
+    for (int32_t x = 0; x < 32; ++x) FillPicture(many.get(), uint32_t(x * 8) << 16 | uint32_t(y * 8) << 8 | 0x80, x, y, 1, 1);
+  ObjectRef manyItem = Item(L"many.gif");
+  ASSERT_TRUE(FolderItemSaveAsPicture(manyItem.get(), many.get(), 402, -1));
+  ObjectRef manyBack(FolderItemOpenImage(manyItem.get()));
+  ASSERT_TRUE(manyBack);
+  EXPECT_EQ(pictureMaskGetter(manyBack.get(), false), nullptr);
+  int32_t worst = 0;
+  for (int32_t y = 0; y < 32; ++y)
+    for (int32_t x = 0; x < 32; ++x)
+      worst = std::max(worst, ChannelGap(PicturePixel(manyBack.get(), x, y), PicturePixel(many.get(), x, y)));
+  EXPECT_LE(worst, 16);
+}
 
 // A Windows metafile of a pixel picture plays back as its pixels.
 TEST_F(MediaFileTest, FormatThreeHundredWritesAWindowsMetafile) {

@@ -53,8 +53,6 @@ class PictureData : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(PictureData, ExportsTheFormatAndDecodesBack) {
   EnsurePictureTestClasses();
-  if (GetParam().signature == std::string("GIF8") && UnderWine())
-    GTEST_SKIP() << "Wine's GIF encoder writes a GIF without image data for 32-bit pixels";
   int32_t band = GetParam().band;
   ObjectRef bands = Bands(band);
   MORVstring name(GetParam().identifier, kEncodingASCII);
