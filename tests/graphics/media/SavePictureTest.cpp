@@ -102,6 +102,32 @@ TEST_F(MediaFileTest, AGifHoldsThePicturesColoursAndItsTransparentPixels) {
   EXPECT_LE(worst, 16);
 }
 
+// A picture's resolution goes into every file format that keeps one and
+// comes back with the file, opened from it or from its bytes.
+class SavedResolution : public MediaFileTest, public testing::WithParamInterface<EncoderCase> {};
+
+TEST_P(SavedResolution, ComesBackFromTheFile) {
+  ObjectRef picture = QuadrantsPicture();
+  PictureHResSetter(picture.get(), 0, 150);
+  PictureVResSetter(picture.get(), 0, 300);
+  ObjectRef item = Item(L"dense.pic");
+  ASSERT_TRUE(FolderItemSaveAsPicture(item.get(), picture.get(), GetParam().format, -1));
+  ObjectRef opened(FolderItemOpenImage(item.get()));
+  std::string bytes = folder_.Read(L"dense.pic");
+  ObjectRef decoded(TheMediaIO().PictureFromBytes(bytes.data(), uint32_t(bytes.size())));
+  for (RuntimeObject* back : {opened.get(), decoded.get()}) {
+    ASSERT_TRUE(back);
+    EXPECT_EQ(PictureHResGetter(back), 150);
+    EXPECT_EQ(PictureVResGetter(back), 300);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SavedResolution,
+                         testing::Values(EncoderCase{"BMP", 0, "BM", false}, EncoderCase{"PNG", 150, "\x89PNG", false},
+                                         EncoderCase{"JPEG", 151, "\xFF\xD8", true},
+                                         EncoderCase{"TIFF", 403, "II", false}),
+                         CaseName());
+
 // A Windows metafile of a pixel picture plays back as its pixels.
 TEST_F(MediaFileTest, FormatThreeHundredWritesAWindowsMetafile) {
   ObjectRef picture = QuadrantsPicture();
