@@ -65,6 +65,8 @@ DBEngineDefinition gEngine = [] {
   engine.fieldSchema = FieldSchema;
   engine.sqlSelect = Select;
   engine.sqlExecute = Execute;
+  engine.insertRecord = InsertRecord;
+  engine.updateFields = UpdateFields;
   engine.indexSchema = IndexSchema;
   engine.errorCode = ErrorCode;
   engine.errorMessage = ErrorMessage;
@@ -136,6 +138,7 @@ extern "C" __declspec(dllexport) void MORVPluginMain(void* (*resolve)(const char
              Resolve(resolve, "PluginGetStringData", &l.stringData) &&
              Resolve(resolve, "PluginDisposeStringData", &l.disposeStringData) &&
              Resolve(resolve, "MORVUnlockString", &l.unlockString) &&
+             Resolve(resolve, "MORVGetStringEncoding", &l.stringEncoding) &&
              Resolve(resolve, "RegisterPluginVersion", &l.registerVersion) &&
              Resolve(resolve, "PluginRegisterClass", &l.registerClass) &&
              Resolve(resolve, "PluginNewInstanceOfClass", &l.newInstanceOfClass);

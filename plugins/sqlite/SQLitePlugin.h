@@ -27,6 +27,7 @@ struct LibraryServices {
   bool (*stringData)(StringRecord*, uint32_t, PluginStringBytes*);
   void (*disposeStringData)(PluginStringBytes*);
   void (*unlockString)(StringRecord*);
+  uint32_t (*stringEncoding)(StringRecord*);
   void (*registerVersion)(int32_t);
   void (*registerClass)(PluginClassDefinition*);
   RuntimeObject* (*newInstanceOfClass)(const void*);
@@ -88,4 +89,7 @@ std::string StringBytes(StringRecord* s);
 StringRecord* Utf8String(const char* text, int length = -1);
 // Runs the statement and wraps its result; nil after an error.
 RuntimeObject* SelectStatement(Connection* connection, sqlite3_stmt* statement);
+// The engine's insertRecord and updateFields slots, binding every value.
+void InsertRecord(uint32_t handle, StringRecord* table, DBRecordColumn* first);
+void UpdateFields(uint32_t handle, DBUpdateRecord* first);
 void DeliverValue(Cursor* cursor, int32_t column, void** data, uint8_t* type, int32_t* length);

@@ -2,13 +2,16 @@
 
 #include <windows.h>
 
+// Before the fake engine's Text(), which hides the class of that name.
+#include "files/objects/FolderItemTestSupport.h"
+
 #include "FakeEngine.h"
 #include "core/loader/ShutdownHook.h"
 #include "database/recordsets/RecordSet.h"
 #include "graphics/GraphicsTestClasses.h"
-#include "graphics/media/PictureCoding.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/surfaces/DrawableBitmap.h"
+#include "values/memoryblock/MemoryBlock.h"
 
 extern "C" {
 DatabaseField* cursorGetFieldByIndex(RecordSet*, int32_t);
@@ -33,9 +36,11 @@ using Ref = std::unique_ptr<RuntimeObject, Unlocker>;
 
 HBITMAP BitmapOf(RuntimeObject* picture) { return static_cast<DrawableBitmap*>(PictureImage(picture))->Bitmap(); }
 
-// A 4 x 3 picture of one colour (0x00RRGGBB).
+// A 4 x 3 picture of one colour (0x00RRGGBB); folder items are there for the
+// temporary files that pictures are encoded through.
 Ref SolidPicture(uint32_t colour) {
   EnsureGraphicsClasses();
+  TestFolderItemClasses();
   Ref picture(newPicture(4, 3, 32));
   std::vector<uint32_t> pixels(12, colour);
   BITMAPINFO info = {};
@@ -65,6 +70,13 @@ bool Near(uint32_t a, uint32_t b) {
 
 std::string Prefix(const MORVstring& bytes, size_t n) { return Text(bytes).substr(0, n); }
 
+// The bytes of the picture's export in the type identifier's format.
+std::string Exported(RuntimeObject* picture, const char* identifier) {
+  Ref data(PictureExportToData(picture, Str(identifier).Record(), -1));
+  MemoryBlockFields* fields = data ? MemoryBlockFieldsOf(data.get()) : nullptr;
+  return fields ? std::string(reinterpret_cast<const char*>(fields->data), size_t(fields->size)) : std::string();
+}
+
 struct PictureValues : testing::Test {
   PictureValues() { database = fake.Open(); }
   ~PictureValues() override {
@@ -85,9 +97,9 @@ struct PictureValues : testing::Test {
 };
 
 TEST_F(PictureValues, ABlobOfAnyImageFormatReadsAsAPicture) {
-  MORVstring png = EncodePicture(SolidPicture(0xFF0000).get(), Str("PNG"), -1);
-  ASSERT_EQ(Prefix(png, 4), "\x89PNG");
-  Select({kDBBinary, Text(png)});
+  std::string png = Exported(SolidPicture(0xFF0000).get(), "public.png");
+  ASSERT_EQ(png.substr(0, 4), "\x89PNG");
+  Select({kDBBinary, png});
   Ref picture(DatabaseFieldPictureGetter(field));
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(pictureWidthGetter(picture.get()), 4);
@@ -142,7 +154,7 @@ TEST_F(PictureValues, EditsHoldJPEGOrTheNamedFormatAndNilIsANull) {
   Ref back(cursorFieldJPEGGetter(field));
   ASSERT_NE(back, nullptr);
   EXPECT_TRUE(Near(FirstPixel(back.get()), 0x0000FF)) << std::hex << FirstPixel(back.get());
-  DatabaseFieldPictureSetter(field, Str("bmp").Record(), -1, SolidPicture(0x00FF00).get());
+  DatabaseFieldPictureSetter(field, Str("com.microsoft.bmp").Record(), -1, SolidPicture(0x00FF00).get());
   EXPECT_EQ(Prefix(MORVstring(recordSet->pending->value), 2), "BM");
   cursorFieldJPEGSetter(field, 0, nullptr);
   EXPECT_EQ(recordSet->pending->value, nullptr);
@@ -154,7 +166,7 @@ TEST(PictureColumns, RecordsKeepTheEncodedBytesAsText) {
   InstallDatabaseClasses();
   DatabaseRecord* record = NewDatabaseRecord();
   setDatabaseRecordJPEGColumn(record, Str("photo").Record(), SolidPicture(0x808080).get());
-  DatabaseRecordPictureColumnSetter(record, Str("icon").Record(), Str("png").Record(), -1,
+  DatabaseRecordPictureColumnSetter(record, Str("icon").Record(), Str("public.png").Record(), -1,
                                     SolidPicture(0xFF0000).get());
   setDatabaseRecordJPEGColumn(record, Str("none").Record(), nullptr);
   EXPECT_EQ(GetDatabaseRecordFieldType(record, 0), kDBString);

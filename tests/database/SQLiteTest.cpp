@@ -123,7 +123,7 @@ TEST_F(SQLite, FailuresLeaveTheEngineErrorAndASuccessClearsIt) {
   EXPECT_EQ(databaseErrorCodeGetter(database), 0);
 }
 
-TEST_F(SQLite, InsertsByLibrarySQLKeepQuotesOddNamesAndHostileValues) {
+TEST_F(SQLite, InsertsKeepQuotesOddNamesAndHostileValues) {
   Execute("create table \"odd table\"(id integer primary key, \"first name\" text, n integer, x real)");
   DatabaseRecord* record = NewDatabaseRecord();
   setDatabaseRecordColumn(record, Str("first name").Record(), Str("O'Neil'); drop table \"odd table\"; --").Record());

@@ -1,20 +1,33 @@
 // Picture and JPEG values of fields and record columns: the bytes of an image
-// file, decoded and encoded in memory.
+// file, decoded in memory and written as the picture's own export writes them.
 #include "core/Export.h"
 #include "database/recordsets/FieldValues.h"
 #include "database/records/DatabaseRecord.h"
 #include "graphics/media/MediaIO.h"
-#include "graphics/media/PictureCoding.h"
+#include "graphics/pictures/Picture.h"
+#include "values/memoryblock/MemoryBlock.h"
 
 namespace {
 
-const MORVstring& Jpeg() {
-  static const MORVstring format("jpeg", kEncodingASCII);
-  return format;
-}
-
 RuntimeObject* Decode(const MORVstring& bytes) {
   return bytes.IsEmpty() ? nullptr : TheMediaIO().PictureFromBytes(bytes.DataPtr(), bytes.ByteLength());
+}
+
+// The block's bytes as a String of undetermined encoding, the block dropped;
+// empty for nil.
+MORVstring BytesOfData(RuntimeObject* data) {
+  MemoryBlockFields* fields = data ? MemoryBlockFieldsOf(data) : nullptr;
+  MORVstring bytes = fields && fields->size > 0
+                         ? MORVstring::FromBytes(fields->data, static_cast<uint32_t>(fields->size), kEncodingUndetermined)
+                         : MORVstring();
+  RuntimeUnlockObject(data);
+  return bytes;
+}
+
+// The picture in the type identifier's format (PictureExportToData), or as
+// a JPEG file without one.
+MORVstring Encoded(RuntimeObject* picture, StringRecord* format, int32_t quality, bool jpeg) {
+  return BytesOfData(jpeg ? PictureJpegData(picture) : PictureExportToData(picture, format, quality));
 }
 
 // The pending value, or the delivered bytes of a text, binary or String value.
@@ -22,15 +35,17 @@ RuntimeObject* FieldPicture(DatabaseField* field) {
   return Decode(field ? FieldImageBytes(field->recordSet, field->column) : MORVstring());
 }
 
-void WritePicture(DatabaseField* field, RuntimeObject* picture, const MORVstring& format, int32_t quality) {
+// A picture that encodes to nothing has raised, and writes nothing.
+void WritePicture(DatabaseField* field, RuntimeObject* picture, StringRecord* format, int32_t quality, bool jpeg) {
   if (!field) return;
-  MORVstring bytes = picture ? EncodePicture(picture, format, quality) : MORVstring();
-  RecordSetWrite(field->recordSet, field->column, bytes.Record(), kDBOpen);
+  MORVstring bytes = picture ? Encoded(picture, format, quality, jpeg) : MORVstring();
+  if (!picture || !bytes.IsEmpty()) RecordSetWrite(field->recordSet, field->column, bytes.Record(), kDBOpen);
 }
 
-void SetColumnPicture(DatabaseRecord* record, StringRecord* name, RuntimeObject* picture,
-                      const MORVstring& format, int32_t quality) {
-  if (picture) DatabaseRecordSetColumn(record, name, EncodePicture(picture, format, quality).Record(), kDBString);
+void SetColumnPicture(DatabaseRecord* record, StringRecord* name, RuntimeObject* picture, StringRecord* format,
+                      int32_t quality, bool jpeg) {
+  MORVstring bytes = picture ? Encoded(picture, format, quality, jpeg) : MORVstring();
+  if (!bytes.IsEmpty()) DatabaseRecordSetColumn(record, name, bytes.Record(), kDBString);
 }
 
 RuntimeObject* ColumnPicture(DatabaseRecord* record, StringRecord* name) {
@@ -42,20 +57,20 @@ RuntimeObject* ColumnPicture(DatabaseRecord* record, StringRecord* name) {
 
 QV_EXPORT RuntimeObject* cursorFieldJPEGGetter(DatabaseField* field) { return FieldPicture(field); }
 QV_EXPORT void cursorFieldJPEGSetter(DatabaseField* field, int32_t, RuntimeObject* picture) {
-  WritePicture(field, picture, Jpeg(), -1);
+  WritePicture(field, picture, nullptr, -1, true);
 }
 
 QV_EXPORT RuntimeObject* DatabaseFieldPictureGetter(DatabaseField* field) { return FieldPicture(field); }
 QV_EXPORT void DatabaseFieldPictureSetter(DatabaseField* field, StringRecord* format, int32_t quality,
                                           RuntimeObject* picture) {
-  WritePicture(field, picture, MORVstring(format), quality);
+  WritePicture(field, picture, format, quality, false);
 }
 
 QV_EXPORT RuntimeObject* getDatabaseRecordJPEGColumn(DatabaseRecord* record, StringRecord* name) {
   return ColumnPicture(record, name);
 }
 QV_EXPORT void setDatabaseRecordJPEGColumn(DatabaseRecord* record, StringRecord* name, RuntimeObject* picture) {
-  SetColumnPicture(record, name, picture, Jpeg(), -1);
+  SetColumnPicture(record, name, picture, nullptr, -1, true);
 }
 
 QV_EXPORT RuntimeObject* DatabaseRecordPictureColumnGetter(DatabaseRecord* record, StringRecord* name) {
@@ -63,5 +78,5 @@ QV_EXPORT RuntimeObject* DatabaseRecordPictureColumnGetter(DatabaseRecord* recor
 }
 QV_EXPORT void DatabaseRecordPictureColumnSetter(DatabaseRecord* record, StringRecord* name, StringRecord* format,
                                                  int32_t quality, RuntimeObject* picture) {
-  SetColumnPicture(record, name, picture, MORVstring(format), quality);
+  SetColumnPicture(record, name, picture, format, quality, false);
 }

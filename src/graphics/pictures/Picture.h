@@ -81,6 +81,9 @@ QV_EXPORT RuntimeObject* PictureCopyMask(RuntimeObject* picture);
 QV_EXPORT RuntimeObject* PictureFromMemoryBlock(RuntimeObject* block);
 QV_EXPORT RuntimeObject* PictureExportToData(RuntimeObject* picture, StringRecord* typeIdentifier, int32_t quality);
 QV_EXPORT bool PictureIsFormatSupported(StringRecord* typeIdentifier);
+// The bytes of the picture saved as a JPEG file by the media service, in a
+// new MemoryBlock; nil (after its exception) when it saves none.
+RuntimeObject* PictureJpegData(RuntimeObject* picture);
 
 // The debugger's picture reader: width, height and every pixel's colour.
 QV_EXPORT StringRecord* PicturePacker(RuntimeObject* picture);

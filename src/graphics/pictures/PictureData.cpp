@@ -43,6 +43,18 @@ RuntimeObject* ReadWholeFile(FolderItemImp* file) {
   return nullptr;
 }
 
+// What `save` writes to a temporary file, in a new MemoryBlock; nil when it
+// writes nothing. The file goes.
+template <typename Save>
+RuntimeObject* SavedData(Save save) {
+  RuntimeObject* item = getTemporaryFolderItem();
+  FolderItemImp* file = FolderItemImpOf(item);
+  RuntimeObject* data = file && save(file) ? ReadWholeFile(file) : nullptr;
+  if (file) file->Delete();
+  RuntimeUnlockObject(item);
+  return data;
+}
+
 }  // namespace
 
 QV_EXPORT RuntimeObject* PictureFromMemoryBlock(RuntimeObject* block) {
@@ -64,12 +76,11 @@ QV_EXPORT RuntimeObject* PictureExportToData(RuntimeObject* picture, StringRecor
     RaiseExceptionNamed("UnsupportedFormatException", 0, "This format is not supported");
     return nullptr;
   }
-  RuntimeObject* item = getTemporaryFolderItem();
-  FolderItemImp* file = FolderItemImpOf(item);
-  RuntimeObject* data = file && TheMediaIO().SaveAsPicture(file, picture, format, quality) ? ReadWholeFile(file) : nullptr;
-  if (file) file->Delete();
-  RuntimeUnlockObject(item);
-  return data;
+  return SavedData([&](FolderItemImp* file) { return TheMediaIO().SaveAsPicture(file, picture, format, quality); });
+}
+
+RuntimeObject* PictureJpegData(RuntimeObject* picture) {
+  return SavedData([&](FolderItemImp* file) { return TheMediaIO().SaveAsJPEG(file, picture); });
 }
 
 QV_EXPORT bool PictureIsFormatSupported(StringRecord* typeIdentifier) { return SaveFormatOf(typeIdentifier) != 0; }

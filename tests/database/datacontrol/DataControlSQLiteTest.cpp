@@ -3,9 +3,14 @@
 // new records inserted.
 #include <functional>
 
+// Before the fake engine's Text(), which hides the class of that name.
+#include "graphics/pictures/PictureTestSupport.h"
+
 #include "../SQLitePlugin.h"
 #include "DataControlFixture.h"
+#include "database/records/DatabaseRecord.h"
 #include "support/TestFolder.h"
+#include "values/memoryblock/MemoryBlock.h"
 
 extern "C" {
 void databaseSQLExecute(Database*, StringRecord*);
@@ -14,6 +19,15 @@ uint8_t cursorEOFGetter(RecordSet*);
 void cursorMoveNext(RecordSet*);
 DatabaseField* cursorGetFieldByIndex(RecordSet*, int32_t);
 StringRecord* cursorFieldStringValueGetter(DatabaseField*);
+DatabaseField* cursorGetFieldByName(RecordSet*, StringRecord*);
+void cursorEdit(RecordSet*);
+void cursorUpdate(RecordSet*);
+RuntimeObject* DatabaseFieldPictureGetter(DatabaseField*);
+void DatabaseFieldPictureSetter(DatabaseField*, StringRecord*, int32_t, RuntimeObject*);
+void DatabaseRecordPictureColumnSetter(DatabaseRecord*, StringRecord*, StringRecord*, int32_t, RuntimeObject*);
+void setDatabaseRecordColumn(DatabaseRecord*, StringRecord*, StringRecord*);
+void databaseInsertRecord(Database*, StringRecord*, DatabaseRecord*);
+int32_t databaseErrorCodeGetter(Database*);
 }
 
 namespace {
@@ -125,6 +139,73 @@ TEST_F(DataControlSQLite, EveryWayToTheLastRowShowsItAsLast) {
     EXPECT_TRUE(pane->CanGoBack()) << way.name;
     ClosePane();
   }
+}
+
+// The bytes of the picture's export in the type identifier's format.
+std::string Exported(RuntimeObject* picture, const char* identifier) {
+  ObjectRef data(PictureExportToData(picture, Str(identifier).Record(), -1));
+  MemoryBlockFields* fields = data ? MemoryBlockFieldsOf(data.get()) : nullptr;
+  return fields ? std::string(reinterpret_cast<const char*>(fields->data), size_t(fields->size)) : std::string();
+}
+
+void InsertPhoto(Database* database, const char* name, RuntimeObject* picture, const char* identifier) {
+  DatabaseRecord* record = NewDatabaseRecord();
+  setDatabaseRecordColumn(record, Str("name").Record(), Str(name).Record());
+  DatabaseRecordPictureColumnSetter(record, Str("image").Record(), Str(identifier).Record(), -1, picture);
+  databaseInsertRecord(database, Str("photos").Record(), record);
+  RuntimeUnlockObject(&record->header);
+}
+
+// The top-left pixel of the field's picture, or 1 for none.
+uint32_t FieldColour(DatabaseField* field) {
+  ObjectRef picture(DatabaseFieldPictureGetter(field));
+  return picture ? SurfacePixel(picture.get(), 0, 0) & 0xFFFFFF : 1;
+}
+
+// Picture fields hold what the picture's export writes, whole: inserted
+// through records (PNG, GIF), changed through a record set (BMP) and through
+// the control's own cursor (PNG), each read back as its picture.
+TEST_F(DataControlSQLite, PictureFieldsHoldTheExportsBytesThroughRecordsRecordSetsAndTheControl) {
+  Execute("create table photos(id integer primary key, name text, image blob)");
+  ObjectRef red = FilledPicture(6, 4, 32, 0xFF0000), blue = FilledPicture(6, 4, 32, 0x0000FF);
+  ObjectRef green = FilledPicture(6, 4, 32, 0x00FF00), yellow = FilledPicture(6, 4, 32, 0xFFFF00);
+  InsertPhoto(database, "first", red.get(), "public.png");
+  InsertPhoto(database, "second", blue.get(), "com.compuserve.gif");
+  ASSERT_EQ(databaseErrorCodeGetter(database), 0);
+  EXPECT_EQ(Rows("select name, length(image) > 50 from photos order by id"), "first|1;second|1");
+  {
+    RecordSet* second = databaseSQLSelect(database, Str("select id, image from photos where name = 'second'").Record());
+    ASSERT_NE(second, nullptr);
+    DatabaseField* image = cursorGetFieldByName(second, Str("image").Record());
+    EXPECT_EQ(FieldColour(image), 0x0000FFu);
+    cursorEdit(second);
+    DatabaseFieldPictureSetter(image, Str("com.microsoft.bmp").Record(), -1, green.get());
+    cursorUpdate(second);
+    EXPECT_EQ(databaseErrorCodeGetter(database), 0);
+    RuntimeUnlockObject(&image->header);
+    RuntimeUnlockObject(&second->header);
+  }
+
+  OpenQuery("photos", "select * from photos order by id");
+  ObjectRef cursor(DataControlGetCursor(dataControl));
+  ASSERT_TRUE(cursor);
+  DatabaseField* image = cursorGetFieldByName(reinterpret_cast<RecordSet*>(cursor.get()), Str("image").Record());
+  EXPECT_EQ(FieldColour(image), 0xFF0000u);
+  DatabaseFieldPictureSetter(image, Str("public.png").Record(), -1, yellow.get());
+  DataControlMoveNext(dataControl);
+  EXPECT_EQ(FieldColour(image), 0x00FF00u);
+  RuntimeUnlockObject(&image->header);
+
+  RecordSet* stored = databaseSQLSelect(database, Str("select image from photos order by id").Record());
+  ASSERT_NE(stored, nullptr);
+  for (const std::string& expected : {Exported(yellow.get(), "public.png"), Exported(green.get(), "com.microsoft.bmp")}) {
+    ASSERT_FALSE(cursorEOFGetter(stored));
+    DatabaseField* field = cursorGetFieldByIndex(stored, 1);
+    EXPECT_EQ(Text(cursorFieldStringValueGetter(field)), expected);
+    RuntimeUnlockObject(&field->header);
+    cursorMoveNext(stored);
+  }
+  RuntimeUnlockObject(&stored->header);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include "graphics/media/FolderItemPictures.h"
 #include "graphics/media/MediaIO.h"
 #include "graphics/media/MediaTestSupport.h"
-#include "graphics/media/PictureCoding.h"
 #include "graphics/pictures/PictureTestSupport.h"
 #include "graphics/vector/Shapes.h"
 #include "media/movies/MovieFiles.h"
 #include "support/CaseName.h"
+#include "values/memoryblock/MemoryBlock.h"
 
 namespace {
 
@@ -325,24 +325,19 @@ TEST_F(MediaFileTest, NothingOpensFromOrSavesToAVirtualVolume) {
   refused(!TheMediaIO().SaveAsJPEG(&file, picture.get()), "Cannot save this to a Virtual Volume");
 }
 
-// The file route and the database's memory route encode and decode JPEG
-// alike.
+// A JPEG field holds the bytes of a JPEG file of the picture, which decode
+// back near it.
 TEST_F(MediaFileTest, JpegFilesAndJpegFieldsAgree) {
   ObjectRef picture = QuadrantsPicture(kLossySize);
   ObjectRef saved = Item(L"saved.jpg");
   ASSERT_TRUE(FolderItemSaveAsJPEG(saved.get(), picture.get()));
-  MORVstring field = EncodePicture(picture.get(), MORVstring("jpeg", kEncodingASCII), -1);
-  ASSERT_FALSE(field.IsEmpty());
-  folder_.Write(L"field.jpg", std::string(reinterpret_cast<const char*>(field.DataPtr()), field.ByteLength()));
-  ObjectRef fromFile(FolderItemOpenJPEG(saved.get()));
-  ObjectRef fromField(TheMediaIO().PictureFromBytes(field.DataPtr(), field.ByteLength()));
-  ObjectRef fieldFromFile(FolderItemOpenJPEG(Item(L"field.jpg").get()));
-  ASSERT_TRUE(fromFile && fromField && fieldFromFile);
-  for (RuntimeObject* back : {fromFile.get(), fromField.get(), fieldFromFile.get()})
-    EXPECT_LE(WorstGap(back, kLossySize, kLossyMargin), kLossyTolerance);
-  for (int32_t y = 0; y < kLossySize; ++y)
-    for (int32_t x = 0; x < kLossySize; ++x)
-      ASSERT_EQ(PicturePixel(fieldFromFile.get(), x, y), PicturePixel(fromField.get(), x, y)) << x << ", " << y;
+  ObjectRef field(PictureJpegData(picture.get()));
+  ASSERT_TRUE(field);
+  MemoryBlockFields* bytes = MemoryBlockFieldsOf(field.get());
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes->data), size_t(bytes->size)), folder_.Read(L"saved.jpg"));
+  ObjectRef fromField(TheMediaIO().PictureFromBytes(bytes->data, uint32_t(bytes->size)));
+  ASSERT_TRUE(fromField);
+  EXPECT_LE(WorstGap(fromField.get(), kLossySize, kLossyMargin), kLossyTolerance);
 }
 
 }  // namespace
