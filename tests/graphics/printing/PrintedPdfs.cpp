@@ -77,11 +77,11 @@ std::vector<std::string> WaitForPrintedPdfs(const std::string& jobName, size_t c
   return {};
 }
 
-std::vector<PixelImage> PdfPages(const std::string& pdf) {
+std::vector<PixelImage> PdfPages(const std::string& pdf, int32_t dpi) {
   std::string stem = std::string(QV_TEST_OUTPUT) + "/printed-pages/" + std::to_string(GetCurrentProcessId());
   CreateDirectoryW(HostPath(std::string(QV_TEST_OUTPUT) + "/printed-pages").c_str(), nullptr);
   std::vector<PixelImage> pages;
-  if (!RunHostScript("/usr/bin/pdftoppm -r 72 -png \"" + pdf + "\" \"" + stem + "\"", stem + ".done")) return pages;
+  if (!RunHostScript("/usr/bin/pdftoppm -r " + std::to_string(dpi) + " -png \"" + pdf + "\" \"" + stem + "\"", stem + ".done")) return pages;
   for (int page = 1;; ++page) {
     std::wstring png = HostPath(stem + "-" + std::to_string(page) + ".png");
     PixelImage image = ReadPng(png);

@@ -119,5 +119,5 @@ void RemovePrintedPdfs(const std::string& jobName);
 // The Unix paths of the job name's PDFs once `count` of them are complete,
 // oldest first (empty after 30 seconds without them).
 std::vector<std::string> WaitForPrintedPdfs(const std::string& jobName, size_t count = 1);
-// The pages of a PDF at 72 pixels per inch, rendered by pdftoppm.
-std::vector<PixelImage> PdfPages(const std::string& pdf);
+// The pages of a PDF at `dpi` pixels per inch, rendered by pdftoppm.
+std::vector<PixelImage> PdfPages(const std::string& pdf, int32_t dpi = 72);
