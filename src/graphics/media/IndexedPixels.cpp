@@ -1,6 +1,8 @@
 #include "graphics/media/IndexedPixels.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 #include <unordered_map>
 
 namespace {
@@ -150,7 +152,13 @@ IndexedPixels::IndexedPixels(const uint32_t* pixels, int32_t width, int32_t heig
     palette_.push_back(0);
   }
   rowBytes_ = (width + 3) / 4 * 4;
-  indices_.assign(size_t(rowBytes_) * size_t(height), 0);
+  const size_t bytes = size_t(rowBytes_) * size_t(height);
+  indices_.reset(new (std::nothrow) uint8_t[bytes]);
+  if (!indices_) {
+    palette_.clear();
+    return;
+  }
+  std::memset(indices_.get(), 0, bytes);
   walk.Each([&](int32_t x, int32_t y, uint32_t pixel) {
     uint8_t& index = indices_[size_t(y) * size_t(rowBytes_) + size_t(x)];
     if (IsTransparent(pixel))

@@ -64,16 +64,15 @@ class EncoderSource {
   bool MakeIndexed();
   GpBitmap* Bitmap() const { return bitmap_; }
   // The palette's transparent entry after MakeIndexed, or -1.
-  int32_t TransparentIndex() const { return transparentIndex_; }
+  int32_t TransparentIndex() const { return indexed_ ? indexed_->TransparentIndex() : -1; }
 
  private:
   void Dispose();
-  bool SetPalette(const IndexedPixels& indexed);
+  bool SetPalette();
 
   std::unique_ptr<uint8_t[]> pixels_;
   int32_t width_ = 0, height_ = 0, stride_ = 0;
-  std::vector<uint8_t> indices_;
-  int32_t transparentIndex_ = -1;
+  std::unique_ptr<IndexedPixels> indexed_;  // the indexed bitmap's pixels
   GpBitmap* bitmap_ = nullptr;
 };
 
@@ -105,21 +104,20 @@ bool EncoderSource::Make(const PictureFields& picture) {
 }
 
 bool EncoderSource::MakeIndexed() {
-  IndexedPixels indexed(reinterpret_cast<const uint32_t*>(pixels_.get()), width_, height_, stride_ / 4);
-  if (indexed.Palette().empty()) return false;
+  indexed_.reset(new (std::nothrow) IndexedPixels(reinterpret_cast<const uint32_t*>(pixels_.get()), width_,
+                                                  height_, stride_ / 4));
+  if (!indexed_ || indexed_->Palette().empty()) return false;
   Dispose();
-  indices_ = indexed.Indices();
-  transparentIndex_ = indexed.TransparentIndex();
-  return gdip::GdipCreateBitmapFromScan0(width_, height_, indexed.RowBytes(), PixelFormat8bppIndexed,
-                                         indices_.data(), &bitmap_) == Gdiplus::Ok &&
-         SetPalette(indexed);
+  return gdip::GdipCreateBitmapFromScan0(width_, height_, indexed_->RowBytes(), PixelFormat8bppIndexed,
+                                         indexed_->Indices(), &bitmap_) == Gdiplus::Ok &&
+         SetPalette();
 }
 
-bool EncoderSource::SetPalette(const IndexedPixels& indexed) {
-  const std::vector<uint32_t>& colours = indexed.Palette();
+bool EncoderSource::SetPalette() {
+  const std::vector<uint32_t>& colours = indexed_->Palette();
   std::vector<uint8_t> storage(sizeof(Gdiplus::ColorPalette) + colours.size() * sizeof(Gdiplus::ARGB));
   auto* palette = reinterpret_cast<Gdiplus::ColorPalette*>(storage.data());
-  palette->Flags = indexed.TransparentIndex() >= 0 ? Gdiplus::PaletteFlagsHasAlpha : 0;
+  palette->Flags = indexed_->TransparentIndex() >= 0 ? Gdiplus::PaletteFlagsHasAlpha : 0;
   palette->Count = static_cast<UINT>(colours.size());
   std::memcpy(palette->Entries, colours.data(), colours.size() * sizeof(Gdiplus::ARGB));
   return gdip::GdipSetImagePalette(bitmap_, palette) == Gdiplus::Ok;

@@ -9,7 +9,7 @@
 namespace {
 
 uint32_t PaletteColour(const IndexedPixels& indexed, int32_t x, int32_t y) {
-  return indexed.Palette()[indexed.Indices()[size_t(y * indexed.RowBytes() + x)]];
+  return indexed.Palette()[indexed.Indices()[y * indexed.RowBytes() + x]];
 }
 
 // Pixels of a few colours keep them exactly; those below half alpha (127,
