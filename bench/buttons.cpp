@@ -1,14 +1,18 @@
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
+#include "app/panes/SubPane.h"
 #include "app/screens/Screens.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowClasses.h"
-#include "controls/buttons/CheckBox.h"
-#include "controls/buttons/PushButton.h"
+#include "controls/checkbox/CheckBoxExports.h"
+#include "controls/checkbox/CheckBoxFields.h"
+#include "controls/pushbutton/PushButtonExports.h"
+#include "controls/pushbutton/PushButtonFields.h"
 #include "controls/control/Control.h"
+#include "controls/control/ControlListener.h"
 #include "controls/control/ControlProperties.h"
 #include "app/themes/PlatformTraits.h"
 #include "app/themes/UxThemeBinding.h"

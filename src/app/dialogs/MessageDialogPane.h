@@ -2,7 +2,7 @@
 #include "app/dialogs/MessageDialog.h"
 #include "app/dialogs/MessageDialogLayout.h"
 #include "app/windows/WindowPane.h"
-#include "controls/buttons/PushButton.h"
+#include "controls/pushbutton/PushButtonPane.h"
 
 // Where the record's texts and buttons go, measured through the port.
 DialogLayout MeasureMessageDialog(GraphicsPort* port, MessageDialog* dialog, int32_t workAreaWidth);

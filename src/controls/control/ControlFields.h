@@ -60,8 +60,18 @@ static_assert(offsetof(ControlFields, menuHandlers) == 56);
 static_assert(offsetof(ControlFields, tabIndex) == 60);
 static_assert(sizeof(ControlFields) == 64);
 
+inline ControlFields* ControlFieldsOf(RuntimeObject* control) {
+  return control ? reinterpret_cast<ControlFields*>(control + 1) : nullptr;
+}
+// A control kind's own fields, which lie right after the control's.
+template <typename Fields>
+Fields* KindFieldsOf(RuntimeObject* control) {
+  return control ? reinterpret_cast<Fields*>(ControlFieldsOf(control) + 1) : nullptr;
+}
+
 // Canvases (and the ContainerControl host, a canvas) add these after the
-// control's fields.
+// control's fields. They stay here with the control's: the window layer
+// makes and embeds the host.
 struct CanvasFields {
   RuntimeObject* backdrop;
   RuntimeObject* graphics;
@@ -80,100 +90,8 @@ static_assert(offsetof(CanvasFields, transparent) == 13);
 static_assert(offsetof(CanvasFields, templateWindow) == 16);
 static_assert(sizeof(CanvasFields) == 20);
 
-// Push buttons add these after the control's fields.
-struct PushButtonFields {
-  StringRecord* caption;
-  void* listener;  // owned, made by CreatePane
-  uint8_t isDefault;
-  uint8_t isCancel;
-  ControlTextStyle style;
-  NotificationReceiverNode* actionReceivers;
-  int32_t buttonStyle;
-};
-static_assert(offsetof(PushButtonFields, caption) == 0);
-static_assert(offsetof(PushButtonFields, listener) == 4);
-static_assert(offsetof(PushButtonFields, isDefault) == 8);
-static_assert(offsetof(PushButtonFields, isCancel) == 9);
-static_assert(offsetof(PushButtonFields, style) == 12);
-static_assert(offsetof(PushButtonFields, actionReceivers) == 24);
-static_assert(offsetof(PushButtonFields, buttonStyle) == 28);
-static_assert(sizeof(PushButtonFields) == 32);
+inline CanvasFields* CanvasFieldsOf(RuntimeObject* canvas) { return KindFieldsOf<CanvasFields>(canvas); }
 
-// Check boxes add these after the control's fields.
-struct CheckBoxFields {
-  StringRecord* dataSource;
-  StringRecord* dataField;
-  StringRecord* caption;
-  void* listener;  // owned, made by CreatePane
-  ControlTextStyle style;
-  uint8_t value;
-  uint8_t busy;  // while its Action fires
-  NotificationReceiverNode* dataReceivers;
-  NotificationReceiverNode* checkedReceivers;
-  NotificationReceiverNode* uncheckedReceivers;
-  int32_t state;  // 0 unchecked, 1 checked, 2 indeterminate
-};
-static_assert(offsetof(CheckBoxFields, dataSource) == 0);
-static_assert(offsetof(CheckBoxFields, dataField) == 4);
-static_assert(offsetof(CheckBoxFields, caption) == 8);
-static_assert(offsetof(CheckBoxFields, listener) == 12);
-static_assert(offsetof(CheckBoxFields, style) == 16);
-static_assert(offsetof(CheckBoxFields, value) == 28);
-static_assert(offsetof(CheckBoxFields, busy) == 29);
-static_assert(offsetof(CheckBoxFields, dataReceivers) == 32);
-static_assert(offsetof(CheckBoxFields, checkedReceivers) == 36);
-static_assert(offsetof(CheckBoxFields, uncheckedReceivers) == 40);
-static_assert(offsetof(CheckBoxFields, state) == 44);
-static_assert(sizeof(CheckBoxFields) == 48);
-
-// Radio buttons add these after the control's fields.
-struct RadioButtonFields {
-  StringRecord* caption;
-  void* listener;  // owned, made by CreatePane
-  ControlTextStyle style;
-  uint8_t value;
-  uint8_t busy;  // while its Action fires
-  NotificationReceiverNode* checkedReceivers;
-  NotificationReceiverNode* uncheckedReceivers;
-};
-static_assert(offsetof(RadioButtonFields, caption) == 0);
-static_assert(offsetof(RadioButtonFields, listener) == 4);
-static_assert(offsetof(RadioButtonFields, style) == 8);
-static_assert(offsetof(RadioButtonFields, value) == 20);
-static_assert(offsetof(RadioButtonFields, busy) == 21);
-static_assert(offsetof(RadioButtonFields, checkedReceivers) == 24);
-static_assert(offsetof(RadioButtonFields, uncheckedReceivers) == 28);
-static_assert(sizeof(RadioButtonFields) == 32);
-
-// The action parts of check boxes and radio buttons ("Sys$CheckBoxAction",
-// "Sys$RadioButtonAction"), after the object header.
-struct ButtonActionFields {
-  RuntimeObject* control;  // counted
-  int32_t kind;            // 1 checked, 0 unchecked
-};
-static_assert(offsetof(ButtonActionFields, control) == 0);
-static_assert(offsetof(ButtonActionFields, kind) == 4);
-static_assert(sizeof(ButtonActionFields) == 8);
-
-inline ControlFields* ControlFieldsOf(RuntimeObject* control) {
-  return control ? reinterpret_cast<ControlFields*>(control + 1) : nullptr;
-}
-inline CanvasFields* CanvasFieldsOf(RuntimeObject* canvas) {
-  return canvas ? reinterpret_cast<CanvasFields*>(ControlFieldsOf(canvas) + 1) : nullptr;
-}
-inline PushButtonFields* PushButtonFieldsOf(RuntimeObject* button) {
-  return button ? reinterpret_cast<PushButtonFields*>(ControlFieldsOf(button) + 1) : nullptr;
-}
-
-inline CheckBoxFields* CheckBoxFieldsOf(RuntimeObject* box) {
-  return box ? reinterpret_cast<CheckBoxFields*>(ControlFieldsOf(box) + 1) : nullptr;
-}
-inline RadioButtonFields* RadioButtonFieldsOf(RuntimeObject* radio) {
-  return radio ? reinterpret_cast<RadioButtonFields*>(ControlFieldsOf(radio) + 1) : nullptr;
-}
-inline ButtonActionFields* ButtonActionFieldsOf(RuntimeObject* part) {
-  return part ? reinterpret_cast<ButtonActionFields*>(part + 1) : nullptr;
-}
 // Where a control kind's own fields begin, counted from the end of the object header.
 constexpr uint32_t kControlKindFields = sizeof(ControlFields);
 

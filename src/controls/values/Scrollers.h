@@ -2,7 +2,7 @@
 // Scroll bars and sliders, and the list box and text controls that build their own scroll bars or draw pictures of them, use this header.
 #include <cstdint>
 
-#include "controls/buttons/WrapperPane.h"
+#include "controls/native/WrapperPane.h"
 
 struct RuntimeObject;
 class GraphicsPort;

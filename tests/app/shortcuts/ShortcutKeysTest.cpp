@@ -20,7 +20,7 @@
 #include "app/windows/ApplyAllPendingBounds.h"
 #include "app/windows/WindowTestSupport.h"
 #include "controls/control/Control.h"
-#include "controls/buttons/PushButton.h"
+#include "controls/pushbutton/PushButtonExports.h"
 #include "support/KeyInput.h"
 #include "support/ViewClasses.h"
 

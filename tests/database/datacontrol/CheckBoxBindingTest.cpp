@@ -1,4 +1,6 @@
-#include "controls/buttons/CheckBox.h"
+#include "controls/checkbox/CheckBoxExports.h"
+#include "controls/checkbox/CheckBoxFields.h"
+#include "controls/checkbox/CheckBoxPane.h"
 
 #include "DataControlFixture.h"
 #include "app/views/WindowAccessors.h"

@@ -13,7 +13,7 @@
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowTestSupport.h"
-#include "controls/buttons/PushButton.h"
+#include "controls/pushbutton/PushButtonExports.h"
 #include "controls/control/ControlFields.h"
 #include "core/objects/RuntimeClass.h"
 #include "debugger/inspection/DebuggerObjects.h"

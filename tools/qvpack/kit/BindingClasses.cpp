@@ -5,7 +5,7 @@
 // the list box's parts: its selection and column value providers, told of its
 // selection changes, and its focus actions, action sources.
 #include "app/timers/TimerObject.h"
-#include "controls/buttons/PushButton.h"
+#include "controls/pushbutton/PushButtonExports.h"
 #include "controls/lists/PopupRowTagProvider.h"
 #include "database/datacontrol/DataControl.h"
 #include "database/datacontrol/DataControlFields.h"

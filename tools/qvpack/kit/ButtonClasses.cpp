@@ -4,9 +4,11 @@
 // The class records first: windows.h makes "interface" a keyword.
 #include "core/objects/RuntimeClass.h"
 
-#include "controls/buttons/CheckBox.h"
-#include "controls/buttons/RadioButton.h"
-#include "controls/control/ControlFields.h"
+#include "controls/checkbox/CheckBoxExports.h"
+#include "controls/checkbox/CheckBoxFields.h"
+#include "controls/control/ButtonActions.h"
+#include "controls/radiobutton/RadioButtonExports.h"
+#include "controls/radiobutton/RadioButtonFields.h"
 #include "KitMembers.h"
 
 namespace qvkit {

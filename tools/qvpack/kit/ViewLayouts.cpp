@@ -6,6 +6,7 @@
 #include "app/screens/Screens.h"
 #include "app/views/WindowFields.h"
 #include "controls/control/ControlFields.h"
+#include "controls/pushbutton/PushButtonFields.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/pictures/RGBSurface.h"
