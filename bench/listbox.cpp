@@ -25,7 +25,8 @@
 QV_EXPORT void listInvalidateCell(RuntimeObject* list, int32_t row, int32_t column);
 
 // A list box's row store and its text reader on 10,000 rows: appending rows
-// one by one against appending the same Strings to a vector, reading 10,000
+// one by one against appending the same Strings to a vector (and 100,000
+// rows against 10,000), reading 10,000
 // lines of 5 fields as the list's text against Split of the same text at its
 // line ends, and reading every cell back as one text against appending the
 // same Strings' bytes to one buffer, sorting 10,000 rows by their text
@@ -124,6 +125,20 @@ void BM_AddTenThousandRows(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AddTenThousandRows)->Unit(benchmark::kMillisecond);
+
+// Ten times the rows: what each costs stays the same however many there are.
+void BM_AddHundredThousandRows(benchmark::State& state) {
+  OpenList open;
+  std::vector<MORVstring> texts = RowTexts();
+  for (auto _ : state) {
+    for (int32_t pass = 0; pass < 10; ++pass)
+      for (const MORVstring& text : texts) RuntimeListAddRow(gList, text.Record());
+    state.PauseTiming();
+    RuntimeListEmpty(gList);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AddHundredThousandRows)->Unit(benchmark::kMillisecond);
 
 void BM_SplitTheListTextBaseline(benchmark::State& state) {
   MORVstring text = ListText(), lineEnd("\r\n", kEncodingASCII);

@@ -32,6 +32,7 @@ void ListPainter::Discard() {
   surface_ = nullptr;
   stale_ = true;
   block_.Clear();
+  ForgetInvalidList();
 }
 
 void ListPainter::SetUseOffscreen(bool use) {
@@ -62,6 +63,7 @@ GraphicsPort* ListPainter::OffscreenPort(const Rect16& area) {
 }
 
 void ListPainter::Paint(GraphicsPort* port) {
+  ForgetInvalidList();
   Rect16 list{};
   list_.GetListRect(&list);
   if (!port || !list_.IsVisible() || EmptyRect(list)) return;

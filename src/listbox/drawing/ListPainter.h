@@ -47,6 +47,15 @@ class ListPainter {
   void RowsChangedFrom(int32_t row) { block_.RowsChangedFrom(row); }
   void ColumnsChangedFrom(int32_t column) { block_.ColumnsChangedFrom(column); }
   void MarkStale() { stale_ = true; }
+  // The window was asked to repaint the whole list rectangle, so changes
+  // inside it need no invalidation of their own until the list paints.
+  void ListInvalidated(const Rect16& list) {
+    invalidList_ = list;
+    listInvalid_ = true;
+  }
+  bool ListInvalidAt(const Rect16& list) const { return listInvalid_ && invalidList_ == list; }
+  // The window painted, or may have lost what it was asked to repaint.
+  void ForgetInvalidList() { listInvalid_ = false; }
   // Releases the image; the next paint draws everything.
   void Discard();
   bool UsesOffscreen() const { return useOffscreen_; }
@@ -104,6 +113,8 @@ class ListPainter {
   bool imageRowsShifted_ = false;
   bool imageColumnsShifted_ = false;
   bool stale_ = true;
+  bool listInvalid_ = false;
+  Rect16 invalidList_{};
   bool useOffscreen_ = true;
   Drawable* surface_ = nullptr;
   GraphicsPort* surfacePort_ = nullptr;

@@ -51,9 +51,11 @@ bool ListFolders::Collapse(int32_t row) {
   return true;
 }
 
+// The children go as one removal: one selection change however many of them
+// were selected.
 void ListFolders::RemoveChildRows(int32_t row) {
   ListRow* folder = list_.RowRecord(row);
-  if (!folder || !list_.Hierarchical()) return;
+  if (!folder || !list_.Hierarchical() || list_.RemoveRows(row + 1, SubtreeEnd(row) - row - 1)) return;
   int16_t depth = folder->depth;
   while (ListRow* child = list_.RowRecord(row + 1)) {
     if (child->depth <= depth) return;

@@ -19,7 +19,7 @@ class ListFolders {
   bool Expand(int32_t row);
   // False unless the row is an expanded folder of an unbound list.
   bool Collapse(int32_t row);
-  // Each deeper row after the folder goes as a removal of its own.
+  // The deeper rows after the folder go as one removal.
   void RemoveChildRows(int32_t row);
   int32_t SubtreeEnd(int32_t row) const;
   int16_t Depth(int32_t row) const;

@@ -157,10 +157,14 @@ void ListBoxPane::InvalidateRowHeight() {
 
 // Redraws.
 
+// Rows added one after another each ask for this: the window is asked once
+// until the list paints.
 void ListBoxPane::InvalidateList() {
   Rect16 list{};
   GetListRect(&list);
+  if (painter_.ListInvalidAt(list)) return;
   InvalidateRect(&list, false);
+  painter_.ListInvalidated(list);
 }
 
 // The image keeps what it can; a shown list paints what the block lost.
@@ -176,12 +180,14 @@ void ListBoxPane::InvalidateCell(int32_t row, int32_t column) {
   painter_.MarkStale();
   Rect16 area{};
   GetListRect(&area);
+  if (painter_.ListInvalidAt(area)) return;
   if (row >= 0 && !RowRect(row, &area)) return;
   if (column >= 0 && column < kMaxColumns) {
     area.left = static_cast<int16_t>(std::max<int32_t>(Record(column).left, area.left));
     area.right = static_cast<int16_t>(std::min<int32_t>(Record(column).right, area.right));
   }
   InvalidateRect(&area, false);
+  if (row < 0 && column < 0) painter_.ListInvalidated(area);
 }
 
 void ListBoxPane::InvalidateRow(int32_t row) { InvalidateCell(row, -1); }
@@ -355,8 +361,51 @@ void ListBoxPane::SetColumnText(int32_t column, const MORVstring& text) {
   InvalidateColumn(column);
 }
 
+namespace {
+
+// Each line of the list's text as a new row; its fields after the first
+// are appended to the row's cells in order, as each names a column of its
+// own. The old rows go one for each new one, so that their memory serves the
+// new rows instead of going back to the system and being taken again.
+class NewRowFields : public ListTextFields {
+ public:
+  NewRowFields(ListBoxPane& list, SimpleVector<ListRow*>& old) : list_(list), old_(old) {}
+  ~NewRowFields() {
+    while (old_.Count()) delete old_.PopBack();
+  }
+  void Field(uint32_t, uint32_t index, const uint8_t* bytes, size_t n) override {
+    if (index == 0 && old_.Count()) delete old_.PopBack();
+    ListCell* cell = new (std::nothrow) ListCell(static_cast<uint8_t>(index));
+    if (cell) cell->text = Bytes(bytes, n);
+    if (index == 0) {
+      added_ = list_.AddRow(cell, 0, kPlainRow);
+      last_ = cell;
+      if (added_ >= 0) lastAdded_ = added_;
+      return;
+    }
+    if (added_ < 0 || !last_ || !cell) {
+      delete cell;
+      return;
+    }
+    last_->next = cell;
+    last_ = cell;
+  }
+  int32_t LastAdded() const { return lastAdded_; }
+
+ private:
+  ListBoxPane& list_;
+  SimpleVector<ListRow*>& old_;
+  int32_t added_ = -1;
+  int32_t lastAdded_ = -1;
+  ListCell* last_ = nullptr;
+};
+
+}  // namespace
+
 void ListBoxPane::SetListText(const MORVstring& text, bool headingsFromFirstLine) {
-  RemoveAllRows();
+  SimpleVector<ListRow*> old;
+  RemoveAllRows(&old);
+  NewRowFields fields(*this, old);
   if (text.IsEmpty()) return;
   if (!QV_CHECK_TEXT(!Bound(), "not mOwner->mBoundData")) return;
   const uint8_t* bytes = text.DataPtr();
@@ -365,21 +414,8 @@ void ListBoxPane::SetListText(const MORVstring& text, bool headingsFromFirstLine
     size_t line = FirstCrLfLine(bytes, n, &start);
     SetHeading(-1, Bytes(bytes, line));
   }
-  int32_t firstRow = RowCount();
-  CellFields fields(
-      *this, firstRow,
-      [](ListBoxPane& list, int32_t row, uint32_t index, const MORVstring& field, void*) {
-        if (index == 0) {
-          ListCell* cell = new (std::nothrow) ListCell(0);
-          if (cell) cell->text = field;
-          int32_t added = list.AddRow(cell, 0, kPlainRow);
-          if (added >= 0 && list.Owner()) ListboxFieldsOf(list.Owner())->lastIndex = added;
-        } else {
-          list.SetCellText(row, static_cast<int32_t>(index), field, false);
-        }
-      },
-      nullptr);
   ListTextShape shape = SplitListText(bytes + start, n - start, ListLineEnd::CrLf, false, fields);
+  if (owner_ && fields.LastAdded() >= 0) Fields()->lastIndex = fields.LastAdded();
   if (!headingsFromFirstLine) {
     SetColumnCount(std::min(shape.highestField + 1, kListMaxColumns));
     ComputeColumnWidths();
@@ -414,9 +450,9 @@ void ListBoxPane::InsertRow(int32_t index, ListCell* cells, int16_t depth, uint1
   RowInserted(index);
 }
 
-void ListBoxPane::RemoveAllRows() {
+void ListBoxPane::RemoveAllRows(SimpleVector<ListRow*>* plain) {
   EndCellEdit(true, false);
-  if (!Bound()) rows_.RemoveAll();
+  if (!Bound()) rows_.RemoveAll(plain);
 }
 
 void ListBoxPane::RowsRemoving(int32_t row, int32_t count) { RowsRemoved(row, count); }
@@ -541,7 +577,16 @@ bool ListBoxPane::KeyDownUnicode(uint32_t character, int32_t key, uint16_t modif
 
 // Drawing.
 
-void ListBoxPane::Paint(GraphicsPort* port, const Rect16*, int32_t) { painter_.Paint(port); }
+void ListBoxPane::Paint(GraphicsPort* port, const Rect16*, int32_t) {
+  CatchUpVerticalBar();
+  painter_.Paint(port);
+}
+
+// The paint validates the window whether or not the list draws.
+void ListBoxPane::HandlePaint(int32_t dx, int32_t dy) {
+  painter_.ForgetInvalidList();
+  NuListboxPane::HandlePaint(dx, dy);
+}
 
 void ListBoxPane::EraseRect(GraphicsPort* port, const Rect16& rect) { painter_.EraseRect(port, rect); }
 
@@ -619,6 +664,7 @@ bool ListBoxPane::Notify(int32_t code) {
 }
 
 void ListBoxPane::SetVisible(bool visible) {
+  painter_.ForgetInvalidList();
   if (visible)
     ShowKeepingParts([&] { NuListboxPane::SetVisible(true); });
   else

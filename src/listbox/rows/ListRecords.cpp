@@ -30,6 +30,13 @@ ListCell* ListRow::CellMade(int32_t column) {
   return *link;
 }
 
+bool ListRow::HoldsObjects() const {
+  if (tag) return true;
+  for (ListCell* cell = cells; cell; cell = cell->next)
+    if (cell->picture || cell->tag) return true;
+  return false;
+}
+
 void ReplaceHeldObject(RuntimeObject*& field, RuntimeObject* object) {
   if (field == object) return;
   RuntimeLockObject(object);

@@ -1,8 +1,11 @@
 #pragma once
 // The records of a list's rows and cells; the list pane, its drawing and its
 // exports reach rows and cells through this header.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
+#include "core/memory/SmallBlocks.h"
 #include "core/objects/RuntimeObject.h"
 #include "strings/classic/StringRecord.h"
 
@@ -16,8 +19,16 @@ constexpr uint8_t kCheckBoxCell = 2;
 constexpr uint8_t kSingleLineCell = 3;
 constexpr uint8_t kMultiLineCell = 4;
 
+// Lists make and drop rows and cells by the thousand, so both take small
+// blocks rather than the C heap; they are made with new (std::nothrow).
+class SmallBlockRecord {
+ public:
+  static void* operator new(size_t size, const std::nothrow_t&) noexcept { return SmallBlockAlloc(size); }
+  static void operator delete(void* block) { SmallBlockFree(block); }
+};
+
 // Cells exist only for columns given a value or an attribute.
-class ListCell {
+class ListCell : public SmallBlockRecord {
  public:
   explicit ListCell(uint8_t column) : column(column) {}
   ListCell(const ListCell&) = delete;
@@ -41,7 +52,7 @@ class ListCell {
   int32_t borderTop = 0, borderLeft = 0, borderBottom = 0, borderRight = 0;
 };
 
-class ListRow {
+class ListRow : public SmallBlockRecord {
  public:
   ListRow(ListCell* cells, int16_t depth, uint16_t expandState)
       : expandState(expandState), depth(depth), cells(cells) {}
@@ -54,6 +65,8 @@ class ListRow {
   ListCell* Cell(int32_t column) const;
   // The cell of that column, appended after the last cell when missing.
   ListCell* CellMade(int32_t column);
+  // A tag or a picture, whose release the program may see.
+  bool HoldsObjects() const;
 
   uint16_t expandState;
   int16_t depth;

@@ -19,6 +19,7 @@ ListTextShape SplitListText(const uint8_t* text, size_t n, ListLineEnd lineEnd, 
   size_t start = 0, i = 0;
   uint32_t line = 0, index = 0;
   while (start < n) {
+    while (i < n && text[i] != '\t' && text[i] != '\r') ++i;
     size_t ending = i < n ? LineEndAt(text, n, i, lineEnd) : 0;
     if (i < n && ending == 0 && text[i] != '\t') {
       ++i;

@@ -56,6 +56,52 @@ void RowStore::Remove(int32_t row) {
     condemned.PopBack();
 }
 
+bool RowStore::AnyCondemned(int32_t first, int32_t count) const {
+  if (CondemnedRows().Count() == 0) return false;
+  for (int32_t i = first; i < first + count; ++i)
+    if (Condemned(rows_[static_cast<uint32_t>(i)])) return true;
+  return false;
+}
+
+bool RowStore::TakeOutBlock(int32_t first, int32_t count, ListRow* const* records) {
+  if (first < 0 || first > Count() - count) return false;
+  ListRow** rows = &rows_[0];
+  if (!std::equal(records, records + count, rows + first)) return false;
+  std::copy(rows + first + count, rows + Count(), rows + first);
+  rows_.Truncate(static_cast<uint32_t>(Count() - count));
+  return true;
+}
+
+bool RowStore::RemoveRows(int32_t first, int32_t count) {
+  if (first < 0 || count <= 0 || first > Count() - count) return true;
+  SimpleVector<ListRow*> records;
+  SimpleVector<ListRow*>& condemned = CondemnedRows();
+  uint32_t base = condemned.Count();
+  if (AnyCondemned(first, count) || !records.SetCapacity(static_cast<uint32_t>(count)) ||
+      !condemned.SetCapacity(base + static_cast<uint32_t>(count)))
+    return false;
+  for (int32_t i = first; i < first + count; ++i) {
+    records.Append(rows_[static_cast<uint32_t>(i)]);
+    condemned.Append(rows_[static_cast<uint32_t>(i)]);
+  }
+  host_.RowsRemoving(first, count);
+  if (!TakeOutBlock(first, count, &records[0]))
+    for (int32_t k = 0; k < count; ++k) {
+      int32_t index = IndexOf(records[static_cast<uint32_t>(k)], first);
+      if (index >= 0) rows_.RemoveAt(static_cast<uint32_t>(index));
+    }
+  host_.RowCountIs(Count());
+  for (int32_t k = 0; k < count; ++k) delete records[static_cast<uint32_t>(k)];
+  for (int32_t k = count - 1; k >= 0; --k) {
+    if (!QV_CHECK_TEXT(condemned.Count() > 0, "sCondemnedRows.size() > 0") ||
+        !QV_CHECK_TEXT(condemned[condemned.Count() - 1] == records[static_cast<uint32_t>(k)],
+                       "sCondemnedRows.peek_back() == p"))
+      return true;
+    condemned.PopBack();
+  }
+  return true;
+}
+
 void RowStore::ExchangeRowBlocks(int32_t start1, int32_t count1, int32_t start2, int32_t count2) {
   // A handler run during a sort may have removed rows meanwhile.
   if (start1 < 0 || count1 < 0 || count2 < 0 || start1 + count1 > start2 || start2 + count2 > Count()) return;
@@ -94,14 +140,18 @@ ListRow* RowStore::TakeOut(int32_t row) {
   return record;
 }
 
-void RowStore::RemoveAll() {
+void RowStore::RemoveAll(SimpleVector<ListRow*>* plain) {
   host_.RowsRemoving(0, Count());
-  DeleteQuietly();
+  DeleteQuietly(plain);
 }
 
-void RowStore::DeleteQuietly() {
-  for (uint32_t i = 0; i < rows_.Count(); ++i)
-    if (!Condemned(rows_[i])) delete rows_[i];
+void RowStore::DeleteQuietly(SimpleVector<ListRow*>* plain) {
+  bool anyCondemned = CondemnedRows().Count() > 0;
+  for (uint32_t i = 0; i < rows_.Count(); ++i) {
+    ListRow* row = rows_[i];
+    if (anyCondemned && Condemned(row)) continue;
+    if (!plain || row->HoldsObjects() || !plain->Append(row)) delete row;
+  }
   rows_.Truncate(0);
   rows_.SetCapacity(0);
 }

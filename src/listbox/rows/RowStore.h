@@ -18,7 +18,7 @@ class RowStoreHost {
 
 class RowStore {
  public:
-  explicit RowStore(RowStoreHost& host) : host_(host), rows_(16) {}
+  explicit RowStore(RowStoreHost& host) : host_(host) {}
   RowStore(const RowStore&) = delete;
   RowStore& operator=(const RowStore&) = delete;
   // Deletes the rows that no removal further up the stack holds.
@@ -30,7 +30,16 @@ class RowStore {
   bool Insert(int32_t index, ListRow* row);
   // Ignored while a removal of the same record is in progress.
   void Remove(int32_t row);
-  void RemoveAll();
+  // Rows first..first+count-1 as one removal: the host is told once, and
+  // each record then goes from wherever a handler left it. False, with
+  // nothing done, while a removal of one of them is in progress (or memory
+  // ran out): the caller then removes them one by one.
+  bool RemoveRows(int32_t first, int32_t count);
+  // With `plain` given, the records that hold no objects (no tag, no
+  // picture), whose deletion nobody sees, are handed over instead of
+  // deleted, so that a caller making new rows can free one as it makes one
+  // and reuse its memory.
+  void RemoveAll(SimpleVector<ListRow*>* plain = nullptr);
   // Takes the record out of the table without telling the host, for a move
   // that puts it back; nil outside the table.
   ListRow* TakeOut(int32_t row);
@@ -45,12 +54,15 @@ class RowStore {
   // out, the rows unchanged.
   bool ArrangeRows(int32_t start, int32_t count, const int32_t* sources);
   // Deletes the rows without telling the host (the list is closing).
-  void DeleteQuietly();
+  void DeleteQuietly(SimpleVector<ListRow*>* plain = nullptr);
   // Where the record is now (looked for at hint first); -1 once it is gone.
   int32_t IndexOf(const ListRow* row, int32_t hint) const;
 
  private:
   static bool Condemned(const ListRow* row);
+  bool AnyCondemned(int32_t first, int32_t count) const;
+  // Takes the records out where they are now; false when one moved.
+  bool TakeOutBlock(int32_t first, int32_t count, ListRow* const* records);
 
   RowStoreHost& host_;
   SimpleVector<ListRow*> rows_;

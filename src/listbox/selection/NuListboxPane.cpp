@@ -96,7 +96,7 @@ void NuListboxPane::RowInserted(int32_t row) {
   ++rowCount_;
   selection_.RowInserted(row);
   RowLayoutChanged(row);
-  UpdateVerticalScrollBar();
+  RowAddedToVerticalBar();
 }
 
 // Removing selected rows is one selection change, whatever the depth of the

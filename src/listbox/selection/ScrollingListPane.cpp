@@ -17,6 +17,12 @@ bool Shown(SubPane* bar) { return bar && bar->VisibleFlag(); }
 
 void ShowBar(ScrollerPane* bar, bool show) { bar->SetVisible(show); }
 
+// Posted to a list's window when its bar's range waits to be set.
+UINT CatchUpMessage() {
+  static UINT message = RegisterWindowMessageW(L"QVListCatchUpVerticalBar");
+  return message;
+}
+
 }  // namespace
 
 ScrollingListPane::ScrollingListPane(SubPane* parent, int32_t panelIndex, PackedPoint topLeft,
@@ -137,6 +143,7 @@ void ScrollingListPane::BarValueChanged(SubPane* bar, int32_t previous, int32_t 
 
 // The list stays where it is while its bar's value lies past the new end.
 void ScrollingListPane::UpdateVerticalScrollBar() {
+  barRangeDue_ = false;
   if (!verticalBar_) return;
   int32_t visible = VisibleRowCount();
   int32_t rows = RowCount();
@@ -162,6 +169,32 @@ void ScrollingListPane::UpdateVerticalScrollBar() {
     }
   }
   verticalBar_->SetPageStep(visible > 1 ? visible - 1 : 1);
+}
+
+// A shown bar stays shown when the rows overflow the list, whatever its value.
+void ScrollingListPane::RowAddedToVerticalBar() {
+  if (!verticalBar_) return;
+  bool staysShown = Shown(verticalBar_) && (!autoHide_ || RowCount() > VisibleRowCount());
+  if (!staysShown) {
+    UpdateVerticalScrollBar();
+    return;
+  }
+  if (barRangeDue_) return;
+  barRangeDue_ = true;
+  if (Window()) PostMessageW(Window(), CatchUpMessage(), 0, 0);
+}
+
+void ScrollingListPane::CatchUpVerticalBar() {
+  if (barRangeDue_ && !Closing()) UpdateVerticalScrollBar();
+}
+
+bool ScrollingListPane::PreTranslateMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                            LRESULT* result) {
+  CatchUpVerticalBar();
+  if (message != CatchUpMessage())
+    return ListColumnPane::PreTranslateMessage(window, message, wParam, lParam, result);
+  *result = 0;
+  return true;
 }
 
 void ScrollingListPane::UpdateScrollBars() {
@@ -232,6 +265,7 @@ void ScrollingListPane::ShowHorizontalScrollBar() {
 
 void ScrollingListPane::DropVerticalScrollBar() {
   wantsVertical_ = false;
+  barRangeDue_ = false;
   ScrollerPane* bar = verticalBar_;
   verticalBar_ = nullptr;
   if (bar) bar->Close();
@@ -270,6 +304,7 @@ void ScrollingListPane::HideUnneededBars() {
 
 // The wheel goes to the vertical bar.
 bool ScrollingListPane::MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
+  CatchUpVerticalBar();
   return verticalBar_ ? verticalBar_->MouseWheel(x, y, deltaX, deltaY) : false;
 }
 
@@ -280,6 +315,7 @@ bool ScrollingListPane::DragOver(int32_t x, int32_t y, RuntimeObject* dragItem) 
 
 // The drag's y is in the pane's own coordinates, so its bottom is its height.
 void ScrollingListPane::ScrollAtDragEdge(int32_t y) {
+  CatchUpVerticalBar();
   if (!verticalBar_ || !HasVerticalScrollBar()) return;
   int32_t value = verticalBar_->GetValue(), step = verticalBar_->GetLineStep();
   if (y <= kDragEdge && value > 0)

@@ -31,6 +31,9 @@ class ScrollingListPane : public ListColumnPane {
   // A drag held within a few pixels of the top or bottom scrolls by the
   // vertical bar's line step; the delegate then answers. y is the pane's own.
   bool DragOver(int32_t x, int32_t y, RuntimeObject* dragItem) override;
+  // Every message of the list's window finds the bar current; the list's
+  // own reminder ends here.
+  bool PreTranslateMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
   // Rows whose whole height fits (a row height of 0 counts as 12).
   int32_t VisibleRowCount();
@@ -39,12 +42,22 @@ class ScrollingListPane : public ListColumnPane {
   // Through the vertical bar when there is one.
   virtual void SetScrollPosition(int32_t row);
   void UpdateVerticalScrollBar();
+  // After a row was added. A shown bar that stays shown only needs its range
+  // set, which waits until the list paints, its message loop turns (before
+  // any input reaches the bar) or the bar is asked; otherwise the bar is
+  // updated now.
+  void RowAddedToVerticalBar();
+  void CatchUpVerticalBar();
   void ShowVerticalScrollBar();
   void ShowHorizontalScrollBar();
   // Clears the wish and releases the bar.
   void DropVerticalScrollBar();
   void DropHorizontalScrollBar();
-  ScrollerPane* VerticalBar() const { return verticalBar_; }
+  // Its range made current first.
+  ScrollerPane* VerticalBar() {
+    CatchUpVerticalBar();
+    return verticalBar_;
+  }
   ScrollerPane* HorizontalBar() const { return horizontalBar_; }
   bool AutoHide() const { return autoHide_; }
   void SetAutoHide(bool autoHide) { autoHide_ = autoHide; }
@@ -87,6 +100,7 @@ class ScrollingListPane : public ListColumnPane {
   bool wantsVertical_ = false;
   bool autoHide_ = true;
   ScrollerPane* verticalBar_ = nullptr;
+  bool barRangeDue_ = false;
   ScrollerPane* horizontalBar_ = nullptr;
   int32_t scrollBarWidth_;
   int32_t scrollBarOffset_ = 0;

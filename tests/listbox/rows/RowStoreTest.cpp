@@ -35,7 +35,7 @@ class Host : public RowStoreHost {
 };
 
 void Fill(RowStore& rows, int32_t count) {
-  for (int32_t i = 0; i < count; ++i) rows.Insert(rows.Count(), new NamedRow(i));
+  for (int32_t i = 0; i < count; ++i) rows.Insert(rows.Count(), new (std::nothrow) NamedRow(i));
 }
 
 int32_t NameAt(const RowStore& rows, int32_t row) { return static_cast<NamedRow*>(rows.Row(row))->name; }
@@ -49,8 +49,8 @@ class RowStoreTest : public testing::Test {
 TEST_F(RowStoreTest, InsertClampsTheIndex) {
   RowStore rows(host);
   Fill(rows, 3);
-  rows.Insert(1000, new NamedRow(10));
-  rows.Insert(-5, new NamedRow(11));
+  rows.Insert(1000, new (std::nothrow) NamedRow(10));
+  rows.Insert(-5, new (std::nothrow) NamedRow(11));
   EXPECT_EQ(NameAt(rows, 0), 11);
   EXPECT_EQ(NameAt(rows, 4), 10);
   EXPECT_EQ(rows.Row(5), nullptr);
@@ -70,7 +70,7 @@ TEST_F(RowStoreTest, AHandlerRemovingTheRowBeingRemovedDeletesItOnce) {
 TEST_F(RowStoreTest, AHandlerMovingOrEmptyingTheListLeavesEachRowDeletedOnce) {
   RowStore rows(host);
   Fill(rows, 4);
-  host.handler = [&] { rows.Insert(0, new NamedRow(9)); };  // row 2 moves to index 3
+  host.handler = [&] { rows.Insert(0, new (std::nothrow) NamedRow(9)); };  // row 2 moves to index 3
   rows.Remove(2);
   EXPECT_EQ(gDeleted[2], 1);
   EXPECT_EQ(NameAt(rows, 3), 3);
