@@ -88,6 +88,26 @@ std::string Names(const RowStore& rows) {
   return names;
 }
 
+// One removal for the block, however its rows moved meanwhile; inside a
+// removal of one of them nothing is done, and the caller goes row by row.
+TEST_F(RowStoreTest, ABlockGoesAsOneRemovalFromWhereverAHandlerLeftItsRows) {
+  RowStore rows(host);
+  Fill(rows, 6);
+  EXPECT_TRUE(rows.RemoveRows(1, 2));
+  EXPECT_EQ(Names(rows), "0345");
+  EXPECT_EQ(host.removals, 1);
+  EXPECT_EQ(host.rowCount, 4);
+
+  host.handler = [&] { rows.Insert(0, new (std::nothrow) NamedRow(7)); };
+  EXPECT_TRUE(rows.RemoveRows(1, 2));  // "3" and "4", now at 2 and 3
+  EXPECT_EQ(Names(rows), "705");
+
+  host.handler = [&] { EXPECT_FALSE(rows.RemoveRows(0, 2)); };
+  rows.Remove(1);
+  EXPECT_EQ(Names(rows), "75");
+  for (int32_t name : {0, 1, 2, 3, 4, 5, 7}) EXPECT_EQ(gDeleted[name], name == 5 || name == 7 ? 0 : 1) << name;
+}
+
 // Sources that repeat a row, leave the range or a range past the table would
 // lose or double records: those arrangements change nothing.
 TEST_F(RowStoreTest, ArrangeRowsMovesEveryRowOfTheRangeOnceOrNone) {
