@@ -7,7 +7,9 @@
 
 #include "core/objects/ObjectGlue.h"
 #include "core/objects/RuntimeClass.h"
+#include "files/items/FolderItemImp.h"
 #include "files/objects/FileFolderItemExports.h"
+#include "files/objects/FolderItem.h"
 #include "files/objects/FolderItemExports.h"
 #include "files/streams/StreamExports.h"
 #include "files/streams/StreamRecords.h"
@@ -17,7 +19,8 @@
 // FolderItem objects against the raw platform calls they stand on: a
 // folder's children as an array and as an iterator's snapshot, and items
 // made from paths and asked whether they exist; the items of a folder inside
-// a virtual volume one by one against one listing of it; a 10 MB file read
+// a virtual volume one by one against one listing of it, read afresh (its
+// count, and every item made from one listing); a 10 MB file read
 // through a BinaryStream inside a volume against the same through a native one.
 namespace {
 
@@ -145,25 +148,56 @@ class VolumeOfItems {
       FolderItemCreateAsFolder(child);
       RuntimeUnlockObject(child);
     }
+    MORVstring first("f0", kEncodingUTF8), scratch("scratch", kEncodingUTF8);
+    RuntimeObject* folder = FolderChild(root_, first.Record());
+    scratch_ = FolderChild(folder, scratch.Record());
+    RuntimeUnlockObject(folder);
     RuntimeUnlockObject(volume);
     RuntimeUnlockObject(file);
   }
   ~VolumeOfItems() {
+    RuntimeUnlockObject(scratch_);
     RuntimeUnlockObject(root_);
     DeleteFileW(path_.c_str());
   }
   RuntimeObject* Root() const { return root_; }
+  // A write elsewhere in the volume, after which the root is read again.
+  void Touch() const {
+    FolderItemCreateAsFolder(scratch_);
+    FolderItemDelete(scratch_);
+  }
 
  private:
   std::wstring path_;
   RuntimeObject* root_;
+  RuntimeObject* scratch_;
 };
 
 void BM_VolumeListingBaseline(benchmark::State& state) {
   VolumeOfItems volume;
-  for (auto _ : state) benchmark::DoNotOptimize(fileCountGetter(volume.Root()));
+  for (auto _ : state) {
+    state.PauseTiming();
+    volume.Touch();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(fileCountGetter(volume.Root()));
+  }
 }
 BENCHMARK(BM_VolumeListingBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_VolumeAllItemsBaseline(benchmark::State& state) {
+  VolumeOfItems volume;
+  FolderItemImp* root = FolderItemImpOf(volume.Root());
+  for (auto _ : state) {
+    state.PauseTiming();
+    volume.Touch();
+    state.ResumeTiming();
+    SimpleVector<FolderItemImp*> items;
+    root->AllItems(&items, 0);
+    for (uint32_t i = 0; i < items.Count(); ++i) delete items[i];
+    if (items.Count() != kVolumeItems) state.SkipWithError("the volume's folder is not whole");
+  }
+}
+BENCHMARK(BM_VolumeAllItemsBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_VolumeFolderItemItem(benchmark::State& state) {
   VolumeOfItems volume;

@@ -89,3 +89,17 @@ class FolderItemImpWin32 : public FolderItemImp {
 // The saved-info reader (nil for data without the magic, or when no path
 // can be chosen).
 FolderItemImpWin32* FolderItemImpWin32FromSaveInfo(FolderItemImp* base, const MORVstring& data);
+
+// Count and Item keep the last folders' listings, each holding its folder
+// open to read its times: dropped before this process deletes, moves or
+// renames an item.
+void ForgetFolderListings();
+
+// Tests set the clock that the kept listings compare a folder's times with
+// (100 ns units since 1601), and may fix the times read, as on a file system
+// whose clock did not move; nil gives both back.
+struct FolderListingClock {
+  uint64_t (*now)();
+  bool (*folderTimes)(uint64_t* written, uint64_t* changed);  // nil: the folder's own
+};
+void SetFolderListingClock(const FolderListingClock* clock);

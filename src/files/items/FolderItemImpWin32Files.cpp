@@ -63,6 +63,7 @@ bool FolderItemImpWin32::Delete() {
   mLastError = 0;
   WidePath wide(LongPathForm(mPath));
   if (!IsDirectory()) return DeleteFileW(wide.get()) || Failed();
+  ForgetFolderListings();
   if (RemoveDirectoryW(wide.get())) return true;
   Failed();
   if (mLastError != kFolderItemInUse) return false;
@@ -91,6 +92,7 @@ bool FolderItemImpWin32::MoveTo(FolderItemImp* destination) {
   }
   if (destination->IsTrash()) return MoveToTrash();
   if (destination->IsInVirtualVolume()) return CopyTo(destination) && Delete();
+  ForgetFolderListings();
   WidePath from(LongPathForm(mPath));
   WidePath to(LongPathForm(DestinationPath(destination, mPath)));
   return MoveFileW(from.get(), to.get()) || Failed();
@@ -101,6 +103,7 @@ bool FolderItemImpWin32::MoveTo(FolderItemImp* destination) {
 bool FolderItemImpWin32::Rename(const MORVstring& newName) {
   mLastError = 0;
   MORVstring newPath = JoinToBase(mPath, StringToUtf8(newName), JoinMode::Sibling);
+  ForgetFolderListings();
   WidePath from(LongPathForm(mPath));
   WidePath to(LongPathForm(newPath));
   if (!MoveFileW(from.get(), to.get())) return Failed();
@@ -121,6 +124,7 @@ bool FolderItemImpWin32::Launch(const MORVstring& parameters, bool activate) {
 }
 
 bool FolderItemImpWin32::MoveToTrash() {
+  ForgetFolderListings();
   WidePath wide(mPath);
   if (wide.size() > kTrashPathBuffer - 2) return false;
   wchar_t list[kTrashPathBuffer] = {};

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -15,6 +17,9 @@
 
 // Folder entries and shell shortcuts. Entries come in the order the file
 // system gives them, "." and ".." left out, hidden and system ones counted.
+// Count and Item read one listing that is kept while the folder's last-write
+// and change times stay as they were (read through a handle held open on
+// it, which costs far less than a look-up by path).
 
 namespace {
 
@@ -22,18 +27,124 @@ bool IsDotEntry(const wchar_t* name) {
   return (name[0] == L'.' && name[1] == 0) || (name[0] == L'.' && name[1] == L'.' && name[2] == 0);
 }
 
-// Calls visit(name) for each entry until it answers false.
+// Calls visit(name) for each entry until it answers false; false when the
+// search cannot start.
 template <typename Visit>
-void ForEachEntry(const MORVstring& folder, Visit visit) {
+bool ForEachEntry(const MORVstring& folder, Visit visit) {
   WidePath pattern(StringConcat(LongPathForm(folder), MORVstring("\\*.*", kEncodingUTF8)));
   WIN32_FIND_DATAW entry;
   HANDLE search = FindFirstFileW(pattern.get(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return;
+  if (search == INVALID_HANDLE_VALUE) return false;
   do {
     if (!IsDotEntry(entry.cFileName) && !visit(entry.cFileName)) break;
   } while (FindNextFileW(search, &entry));
   FindClose(search);
+  return true;
 }
+
+// The folders' listings that Count and Item read by position.
+// Timestamps of the file systems met (NTFS's clock tick, a Linux host's
+// coarse clock) move in steps well below this, in 100 ns units.
+constexpr uint64_t kClockStep = 1000000;  // 100 ms
+constexpr int kKeptListings = 2;
+
+uint64_t Ticks(LARGE_INTEGER time) { return static_cast<uint64_t>(time.QuadPart); }
+
+const FolderListingClock* gClock = nullptr;
+
+uint64_t Now() {
+  if (gClock && gClock->now) return gClock->now();
+  FILETIME clock;
+  GetSystemTimeAsFileTime(&clock);
+  return uint64_t{clock.dwHighDateTime} << 32 | clock.dwLowDateTime;
+}
+
+// The folder's last-write and change times, read through its open handle.
+struct Stamps {
+  uint64_t written = 0, changed = 0;
+  bool operator==(const Stamps&) const = default;
+};
+
+bool StampsOf(HANDLE folder, Stamps* stamps) {
+  if (gClock && gClock->folderTimes) return gClock->folderTimes(&stamps->written, &stamps->changed);
+  FILE_BASIC_INFO info;
+  if (!GetFileInformationByHandleEx(folder, FileBasicInfo, &info, sizeof info)) return false;
+  *stamps = {Ticks(info.LastWriteTime), Ticks(info.ChangeTime)};
+  return true;
+}
+
+// File systems that move a folder's times whenever an entry comes, goes or
+// is renamed (FAT keeps a folder's times as they were made).
+bool KeepsFolderTimes(HANDLE folder) {
+  wchar_t name[32] = {};
+  if (!GetVolumeInformationByHandleW(folder, nullptr, 0, nullptr, nullptr, nullptr, name, 32)) return false;
+  return lstrcmpiW(name, L"NTFS") == 0 || lstrcmpiW(name, L"ReFS") == 0;
+}
+
+class Listing {
+ public:
+  Listing() = default;
+  Listing(const Listing&) = delete;
+  Listing& operator=(const Listing&) = delete;
+  ~Listing() { Forget(); }
+
+  bool Holds(const MORVstring& folder) const {
+    return folder_.Record() && folder_.ByteLength() == folder.ByteLength() &&
+           std::memcmp(folder_.DataPtr(), folder.DataPtr(), folder.ByteLength()) == 0;
+  }
+  // The kept names while the folder's times say nothing changed.
+  bool Unchanged() const {
+    Stamps now;
+    return trusted_ && StampsOf(handle_, &now) && now == stamps_;
+  }
+  // The times and the clock are read before the names, so that a change
+  // while they are read is seen at the next call; a listing made within a
+  // clock step of the folder's last change is not kept, since a change in
+  // the same step would leave the times as they are.
+  void List(const MORVstring& folder) {
+    if (!Holds(folder)) Open(folder);
+    uint64_t now = Now();
+    trusted_ = timesKept_ && StampsOf(handle_, &stamps_) &&
+               now >= std::max(stamps_.written, stamps_.changed) + kClockStep;
+    ReadNames();
+  }
+  const SimpleVector<MORVstring>* Names() const { return found_ ? &names_ : nullptr; }
+  void Forget() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+    folder_ = MORVstring();
+    names_.Truncate(0);
+    trusted_ = found_ = timesKept_ = false;
+  }
+
+ private:
+  void Open(const MORVstring& folder) {
+    Forget();
+    folder_ = folder;
+    WidePath wide(LongPathForm(folder));
+    handle_ = CreateFileW(wide.get(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    timesKept_ = handle_ != INVALID_HANDLE_VALUE && KeepsFolderTimes(handle_);
+  }
+  void ReadNames() {
+    names_.Truncate(0);
+    found_ = ForEachEntry(folder_, [&](const wchar_t* name) {
+      if (!names_.Append(Utf8FromWide(name))) trusted_ = false;
+      return true;
+    });
+  }
+
+  MORVstring folder_;
+  SimpleVector<MORVstring> names_;
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  Stamps stamps_;
+  bool timesKept_ = false;
+  bool trusted_ = false;
+  bool found_ = false;
+};
+
+Listing gListings[kKeptListings];
+int gNextListing = 0;
 
 // Every shell link file begins with its header size and the link class.
 constexpr uint8_t kShellLinkHeader[20] = {0x4C, 0x00, 0x00, 0x00, 0x01, 0x14, 0x02,
@@ -69,13 +180,32 @@ void Release(T*& object) {
   object = nullptr;
 }
 
+// The names of the folder's entries, listed again only when the folder may
+// have changed since the last call: a walk by index lists it once.
+const SimpleVector<MORVstring>* EntryNames(const MORVstring& folder) {
+  for (Listing& listing : gListings)
+    if (listing.Holds(folder)) {
+      if (!listing.Unchanged()) listing.List(folder);
+      return listing.Names();
+    }
+  Listing& listing = gListings[gNextListing];
+  gNextListing = (gNextListing + 1) % kKeptListings;
+  listing.List(folder);
+  return listing.Names();
+}
+
 }  // namespace
+
+void ForgetFolderListings() {
+  for (Listing& listing : gListings) listing.Forget();
+}
+
+void SetFolderListingClock(const FolderListingClock* clock) { gClock = clock; }
 
 int32_t FolderItemImpWin32::Count() {
   if (recycleBinEntry) return 0;
-  int32_t count = 0;
-  ForEachEntry(mPath, [&](const wchar_t*) { return ++count, true; });
-  return count;
+  const SimpleVector<MORVstring>* names = EntryNames(mPath);
+  return names ? static_cast<int32_t>(names->Count()) : 0;
 }
 
 FolderItemImp* FolderItemImpWin32::ChildAt(const MORVstring& name, int32_t flags, bool listed) {
@@ -91,14 +221,10 @@ FolderItemImp* FolderItemImpWin32::ChildAt(const MORVstring& name, int32_t flags
 
 FolderItemImp* FolderItemImpWin32::Item(int32_t index, int32_t flags) {
   if (recycleBinEntry || index < 0) return nullptr;
-  MORVstring found;
-  int32_t at = 0;
-  ForEachEntry(mPath, [&](const wchar_t* name) {
-    if (at++ < index) return true;
-    found = Utf8FromWide(name);
-    return false;
-  });
-  return found.IsEmpty() ? nullptr : ChildAt(found, flags, true);
+  const SimpleVector<MORVstring>* names = EntryNames(mPath);
+  if (!names || static_cast<uint32_t>(index) >= names->Count()) return nullptr;
+  MORVstring name = (*names)[static_cast<uint32_t>(index)];  // the listing may change under ChildAt
+  return ChildAt(name, flags, true);
 }
 
 // One enumeration for the whole folder: the same entries in the same order

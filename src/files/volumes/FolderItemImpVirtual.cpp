@@ -66,10 +66,10 @@ VolumeItemRef FolderItemImpVirtual::Resolve() {
   VHFS* volume = Volume();
   if (!volume) return VolumeItemRef();
   if (self_) return ref_;
-  SimpleVector<VolumeItemRef> children;
-  if (ref_.type == VHFS::kFolderType && Noted(volume->ListChildren(ref_, &children)))
-    for (uint32_t i = 0; i < children.Count(); ++i)
-      if (NameOf(children[i]).EqualsNoCase(name_)) return children[i];
+  const SimpleVector<VolumeItemRef>* children = ref_.type == VHFS::kFolderType ? volume->Children(ref_) : nullptr;
+  Noted(children != nullptr);
+  for (uint32_t i = 0; children && i < children->Count(); ++i)
+    if (NameOf((*children)[i]).EqualsNoCase(name_)) return (*children)[i];
   return VolumeItemRef();
 }
 
@@ -181,20 +181,24 @@ FolderItemImp* FolderItemImpVirtual::Child(const MORVstring& name, int32_t) {
   return folder.type == VHFS::kFolderType ? ChildOf(folder, name) : nullptr;
 }
 
+// The volume keeps the folder's listing until its next write.
+const SimpleVector<VolumeItemRef>* FolderItemImpVirtual::ListedChildren(const VolumeItemRef& folder) {
+  VHFS* volume = folder.type == VHFS::kFolderType ? Volume() : nullptr;
+  const SimpleVector<VolumeItemRef>* children = volume ? volume->Children(folder) : nullptr;
+  if (volume) Noted(children != nullptr);
+  return children;
+}
+
 int32_t FolderItemImpVirtual::Count() {
-  VolumeItemRef folder = Resolve();
-  SimpleVector<VolumeItemRef> children;
-  if (folder.type != VHFS::kFolderType || !Noted(Volume()->ListChildren(folder, &children))) return 0;
-  return int32_t(children.Count());
+  const SimpleVector<VolumeItemRef>* children = ListedChildren(Resolve());
+  return children ? int32_t(children->Count()) : 0;
 }
 
 FolderItemImp* FolderItemImpVirtual::Item(int32_t index, int32_t) {
   VolumeItemRef folder = Resolve();
-  SimpleVector<VolumeItemRef> children;
-  if (index < 0 || folder.type != VHFS::kFolderType ||
-      !Noted(Volume()->ListChildren(folder, &children)) || uint32_t(index) >= children.Count())
-    return nullptr;
-  return ChildOf(folder, NameOf(children[uint32_t(index)]));
+  const SimpleVector<VolumeItemRef>* children = index < 0 ? nullptr : ListedChildren(folder);
+  if (!children || uint32_t(index) >= children->Count()) return nullptr;
+  return ChildOf(folder, NameOf((*children)[uint32_t(index)]));
 }
 
 bool FolderItemImpVirtual::CreateAsFolder() {

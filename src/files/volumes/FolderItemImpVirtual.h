@@ -67,6 +67,8 @@ class FolderItemImpVirtual : public FolderItemImp {
   VHFS* Volume();
   // The item's own reference; the empty one when it does not exist.
   VolumeItemRef Resolve();
+  // The folder's children as its volume keeps them; null for no folder.
+  const SimpleVector<VolumeItemRef>* ListedChildren(const VolumeItemRef& folder);
   bool ReadInfo(VolumeItemInfo* info);
   // Changes the info of an existing file (never a folder).
   template <typename Change>

@@ -223,6 +223,7 @@ bool VFSCore::ReadAt(uint32_t position, void* buffer, uint32_t count) {
 
 bool VFSCore::WriteAt(uint32_t position, const void* buffer, uint32_t count) {
   if (position > fileLength_ || uint64_t{position} + count > kMaxVolumeBytes) return false;
+  ++writes_;
   bool written = mechanism_->SetPosition(position) && mechanism_->Write(buffer, count);
   uint32_t end = position + count, windowEnd = windowStart_ + windowLength_;
   if (written && position < windowEnd && end > windowStart_) {

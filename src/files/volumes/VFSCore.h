@@ -43,6 +43,9 @@ class VFSCore {
   // File numbers below this one have been handed out.
   uint32_t NextFileNumber() const { return nextFile_; }
   uint32_t BlockCount() const { return map_.Count(); }
+  // Moves with every write to the volume file, done or failed: what was read
+  // before it may be out of date.
+  uint32_t Writes() const { return writes_; }
 
   // A new file of one block; 0 on failure.
   uint32_t NewFile();
@@ -119,6 +122,7 @@ class VFSCore {
 
   bool valid_ = false;
   bool damaged_ = false;
+  uint32_t writes_ = 0;
   StreamMechanism* mechanism_;
   bool wordsBigEndian_;
   bool doublesBigEndian_ = true;

@@ -273,6 +273,19 @@ bool VHFS::ListChildren(const VolumeItemRef& folder, SimpleVector<VolumeItemRef>
   return true;
 }
 
+const SimpleVector<VolumeItemRef>* VHFS::Children(const VolumeItemRef& folder) {
+  if (folder.type != kFolderType || store_->IsDamaged()) return nullptr;
+  for (Listed& listed : listed_)
+    if (listed.id == folder.id && listed.writes == store_->Writes()) return &listed.children;
+  Listed& listed = listed_[nextListed_];
+  nextListed_ = (nextListed_ + 1) % kListedFolders;
+  listed.id = 0;
+  if (!ListChildren(folder, &listed.children)) return nullptr;
+  listed.id = folder.id;
+  listed.writes = store_->Writes();
+  return &listed.children;
+}
+
 // The id and the content length go in before the count that covers them.
 bool VHFS::AddChild(uint32_t id, uint32_t folder) {
   uint32_t count = 0;

@@ -60,6 +60,10 @@ class VHFS {
   // The root's parent is the empty reference.
   VolumeItemRef Parent(const VolumeItemRef& ref);
   bool ListChildren(const VolumeItemRef& folder, SimpleVector<VolumeItemRef>* children);
+  // The children as ListChildren gives them, kept until the volume's next
+  // write, so that a walk by index reads the folder once; null when they
+  // cannot be read. Valid until the next call.
+  const SimpleVector<VolumeItemRef>* Children(const VolumeItemRef& folder);
 
   VolumeItemRef CreateItem(const VolumeItemRef& folder, const uint8_t* name, uint32_t length,
                            uint32_t type);
@@ -86,6 +90,17 @@ class VHFS {
   VolumeItemRef NewItem(const VolumeItemRef& folder, const uint8_t* name, uint32_t length,
                         uint32_t type);
 
+  // The last two folders listed: an item's parent, read to find the item,
+  // and the item itself.
+  struct Listed {
+    uint32_t id = 0;
+    uint32_t writes = 0;
+    SimpleVector<VolumeItemRef> children;
+  };
+  static constexpr int kListedFolders = 2;
+
   VFSCore* store_;
   bool valid_ = false;
+  Listed listed_[kListedFolders];
+  int nextListed_ = 0;
 };

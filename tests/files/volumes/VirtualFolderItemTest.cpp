@@ -114,6 +114,33 @@ TEST_F(VirtualFolderItem, TheRootAndItsChildren) {
   EXPECT_EQ(Listing(docs.get()), (std::vector<std::string>{"b.txt"}));
 }
 
+// The volume keeps a folder's listing for the walk; each change between two
+// calls, through other items of the same folder, is seen at the next one.
+TEST_F(VirtualFolderItem, AWalkByIndexSeesEntriesAddedRemovedAndRenamedBetweenCalls) {
+  ObjectRef volume = NewVolume(L"walk.vol");
+  ObjectRef root = Root(volume.get());
+  ObjectRef docs = Child(root.get(), "Docs");
+  ASSERT_TRUE(FolderItemCreateAsFolder(docs.get()));
+  for (const char* name : {"a", "b", "c"}) ASSERT_TRUE(FolderItemCreateAsFolder(Child(docs.get(), name).get()));
+  auto nameAt = [&](int32_t index) {
+    ObjectRef item(FolderItemItem(docs.get(), index));
+    return item.get() ? Name(item.get()) : "(none)";
+  };
+  ASSERT_EQ(fileCountGetter(docs.get()), 3);
+  EXPECT_EQ(nameAt(1), "a");
+  EXPECT_TRUE(FolderItemCreateAsFolder(Child(docs.get(), "d").get()));
+  EXPECT_EQ(nameAt(4), "d");
+  EXPECT_EQ(fileCountGetter(docs.get()), 4);
+  fileNameSetter(Child(docs.get(), "b").get(), 0, Utf8Text("e").Record());
+  EXPECT_EQ(nameAt(2), "e");
+  EXPECT_TRUE(FolderItemDelete(Child(docs.get(), "a").get()));
+  EXPECT_EQ(nameAt(1), "d") << "the last child takes the removed one's place";
+  EXPECT_EQ(Listing(docs.get()), (std::vector<std::string>{"d", "e", "c"}));
+  WriteText(Child(root.get(), "elsewhere.txt").get(), "text");
+  EXPECT_EQ(Listing(docs.get()), (std::vector<std::string>{"d", "e", "c"}));
+  EXPECT_EQ(Listing(root.get()), (std::vector<std::string>{"Docs", "elsewhere.txt"}));
+}
+
 TEST_F(VirtualFolderItem, MovesInsideAndOutOfTheVolume) {
   ObjectRef volume = NewVolume(L"c.vol");
   ObjectRef root = Root(volume.get());
