@@ -24,7 +24,19 @@ int32_t ListFolders::SubtreeEnd(int32_t row) const { return ::SubtreeEnd(Depths(
 int16_t ListFolders::Depth(int32_t row) const { return Depths(list_).Depth(row); }
 
 NewRowPlace ListFolders::PlaceForNewRow() const {
-  return PlaceNewRow(Depths(list_), list_.ExpandDepth(), list_.ExpandingRow());
+  const ListBoxPane::ChildrenEnd& end = list_.OpeningChildrenEnd();
+  int32_t folder = list_.ExpandingRow();
+  if (list_.ExpandDepth() > 0 && end.folder == folder && end.changes == list_.Rows().Changes() &&
+      list_.RowRecord(folder))
+    return {false, end.index, static_cast<int16_t>(Depth(folder) + 1)};
+  return PlaceNewRow(Depths(list_), list_.ExpandDepth(), folder);
+}
+
+// A child one level deeper than its folder ends the folder's children one
+// row further on, unless something else changed the rows meanwhile.
+void ListFolders::RowPlaced(const NewRowPlace& place, uint32_t changesBefore) {
+  if (place.append || list_.Rows().Changes() != changesBefore + 1) return;
+  list_.OpeningChildrenEnd() = {list_.ExpandingRow(), list_.Rows().Changes(), place.index + 1};
 }
 
 // Handlers already see the folder open while they add its children.

@@ -27,8 +27,12 @@ class ListFolders {
   // hit the disclosure box and toggled the folder.
   bool DisclosureClick(ListRow* record, int32_t row, int32_t x, int32_t y);
   bool ExpandCollapseKey(uint32_t character);
-  // Where a row the application adds now goes.
+  // Where a row the application adds now goes; the children an opening
+  // folder is given one after another are placed without a walk of those
+  // already there.
   NewRowPlace PlaceForNewRow() const;
+  // After the row went there, with the rows' change count from before.
+  void RowPlaced(const NewRowPlace& place, uint32_t changesBefore);
   // A plain row becomes a collapsed folder; a folder becomes plain, an open
   // one after it closed.
   void SetFolder(int32_t row, bool folder);

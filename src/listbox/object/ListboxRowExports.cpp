@@ -33,12 +33,15 @@ void AddRowWith(RuntimeObject* list, StringRecord* text, uint16_t expandState) {
   ListBoxPane* pane = UnboundPane(list);
   if (!pane) return;
   PaneHold hold(pane);
-  NewRowPlace place = ListFolders(*pane).PlaceForNewRow();
+  ListFolders folders(*pane);
+  NewRowPlace place = folders.PlaceForNewRow();
   if (place.append) {
     ListboxFieldsOf(list)->lastIndex = pane->AddRow(NewTextCell(text), 0, expandState);
     return;
   }
+  uint32_t changes = pane->Rows().Changes();
   pane->InsertRow(place.index, NewTextCell(text), place.depth, expandState);
+  folders.RowPlaced(place, changes);
   ListboxFieldsOf(list)->lastIndex = place.index;
 }
 

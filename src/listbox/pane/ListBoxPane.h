@@ -89,6 +89,14 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   int32_t& VerticalGridLines() { return verticalGridLines_; }
   int32_t ExpandDepth() const { return expandDepth_; }
   int32_t ExpandingRow() const { return expandingRow_; }
+  // Where the next child of the opening folder goes, known from the child
+  // added last while nothing else changed the rows (ListFolders).
+  struct ChildrenEnd {
+    int32_t folder = -1;
+    uint32_t changes = 0;
+    int32_t index = 0;
+  };
+  ChildrenEnd& OpeningChildrenEnd() { return openingChildrenEnd_; }
   RuntimeObject* Owner() const { return owner_; }
   void* EventHandler(ListboxEvent event) const { return handlers_[static_cast<int32_t>(event)]; }
   ListMouse& Mouse() { return mouse_; }
@@ -184,6 +192,7 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   int32_t listRowHeight_ = 0;
   uint8_t expandDepth_ = 0;
   int32_t expandingRow_ = 0;
+  ChildrenEnd openingChildrenEnd_;
   bool inCellAction_ = false;
   RowReorder reorder_{*this};
   ListMouse mouse_{*this};

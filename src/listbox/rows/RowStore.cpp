@@ -31,6 +31,7 @@ ListRow* RowStore::Row(int32_t row) const {
 bool RowStore::Insert(int32_t index, ListRow* row) {
   if (index < 0) index = 0;
   if (index > Count()) index = Count();
+  ++changes_;
   return rows_.InsertAt(static_cast<uint32_t>(index), row);
 }
 
@@ -47,6 +48,7 @@ void RowStore::Remove(int32_t row) {
   SimpleVector<ListRow*>& condemned = CondemnedRows();
   condemned.Append(record);
   host_.RowsRemoving(row, 1);
+  ++changes_;
   int32_t index = IndexOf(record, row);
   if (index >= 0) rows_.RemoveAt(static_cast<uint32_t>(index));
   host_.RowCountIs(Count());
@@ -85,6 +87,7 @@ bool RowStore::RemoveRows(int32_t first, int32_t count) {
     condemned.Append(rows_[static_cast<uint32_t>(i)]);
   }
   host_.RowsRemoving(first, count);
+  ++changes_;
   if (!TakeOutBlock(first, count, &records[0]))
     for (int32_t k = 0; k < count; ++k) {
       int32_t index = IndexOf(records[static_cast<uint32_t>(k)], first);
@@ -106,6 +109,7 @@ void RowStore::ExchangeRowBlocks(int32_t start1, int32_t count1, int32_t start2,
   // A handler run during a sort may have removed rows meanwhile.
   if (start1 < 0 || count1 < 0 || count2 < 0 || start1 + count1 > start2 || start2 + count2 > Count()) return;
   if (count1 == 0 && count2 == 0) return;
+  ++changes_;
   ListRow** rows = &rows_[0];
   if (count1 == count2) {
     std::swap_ranges(rows + start1, rows + start1 + count1, rows + start2);
@@ -131,12 +135,14 @@ bool RowStore::ArrangeRows(int32_t start, int32_t count, const int32_t* sources)
     arranged.Append(rows_[static_cast<uint32_t>(sources[k])]);
   }
   for (int32_t k = 0; k < count; ++k) rows_[static_cast<uint32_t>(start + k)] = arranged[static_cast<uint32_t>(k)];
+  ++changes_;
   return true;
 }
 
 ListRow* RowStore::TakeOut(int32_t row) {
   ListRow* record = Row(row);
   if (record) rows_.RemoveAt(static_cast<uint32_t>(row));
+  ++changes_;
   return record;
 }
 
@@ -152,6 +158,7 @@ void RowStore::DeleteQuietly(SimpleVector<ListRow*>* plain) {
     if (anyCondemned && Condemned(row)) continue;
     if (!plain || row->HoldsObjects() || !plain->Append(row)) delete row;
   }
+  ++changes_;
   rows_.Truncate(0);
   rows_.SetCapacity(0);
 }

@@ -25,6 +25,8 @@ class RowStore {
   ~RowStore();
 
   int32_t Count() const { return static_cast<int32_t>(rows_.Count()); }
+  // Moves with every change of the table (rows in, out or moved).
+  uint32_t Changes() const { return changes_; }
   ListRow* Row(int32_t row) const;  // nil outside the table
   // At index (clamped to 0..count); false when memory ran out.
   bool Insert(int32_t index, ListRow* row);
@@ -66,4 +68,5 @@ class RowStore {
 
   RowStoreHost& host_;
   SimpleVector<ListRow*> rows_;
+  uint32_t changes_ = 0;
 };

@@ -79,6 +79,28 @@ TEST_F(ListFoldersTest, ExpandRowChildrenGoUnderTheFolderInTheOrderAddedAndSeeIt
   EXPECT_FALSE(ListFolders(*window.Pane()).Collapse(4));
 }
 
+// The place after the last child is kept from one child to the next; a row
+// removed between two of them moves it.
+TEST_F(ListFoldersTest, ChildrenAfterARemovalInTheHandlerStillGoLastUnderTheFolder) {
+  ListWindow window(200, 200, Hierarchical());
+  RuntimeObject* list = window.List();
+  AddFolder(list, "A");
+  AddFolder(list, "B");
+  EventHooks().expandRow = [&](RuntimeObject* l, int32_t) {
+    for (int32_t i = 0; i < 500; ++i) Add(l, ("a" + std::to_string(i)).c_str());
+    RuntimeRemoveRow(l, 1);
+    Add(l, "last");
+  };
+  listSetExpanded(list, 0, 1);
+  Strings rows = Rows(list);
+  ASSERT_EQ(rows.size(), 502u);
+  EXPECT_EQ(rows[1], "a1/1");
+  EXPECT_EQ(rows[499], "a499/1");
+  EXPECT_EQ(rows[500], "last/1");
+  EXPECT_EQ(rows[501], "B-/0");
+  EXPECT_EQ(listLastIndexGetter(list), 500);
+}
+
 TEST_F(ListFoldersTest, RowsAddedInANestedExpansionGoUnderTheInnermostFolder) {
   ListWindow window(200, 200, Hierarchical());
   RuntimeObject* list = window.List();
