@@ -19,8 +19,9 @@
 // FolderItem objects against the raw platform calls they stand on: a
 // folder's children as an array and as an iterator's snapshot, and items
 // made from paths and asked whether they exist; the items of a folder inside
-// a virtual volume one by one against one listing of it, read afresh (its
-// count, and every item made from one listing); a 10 MB file read
+// a virtual volume one by one against one listing of it (its count, and
+// every item made from one listing), each reading the folder afresh; a 10 MB
+// file read
 // through a BinaryStream inside a volume against the same through a native one.
 namespace {
 
@@ -199,9 +200,13 @@ void BM_VolumeAllItemsBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_VolumeAllItemsBaseline)->Unit(benchmark::kMillisecond);
 
+// Each walk reads the folder afresh, as the baselines do.
 void BM_VolumeFolderItemItem(benchmark::State& state) {
   VolumeOfItems volume;
   for (auto _ : state) {
+    state.PauseTiming();
+    volume.Touch();
+    state.ResumeTiming();
     for (int32_t i = 1; i <= kVolumeItems; ++i) RuntimeUnlockObject(FolderItemItem(volume.Root(), i));
   }
 }

@@ -365,16 +365,11 @@ namespace {
 
 // Each line of the list's text as a new row; its fields after the first
 // are appended to the row's cells in order, as each names a column of its
-// own. The old rows go one for each new one, so that their memory serves the
-// new rows instead of going back to the system and being taken again.
+// own.
 class NewRowFields : public ListTextFields {
  public:
-  NewRowFields(ListBoxPane& list, SimpleVector<ListRow*>& old) : list_(list), old_(old) {}
-  ~NewRowFields() {
-    while (old_.Count()) delete old_.PopBack();
-  }
+  explicit NewRowFields(ListBoxPane& list) : list_(list) {}
   void Field(uint32_t, uint32_t index, const uint8_t* bytes, size_t n) override {
-    if (index == 0 && old_.Count()) delete old_.PopBack();
     ListCell* cell = new (std::nothrow) ListCell(static_cast<uint8_t>(index));
     if (cell) cell->text = Bytes(bytes, n);
     if (index == 0) {
@@ -394,7 +389,6 @@ class NewRowFields : public ListTextFields {
 
  private:
   ListBoxPane& list_;
-  SimpleVector<ListRow*>& old_;
   int32_t added_ = -1;
   int32_t lastAdded_ = -1;
   ListCell* last_ = nullptr;
@@ -403,9 +397,7 @@ class NewRowFields : public ListTextFields {
 }  // namespace
 
 void ListBoxPane::SetListText(const MORVstring& text, bool headingsFromFirstLine) {
-  SimpleVector<ListRow*> old;
-  RemoveAllRows(&old);
-  NewRowFields fields(*this, old);
+  RemoveAllRows();
   if (text.IsEmpty()) return;
   if (!QV_CHECK_TEXT(!Bound(), "not mOwner->mBoundData")) return;
   const uint8_t* bytes = text.DataPtr();
@@ -414,6 +406,7 @@ void ListBoxPane::SetListText(const MORVstring& text, bool headingsFromFirstLine
     size_t line = FirstCrLfLine(bytes, n, &start);
     SetHeading(-1, Bytes(bytes, line));
   }
+  NewRowFields fields(*this);
   ListTextShape shape = SplitListText(bytes + start, n - start, ListLineEnd::CrLf, false, fields);
   if (owner_ && fields.LastAdded() >= 0) Fields()->lastIndex = fields.LastAdded();
   if (!headingsFromFirstLine) {
@@ -450,9 +443,17 @@ void ListBoxPane::InsertRow(int32_t index, ListCell* cells, int16_t depth, uint1
   RowInserted(index);
 }
 
-void ListBoxPane::RemoveAllRows(SimpleVector<ListRow*>* plain) {
+// The emptied rows' memory serves the rows added before the loop turns.
+void ListBoxPane::RemoveAllRows() {
   EndCellEdit(true, false);
-  if (!Bound()) rows_.RemoveAll(plain);
+  if (Bound()) return;
+  rows_.RemoveAll();
+  if (rows_.HasSpares()) RemindLoop();
+}
+
+void ListBoxPane::LoopTurned() {
+  rows_.DropSpares();
+  NuListboxPane::LoopTurned();
 }
 
 void ListBoxPane::RowsRemoving(int32_t row, int32_t count) { RowsRemoved(row, count); }

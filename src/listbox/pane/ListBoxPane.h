@@ -64,8 +64,7 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   void RemoveRow(int32_t row) { if (!Bound()) rows_.Remove(row); }
   // False when the rows must go one by one (RowStore::RemoveRows).
   bool RemoveRows(int32_t first, int32_t count) { return Bound() || rows_.RemoveRows(first, count); }
-  // `plain`: RowStore::RemoveAll.
-  void RemoveAllRows(SimpleVector<ListRow*>* plain = nullptr);
+  void RemoveAllRows();
   RuntimeObject* RowPicture(int32_t row) const;
   void SetRowPicture(int32_t row, RuntimeObject* picture);
   void SetCellCheckState(int32_t row, int32_t column, int32_t state);
@@ -107,6 +106,7 @@ class ListBoxPane : public NuListboxPane, public NuListboxListener, public NuLis
   // Pane operations.
   void Paint(GraphicsPort* port, const Rect16* rects, int32_t count) override;
   void HandlePaint(int32_t dx, int32_t dy) override;
+  void LoopTurned() override;
   void DiscardOffscreenBuffer() override { painter_.Discard(); }
   ListPainter& Painter() { return painter_; }
   void Close() override;

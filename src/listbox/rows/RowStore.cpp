@@ -32,7 +32,9 @@ bool RowStore::Insert(int32_t index, ListRow* row) {
   if (index < 0) index = 0;
   if (index > Count()) index = Count();
   ++changes_;
-  return rows_.InsertAt(static_cast<uint32_t>(index), row);
+  if (!rows_.InsertAt(static_cast<uint32_t>(index), row)) return false;
+  if (spares_.Count()) delete spares_.PopBack();
+  return true;
 }
 
 int32_t RowStore::IndexOf(const ListRow* row, int32_t hint) const {
@@ -146,17 +148,27 @@ ListRow* RowStore::TakeOut(int32_t row) {
   return record;
 }
 
-void RowStore::RemoveAll(SimpleVector<ListRow*>* plain) {
+void RowStore::RemoveAll() {
   host_.RowsRemoving(0, Count());
-  DeleteQuietly(plain);
+  Empty(true);
 }
 
-void RowStore::DeleteQuietly(SimpleVector<ListRow*>* plain) {
+void RowStore::DropSpares() {
+  while (spares_.Count()) delete spares_.PopBack();
+  spares_.SetCapacity(0);
+}
+
+void RowStore::DeleteQuietly() {
+  Empty(false);
+  DropSpares();
+}
+
+void RowStore::Empty(bool keepSpares) {
   bool anyCondemned = CondemnedRows().Count() > 0;
   for (uint32_t i = 0; i < rows_.Count(); ++i) {
     ListRow* row = rows_[i];
     if (anyCondemned && Condemned(row)) continue;
-    if (!plain || row->HoldsObjects() || !plain->Append(row)) delete row;
+    if (!keepSpares || row->HoldsObjects() || !spares_.Append(row)) delete row;
   }
   ++changes_;
   rows_.Truncate(0);

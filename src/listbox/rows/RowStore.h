@@ -37,11 +37,13 @@ class RowStore {
   // nothing done, while a removal of one of them is in progress (or memory
   // ran out): the caller then removes them one by one.
   bool RemoveRows(int32_t first, int32_t count);
-  // With `plain` given, the records that hold no objects (no tag, no
-  // picture), whose deletion nobody sees, are handed over instead of
-  // deleted, so that a caller making new rows can free one as it makes one
-  // and reuse its memory.
-  void RemoveAll(SimpleVector<ListRow*>* plain = nullptr);
+  // The records that hold no objects (no tag, no picture), whose deletion
+  // nobody sees, are kept as spares: each row inserted afterwards deletes
+  // one, so that the next row takes its memory instead of memory fresh from
+  // the system; DropSpares deletes the rest.
+  void RemoveAll();
+  bool HasSpares() const { return spares_.Count() > 0; }
+  void DropSpares();
   // Takes the record out of the table without telling the host, for a move
   // that puts it back; nil outside the table.
   ListRow* TakeOut(int32_t row);
@@ -55,8 +57,9 @@ class RowStore {
   // table and the sources name each of its rows once; false when memory ran
   // out, the rows unchanged.
   bool ArrangeRows(int32_t start, int32_t count, const int32_t* sources);
-  // Deletes the rows without telling the host (the list is closing).
-  void DeleteQuietly(SimpleVector<ListRow*>* plain = nullptr);
+  // Deletes the rows and the spares without telling the host (the list is
+  // closing).
+  void DeleteQuietly();
   // Where the record is now (looked for at hint first); -1 once it is gone.
   int32_t IndexOf(const ListRow* row, int32_t hint) const;
 
@@ -65,8 +68,12 @@ class RowStore {
   bool AnyCondemned(int32_t first, int32_t count) const;
   // Takes the records out where they are now; false when one moved.
   bool TakeOutBlock(int32_t first, int32_t count, ListRow* const* records);
+  // Deletes the rows that no removal further up the stack holds, keeping
+  // the plain ones as spares when asked.
+  void Empty(bool keepSpares);
 
   RowStoreHost& host_;
   SimpleVector<ListRow*> rows_;
+  SimpleVector<ListRow*> spares_;
   uint32_t changes_ = 0;
 };

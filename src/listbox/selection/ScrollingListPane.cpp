@@ -17,9 +17,9 @@ bool Shown(SubPane* bar) { return bar && bar->VisibleFlag(); }
 
 void ShowBar(ScrollerPane* bar, bool show) { bar->SetVisible(show); }
 
-// Posted to a list's window when its bar's range waits to be set.
-UINT CatchUpMessage() {
-  static UINT message = RegisterWindowMessageW(L"QVListCatchUpVerticalBar");
+// Posted to a list's window when something waits for its loop to turn.
+UINT LoopReminder() {
+  static UINT message = RegisterWindowMessageW(L"QVListLoopReminder");
   return message;
 }
 
@@ -181,8 +181,14 @@ void ScrollingListPane::RowAddedToVerticalBar() {
   }
   if (barRangeDue_) return;
   barRangeDue_ = true;
-  if (Window()) PostMessageW(Window(), CatchUpMessage(), 0, 0);
+  RemindLoop();
 }
+
+void ScrollingListPane::RemindLoop() {
+  if (!reminded_ && Window()) reminded_ = PostMessageW(Window(), LoopReminder(), 0, 0);
+}
+
+void ScrollingListPane::LoopTurned() { CatchUpVerticalBar(); }
 
 void ScrollingListPane::CatchUpVerticalBar() {
   if (barRangeDue_ && !Closing()) UpdateVerticalScrollBar();
@@ -190,9 +196,10 @@ void ScrollingListPane::CatchUpVerticalBar() {
 
 bool ScrollingListPane::PreTranslateMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                             LRESULT* result) {
-  CatchUpVerticalBar();
-  if (message != CatchUpMessage())
+  LoopTurned();
+  if (message != LoopReminder())
     return ListColumnPane::PreTranslateMessage(window, message, wParam, lParam, result);
+  reminded_ = false;
   *result = 0;
   return true;
 }

@@ -31,7 +31,7 @@ class ScrollingListPane : public ListColumnPane {
   // A drag held within a few pixels of the top or bottom scrolls by the
   // vertical bar's line step; the delegate then answers. y is the pane's own.
   bool DragOver(int32_t x, int32_t y, RuntimeObject* dragItem) override;
-  // Every message of the list's window finds the bar current; the list's
+  // Every message of the list's window runs LoopTurned first; the list's
   // own reminder ends here.
   bool PreTranslateMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
@@ -48,6 +48,10 @@ class ScrollingListPane : public ListColumnPane {
   // updated now.
   void RowAddedToVerticalBar();
   void CatchUpVerticalBar();
+  // LoopTurned runs at every message of the list's window; a reminder makes
+  // sure one comes.
+  void RemindLoop();
+  virtual void LoopTurned();
   void ShowVerticalScrollBar();
   void ShowHorizontalScrollBar();
   // Clears the wish and releases the bar.
@@ -101,6 +105,7 @@ class ScrollingListPane : public ListColumnPane {
   bool autoHide_ = true;
   ScrollerPane* verticalBar_ = nullptr;
   bool barRangeDue_ = false;
+  bool reminded_ = false;
   ScrollerPane* horizontalBar_ = nullptr;
   int32_t scrollBarWidth_;
   int32_t scrollBarOffset_ = 0;

@@ -229,6 +229,16 @@ TEST_F(ListBoxPaneRowsDrawn, TheNativeBarHasItsRangeOnceTheLoopTurns) {
   EXPECT_EQ(static_cast<int>(info.nPage), kShown - 1);
 }
 
+// The emptied rows wait to serve new ones only until the loop turns.
+TEST_F(ListBoxPaneRowsDrawn, AnEmptiedListGivesItsRowsBackWhenTheLoopTurns) {
+  ListWindow window(200, 100, Prepared(false));
+  AddRows(window.List(), 40);
+  RuntimeListEmpty(window.List());
+  ASSERT_TRUE(window.Pane()->Rows().HasSpares());
+  PumpMessages();
+  EXPECT_FALSE(window.Pane()->Rows().HasSpares());
+}
+
 TEST_F(ListBoxPaneRowsDrawn, TheRowsDrawnAfterABatchAreWhatAFullRepaintDraws) {
   ListWindow window(200, 100, [](RuntimeObject* list) {
     Prepared(true)(list);

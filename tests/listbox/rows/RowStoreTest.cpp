@@ -79,7 +79,31 @@ TEST_F(RowStoreTest, AHandlerMovingOrEmptyingTheListLeavesEachRowDeletedOnce) {
   rows.Remove(1);
   EXPECT_EQ(rows.Count(), 0);
   EXPECT_EQ(host.rowCount, 0);
+  rows.DropSpares();
   for (int32_t name : {0, 1, 2, 3, 9}) EXPECT_EQ(gDeleted[name], 1) << name;
+}
+
+// An emptied table's plain rows go one for each row inserted, the rest when
+// dropped, and with the table.
+TEST_F(RowStoreTest, AnEmptiedTablesRowsGoOneForEachRowInsertedThenTheRest) {
+  auto deletions = [] {
+    std::string names;
+    for (const auto& [name, count] : gDeleted) names += std::to_string(name) + "x" + std::to_string(count) + " ";
+    return names;
+  };
+  {
+    RowStore rows(host);
+    Fill(rows, 4);
+    rows.RemoveAll();
+    EXPECT_EQ(deletions(), "");
+    rows.Insert(0, new (std::nothrow) NamedRow(7));
+    EXPECT_EQ(deletions(), "3x1 ");
+    rows.DropSpares();
+    EXPECT_EQ(deletions(), "0x1 1x1 2x1 3x1 ");
+    rows.Insert(1, new (std::nothrow) NamedRow(8));
+    rows.RemoveAll();
+  }
+  EXPECT_EQ(deletions(), "0x1 1x1 2x1 3x1 7x1 8x1 ");
 }
 
 std::string Names(const RowStore& rows) {
