@@ -46,6 +46,7 @@ bool ForEachEntry(const MORVstring& folder, Visit visit) {
 // Timestamps of the file systems met (NTFS's clock tick, a Linux host's
 // coarse clock) move in steps well below this, in 100 ns units.
 constexpr uint64_t kClockStep = 1000000;  // 100 ms
+constexpr uint64_t kSecond = 10000000;
 constexpr int kKeptListings = 2;
 
 uint64_t Ticks(LARGE_INTEGER time) { return static_cast<uint64_t>(time.QuadPart); }
@@ -63,6 +64,9 @@ uint64_t Now() {
 struct Stamps {
   uint64_t written = 0, changed = 0;
   bool operator==(const Stamps&) const = default;
+  // Times on whole seconds come from a file system whose clock may step by
+  // a second or two (a share's, a Linux host's older ones), beyond kClockStep.
+  bool FineGrained() const { return written % kSecond != 0 && changed % kSecond != 0; }
 };
 
 bool StampsOf(HANDLE folder, Stamps* stamps) {
@@ -104,7 +108,7 @@ class Listing {
   void List(const MORVstring& folder) {
     if (!Holds(folder)) Open(folder);
     uint64_t now = Now();
-    trusted_ = timesKept_ && StampsOf(handle_, &stamps_) &&
+    trusted_ = timesKept_ && StampsOf(handle_, &stamps_) && stamps_.FineGrained() &&
                now >= std::max(stamps_.written, stamps_.changed) + kClockStep;
     ReadNames();
   }

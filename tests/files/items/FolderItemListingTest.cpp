@@ -106,9 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // Times that never move: a listing made a clock step after them is kept
-// however the folder changes, one made within the step is not.
+// however the folder changes, one made within the step is not, nor one of
+// times on whole seconds, whose clock may step further.
 TEST_F(FolderListing, AListingWithinAClockStepOfTheFoldersTimesIsNotKept) {
-  gFixedTime = FileTimeNow();
+  constexpr uint64_t kSecond = 10000000;
+  gFixedTime = FileTimeNow() / kSecond * kSecond + 1234567;
   FolderListingClock sameStep{FixedNow, FixedTimes};
   SetFolderListingClock(&sameStep);
   EXPECT_EQ(walked_->Count(), 3);
@@ -122,6 +124,11 @@ TEST_F(FolderListing, AListingWithinAClockStepOfTheFoldersTimesIsNotKept) {
   EXPECT_EQ(walked_->Count(), 4) << "kept: the walk reads one listing while the times stay";
   ForgetFolderListings();
   EXPECT_EQ(walked_->Count(), 5);
+
+  gFixedTime -= 1234567;
+  EXPECT_EQ(walked_->Count(), 5);
+  folder_.Write(L"f", "x");
+  EXPECT_EQ(walked_->Count(), 6) << "times on whole seconds";
 }
 
 // The walked folder itself can go: this process's own deletion drops the
