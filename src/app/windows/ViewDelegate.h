@@ -32,4 +32,6 @@ class ViewDelegate {
     return false;
   }
   virtual bool MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) { return false; }
+  // The pane that owns the object on behalf of this delegate's pane, or nil.
+  virtual SubPane* PaneOwning(RuntimeObject* object) { return nullptr; }
 };

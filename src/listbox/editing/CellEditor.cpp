@@ -10,6 +10,7 @@
 #include "controls/control/Control.h"
 #include "controls/control/TextStyles.h"
 #include "listbox/drawing/ListPainter.h"
+#include "listbox/editing/ListBoxPaneMixin.h"
 #include "listbox/object/ListboxClass.h"
 #include "listbox/object/ListboxFields.h"
 #include "listbox/pane/ListBoxPane.h"
@@ -155,6 +156,7 @@ bool CellEditor::MakeEditor(bool multiLine) {
   }
   pane->Lock();
   pane->SetVisible(false);
+  pane->SetDelegate(new (std::nothrow) ListBoxPaneMixin(list_));
   ControlFieldsOf(object)->pane = pane;
   pane_ = pane;
   object_ = object;

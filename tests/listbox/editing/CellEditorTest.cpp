@@ -8,6 +8,7 @@
 
 #include "app/MessagePump.h"
 #include "app/loop/Focus.h"
+#include "app/windows/ViewDelegate.h"
 #include "app/shortcuts/TranslateShortcutKeys.h"
 #include "app/standard/DoubleClickTracker.h"
 #include "app/views/WindowAccessors.h"
@@ -190,6 +191,22 @@ TEST_F(ListboxEditing, AnEditOpensFocusedWithItsTextSelectedAndReportsEveryChang
                                                   "CellKeyDown 2 0 z", "CellTextChange 2 0"}));
   EXPECT_EQ(w.Cell(-1, 0), "a\r\nb\r\nyz");
   EXPECT_EQ(w.Cell(2, -1), "yz\tC");
+}
+
+// Each edit's editor pane answers that its own object belongs to the list's
+// pane, and nothing else does.
+TEST_F(ListboxEditing, TheEditorsDelegateNamesTheListAsOwnerOfTheEditorsObjectOnly) {
+  Watchdog watchdog;
+  EditingWindow w;
+  for (int32_t row : {0, 1}) {
+    listEditCell(w.List(), row, 0);
+    ASSERT_NE(w.Editor(), nullptr);
+    ViewDelegate* delegate = w.Editor()->Delegate();
+    ASSERT_NE(delegate, nullptr) << row;
+    EXPECT_EQ(delegate->PaneOwning(w.Pane()->Editor().Object()), w.Pane()) << row;
+    EXPECT_EQ(delegate->PaneOwning(w.List()), nullptr) << row;
+    EXPECT_EQ(delegate->PaneOwning(nullptr), nullptr) << row;
+  }
 }
 
 TEST_F(ListboxEditing, EscapeInTheEditorIsNotTheWindowsCancelButtons) {

@@ -97,6 +97,37 @@ INSTANTIATE_TEST_SUITE_P(Table, Grabs,
                                          GrabCase{"three right is the next heading", 3, false, 1}),
                          CaseName());
 
+// Over the header, the list lets the header set the cursor; below it only
+// while a divider is being dragged, when the header decides for the rows too.
+TEST_F(HeaderTest, TheListAsksTheHeaderForTheCursorAboveItsRowsOrWhileResizing) {
+  ListWindow window(300, 200, HeadedList());
+  ListBoxPane* pane = window.Pane();
+  ListBoxHeaderPane* header = Header(window);
+  Rect16 rows{};
+  pane->GetListRect(&rows);
+  const int32_t divider = header->ColumnHeaderRect(0).right;
+  SetCursor(nullptr);
+  EXPECT_TRUE(pane->AdjustCursor(divider, MiddleY(header)));
+  EXPECT_EQ(GetCursor(), HeaderResizeCursor(kResizeCursor));
+  EXPECT_FALSE(pane->AdjustCursor(divider, rows.top + 5)) << "the rows have no cursor of their own";
+  pane->Mouse().SetResizeTracking(true);
+  EXPECT_TRUE(pane->AdjustCursor(divider, rows.top + 5)) << "a divider being dragged";
+  pane->Mouse().SetResizeTracking(false);
+}
+
+// Shown again, the list lays its columns out for its width and draws anew.
+TEST_F(HeaderTest, ShowingTheListLaysItsColumnsOutAgainAndDropsItsImage) {
+  ListWindow window(300, 200, HeadedList());
+  ListBoxPane* pane = window.Pane();
+  UpdateWindow(pane->Window());
+  ASSERT_GT(pane->Painter().ImageDepth(), 0);
+  pane->ShowWindow(false);
+  pane->Record(0).width = 5;
+  pane->ShowWindow(true);
+  EXPECT_EQ(pane->Record(0).width, 80);
+  EXPECT_EQ(pane->Painter().ImageDepth(), 0);
+}
+
 TEST_F(HeaderTest, AHeadingOfAnotherTypeCannotBePressedButItsDividerDrags) {
   ListWindow window(200, 120, HeadedList());
   ListBoxHeaderPane* header = Header(window);
