@@ -28,6 +28,18 @@ bool FixedTimes(uint64_t* written, uint64_t* changed) {
   return true;
 }
 
+// The folder's last write a day back, so that any change of its entries
+// moves it however coarse the file system's clock.
+void WrittenADayBack(const std::wstring& folder) {
+  HANDLE handle = CreateFileW(folder.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  uint64_t back = FileTimeNow() - kDay;
+  FILETIME written = {static_cast<DWORD>(back), static_cast<DWORD>(back >> 32)};
+  EXPECT_TRUE(SetFileTime(handle, nullptr, nullptr, &written));
+  CloseHandle(handle);
+}
+
 // Runs a command line through the system's command interpreter in a second
 // process, in the folder given, and waits for it to end.
 void InSecondProcess(const std::wstring& folder, const std::wstring& command) {
@@ -46,6 +58,7 @@ class FolderListing : public testing::Test {
   void SetUp() override {
     ForgetFolderListings();
     for (const wchar_t* name : {L"a", L"b", L"c"}) folder_.Write(name, "x");
+    WrittenADayBack(folder_.Path());
     walked_ = ItemAt(folder_.Utf8());
   }
   void TearDown() override {
@@ -76,7 +89,7 @@ struct ChangeCase {
 class FolderChanges : public FolderListing, public testing::WithParamInterface<ChangeCase> {};
 
 // The clock runs a day ahead, so each listing is kept from its first call:
-// only the folder's own times tell of the change.
+// only the folder's own times tell of the change, its last write a day old.
 TEST_P(FolderChanges, AreSeenAtTheNextCallOfAWalkByIndex) {
   FolderListingClock ahead{ADayLater, nullptr};
   SetFolderListingClock(&ahead);
