@@ -23,7 +23,7 @@
 //   eight words, bold every other ten), read with TextStyleData and given
 //   back with SetTextAndStyle, against reading the same control's text and
 //   against the control's own RTF streamed out of and into memory; the same
-//   at 100,000 characters;
+//   at 100,000 characters, against the same streams of that text;
 // - 1,000 characters typed as WM_CHAR into an edit field of 1,000 characters
 //   through its KeyDown handler, the listener's TextWillChange and a mask,
 //   against the same characters typed into a RichEdit of the same class and
@@ -119,10 +119,12 @@ void BM_GetText10000Baseline(benchmark::State& state) {
 }
 BENCHMARK(BM_GetText10000Baseline)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_StreamOutRtf10000Baseline(benchmark::State& state) {
-  StyledArea area(kStyledCharacters);
+void StreamOutBaseline(benchmark::State& state, int characters) {
+  StyledArea area(characters);
   for (auto _ : state) benchmark::DoNotOptimize(StreamOutRtf(area.pane->Window()));
 }
+
+void BM_StreamOutRtf10000Baseline(benchmark::State& state) { StreamOutBaseline(state, kStyledCharacters); }
 BENCHMARK(BM_StreamOutRtf10000Baseline)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void ReadStyleData(benchmark::State& state, int characters) {
@@ -133,14 +135,20 @@ void ReadStyleData(benchmark::State& state, int characters) {
 void BM_TextStyleData10000(benchmark::State& state) { ReadStyleData(state, kStyledCharacters); }
 BENCHMARK(BM_TextStyleData10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The control's own stream grows faster than its text under Wine.
+void BM_StreamOutRtf100000Baseline(benchmark::State& state) { StreamOutBaseline(state, kLongStyledCharacters); }
+BENCHMARK(BM_StreamOutRtf100000Baseline)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void BM_TextStyleData100000(benchmark::State& state) { ReadStyleData(state, kLongStyledCharacters); }
 BENCHMARK(BM_TextStyleData100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_StreamInRtf10000Baseline(benchmark::State& state) {
-  StyledArea area(kStyledCharacters);
+void StreamInBaseline(benchmark::State& state, int characters) {
+  StyledArea area(characters);
   std::string rtf = StreamOutRtf(area.pane->Window());
   for (auto _ : state) StreamInRtf(area.pane->Window(), rtf);
 }
+
+void BM_StreamInRtf10000Baseline(benchmark::State& state) { StreamInBaseline(state, kStyledCharacters); }
 BENCHMARK(BM_StreamInRtf10000Baseline)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void WriteTextAndStyle(benchmark::State& state, int characters) {
@@ -152,6 +160,9 @@ void WriteTextAndStyle(benchmark::State& state, int characters) {
 
 void BM_SetTextAndStyle10000(benchmark::State& state) { WriteTextAndStyle(state, kStyledCharacters); }
 BENCHMARK(BM_SetTextAndStyle10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_StreamInRtf100000Baseline(benchmark::State& state) { StreamInBaseline(state, kLongStyledCharacters); }
+BENCHMARK(BM_StreamInRtf100000Baseline)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SetTextAndStyle100000(benchmark::State& state) { WriteTextAndStyle(state, kLongStyledCharacters); }
 BENCHMARK(BM_SetTextAndStyle100000)->UseRealTime()->Unit(benchmark::kMillisecond);

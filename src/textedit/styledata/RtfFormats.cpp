@@ -50,6 +50,11 @@ bool Listed(const std::string_view (&words)[N], std::string_view word) {
   return std::binary_search(std::begin(words), std::end(words), word);
 }
 
+// Bytes that are not the text's own.
+bool IsMarkup(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
+
+char16_t UnitOfByte(char c) { return static_cast<uint8_t>(c) < 0x80 ? static_cast<char16_t>(c) : kRtfCodePageUnit; }
+
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -83,7 +88,16 @@ struct BytesHash {
   using is_transparent = void;
   size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
 };
-using Numbers = std::unordered_map<std::string, uint32_t, BytesHash, std::equal_to<>>;
+template <typename T>
+using ByBytes = std::unordered_map<std::string, T, BytesHash, std::equal_to<>>;
+
+// What a control word does, found once for each word the stream uses.
+enum class WordKind : uint8_t { kUnicode, kFallbackCount, kUnit, kCodePage, kBinary, kPlain, kNotCharacter, kSetting };
+struct WordEntry {
+  WordKind kind;
+  char16_t unit;    // of a kUnit
+  uint32_t number;  // of a kSetting, among the settings seen
+};
 
 struct Group {
   std::vector<Setting> settings;  // by word number
@@ -102,12 +116,15 @@ class Reader {
   bool Control();
   bool Symbol(char symbol);
   bool Word(const ControlWord& word);
+  const WordEntry& EntryOf(std::string_view name);
   bool ReadWord(ControlWord* word);
   bool PeekDestination();
   bool SkipGroup();
   void SkipBinary(int32_t count);
   void Text(char16_t unit);
-  void Set(std::string_view word, int32_t param);
+  void Texts(std::string_view bytes);
+  void AddUnits(size_t count);
+  void Set(uint32_t number, int32_t param);
   uint32_t FormatNow();
 
   std::string_view rtf_;
@@ -120,8 +137,9 @@ class Reader {
   bool settingsChanged_ = true;
   bool done_ = false;
   uint32_t format_ = 0;
-  Numbers wordNumbers_;
-  Numbers formatNumbers_;
+  ByBytes<WordEntry> words_;
+  uint32_t settingWords_ = 0;
+  ByBytes<uint32_t> formatNumbers_;
 };
 
 bool Reader::Read() {
@@ -135,9 +153,13 @@ bool Reader::Read() {
       ok = Close();
     } else if (c == '\\') {
       ok = Control();
-    } else {
+    } else if (c == '\r' || c == '\n') {
       ++at_;
-      if (c != '\r' && c != '\n') Text(static_cast<uint8_t>(c) < 0x80 ? static_cast<char16_t>(c) : kRtfCodePageUnit);
+    } else {
+      size_t end = at_ + 1;
+      while (end < rtf_.size() && !IsMarkup(rtf_[end])) ++end;
+      Texts(rtf_.substr(at_, end - at_));
+      at_ = end;
     }
     if (!ok) return false;
   }
@@ -246,7 +268,7 @@ bool Reader::Symbol(char symbol) {
       if (high < 0 || low < 0) return false;
       at_ += 2;
       int byte = high * 16 + low;
-      Text(byte < 0x80 ? static_cast<char16_t>(byte) : kRtfCodePageUnit);
+      Text(UnitOfByte(static_cast<char>(byte)));
       return true;
     }
     case '\\':
@@ -268,40 +290,56 @@ bool Reader::Word(const ControlWord& word) {
     --toSkip_;
     return true;
   }
-  if (word.name == "u") {
-    if (word.param == kNoParam) return true;
-    Text(static_cast<char16_t>(word.param < 0 ? word.param + 0x10000 : word.param));
-    toSkip_ = fallbackCount_;
-    return true;
+  const WordEntry& entry = EntryOf(word.name);
+  switch (entry.kind) {
+    case WordKind::kUnicode:
+      if (word.param == kNoParam) return true;
+      Text(static_cast<char16_t>(word.param < 0 ? word.param + 0x10000 : word.param));
+      toSkip_ = fallbackCount_;
+      return true;
+    case WordKind::kFallbackCount:
+      fallbackCount_ = word.param == kNoParam || word.param < 0 ? kDefaultFallbackCount : std::min(word.param, kFallbackLimit);
+      return true;
+    case WordKind::kUnit: Text(entry.unit); return true;
+    case WordKind::kCodePage: return !IsDoubleByteCodePage(word.param);
+    case WordKind::kBinary: SkipBinary(word.param); return true;
+    case WordKind::kPlain:
+      settingsChanged_ = settingsChanged_ || !settings_.empty();
+      settings_.clear();
+      return true;
+    case WordKind::kNotCharacter: return true;
+    case WordKind::kSetting: Set(entry.number, word.param); return true;
   }
-  if (word.name == "uc") {
-    fallbackCount_ = word.param == kNoParam || word.param < 0 ? kDefaultFallbackCount : std::min(word.param, kFallbackLimit);
-    return true;
-  }
-  auto unit = std::lower_bound(std::begin(kUnitWords), std::end(kUnitWords), word.name,
-                               [](const UnitWord& entry, std::string_view name) { return entry.word < name; });
-  if (unit != std::end(kUnitWords) && unit->word == word.name) {
-    Text(unit->unit);
-    return true;
-  }
-  if (word.name == "ansicpg") return !IsDoubleByteCodePage(word.param);
-  if (word.name == "bin") {
-    SkipBinary(word.param);
-    return true;
-  }
-  if (word.name == "plain") {
-    settingsChanged_ = settingsChanged_ || !settings_.empty();
-    settings_.clear();
-    return true;
-  }
-  if (!Listed(kNotCharacterWords, word.name)) Set(word.name, word.param);
   return true;
 }
 
-void Reader::Set(std::string_view name, int32_t param) {
-  auto found = wordNumbers_.find(name);
-  if (found == wordNumbers_.end()) found = wordNumbers_.emplace(name, static_cast<uint32_t>(wordNumbers_.size())).first;
-  uint32_t number = found->second;
+const WordEntry& Reader::EntryOf(std::string_view name) {
+  auto found = words_.find(name);
+  if (found != words_.end()) return found->second;
+  WordEntry entry = {WordKind::kSetting, 0, 0};
+  auto unit = std::lower_bound(std::begin(kUnitWords), std::end(kUnitWords), name,
+                               [](const UnitWord& e, std::string_view n) { return e.word < n; });
+  if (name == "u") {
+    entry.kind = WordKind::kUnicode;
+  } else if (name == "uc") {
+    entry.kind = WordKind::kFallbackCount;
+  } else if (unit != std::end(kUnitWords) && unit->word == name) {
+    entry = {WordKind::kUnit, unit->unit, 0};
+  } else if (name == "ansicpg") {
+    entry.kind = WordKind::kCodePage;
+  } else if (name == "bin") {
+    entry.kind = WordKind::kBinary;
+  } else if (name == "plain") {
+    entry.kind = WordKind::kPlain;
+  } else if (Listed(kNotCharacterWords, name)) {
+    entry.kind = WordKind::kNotCharacter;
+  } else {
+    entry.number = settingWords_++;
+  }
+  return words_.emplace(name, entry).first->second;
+}
+
+void Reader::Set(uint32_t number, int32_t param) {
   auto at = std::lower_bound(settings_.begin(), settings_.end(), number,
                              [](const Setting& s, uint32_t n) { return s.word < n; });
   if (at != settings_.end() && at->word == number) {
@@ -328,12 +366,29 @@ void Reader::Text(char16_t unit) {
     return;
   }
   if (groups_.empty()) return;
-  uint32_t format = FormatNow();
   out_->units.push_back(unit);
+  AddUnits(1);
+}
+
+// A span of plain bytes, the fallbacks still to pass over first.
+void Reader::Texts(std::string_view bytes) {
+  size_t skipped = std::min(static_cast<size_t>(toSkip_), bytes.size());
+  toSkip_ -= static_cast<int32_t>(skipped);
+  bytes.remove_prefix(skipped);
+  if (bytes.empty() || groups_.empty()) return;
+  std::u16string& units = out_->units;
+  size_t at = units.size();
+  units.resize(at + bytes.size());
+  for (char c : bytes) units[at++] = UnitOfByte(c);
+  AddUnits(bytes.size());
+}
+
+void Reader::AddUnits(size_t count) {
+  uint32_t format = FormatNow();
   if (!out_->stretches.empty() && out_->stretches.back().format == format)
-    ++out_->stretches.back().units;
+    out_->stretches.back().units += static_cast<uint32_t>(count);
   else
-    out_->stretches.push_back({1, format});
+    out_->stretches.push_back({static_cast<uint32_t>(count), format});
 }
 
 }  // namespace

@@ -77,4 +77,18 @@ TEST(StyleData, AWrittenFaceIsCutToTheField) {
   EXPECT_EQ(ReadAll(writer.Bytes())[0].face, std::string(kStyleFaceLimit, 'x'));
 }
 
+TEST(StyleData, ManyRecordsAtOnceAreThoseAppendedOneByOne) {
+  CharacterStyle red = Plain("Courier New", 11);
+  red.bold = red.hasColor = true;
+  red.red = 0x80;
+  for (size_t count : {0u, 1u, 2u, 3u, 4u, 5u, 9u, 1000u}) {
+    StyleDataWriter many(count + 1), single(count + 1);
+    many.Append(Plain("Arial", 8));
+    single.Append(Plain("Arial", 8));
+    many.Append(red, count);
+    for (size_t i = 0; i < count; ++i) single.Append(red);
+    EXPECT_EQ(many.Bytes(), single.Bytes()) << count << " records";
+  }
+}
+
 }  // namespace
