@@ -1,5 +1,7 @@
 #include "textedit/styledata/StyleData.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -19,15 +21,18 @@ bool SameFace(std::string_view a, std::string_view b) {
 
 StyleDataWriter::StyleDataWriter(size_t characters) { bytes_.reserve((characters + 1) * kStyleRecordLimit); }
 
-// Records after the first name no face, so they are all alike.
+// Records after the first name no face, so they are all alike: the second
+// is copied over the rest in doubling blocks.
 void StyleDataWriter::Append(const CharacterStyle& style, size_t count) {
   if (count == 0) return;
   AppendOne(style);
   if (count == 1) return;
-  size_t start = bytes_.size();
+  const size_t start = bytes_.size();
   AppendOne(style);
-  const std::string record = bytes_.substr(start);
-  for (size_t i = 2; i < count; ++i) bytes_ += record;
+  const size_t filled = bytes_.size() - start, total = filled * (count - 1);
+  bytes_.resize(start + total);
+  char* records = bytes_.data() + start;
+  for (size_t done = filled; done < total; done *= 2) std::memcpy(records + done, records, std::min(done, total - done));
 }
 
 void StyleDataWriter::AppendOne(const CharacterStyle& style) {
