@@ -116,9 +116,35 @@ void StyleRunRecords::Normalize() {
 }
 
 RecordSpan StyleRunRecords::Find(int64_t start, int64_t length) const {
-  const int32_t n = RecordCount();
   if (start < 0 || length < 0) return {0, -1};
   const int64_t end = start + length;
+  const int32_t near = NearRecordHolding(start, end);
+  if (near >= 0) return {near, near};
+  const RecordSpan span = SearchRecords(start, end);
+  if (span.first <= span.last) hint_ = span.first;
+  return span;
+}
+
+// Edits tend to follow one another through the text, so the record the
+// last search began at and the two after it (where a cut leaves the rest)
+// are tried first: a range that lies in one of them, neither starting on
+// its end nor empty on its start, where a neighbour could also hold it, is
+// that record's alone.
+int32_t StyleRunRecords::NearRecordHolding(int64_t start, int64_t end) const {
+  const int32_t n = RecordCount();
+  for (int32_t i = hint_ < n ? hint_ : 0; i < n && i <= hint_ + 2; ++i) {
+    const int64_t recordStart = records_[i]->start, recordEnd = EndOf(i);
+    if (recordStart > start) return -1;
+    if (start < recordEnd && end <= recordEnd && (recordStart < start || start < end)) {
+      hint_ = i;
+      return i;
+    }
+  }
+  return -1;
+}
+
+RecordSpan StyleRunRecords::SearchRecords(int64_t start, int64_t end) const {
+  const int32_t n = RecordCount();
   // Starts and ends both rise through the records, so each bound is a
   // binary search: the first record ending at or after a position, and the
   // last starting at or before one.

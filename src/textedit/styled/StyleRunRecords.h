@@ -81,6 +81,9 @@ class StyleRunRecords {
 
  private:
   int64_t EndOf(int32_t index) const;
+  // The record near the last search's that alone holds [start, end], or -1.
+  int32_t NearRecordHolding(int64_t start, int64_t end) const;
+  RecordSpan SearchRecords(int64_t start, int64_t end) const;
   bool InsertRecord(int32_t index, const StyleRunValue& run, int64_t start, int64_t length);
   void RecomputeStartsFrom(int32_t index);
   // Splits record *index where the range [from, to) leaves some of its
@@ -91,4 +94,5 @@ class StyleRunRecords {
   T MixedValue(int32_t start, int32_t length, Read read, Same same, T mixedAnswer, bool* mixed);
 
   SimpleVector<StyleRunRecord*> records_;
+  mutable int32_t hint_ = 0;  // where the last search began
 };

@@ -111,6 +111,30 @@ INSTANTIATE_TEST_SUITE_P(Table, FindRecords,
                                          FindCase{"beyond 32 bits", 0x7FFFFFFF, 0x7FFFFFFF, 0, 1}),
                          CaseName());
 
+// Each search may start from where the one before it began: whichever
+// record that was, every range finds the same records, empty runs and
+// boundaries included.
+TEST(StyleRunRecords, ASearchFindsTheSameRecordsWhereverTheOneBeforeBegan) {
+  StyleRunRecords records;
+  StyleRunValue bold = Plain("efgh");
+  bold.bold = 1;
+  Fill(records, {Plain("abcd"), Plain(""), bold, Plain("ij"), Plain(""), Plain("k")});
+  const int32_t n = records.RecordCount();
+  for (int64_t start = 0; start <= 13; ++start) {
+    for (int64_t length = 0; length <= 13 - start; ++length) {
+      std::vector<std::pair<int32_t, int32_t>> found;
+      for (int32_t before = 0; before < n; ++before) {
+        const StyleRunRecord& r = records.Record(before);
+        records.Find(r.start, r.length);
+        RecordSpan span = records.Find(start, length);
+        found.emplace_back(span.first, span.last);
+      }
+      for (int32_t before = 1; before < n; ++before)
+        EXPECT_EQ(found[before], found[0]) << start << "+" << length << " after a search at record " << before;
+    }
+  }
+}
+
 TEST(StyleRunRecords, NormalizingDropsEmptyRunsAndJoinsTheNeighboursAroundThem) {
   StyleRunRecords records;
   StyleRunValue bold = Plain("");
