@@ -136,6 +136,11 @@ void CellEditor::LoadCell(int32_t row, int32_t column) {
   list_.InvalidateCell(row, column);
 }
 
+void CellEditor::RedrawOverList() {
+  if (IsOpen() && !ending_ && pane_ && pane_->Window())
+    RedrawWindow(pane_->Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 // Every edit gets a new editor: the one before goes with its object.
 bool CellEditor::MakeEditor(bool multiLine) {
   Discard();

@@ -36,6 +36,9 @@ class CellEditor {
   void End(bool commit, bool quiet);
   // Lays the editor over its cell; scrolling moves it without a repaint.
   void Position(bool repaint);
+  // The editor is a child window that the list's paint draws over: a
+  // running edit's editor draws itself again over the list afterwards.
+  void RedrawOverList();
   // A press at ticks (1/60 s) on a cell of type 3 or 4: a single click on
   // the selected row after the double-click time edits (true); any other
   // press is remembered and left to the selection.

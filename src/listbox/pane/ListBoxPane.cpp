@@ -581,6 +581,7 @@ bool ListBoxPane::KeyDownUnicode(uint32_t character, int32_t key, uint16_t modif
 void ListBoxPane::Paint(GraphicsPort* port, const Rect16*, int32_t) {
   CatchUpVerticalBar();
   painter_.Paint(port);
+  editor_.RedrawOverList();
 }
 
 // The paint validates the window whether or not the list draws.

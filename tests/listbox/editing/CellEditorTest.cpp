@@ -209,6 +209,36 @@ TEST_F(ListboxEditing, TheEditorsDelegateNamesTheListAsOwnerOfTheEditorsObjectOn
   }
 }
 
+// The pixels of a window that are not white, as it shows them now: the
+// editor's selected text.
+int32_t MarkedPixels(HWND window) {
+  RECT area{};
+  GetClientRect(window, &area);
+  HDC dc = GetDC(window);
+  int32_t dark = 0;
+  for (int32_t y = 0; y < area.bottom; ++y)
+    for (int32_t x = 0; x < area.right; ++x) {
+      dark += GetPixel(dc, x, y) != RGB(255, 255, 255);
+    }
+  ReleaseDC(window, dc);
+  return dark;
+}
+
+// A paint of the list, which draws the edited cell without its text, leaves
+// the editor showing its text over it.
+TEST_F(ListboxEditing, TheEditorShowsItsTextAfterTheListPaintsUnderIt) {
+  Watchdog watchdog;
+  EditingWindow w;
+  listEditCell(w.List(), 1, 0);
+  HWND editor = w.Editor()->Window();
+  PumpMessages();
+  int32_t shown = MarkedPixels(editor);
+  ASSERT_GT(shown, 0);
+  RedrawWindow(w.Pane()->Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+  PumpMessages();
+  EXPECT_EQ(MarkedPixels(editor), shown);
+}
+
 TEST_F(ListboxEditing, EscapeInTheEditorIsNotTheWindowsCancelButtons) {
   Watchdog watchdog;
   EditingWindow w;
