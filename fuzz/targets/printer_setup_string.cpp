@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "InputCap.h"
 #include "graphics/printing/SetupStringText.h"
 
 namespace {
@@ -118,6 +119,12 @@ void CheckRoundTrip(const SetupStringValues& v) {
 }
 
 }  // namespace
+
+// Every text is read, written again and read once more, each byte a few
+// traced comparisons in every pass: a kilobyte holds both dialogs' device
+// modes and names, as the longest seed does, and a corpus cut to it reaches
+// all that longer texts do.
+FUZZ_INPUT_CAP(1024)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gText = data, gSize = size;
