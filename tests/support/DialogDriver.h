@@ -71,8 +71,7 @@ std::wstring DialogTreeSelectionText(HWND dialog);
 // dialogs that finish part of their set-up after they show; the bound is
 // for a busy machine.
 bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds = 30000);
-// Presses a folder browser's OK once its tree has selected the folder named
-// `name`. The browser walks its tree down to its start folder after it shows,
-// serving its messages on the way, so an OK pressed earlier takes the folder
-// it had reached (the home folder, say).
+// Presses a folder browser's OK once its tree shows the folder named `name`
+// selected, as a user would who sees it there, or at the end of the wait's
+// bound.
 void PressOKOnceTheTreeSelects(HWND browser, const std::wstring& name);

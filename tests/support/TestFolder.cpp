@@ -37,12 +37,21 @@ void RemoveTree(const std::wstring& path) {
   RemoveDirectoryW(path.c_str());
 }
 
-TestFolder::TestFolder() {
-  static std::atomic<int> counter{0};
+namespace {
+
+std::wstring TemporaryFolder() {
   wchar_t temp[MAX_PATH + 1];
   DWORD n = GetTempPathW(MAX_PATH, temp);
-  root_ = std::wstring(temp, n) + L"qvtest-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-          std::to_wstring(counter++);
+  return std::wstring(temp, n);
+}
+
+}  // namespace
+
+TestFolder::TestFolder() : TestFolder(TemporaryFolder()) {}
+
+TestFolder::TestFolder(const std::wstring& parent) {
+  static std::atomic<int> counter{0};
+  root_ = parent + L"qvtest-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
   RemoveTree(root_);
   CreateDirectoryW(root_.c_str(), nullptr);
 }

@@ -3,11 +3,13 @@
 
 #include <string>
 
-// A folder of the test's own under the temporary folder, removed with
-// everything in it (read-only and hidden entries too) when the object ends.
+// A folder of the test's own under the temporary folder (or under `parent`,
+// which ends with a backslash), removed with everything in it (read-only and
+// hidden entries too) when the object ends.
 class TestFolder {
  public:
   TestFolder();
+  explicit TestFolder(const std::wstring& parent);
   ~TestFolder();
   TestFolder(const TestFolder&) = delete;
   TestFolder& operator=(const TestFolder&) = delete;

@@ -30,6 +30,18 @@ inline void MakeDialogClasses() {
   (void)made;
 }
 
+// A folder of the test's own at the system drive's root, for a folder
+// browser to start in. The browser finds its start folder in its tree by
+// comparing each folder on the path, with its write and access times, to what
+// it listed a moment before; under the shared temporary folder, which every
+// test process writes, the times now and then differ, the browser selects no
+// folder and its tree takes its first visible one.
+inline std::wstring SystemDriveRoot() {
+  wchar_t root[MAX_PATH] = {};
+  ExpandEnvironmentStringsW(L"%SystemDrive%\\", root, MAX_PATH);
+  return root;
+}
+
 class DialogTest : public FolderItemTest {
  protected:
   void SetUp() override {

@@ -192,15 +192,16 @@ TEST_F(FileDialogTest, SaveRenamesOnATypeChangeAndGivesTheNewName) {
 }
 
 TEST_F(FileDialogTest, SelectFolderDialogGivesItsStartFolderOnOK) {
-  folder_.MakeFolder(L"start");
-  ObjectRef start = ItemAt(folder_.Utf8(L"start"));
+  TestFolder browsed(SystemDriveRoot());
+  browsed.MakeFolder(L"start");
+  ObjectRef start = ItemAt(browsed.Utf8(L"start"));
   ObjectRef dialog = NewOf(SelectFolderDialogClassRef());
   Set(dialog, FolderItemDialogPromptTextSetter, "Where to");
   FolderItemDialogInitialDirectorySetter(dialog.get(), 0, start.get());
   DialogDriver driver([](HWND d) { PressOKOnceTheTreeSelects(d, L"start"); });
   ObjectRef chosen(FolderItemDialogShowModal(dialog.get()));
   driver.Finish();
-  EXPECT_EQ(PathOf(chosen.get()), folder_.Utf8(L"start") + "\\");
+  EXPECT_EQ(PathOf(chosen.get()), browsed.Utf8(L"start") + "\\");
   EXPECT_EQ(OpenDialogCount(dialog.get()), 1);
 }
 

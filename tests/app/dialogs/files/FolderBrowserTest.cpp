@@ -22,12 +22,14 @@ const wchar_t kStartName[] = L"Start \u00e9\u4e2d";
 class FolderBrowserTest : public DialogTest {
  protected:
   std::string StartFolder() {
-    folder_.MakeFolder(kStartName);
-    return folder_.Utf8(kStartName);
+    browsed_.MakeFolder(kStartName);
+    return browsed_.Utf8(kStartName);
   }
   static void TakeTheStartFolder(HWND browser) { PressOKOnceTheTreeSelects(browser, kStartName); }
   // Folder items' paths end with the separator.
   std::string StartFolderItemPath() { return StartFolder() + "\\"; }
+
+  TestFolder browsed_{SystemDriveRoot()};
 };
 
 BOOL CALLBACK CollectText(HWND child, LPARAM data) {
