@@ -168,13 +168,13 @@ KindWindow::KindWindow(const char* title, int32_t width, int32_t height) {
   EnsureScreenClass();
   window_ = NewTestWindow(title, 100, 100, width, height);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
 }
 
 KindWindow::~KindWindow() {
   RuntimeCloseWindow(window_);
   RuntimeUnlockObject(window_);
-  PumpMessages();
+  DeliverQueued();
 }
 
 HWND KindWindow::Handle() const { return static_cast<HWND>(WindowToWindowPtr(window_)); }
@@ -185,7 +185,7 @@ RuntimeObject* KindWindow::Add(RuntimeClass* cls, const char* name, int32_t left
   if (before) before(control);
   WindowAddControl(window_, Text(name).Record(), control);
   RuntimeUnlockObject(control);
-  PumpMessages();
+  DeliverQueued();
   return control;
 }
 

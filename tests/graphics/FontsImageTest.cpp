@@ -7,6 +7,7 @@
 
 #include "ImageRunner.h"
 #include "graphics/text/FontList.h"
+#include "support/Delivery.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -78,9 +79,8 @@ TEST(GraphicsDesktopDialog, TheMessageDialogLooksAsItsReference) {
   HWND dialog = WaitForDialog(program.ProcessId());
   ASSERT_NE(dialog, nullptr) << program.Finish().output;
   SetForegroundWindow(dialog);
-  Sleep(300);
   RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  Sleep(300);
+  ASSERT_TRUE(AwaitPainted(dialog));
   RECT client;
   GetClientRect(dialog, &client);
   MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);

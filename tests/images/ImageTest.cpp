@@ -11,6 +11,7 @@
 #include "ImageRunner.h"
 #include "support/Framework.h"
 #include "support/KeyInput.h"
+#include "support/Delivery.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -226,7 +227,7 @@ void ExpectSampleChildMatches(const wchar_t* childClass, const char* reference, 
   HWND child = nullptr;
   for (int tries = 0; tries < 100 && !(child = FindWindowExW(window, nullptr, childClass, nullptr)); ++tries) Sleep(20);
   ASSERT_NE(child, nullptr);
-  Sleep(800);
+  ASSERT_TRUE(AwaitPainted(window));
   RECT area;
   GetWindowRect(child, &area);
   PixelImage image = ImageOfScreen(area);

@@ -1,8 +1,14 @@
 #pragma once
 // Real mouse input for the tests that run alone: a mouse event at a screen
 // point, and the press-move-release of a drag sent from another thread while
-// the test's thread runs the drag loop.
+// the test's thread runs the drag loop, each step sent once that thread took
+// the one before from its input.
 #include <windows.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "support/Delivery.h"
 
 inline INPUT MouseInput(DWORD flags, POINT at = {}) {
   INPUT input = {};
@@ -13,35 +19,120 @@ inline INPUT MouseInput(DWORD flags, POINT at = {}) {
   return input;
 }
 
+// The input message a gesture waits for the drag loop's thread to take, and
+// whether it did, noted by that thread's mouse and keyboard hooks. A key is
+// noted as WM_KEYDOWN or WM_KEYUP with its key code for x. `loop` is a
+// window of that thread: once a message sent to it returns, the thread has
+// handled what it took and is back to take more; once a second one returns,
+// a loop that follows the pointer between messages (the main loop's) has
+// seen where it is.
+struct AwaitedInput {
+  HWND loop = nullptr;
+  std::atomic<UINT> message{0}, alsoMessage{0};
+  std::atomic<LONG> x{0}, y{0};
+  std::atomic<bool> mouse{true}, taken{false};
+
+  static AwaitedInput& Now() {
+    static AwaitedInput awaited;
+    return awaited;
+  }
+  void Note(bool isMouse, UINT got, LONG atX, LONG atY) {
+    bool same = isMouse == mouse && (got == message || got == alsoMessage);
+    // Absolute input lands within a pixel of the point asked for.
+    if (same && std::abs(atX - x) <= 1 && (!isMouse || std::abs(atY - y) <= 1)) taken = true;
+  }
+  static LRESULT CALLBACK MouseTaken(int code, WPARAM message, LPARAM data) {
+    auto* mouse = reinterpret_cast<const MOUSEHOOKSTRUCT*>(data);
+    if (code == HC_ACTION) Now().Note(true, static_cast<UINT>(message), mouse->pt.x, mouse->pt.y);
+    return CallNextHookEx(nullptr, code, message, data);
+  }
+  static LRESULT CALLBACK KeyTaken(int code, WPARAM key, LPARAM flags) {
+    if (code == HC_ACTION) Now().Note(false, (flags & 0x80000000) ? WM_KEYUP : WM_KEYDOWN, static_cast<LONG>(key), 0);
+    return CallNextHookEx(nullptr, code, key, flags);
+  }
+};
+
 // The button goes down where the pointer is, the pointer moves from `from`
 // to `to` in ten steps, then the button comes up there, or Escape is
-// pressed first. Run is a thread procedure taking the gesture.
+// pressed first.
 struct DragGesture {
   POINT from, to;
   bool escape;
+
+  // Puts the pointer on `from` and runs the gesture from another thread while
+  // this one delivers its messages through `deliver` (as DeliverUntil's),
+  // until the gesture is over and `over` holds; then delivers what is left.
+  template <typename Over, typename Deliver = bool (*)()>
+  bool Perform(Over over, Deliver deliver = DeliverOne) {
+    SetCursorPos(from.x, from.y);
+    DeliverQueued();
+    AwaitedInput::Now().loop = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    HHOOK mouse = SetWindowsHookExW(WH_MOUSE, AwaitedInput::MouseTaken, nullptr, GetCurrentThreadId());
+    HHOOK keys = SetWindowsHookExW(WH_KEYBOARD, AwaitedInput::KeyTaken, nullptr, GetCurrentThreadId());
+    HANDLE thread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+    bool ended = DeliverUntil([&] { return over() && WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; },
+                              2 * kDeliveryLimit, deliver);
+    WaitForSingleObject(thread, 2 * kDeliveryLimit);
+    CloseHandle(thread);
+    UnhookWindowsHookEx(keys);
+    UnhookWindowsHookEx(mouse);
+    DestroyWindow(AwaitedInput::Now().loop);
+    DeliverQueued();
+    return ended;
+  }
+  bool Perform() {
+    return Perform([] { return true; });
+  }
+
+ private:
+  // Sends the input and waits until the drag loop's thread took its message
+  // (or the wait's limit passed, when the loop takes input some other way)
+  // and handled it. A move that leaves the pointer where it was makes no
+  // message.
+  static void SendAndAwait(INPUT input, UINT message, POINT at, UINT alsoMessage = 0) {
+    AwaitedInput& awaited = AwaitedInput::Now();
+    awaited.taken = false;
+    awaited.mouse = input.type == INPUT_MOUSE;
+    awaited.message = message;
+    awaited.alsoMessage = alsoMessage;
+    awaited.x = at.x;
+    awaited.y = at.y;
+    POINT before = Pointer();
+    SendInput(1, &input, sizeof input);
+    // Wine lets a thread reuse the key state it last read for a moment, unless
+    // another thread saw a key change: this one looks, so the loop that
+    // follows the real button sees the new state at once.
+    GetAsyncKeyState(input.type == INPUT_MOUSE ? VK_LBUTTON : input.ki.wVk);
+    POINT after = Pointer();
+    if (message == WM_MOUSEMOVE && after.x == before.x && after.y == before.y) return;
+    DeliverUntil([&] { return awaited.taken.load(); });
+    for (int round = 0; round < 2; ++round) {
+      DWORD_PTR answer = 0;
+      SendMessageTimeoutW(awaited.loop, WM_NULL, 0, 0, SMTO_NORMAL, kDeliveryLimit, &answer);
+    }
+  }
+  static POINT Pointer() {
+    POINT at = {};
+    GetCursorPos(&at);
+    return at;
+  }
   static DWORD WINAPI Run(void* context) {
     const DragGesture* self = static_cast<DragGesture*>(context);
-    INPUT down = MouseInput(MOUSEEVENTF_LEFTDOWN);
-    SendInput(1, &down, sizeof down);
-    Sleep(400);
+    SendAndAwait(MouseInput(MOUSEEVENTF_LEFTDOWN), WM_LBUTTONDOWN, Pointer(), WM_LBUTTONDBLCLK);
     for (int step = 1; step <= 10; ++step) {
       POINT at = {self->from.x + (self->to.x - self->from.x) * step / 10,
                   self->from.y + (self->to.y - self->from.y) * step / 10};
-      INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
-      SendInput(1, &move, sizeof move);
-      Sleep(60);
+      SendAndAwait(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at), WM_MOUSEMOVE, at);
     }
-    Sleep(200);
     if (self->escape) {
-      INPUT keys[2] = {};
-      keys[0].type = keys[1].type = INPUT_KEYBOARD;
-      keys[0].ki.wVk = keys[1].ki.wVk = VK_ESCAPE;
-      keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-      SendInput(2, keys, sizeof(INPUT));
-      Sleep(300);
+      INPUT key = {};
+      key.type = INPUT_KEYBOARD;
+      key.ki.wVk = VK_ESCAPE;
+      SendAndAwait(key, WM_KEYDOWN, {VK_ESCAPE, 0});
+      key.ki.dwFlags = KEYEVENTF_KEYUP;
+      SendAndAwait(key, WM_KEYUP, {VK_ESCAPE, 0});
     }
-    INPUT up = MouseInput(MOUSEEVENTF_LEFTUP);
-    SendInput(1, &up, sizeof up);
+    SendAndAwait(MouseInput(MOUSEEVENTF_LEFTUP), WM_LBUTTONUP, Pointer());
     return 0;
   }
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/application/ApplicationFields.h"
@@ -22,6 +23,7 @@
 #include "graphics/GraphicsTestClasses.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
+#include "support/Delivery.h"
 #include "textedit/editcontrols/EditControls.h"
 #include "textedit/editcontrols/EditFields.h"
 #include "textedit/styled/StyledTextExports.h"
@@ -357,6 +359,13 @@ std::string LogText() {
   std::string text;
   for (const std::string& line : gScript.log) text += line + "\n";
   return text;
+}
+
+void ClearLog() { ClearDelivered(gScript.log); }
+
+std::vector<std::string> TakeLogLines() {
+  DeliverQueued();
+  return std::exchange(gScript.log, {});
 }
 
 MORVstring Text(const char* text) { return MORVstring(text, kEncodingUTF8); }

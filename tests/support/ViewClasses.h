@@ -83,6 +83,12 @@ ViewScript& Script();
 void ResetScript();
 // The log as one string per line, for comparison.
 std::string LogText();
+// Empties the log once the display delivered what it had queued, so a late
+// message of the last step cannot land in the next one's log.
+void ClearLog();
+// The log's lines once the display delivered what it had queued, leaving the
+// log empty.
+std::vector<std::string> TakeLogLines();
 
 // A window of the test class whose Layout sets its title and content bounds
 // (then runs the script's layout), constructed as compiled code does.

@@ -124,7 +124,7 @@ class MessageDialogObjectTest : public WindowTest {
   // Shows the dialog while the step looks at it on the driver's thread.
   RuntimeObject* ShowWith(std::function<void(HWND, const SeenDialog&)> step) {
     WindowDriver driver(nullptr, nullptr, [&](HWND window) {
-      Sleep(100);  // the modal loop shows and paints it
+      EXPECT_TRUE(AwaitPainted(window));
       step(window, Look(window));
     });
     RuntimeObject* answer = MessageDialogShowModal(dialog_);
@@ -373,7 +373,7 @@ TEST_F(MessageDialogObjectTest, OwnersChooseTheFrameAndAreDisabledWhileItShows) 
     bool enabledDuring = true;
     int32_t frameType = -1;
     WindowDriver driver(nullptr, nullptr, [&](HWND window) {
-      Sleep(100);
+      EXPECT_TRUE(AwaitPainted(window));
       SeenDialog look = Look(window);
       frameType = look.frameType;
       enabledDuring = IsWindowEnabled(owner->Window());

@@ -31,7 +31,7 @@ class MainLoop : public testing::Test {
  protected:
   void SetUp() override {
     TestTimerWindow();
-    PumpFor(0);
+    DeliverQueued();
     gHooked.clear();
     gDispatched.clear();
     AddMainLoopHook(Hook);

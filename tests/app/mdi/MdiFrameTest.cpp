@@ -50,14 +50,14 @@ class MdiFrameTest : public testing::Test {
     CreateMDIFrameWindow(640, 480, Text("Frame"));
     AsApplication(app_)->mdiWindow = RuntimeNewObject(MdiWindowClass());
     ShowWindow(MDIFrameWindow(), SW_SHOW);
-    PumpMessages();
+    DeliverQueued();
   }
   void TearDown() override {
     for (RuntimeObject* window : windows_) {
       RuntimeCloseWindow(window);
       RuntimeUnlockObject(window);
     }
-    PumpMessages();
+    DeliverQueued();
     RuntimeUnlockObject(AsApplication(app_)->mdiWindow);
     AsApplication(app_)->mdiWindow = nullptr;
     UnregisterTestApplication(app_);
@@ -87,7 +87,7 @@ TEST_F(MdiFrameTest, TheFrameHoldsAClientAndDocumentWindowsBecomeActiveChildren)
 
   windows_.push_back(NewTestWindow("Doc", 20, 20, 200, 120));
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   RunViewWindowPane* pane = WindowFieldsOf(windows_[0])->pane;
   ASSERT_NE(pane, nullptr);
   EXPECT_TRUE(pane->IsMdiChild());
@@ -105,7 +105,7 @@ TEST_F(MdiFrameTest, TheFrameHoldsAClientAndDocumentWindowsBecomeActiveChildren)
   RuntimeUnlockObject(NewTestItem(TheViewClasses().menuItem, "File", "FileMenu", bar));
   windows_.push_back(NewTestWindow("Other", 40, 40, 200, 120));
   WindowMenuBarSetter(windows_[1], 0, bar);
-  PumpMessages();
+  DeliverQueued();
   SendMessageW(MDIClientWindow(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pane->Window()), 0);
   SendMessageW(MDIClientWindow(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(WindowFieldsOf(windows_[1])->pane->Window()), 0);
   EXPECT_EQ(GetMenu(MDIFrameWindow()), NativeImpOf(bar)->Menu());
@@ -117,7 +117,7 @@ TEST_F(MdiFrameTest, PositionSettersMoveTheFrameSoThatItsClientAreaMatches) {
   MDIWindowPosSetter(Mdi(), 3, 250);
   MDIWindowPosSetter(Mdi(), 0, 60);   // Left keeps the width
   MDIWindowPosSetter(Mdi(), 1, 70);
-  PumpMessages();
+  DeliverQueued();
   RECT client;
   GetClientRect(MDIFrameWindow(), &client);
   MapWindowPoints(MDIFrameWindow(), nullptr, reinterpret_cast<POINT*>(&client), 2);
@@ -136,7 +136,7 @@ TEST_F(MdiFrameTest, MaximizeFiresFirstAndARefusedCloseAnswersZero) {
 
   Script().cancelClose = [](RuntimeObject*, bool) { return true; };
   windows_.push_back(NewTestWindow("Doc", 20, 20, 200, 120));
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(SendMessageW(MDIFrameWindow(), WM_CLOSE, 0, 0), 0);
   EXPECT_EQ(SendMessageW(MDIFrameWindow(), WM_QUERYENDSESSION, 0, 0), 0);
   EXPECT_EQ(ApplicationObject(), app_);

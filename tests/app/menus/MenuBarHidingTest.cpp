@@ -38,7 +38,7 @@ class MenuBarHidingTest : public testing::Test {
     window_ = NewTestWindow("Hiding", 150, 150, 260, 140);
     WindowMenuBarSetter(window_, 0, bar_);
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     hwnd_ = WindowFieldsOf(window_)->pane->Window();
     SetActiveWindow(hwnd_);
   }
@@ -47,7 +47,7 @@ class MenuBarHidingTest : public testing::Test {
     ShowMenuBar();
     RuntimeCloseWindow(window_);
     RuntimeUnlockObject(window_);
-    PumpMessages();
+    DeliverQueued();
     RuntimeUnlockObject(file_);
     RuntimeUnlockObject(bar_);
     UnregisterTestApplication(app_);
@@ -97,7 +97,7 @@ namespace {
 TEST_F(MenuBarHidingTest, AFullScreenWindowKeepsItsSizeWhenTheBarGoes) {
   windowFullScreenSetter(window_, 0, 1);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   SetActiveWindow(hwnd_);
   ASSERT_EQ(GetActiveWindow(), hwnd_);
   RECT before;
@@ -131,7 +131,7 @@ class MdiMenuBarHidingTest : public testing::Test {
     AppMenuBarSetter(app_, 0, bar_);
     child_ = NewTestWindow("Child", 20, 20, 260, 140);
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     SetActiveWindow(MDIFrameWindow());
   }
   void TearDown() override {
@@ -139,7 +139,7 @@ class MdiMenuBarHidingTest : public testing::Test {
     ShowMenuBar();
     RuntimeCloseWindow(child_);
     RuntimeUnlockObject(child_);
-    PumpMessages();
+    DeliverQueued();
     AppMenuBarSetter(app_, 0, nullptr);
     RuntimeUnlockObject(file_);
     RuntimeUnlockObject(bar_);

@@ -52,7 +52,7 @@ class MenuNativeTest : public testing::Test {
       RuntimeCloseWindow(window);
       RuntimeUnlockObject(window);
     }
-    PumpMessages();
+    DeliverQueued();
     for (RuntimeObject* item : items_) RuntimeUnlockObject(item);
     RuntimeUnlockObject(bar_);
     UnregisterTestApplication(app_);
@@ -64,7 +64,7 @@ class MenuNativeTest : public testing::Test {
   RuntimeObject* Open(const char* title) {
     windows_.push_back(NewTestWindow(title, 120, 120, 240, 160));
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     return windows_.back();
   }
   HMENU BarMenu() { return NativeImpOf(bar_)->Menu(); }
@@ -86,7 +86,7 @@ TEST_F(MenuNativeTest, AWindowShowsItsBarWithItsClientHeightUnchanged) {
   GetClientRect(hwnd, &before);
   WindowMenuBarSetter(window, 0, bar_);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   RECT after;
   GetClientRect(hwnd, &after);
   EXPECT_EQ(GetMenu(hwnd), BarMenu());
@@ -108,7 +108,7 @@ TEST_F(MenuNativeTest, AWindowGrowsByItsBarAtOnceUnlessItsBoundsWaitForTheLoop) 
     SCOPED_TRACE(w.frame);
     windows_.push_back(NewTestWindow("Doc", 120, 120, 240, 160, w.frame));
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     RuntimeObject* window = windows_.back();
     ASSERT_EQ(WindowFieldsOf(window)->placement, 0);
     HWND hwnd = WindowFieldsOf(window)->pane->Window();
@@ -119,7 +119,7 @@ TEST_F(MenuNativeTest, AWindowGrowsByItsBarAtOnceUnlessItsBoundsWaitForTheLoop) 
     GetWindowRect(hwnd, &now);
     EXPECT_EQ(now.bottom - now.top, w.atOnce ? grown : before.bottom - before.top);
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     GetWindowRect(hwnd, &now);
     EXPECT_EQ(now.bottom - now.top, grown);
     WindowMenuBarSetter(window, 0, nullptr);
@@ -227,20 +227,19 @@ TEST_F(MenuNativeTest, ACommandRunsTheRouteUntilAHandlerTakesIt) {
   ApplicationAddMenuHandler(app_, Text("FileOpen").Record(), reinterpret_cast<void*>(AppDeclines));
   HWND hwnd = WindowFieldsOf(window)->pane->Window();
   SetForegroundWindow(hwnd);
-  PumpMessages();
-  Script().log.clear();
+  ClearLog();
   Script().itemAction = [](RuntimeObject*) { return false; };
   LRESULT result = SendMessageW(hwnd, WM_COMMAND, NativeImpOf(open)->CommandId(), 0);
   EXPECT_EQ(LogText(), "window\napplication\nOpen Action\n");
   EXPECT_EQ(result, 0);
 
-  Script().log.clear();
+  ClearLog();
   ApplicationAddMenuHandler(app_, Text("fileopen").Record(), reinterpret_cast<void*>(AppTakes));
   RuntimeMenuItemIndexSetter(open, 0, 3);
   SendMessageW(hwnd, WM_COMMAND, NativeImpOf(open)->CommandId(), 0);
   EXPECT_EQ(LogText(), "window\napplication 3\n");
 
-  Script().log.clear();
+  ClearLog();
   RuntimeMenuItemEnabledSetter(open, 0, 0);
   SendMessageW(hwnd, WM_COMMAND, NativeImpOf(open)->CommandId(), 0);
   EXPECT_EQ(LogText(), "");
@@ -285,7 +284,7 @@ TEST_F(MenuNativeTest, TheEnablingPassFollowsTheHandlersAndRunsOnceAfterAHandled
   EXPECT_FALSE(RuntimeMenuItemEnabledGetter(orphan));
   EXPECT_FALSE(RuntimeMenuItemEnabledGetter(fixed));
   EXPECT_EQ(LogText(), "Acting EnableMenu\n");
-  Script().log.clear();
+  ClearLog();
   Script().itemAction = [](RuntimeObject*) { return true; };
   EXPECT_TRUE(DispatchMenuItemAction(acting, nullptr));
   EXPECT_EQ(LogText(), "Acting Action\nActing EnableMenu\n");
@@ -337,7 +336,7 @@ TEST_F(MenuNativeTest, TheStandardItemsQuitUnlessTheirActionTakesItAndPrefsFires
     });
     return cls;
   }();
-  Script().log.clear();
+  ClearLog();
   RuntimeObject* prefs = Item(prefsClass, "Preferences", "EditPrefs", nullptr);
   EXPECT_TRUE(DispatchMenuItemAction(prefs, nullptr));
   EXPECT_EQ(LogText(), "Prefs Action\n");

@@ -61,9 +61,9 @@ void PostWheel(RecordingWindowPane* pane, UINT message, int16_t delta, bool unde
   GetCursorPos(&cursor);
   int x = underCursor ? cursor.x - 100 : cursor.x + 400;
   SetWindowPos(pane->Window(), nullptr, x, cursor.y - 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  pane->events.clear();
+  pane->Clear();
   PostMessageW(pane->Window(), message, MAKEWPARAM(0, static_cast<uint16_t>(delta)), 0);
-  PumpMessages();
+  DeliverQueued();
 }
 
 TEST_F(WindowMessageHandlerTest, WheelRemaindersCarryOverAndOutsidePointsGetTheDefault) {

@@ -58,7 +58,7 @@ class ShortcutKeysTest : public testing::Test {
       RuntimeCloseWindow(window_);
       RuntimeUnlockObject(window_);
     }
-    PumpMessages();
+    DeliverQueued();
     for (RuntimeObject* item : items_) RuntimeUnlockObject(item);
     UnregisterTestApplication(app_);
   }
@@ -73,12 +73,12 @@ class ShortcutKeysTest : public testing::Test {
     pushButtonDefaultSetter(save_, 0, 1);
     pushButtonCancelSetter(cancel_, 0, 1);
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     SetForegroundWindow(Hwnd());
-    PumpMessages();
+    DeliverQueued();
     // Other test processes may hold the activation; the keys act on this window.
     if (!WindowFieldsOf(window_)->pane->Active()) WindowFieldsOf(window_)->pane->Activate();
-    Script().log.clear();
+    ClearLog();
   }
   HWND Hwnd() { return WindowFieldsOf(window_)->pane->Window(); }
   SubPane* PaneOf(RuntimeObject* button) { return ControlPane(button)->GetInnerPane(); }
@@ -122,14 +122,14 @@ TEST_F(ShortcutKeysTest, ReturnPressesTheDefaultButtonEscapeTheCancelButton) {
   // itself, and elsewhere the default button does.
   EXPECT_FALSE(Translate(VK_RETURN));
   EXPECT_EQ(LogText(), "Keys KeyDown \r\nOther Action\n");
-  Script().log.clear();
+  ClearLog();
   FocusPane(nullptr);
   EXPECT_FALSE(Translate(VK_RETURN));  // pressed, and still dispatched
   EXPECT_EQ(LogText(), "Keys KeyDown \r\nSave Action\n");
-  Script().log.clear();
+  ClearLog();
   EXPECT_TRUE(Translate(VK_ESCAPE));
   EXPECT_EQ(LogText(), "Cancel Action\n");
-  Script().log.clear();
+  ClearLog();
   EXPECT_FALSE(Translate(VK_VOLUME_UP));
   EXPECT_FALSE(Translate(VK_MEDIA_PLAY_PAUSE));
   EXPECT_EQ(LogText(), "");
@@ -146,14 +146,14 @@ TEST_F(ShortcutKeysTest, AButtonsMnemonicPressesItAlsoWithoutAlt) {
   EXPECT_TRUE(TranslateShortcutKeys(&alt));
   EXPECT_EQ(LogText(), "Save Action\n");
   EXPECT_EQ(FocusedPane(), PaneOf(save_)->GetOwner());
-  Script().log.clear();
+  ClearLog();
   HoldKeys({});
   SetWindowFocusPane(PaneOf(cancel_));
   EXPECT_TRUE(Translate('S'));
   EXPECT_EQ(LogText(), "Save Action\n");
 
   // A newer registration of the same keys wins.
-  Script().log.clear();
+  ClearLog();
   pushButtonTitleSetter(other_, 0, Text("&Send").Record());
   EXPECT_TRUE(Translate('S'));
   EXPECT_EQ(LogText(), "Other Action\n");
@@ -205,15 +205,10 @@ TEST_F(DesktopKeys, RealCtrlOReachesTheMenuHandlerAndAGrayedEntryFallsThrough) {
   OpenWithButtons();
   WindowMenuBarSetter(window_, 0, bar);
   ApplyAllPendingBounds();
-  PumpMessages();
-  Script().log.clear();
+  ClearLog();
   std::thread keys([] { SendKeyChord({VK_CONTROL, 'O'}); });
   keys.join();
-  for (int i = 0; i < 200 && Script().log.empty(); ++i) {
-    while (PumpOneMessage()) {
-    }
-    Sleep(10);
-  }
+  DeliverUntil([] { return !Script().log.empty(); }, kDeliveryLimit, PumpOneMessage);
   EXPECT_EQ(LogText(), "application FileOpen\n");
 }
 
@@ -221,16 +216,8 @@ TEST_F(DesktopKeys, RealCtrlOReachesTheMenuHandlerAndAGrayedEntryFallsThrough) {
 
 namespace {
 
-// Keys typed into the pop-up once it is up: the menu runs its own loop.
 RuntimeObject* PopUpAndType(RuntimeObject* menu, std::initializer_list<WORD> keys) {
-  std::vector<WORD> sequence(keys);
-  std::thread typist([sequence] {
-    Sleep(400);
-    for (WORD key : sequence) {
-      SendKeyChord({key});
-      Sleep(100);
-    }
-  });
+  std::thread typist = TypeIntoPopUpMenu(keys);
   RuntimeObject* chosen = RuntimeMenuItemPopUp(menu, 200, 200);
   typist.join();
   return chosen;

@@ -78,7 +78,7 @@ TEST_F(Pollables, ThePollTimerIsMadeOnFirstUseAndOutlivesItsUsers) {
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->Period(), kPollTimerPeriod);
   EXPECT_TRUE(timer->HasTimer());
-  EXPECT_TRUE(PumpUntil([] { return !gPolled.empty(); })) << "its 15 ms timer polls";
+  EXPECT_TRUE(DeliverUntil([] { return !gPolled.empty(); })) << "its 15 ms timer polls";
   Remove(a);
   EXPECT_EQ(PollTimer(), timer);
   EXPECT_EQ(timer->Period(), kNeverDue);

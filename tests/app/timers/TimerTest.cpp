@@ -48,7 +48,7 @@ class Timers : public testing::Test {
     timerPeriodSetter(timer_, 0, 10);
   }
   void TearDown() override { RuntimeUnlockObject(timer_); }
-  bool ActionsReach(int count) { return PumpUntil([&] { return gActions >= count; }); }
+  bool ActionsReach(int count) { return DeliverUntil([&] { return gActions >= count; }); }
   RuntimeObject* timer_ = nullptr;
 };
 
@@ -64,11 +64,11 @@ TEST_F(Timers, SingleModeFiresOnceAndResetFiresOnceMore) {
   timerModeSetter(timer_, 0, TimerObject::kSingle);
   ASSERT_TRUE(ActionsReach(1));
   EXPECT_EQ(TimerModeGetter(timer_), TimerObject::kOff);
-  PumpFor(80);
+  DeliverForTimerRounds(10, 5);
   EXPECT_EQ(gActions, 1);
   RuntimeTimerReset(timer_);
   ASSERT_TRUE(ActionsReach(2));
-  PumpFor(80);
+  DeliverForTimerRounds(10, 5);
   EXPECT_EQ(gActions, 2);
   EXPECT_EQ(TimerModeGetter(timer_), TimerObject::kOff);
 }
@@ -78,7 +78,7 @@ TEST_F(Timers, MultipleModeRepeatsUntilDisabled) {
   ASSERT_TRUE(ActionsReach(3));
   TimerEnabledSetter(timer_, 0, 0);
   int stopped = gActions;
-  PumpFor(80);
+  DeliverForTimerRounds(10, 5);
   EXPECT_EQ(gActions, stopped);
   EXPECT_EQ(TimerModeGetter(timer_), TimerObject::kMultiple);
   TimerEnabledSetter(timer_, 0, 1);
@@ -89,7 +89,7 @@ TEST_F(Timers, ModeArmsADisabledTimerWhoseFiringsDoNothing) {
   TimerEnabledSetter(timer_, 0, 0);
   timerModeSetter(timer_, 0, TimerObject::kMultiple);
   EXPECT_NE(reinterpret_cast<TimerObject*>(timer_)->timer, nullptr);
-  PumpFor(80);
+  DeliverForTimerRounds(10, 5);
   EXPECT_EQ(gActions, 0);
 }
 

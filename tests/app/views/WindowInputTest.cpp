@@ -33,7 +33,7 @@ class WindowInputTest : public testing::Test {
       RuntimeCloseWindow(window);
       RuntimeUnlockObject(window);
     }
-    PumpMessages();
+    DeliverQueued();
   }
   // An open window, shown by one pass of the pending bounds.
   RuntimeObject* Open(const char* title, int32_t left = 100, int32_t top = 100, int32_t width = 200,
@@ -41,7 +41,7 @@ class WindowInputTest : public testing::Test {
     RuntimeObject* window = NewTestWindow(title, left, top, width, height);
     windows_.push_back(window);
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     return window;
   }
   std::vector<RuntimeObject*> windows_;
@@ -72,9 +72,9 @@ TEST_F(WindowInputTest, ATakenMouseDownCapturesAndTheUpFollowsWhenNoButtonIsDown
   // A pointer left over the pad by an earlier run would enter it late.
   SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
   Open("Doc");
-  Script().log.clear();
+  ClearLog();
   PostMessageW(PaneWindow(canvas), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(LogText(), "Pad MouseDown 5,6\n");
   EXPECT_EQ(CapturePane(), ControlFieldsOf(canvas)->pane);
   // The next iteration finds no button down: MouseUp, and the capture ends.
@@ -86,9 +86,9 @@ TEST_F(WindowInputTest, ATakenMouseDownCapturesAndTheUpFollowsWhenNoButtonIsDown
 
 TEST_F(WindowInputTest, AnUntakenMouseDownCapturesNothing) {
   RuntimeObject* window = Open("Doc");
-  Script().log.clear();
+  ClearLog();
   PostMessageW(PaneWindow(window), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 20));
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(LogText(), "Doc MouseDown 30,20\n");
   EXPECT_EQ(CapturePane(), nullptr);
 }
@@ -110,7 +110,7 @@ TEST_F(WindowInputTest, CharactersBecomeKeyDownStrings) {
                {0xE9, "Doc KeyDown \xE9\n", SystemTextEncoding()},
                {0x20AC, "Doc KeyDown \xE2\x82\xAC\n", kEncodingUTF8}};
   for (const auto& c : cases) {
-    Script().log.clear();
+    ClearLog();
     SendMessageW(PaneWindow(window), WM_CHAR, c.character, 1);
     EXPECT_EQ(LogText(), c.logged) << c.character;
     EXPECT_EQ(encoding, c.encoding) << c.character;
@@ -126,7 +126,7 @@ TEST_F(WindowInputTest, OverlappingCanvasesAllGetTheMoveAndEachEntersOnce) {
   };
   RuntimeObject* window = Open("Doc");
   Script().logMoves = true;
-  Script().log.clear();
+  ClearLog();
   for (int32_t x : {50, 52}) {
     POINT screen = OnScreen(window, x, 30);
     SetCursorPos(screen.x, screen.y);
@@ -174,7 +174,7 @@ TEST_F(WindowInputTest, AMouseEnterThatClosesTheWindowEndsTheMoveThere) {
   PaneWatch watch{};
   PaneWatchLink(&watch, pane);
   Script().logMoves = true;
-  Script().log.clear();
+  ClearLog();
   pane->MouseMove(50, 30);
   std::string log = LogText();
   EXPECT_EQ(log.find("MouseEnter"), log.rfind("MouseEnter")) << log;
@@ -229,7 +229,7 @@ TEST_F(WindowInputTest, AnEmbeddedContainerIsHostedUnderItsClassName) {
   RuntimeObject* window = Open("Doc");
   Script().createControls = [](RuntimeObject* container) { AddCanvas(container, "Inner", 5, 5, 20, 20); };
   RuntimeObject* container = NewTestContainer("Box", 80, 50);
-  Script().log.clear();
+  ClearLog();
   EmbedWithin(container, window, 30, 20, 80, 50);
   // The open sequence, the host's state applied again (Resized), then the
   // container binds its data.

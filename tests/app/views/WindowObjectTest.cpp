@@ -24,7 +24,7 @@ class WindowObjectTest : public testing::Test {
       RuntimeCloseWindow(window);
       RuntimeUnlockObject(window);
     }
-    PumpMessages();
+    DeliverQueued();
   }
   RuntimeObject* Open(const char* title, int32_t left = 100, int32_t top = 100, int32_t width = 200,
                       int32_t height = 120, int32_t frame = 0) {
@@ -90,7 +90,7 @@ TEST_F(WindowObjectTest, UnknownFrameIsReportedAndOpensAsADocument) {
 TEST_F(WindowObjectTest, ContentsChangedFiresOnEveryAssignmentAfterOpen) {
   Script().layout = [](RuntimeObject* window) { WindowSetContentsChanged(window, 0, 1); };
   RuntimeObject* window = Open("Doc");
-  Script().log.clear();
+  ClearLog();
   WindowSetContentsChanged(window, 0, 1);
   WindowSetContentsChanged(window, 0, 1);
   EXPECT_EQ(LogText(), "Doc ContentsChanged\nDoc ContentsChanged\n");
@@ -146,7 +146,7 @@ TEST_F(WindowObjectTest, CancelCloseDecidesUnlessForced) {
   RuntimeCloseWindow(window);
   EXPECT_NE(WindowFieldsOf(window)->pane, nullptr);
   Script().cancelClose = nullptr;
-  Script().log.clear();
+  ClearLog();
   RuntimeCloseWindow(window);
   EXPECT_EQ(WindowFieldsOf(window)->pane, nullptr);
   EXPECT_EQ(LogText(), "Doc CancelClose\nDoc Close\n");

@@ -127,7 +127,7 @@ COLORREF ClientPixel(HWND window, int x, int y) {
 void ShowAndPaint(WindowPane& pane) {
   ApplyAllPendingBounds();
   UpdateWindow(pane.Window());
-  PumpMessages();
+  DeliverQueued();
 }
 
 TEST_F(WindowPaneTest, ErasesWithTheFaceColourThenTheBackColour) {
@@ -161,7 +161,7 @@ TEST_F(WindowPaneTest, ClickFallsThroughToThePaneBelow) {
   SendMessageW(pane->Window(), WM_LBUTTONDOWN, 0, MAKELPARAM(30, 40));
   EXPECT_EQ(log, (std::vector<std::string>{"MouseDown above 30,40", "MouseDown below 30,40"}));
 
-  log.clear();
+  ClearDelivered(log);
   above->fallsThrough = false;
   EXPECT_TRUE(pane->MouseDown(30, 40, 0));
   EXPECT_EQ(log, std::vector<std::string>{"MouseDown above 30,40"});

@@ -9,6 +9,7 @@
 
 #include "app/windows/WindowClasses.h"
 #include "app/windows/WindowPane.h"
+#include "support/Delivery.h"
 #include "support/ViewClasses.h"
 
 // Ends the test process when a test that pumps messages hangs.
@@ -40,15 +41,6 @@ class Watchdog {
   DWORD timeout_;
   HANDLE thread_;
 };
-
-// Dispatches what is queued, without waiting for more.
-inline void PumpMessages() {
-  MSG message;
-  for (int i = 0; i < 10000 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
 
 inline PackedPoint Point(int32_t vertical, int32_t horizontal) {
   return PackPoint(vertical, horizontal);
@@ -94,7 +86,7 @@ class RecordingWindowPane : public WindowPane {
     events.push_back("ContextualMenu " + std::to_string(x) + " " + std::to_string(y));
     return true;
   }
-  void Clear() { events.clear(); }
+  void Clear() { ClearDelivered(events); }
 };
 
 // A framework-drawn child pane with settable answers that records its calls.
@@ -148,7 +140,7 @@ class Open {
 class WindowTest : public testing::Test {
  protected:
   static void SetUpTestSuite() { RegisterWindowClasses(); }
-  void TearDown() override { PumpMessages(); }
+  void TearDown() override { DeliverQueued(); }
 };
 
 inline Rect16 ContentRect(int32_t left, int32_t top, int32_t width, int32_t height) {

@@ -39,7 +39,7 @@ class CanvasPaintTest : public testing::Test {
     if (window_) RuntimeCloseWindow(window_);
     RuntimeUnlockObject(canvas_);
     RuntimeUnlockObject(window_);
-    PumpMessages();
+    DeliverQueued();
   }
   // A window with one canvas at (10, 10); `prepare` sets it up before it opens.
   void Open(int32_t width, int32_t height, const std::function<void(RuntimeObject*, RuntimeObject*)>& prepare) {
@@ -50,8 +50,7 @@ class CanvasPaintTest : public testing::Test {
     };
     window_ = NewTestWindow("Doc", 100, 100, 200, 120);
     ApplyAllPendingBounds();
-    PumpMessages();
-    paints_.clear();
+    ClearDelivered(paints_);
   }
   void Repaint(const RECT* area = nullptr) {
     HWND native = PaneWindow(canvas_);

@@ -80,8 +80,7 @@ class CanvasTest : public testing::Test {
     };
     window_ = NewTestWindow("Doc", 100, 100, 200, 120);
     ApplyAllPendingBounds();
-    PumpMessages();
-    gCanvas.log.clear();
+    ClearDelivered(gCanvas.log);
   }
   void TearDown() override {
     gCanvas.onEvent = nullptr;
@@ -89,7 +88,7 @@ class CanvasTest : public testing::Test {
     RuntimeCloseWindow(window_);
     RuntimeUnlockObject(canvas_);
     RuntimeUnlockObject(window_);
-    PumpMessages();
+    DeliverQueued();
   }
   SubPane* Pane() { return ControlPane(canvas_); }
 
@@ -107,9 +106,9 @@ TEST_F(CanvasTest, OnlyLikePressesCloseTogetherMakeADoubleClick) {
     bool pairs;
   } cases[] = {{"same place", 20, false, true}, {"far", 65, false, false}, {"dispatched", 20, true, false}};
   for (const auto& c : cases) {
-    gCanvas.log.clear();
+    ClearDelivered(gCanvas.log);
     Pane()->MouseDown(200, 200, 0);  // far from both, so no earlier press pairs
-    gCanvas.log.clear();
+    ClearDelivered(gCanvas.log);
     Pane()->MouseDown(20, 20, 0);
     if (c.dispatched)
       Pane()->DispatchMouseDown(c.secondX, 20, 0);
@@ -137,9 +136,9 @@ TEST_F(CanvasTest, AGotFocusHandlerClosingItsWindowEndsTheFocusChange) {
   gCanvas.onEvent = [this] { RuntimeCloseWindow(window_); };
   HWND native = Pane()->Window();
   clearFocus();
-  gCanvas.log.clear();
+  ClearDelivered(gCanvas.log);
   FocusPane(Pane());
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(gCanvas.log, (std::vector<std::string>{"GotFocus", "Close"}));
   EXPECT_FALSE(IsWindow(native));
 }
@@ -149,7 +148,7 @@ TEST_F(CanvasTest, AKeyDownHandlerClosingItsWindowEndsTheKey) {
   gCanvas.onEvent = [this] { RuntimeCloseWindow(window_); };
   HWND native = Pane()->Window();
   EXPECT_TRUE(Pane()->KeyDown('a', 0, 0));
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(gCanvas.log, (std::vector<std::string>{"KeyDown", "Close"}));
   EXPECT_FALSE(IsWindow(native));
 }
@@ -160,7 +159,7 @@ TEST_F(CanvasTest, APaintHandlerClosingItsWindowEndsThePaint) {
   HWND native = Pane()->Window();
   ::InvalidateRect(native, nullptr, FALSE);
   UpdateWindow(native);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(gCanvas.log, (std::vector<std::string>{"Paint", "Close"}));
   EXPECT_FALSE(IsWindow(native));
 }

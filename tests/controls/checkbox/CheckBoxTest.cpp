@@ -27,7 +27,7 @@ class CheckBoxTest : public testing::Test {
       RuntimeUnlockObject(window_);
     }
     for (RuntimeObject* object : held_) RuntimeUnlockObject(object);
-    PumpMessages();
+    DeliverQueued();
   }
 
   // A window holding the check box "Box", set up by `prepare` before its pane.
@@ -38,9 +38,8 @@ class CheckBoxTest : public testing::Test {
     Script().createControls = [this](RuntimeObject* window) { WindowAddControl(window, Text("Box").Record(), box_); };
     window_ = NewTestWindow("Boxes", 100, 100, 200, 100);
     ApplyAllPendingBounds();
-    PumpMessages();
     held_.push_back(box_);
-    Buttons().log.clear();
+    ClearDelivered(Buttons().log);
     return box_;
   }
   LRESULT Check() { return SendMessageW(NativeOf(box_), BM_GETCHECK, 0, 0); }
@@ -128,7 +127,7 @@ TEST_F(CheckBoxTest, ReceiversOfTheCheckedOrUncheckedPartFollowTheAction) {
   SendNotification(box_, BN_CLICKED);
   EXPECT_EQ(ButtonLogText(), "1 DataChanged\nBox Action\n2 PerformAction\n1 DataChanged\nBox Action\n3 PerformAction\n");
   cbaRemoveActionNotificationReceiver(checkedPart, checked);
-  Buttons().log.clear();
+  ClearDelivered(Buttons().log);
   checkBoxSetBoolean(box_, 1);
   EXPECT_EQ(ButtonLogText(), "1 DataChanged\nBox Action\n");
 }

@@ -25,13 +25,13 @@ class ContainerHostTest : public testing::Test {
       RuntimeCloseWindow(window);
       RuntimeUnlockObject(window);
     }
-    PumpMessages();
+    DeliverQueued();
   }
   RuntimeObject* Open(const char* title) {
     RuntimeObject* window = NewTestWindow(title, 100, 100, 300, 200);
     windows_.push_back(window);
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     return window;
   }
   std::vector<RuntimeObject*> windows_;
@@ -55,7 +55,7 @@ TEST_F(ContainerHostTest, ForwardersFireTheTemplateWindowsEvents) {
   EmbedWithin(container, window, 10, 10, -1, -1);
   RuntimeObject* host = HostOf(container);
   Script().mouseDown = [](RuntimeObject*, int32_t x, int32_t y) { return x == 3 && y == 4; };
-  Script().log.clear();
+  ClearLog();
   EXPECT_TRUE(ewcMouseDown(host, 3, 4));
   EXPECT_FALSE(ewcMouseDown(host, 5, 4));
   ewcMouseUp(host, 3, 4);
@@ -86,14 +86,14 @@ TEST_F(ContainerHostTest, KeyDownReachesNestedContainersInnermostFirst) {
   EmbedWithin(outer, window, 10, 10, -1, -1);
   ASSERT_NE(inner, nullptr);
   Script().keyDown = [](RuntimeObject* w, StringRecord*) { return TitleOf(w) == "Outer"; };
-  Script().log.clear();
+  ClearLog();
   MORVstring key("a", kEncodingASCII);
   EXPECT_TRUE(ewcKeyDown(HostOf(outer), key.Record()));
   EXPECT_EQ(LogText(), "Inner KeyDown a\nOuter KeyDown a\n");
-  Script().log.clear();
+  ClearLog();
   ewcEnableMenuItems(HostOf(outer));
   EXPECT_EQ(LogText(), "Inner EnableMenuItems\nOuter EnableMenuItems\n");
-  Script().log.clear();
+  ClearLog();
   EXPECT_FALSE(ewcKeyDown(HostOf(inner), key.Record()));
   EXPECT_EQ(LogText(), "");
   RuntimeUnlockObject(inner);
@@ -106,14 +106,14 @@ TEST_F(ContainerHostTest, AMoveFiresMovedAndAResizeResized) {
   RuntimeObject* container = NewTestContainer("Box", 80, 50);
   EmbedWithin(container, window, 10, 10, -1, -1);
   RuntimeObject* host = HostOf(container);
-  Script().log.clear();
+  ClearLog();
   ctlPosSetter(host, 0, 40);
   EXPECT_EQ(LogText(), "Box Moved\n");
-  Script().log.clear();
+  ClearLog();
   ctlPosSetter(host, 2, 90);
   EXPECT_EQ(LogText(), "Box Resized\n");
   EXPECT_EQ(ControlFieldsOf(host)->bounds.Width(), 90);
-  Script().log.clear();
+  ClearLog();
   ControlFieldsOf(host)->pane->SetBoundsAndLayout(MakeRect16(10, 40, 70, 150), true);
   EXPECT_EQ(LogText(), "Box Resizing\n");
   RuntimeUnlockObject(container);

@@ -84,30 +84,22 @@ class ContextualMenuTest : public testing::Test {
     };
     window_ = NewTestWindow("Doc", 100, 100, 200, 120);
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     ControlParentSetter(inner_, 0, outer_);
   }
   void TearDown() override {
     RuntimeUnlockObject(gMenus.base);
     RuntimeCloseWindow(window_);
     for (RuntimeObject* object : {inner_, outer_, window_}) RuntimeUnlockObject(object);
-    PumpMessages();
+    DeliverQueued();
   }
   RuntimeObject* window_ = nullptr;
   RuntimeObject* outer_ = nullptr;
   RuntimeObject* inner_ = nullptr;
 };
 
-// Keys typed into the pop-up once it is up: the menu runs its own loop.
 bool ShowAndType(RuntimeObject* target, std::initializer_list<WORD> keys) {
-  std::vector<WORD> sequence(keys);
-  std::thread typist([sequence] {
-    Sleep(400);
-    for (WORD key : sequence) {
-      SendKeyChord({key});
-      Sleep(100);
-    }
-  });
+  std::thread typist = TypeIntoPopUpMenu(keys);
   bool handled = false;
   ShowContextualMenu(target, 5, 5, &handled);
   typist.join();
@@ -171,7 +163,7 @@ TEST_F(ContextualMenuTest, WmContextMenuReachesTheNativeControlUnlessTaken) {
                                   Point(30, 30), Point(50, 80));
   native->SetRunControl(inner_);
   for (bool takes : {false, true}) {
-    gNative.clear();
+    ClearDelivered(gNative);
     gMenus.construct = [takes](const std::string&, RuntimeObject*) { return takes; };
     SendMessageW(native->Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(native->Window()), MAKELPARAM(150, 150));
     EXPECT_EQ(gNative.empty(), takes) << takes;

@@ -66,10 +66,10 @@ TEST_P(HandlerClosesTheWindow, EndsThePressThereWithoutTouchingTheClosedPanes) {
   TakeLog();
 
   PostMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 120));
-  PumpMessages();
+  DeliverQueued();
   if (SubPane* capture = CapturePane()) capture->MouseDrag(150, 120);
   PostMessageW(handle, WM_LBUTTONUP, 0, MAKELPARAM(150, 120));
-  PumpMessages();
+  DeliverQueued();
   ExpectEndedWithTheWindow(TakeLog(), c.log, &watch);
 }
 

@@ -51,7 +51,7 @@ TEST_F(GroupBoxTest, IsAGroupBoxButtonWithItsCaption) {
 void Press(HWND window, int32_t x, int32_t y) {
   PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
   PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-  PumpMessages();
+  DeliverQueued();
 }
 
 TEST_F(GroupBoxTest, PressesFireMouseDownAndReachTheControlsInside) {
@@ -143,7 +143,7 @@ TEST_F(GroupBoxTest, OnAThemedTabPageItGetsTheTabBackground) {
   };
   RuntimeObject* window = NewTestWindow("Themed", 100, 100, 300, 220);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   HWND tabWindow = ControlPane(tabs)->Window();
   HWND box = ControlPane(RuntimeControlFetch(window, Text("Box").Record()))->Window();
   DibCanvas canvas(100, 80);

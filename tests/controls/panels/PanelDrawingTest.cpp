@@ -43,7 +43,7 @@ class PanelDrawingTest : public testing::Test {
     Script().createControls = std::move(create);
     window_ = NewTestWindow("Panels", left, top, 320, 240);
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     Script().createControls = nullptr;
   }
   RuntimeObject* Control(const char* name) { return RuntimeControlFetch(window_, Text(name).Record()); }
@@ -169,9 +169,7 @@ TEST_F(ControlsDesktopPanelDrawing, AThemedTabPageWithItsNativesMatchesItsRefere
   SetCursorPos(0, 0);
   SetForegroundWindow(handle);
   RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  PumpMessages();
-  Sleep(200);
-  PumpMessages();
+  DeliverQueued();
   RECT area = {0, 0, 300, 190};
   MapWindowPoints(handle, nullptr, reinterpret_cast<POINT*>(&area), 2);
   EXPECT_TRUE(MatchesReferenceImage("controls", "tab_page_screen", ImageOfScreen(area), kTolerance));

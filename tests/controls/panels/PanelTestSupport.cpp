@@ -1,5 +1,7 @@
 #include "controls/panels/PanelTestSupport.h"
 
+#include <cstring>
+
 #include "controls/control/Control.h"
 
 namespace {
@@ -40,7 +42,7 @@ PanelWindow::PanelWindow(RuntimeClass* panelClass, std::vector<PageChild> childr
   Script().createControls = CreatePanelControls;
   window_ = NewTestWindow("Panels", 100, 100, 300, 220);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   Script().createControls = nullptr;
 }
 
@@ -63,8 +65,23 @@ std::string PanelWindow::Shown() const {
   return shown;
 }
 
+namespace {
+
+// Any process of the session may take the front window while the suite runs
+// side by side: the window's activation and the focus moves it brings.
+bool FollowsTheFrontWindow(const std::string& line) {
+  for (const char* event : {" Activate", " Deactivate", " GotFocus", " LostFocus"}) {
+    size_t length = std::strlen(event);
+    if (line.size() >= length && line.compare(line.size() - length, length, event) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string TakeLog() {
-  std::string text = LogText();
-  Script().log.clear();
+  std::string text;
+  for (const std::string& line : TakeLogLines())
+    if (!FollowsTheFrontWindow(line)) text += line + "\n";
   return text;
 }

@@ -37,5 +37,7 @@ class PanelWindow {
   std::vector<PageChild> children_;
 };
 
-// The events logged since the last call, one a line, and the log cleared.
+// The events logged since the last call, one a line, once the display
+// delivered what it had queued, without those that follow the front window
+// (activation and focus); the log is then empty.
 std::string TakeLog();

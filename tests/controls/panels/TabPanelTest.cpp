@@ -69,7 +69,7 @@ void ClickTab(RuntimeObject* panel, int32_t index) {
   LPARAM point = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   PostMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, point);
   PostMessageW(tabs, WM_LBUTTONUP, 0, point);
-  PumpMessages();
+  DeliverQueued();
 }
 
 TEST_F(TabPanelTest, AClickedTabShowsItsPageOnlyAndFiresChange) {
@@ -235,7 +235,7 @@ TEST_F(TabPanelTest, ANestedPanelStartsOnItsSelectedTab) {
   Script().createControls = CreateNestedPanels;
   RuntimeObject* window = NewTestWindow("Nested", 100, 100, 300, 220);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   RuntimeObject* pages = RuntimeControlFetch(window, Text("Pages").Record());
   EXPECT_FALSE(ShownOnScreen(window, "Tabs"));
   EXPECT_FALSE(ShownOnScreen(window, "J"));

@@ -22,6 +22,7 @@ namespace {
 
 constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
 constexpr uint32_t kCustomSize = 128 + 16;
+constexpr UINT kIdlePeriod = 10;  // the idle calls' timer
 
 std::string Num(int32_t value) { return std::to_string(value); }
 
@@ -195,7 +196,7 @@ class CustomControlTest : public testing::Test {
     };
     window_ = NewTestWindow("Plugins", 100, 100, 200, 100);
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     Script().createControls = nullptr;
   }
   void Close() {
@@ -213,19 +214,9 @@ class CustomControlTest : public testing::Test {
 // The plugin's calls, without the window's events.
 std::string PluginLog() {
   std::string log;
-  for (const std::string& line : Script().log)
+  for (const std::string& line : TakeLogLines())
     if (line.rfind("Plugins ", 0) != 0) log += line + "\n";
-  Script().log.clear();
   return log;
-}
-
-// Timers fire only while messages are pumped.
-void PumpFor(DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  while (GetTickCount() - start < milliseconds) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    PumpMessages();
-  }
 }
 
 TEST_F(CustomControlTest, ASubclassFindsItsBaseClassDefinitionAndOpeningCallsOpen) {
@@ -253,7 +244,7 @@ TEST_F(CustomControlTest, AClassChainWithoutDefinitionReportsAndBehavesAsWithout
   EXPECT_EQ(ControlFieldsOf(control)->enabled, 1);
   Script().createControls = [control](RuntimeObject* window) { WindowAddControl(window, Text("Bare").Record(), control); };
   window_ = NewTestWindow("Plugins", 100, 100, 200, 100);
-  PumpMessages();
+  DeliverQueued();
   CustomControlPane* pane = Pane("Bare");
   ASSERT_NE(pane, nullptr);
   EXPECT_FALSE(pane->MouseDown(5, 5, 0));
@@ -273,12 +264,11 @@ TEST_F(CustomControlTest, IdleRunsWhileOpenAndStopsAtCloseWhichRunsOnce) {
   EXPECT_NE(Pane("Gauge")->IdleTask(), nullptr);
   EXPECT_EQ(Pane("Old")->IdleTask(), nullptr) << "no idle callback, no timer";
   EXPECT_TRUE(Pane("Gauge")->IdleTask()->HasTimer());
-  PumpFor(300);
-  EXPECT_GT(gIdles, 2);
+  EXPECT_TRUE(DeliverUntil([] { return gIdles > 2; }));
   PluginLog();
   Close();
   int32_t atClose = gIdles;
-  PumpFor(100);
+  DeliverForTimerRounds(kIdlePeriod, 5);
   EXPECT_EQ(gIdles, atClose);
   EXPECT_EQ(PluginLog(), "Focus close\nFocus destructor\nOld close\nOld destructor\n"
                          "Sub close\nSub destructor\nGauge close\nGauge destructor\n");
@@ -290,8 +280,8 @@ TEST_F(CustomControlTest, AnIdleCallbackThatClosesTheWindowEndsTheIdleCalls) {
   Open();
   gIdles = 0;  // opening pumps messages, so idle calls may have run already
   gOnIdle = [this] { Close(); };
-  PumpFor(200);
-  EXPECT_EQ(window_, nullptr);
+  ASSERT_TRUE(DeliverUntil([this] { return window_ == nullptr; }));
+  DeliverForTimerRounds(kIdlePeriod, 5);
   EXPECT_EQ(gIdles, 1);
 }
 
@@ -381,7 +371,7 @@ TEST_F(CustomControlTest, FocusIsAskedFromVersionEightOnlyAndTheFlagTakesItWitho
   EXPECT_EQ(PluginLog(), "Gauge acceptFocus\nGauge acceptFocus\n");
   controlEnabledSetter(Control("Focus"), 0, 0);
   EXPECT_FALSE(Pane("Focus")->AcceptsFocus()) << "a disabled control takes no focus";
-  EXPECT_EQ(PluginLog(), "Focus stateChanged 2\n");
+  EXPECT_EQ(PluginLog(), "Focus stateChanged 2\nFocus redrawWithRects\n") << "then it shows disabled";
 }
 
 TEST_F(CustomControlTest, KeysReachThePluginAfterTheControlAndRawKeysFromVersionTwelve) {
@@ -541,7 +531,7 @@ TEST_F(CustomControlTest, TheParentIsTheControlHoldingThePane) {
     }
   };
   window_ = NewTestWindow("Plugins", 100, 100, 200, 100);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(ControlPane(Control("Inner"))->Parent(), ControlPane(Control("Holder")));
   EXPECT_EQ(MORVGetControlParent(Control("Inner")), Control("Holder"));
 }

@@ -33,7 +33,7 @@ TEST_F(PushButtonTest, AClickFiresActionThroughTheReflectedCommand) {
   };
   RuntimeObject* window = NewTestWindow("Buttons", 100, 100, 200, 120);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   RuntimeObject* button = RuntimeControlFetch(window, Text("OK").Record());
   ASSERT_NE(button, nullptr);
   auto* pane = static_cast<PushButtonPane*>(ControlFieldsOf(button)->pane);
@@ -50,9 +50,9 @@ TEST_F(PushButtonTest, AClickFiresActionThroughTheReflectedCommand) {
       if (line.find(" Action") != std::string::npos) text += line + "\n";
     return text;
   };
-  Script().log.clear();
+  ClearLog();
   SendMessageW(native, BM_CLICK, 0, 0);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(actions(), "OK Action\n");
   pushButtonPush(button);
   EXPECT_EQ(actions(), "OK Action\nOK Action\n");
@@ -82,7 +82,7 @@ TEST_F(PushButtonTest, ItsReceiversAreToldLastAddedFirstBeforeItsAction) {
   pbAddActionNotificationReceiver(button, second);
   pbAddActionNotificationReceiver(button, first);
   pbRemoveActionNotificationReceiver(button, first);
-  Script().log.clear();
+  ClearLog();
   pushButtonPush(button);
   EXPECT_EQ(LogText(), "2 PerformAction\n1 PerformAction\nOK Action\n");
   ReceiverHook() = nullptr;
@@ -110,7 +110,7 @@ class PushButtonEvents : public PushButtonTest {
       RuntimeUnlockObject(window_);
     }
     RuntimeUnlockObject(button_);
-    PumpMessages();
+    DeliverQueued();
   }
   // A window with the logging button "OK", the default button.
   void Open() {
@@ -119,8 +119,7 @@ class PushButtonEvents : public PushButtonTest {
     Script().createControls = [this](RuntimeObject* window) { WindowAddControl(window, Text("OK").Record(), button_); };
     window_ = NewTestWindow("Buttons", 100, 100, 200, 120);
     ApplyAllPendingBounds();
-    PumpMessages();
-    Buttons().log.clear();
+    ClearDelivered(Buttons().log);
   }
   // The log without the focus events, which depend on the window in front.
   std::string Events() {
@@ -147,12 +146,12 @@ TEST_F(PushButtonEvents, AMouseDownThatAnswersTrueTakesThePressAndMouseUpDecides
   EXPECT_EQ(Events(), "OK MouseDown 0,0\nOK MouseUp 0,0\n") << "the press stayed taken: its click is swallowed";
   SendNotification(button_, BN_CLICKED);
   EXPECT_EQ(Events(), "OK MouseDown 0,0\nOK MouseUp 0,0\nOK Action\n") << "once";
-  Buttons().log.clear();
+  ClearDelivered(Buttons().log);
   Buttons().mouseUp = nullptr;
   SendMessageW(native, BM_CLICK, 0, 0);
   SendNotification(button_, BN_CLICKED);
   EXPECT_EQ(Events(), "OK MouseDown 0,0\nOK MouseUp 0,0\nOK Action\n") << "MouseUp false releases the press";
-  Buttons().log.clear();
+  ClearDelivered(Buttons().log);
   Buttons().mouseDown = nullptr;
   SendMessageW(native, BM_CLICK, 0, 0);
   EXPECT_EQ(Events(), "OK MouseDown 0,0\nOK Action\n") << "MouseDown false: the button clicks as usual";
@@ -164,7 +163,7 @@ TEST_F(PushButtonEvents, AnActionThatClosesTheWindowEndsTheClick) {
   HWND native = NativeOf(button_);
   Buttons().action = [this](RuntimeObject*) { RuntimeCloseWindow(window_); };
   SendMessageW(native, BM_CLICK, 0, 0);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(Events(), "OK MouseDown 0,0\nOK Action\n");
   EXPECT_FALSE(IsWindow(native)) << "the button went with its window once the click was over";
 }
@@ -175,10 +174,10 @@ TEST_F(PushButtonEvents, AnActionThatClosesItsButtonLeavesTheWindowFreeToClose) 
   HWND native = NativeOf(button_), window = WindowToWindowPtr(window_);
   Buttons().action = [](RuntimeObject* button) { ControlClose(button); };
   SendNotification(button_, BN_CLICKED);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_FALSE(IsWindow(native));
   RuntimeCloseWindow(window_);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_FALSE(IsWindow(window)) << "no lock of the click outlives it";
 }
 
@@ -191,7 +190,7 @@ TEST_F(PushButtonEvents, EnterOnTheDefaultButtonFiresUnderTheSameGuard) {
   EXPECT_EQ(Events(), "OK Action\n");
   Buttons().action = [this](RuntimeObject*) { RuntimeCloseWindow(window_); };
   TranslateShortcutKeys(&enter);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(Events(), "OK Action\nOK Action\n");
   EXPECT_FALSE(IsWindow(window));
 }

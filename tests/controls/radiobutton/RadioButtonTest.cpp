@@ -40,7 +40,7 @@ class RadioButtonTest : public testing::Test {
       RuntimeUnlockObject(window_);
     }
     for (RuntimeObject* object : held_) RuntimeUnlockObject(object);
-    PumpMessages();
+    DeliverQueued();
   }
 
   // A window with the controls, radio buttons by default; `prepare` runs
@@ -59,8 +59,7 @@ class RadioButtonTest : public testing::Test {
     };
     window_ = NewTestWindow("Radios", 100, 100, 300, 200);
     ApplyAllPendingBounds();
-    PumpMessages();
-    Buttons().log.clear();
+    ClearDelivered(Buttons().log);
   }
   RuntimeObject* Get(const char* name) { return controls_[name]; }
   bool Checked(const char* name) { return SendMessageW(NativeOf(Get(name)), BM_GETCHECK, 0, 0) == BST_CHECKED; }
@@ -105,7 +104,7 @@ TEST_F(RadioButtonTest, AClickChecksOneUnchecksItsSiblingsAndFiresOnlyItsAction)
   EXPECT_EQ(CheckedOnes(), "B ");
   EXPECT_EQ(radioValueGetter(Get("A")), 0);
   EXPECT_EQ(radioValueGetter(Get("B")), 1);
-  Buttons().log.clear();
+  ClearDelivered(Buttons().log);
   Click("B");
   EXPECT_EQ(ButtonLogText(), "1 PerformAction\n3 PerformAction\nB Action\n2 PerformAction\n")
       << "a checked button clicked again fires again";
@@ -119,7 +118,7 @@ TEST_F(RadioButtonTest, ValueFromCodeChecksAndFiresButFalseFiresNoEvent) {
   radioValueSetter(Get("B"), 0, 1);
   EXPECT_EQ(ButtonLogText(), "A Action\n1 PerformAction\nB Action\n");
   EXPECT_EQ(CheckedOnes(), "B ");
-  Buttons().log.clear();
+  ClearDelivered(Buttons().log);
   radioValueSetter(Get("B"), 0, 0);
   EXPECT_EQ(ButtonLogText(), "");
   EXPECT_EQ(CheckedOnes(), "");

@@ -38,9 +38,8 @@ class ShapesTest : public testing::Test {
     Script().createControls = std::move(create);
     window_ = NewTestWindow("Shapes", 100, 100, 300, 220);
     ApplyAllPendingBounds();
-    PumpMessages();
     Script().createControls = nullptr;
-    Script().log.clear();
+    ClearLog();
   }
   RuntimeObject* Control(const char* name) { return RuntimeControlFetch(window_, Text(name).Record()); }
   HWND Handle() { return WindowToWindowPtr(window_); }
@@ -77,7 +76,7 @@ TEST_F(ControlsDesktopShapes, AOnePixelLineCoversBothEndPointsOnTheScreen) {
   Watchdog watchdog;
   Open([](RuntimeObject* window) { AddLine(window, "Line", 10, 5, 20, 5, 1, kRed); });
   UpdateWindow(Handle());
-  PumpMessages();
+  DeliverQueued();
   HDC screen = GetDC(nullptr);
   auto at = [&](int32_t x, int32_t y) {
     POINT point = {x, y};
@@ -201,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FilledOutline,
 void Press(HWND window, int32_t x, int32_t y) {
   PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
   PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-  PumpMessages();
+  DeliverQueued();
 }
 
 struct PressCase {

@@ -37,7 +37,7 @@ class ToolbarTest : public testing::Test {
       RuntimeCloseWindow(window);
       RuntimeUnlockObject(window);
     }
-    PumpMessages();
+    DeliverQueued();
   }
   // A window with a toolbar "Bar" and whatever `create` adds, opened.
   RuntimeObject* Open(const char* title, std::function<void(RuntimeObject* window)> create = nullptr) {
@@ -50,17 +50,9 @@ class ToolbarTest : public testing::Test {
     RuntimeObject* window = NewTestWindow(title, 100, 100, 300, 200);
     windows_.push_back(window);
     ApplyAllPendingBounds();
-    PumpMessages();
     Script().createControls = nullptr;
-    Script().log.clear();
+    ClearLog();
     return window;
-  }
-  // What the display queued while the test was not pumping (another program's
-  // window taking the front deactivates ours) is delivered first, so the log
-  // then holds only what follows.
-  void ClearLog() {
-    PumpMessages();
-    Script().log.clear();
   }
   RuntimeObject* Bar(RuntimeObject* window) { return RuntimeControlFetch(window, Text("Bar").Record()); }
   HWND BarWindow(RuntimeObject* window) { return ControlPane(Bar(window))->Window(); }
@@ -101,7 +93,7 @@ RECT ButtonRect(HWND bar, int32_t index) {
 void Click(HWND bar, int32_t x, int32_t y) {
   PostMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
   PostMessageW(bar, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-  PumpMessages();
+  DeliverQueued();
 }
 
 TEST_F(ToolbarTest, SpacersTakeNoNativePlaceAndIndexesOutsideTheItemsDoNothing) {
@@ -184,7 +176,7 @@ TEST_F(ControlsDesktopToolbar, ADropDownOpensItsMenuBelowTheButtonAndChoosingNot
   ClearLog();
   SetTimer(nullptr, 0, 300, CloseMenu);
   Click(native, rect.right - 4, (rect.top + rect.bottom) / 2);
-  PumpMessages();
+  DeliverQueued();
   ASSERT_TRUE(gMenuSeen.open);
   POINT below = {rect.left, rect.bottom};
   ClientToScreen(native, &below);
@@ -252,7 +244,7 @@ TEST_F(ToolbarTest, TheBarSitsAboveTheContentWhichMovesDownByItsHeight) {
     RuntimeUnlockObject(button);
   });
   ToolbarAppendItem(Bar(window), Button("A"));
-  PumpMessages();
+  DeliverQueued();
   HWND native = BarWindow(window);
   RECT bar;
   GetWindowRect(native, &bar);
@@ -316,7 +308,7 @@ TEST_F(ControlsDesktopToolbar, AHostedControlsCaptionStandsUnderIt) {
   ToolControlControlSetter(item, go);
   HWND host = GetParent(ControlPane(go)->Window());
   RedrawWindow(WindowToWindowPtr(window), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  PumpMessages();
+  DeliverQueued();
   RECT client;
   GetClientRect(host, &client);
   int32_t top = client.bottom / 2 + 2 + 10;  // half the host, 2, half the control
@@ -363,9 +355,7 @@ TEST_F(ControlsDesktopToolbar, ButtonsAndTheirCaptionsMatchTheirReferenceOnTheSc
   SetCursorPos(0, 0);  // no button is hot
   SetForegroundWindow(WindowToWindowPtr(window));
   RedrawWindow(native, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  PumpMessages();
-  Sleep(200);
-  PumpMessages();
+  DeliverQueued();
   RECT area;
   GetClientRect(native, &area);
   MapWindowPoints(native, nullptr, reinterpret_cast<POINT*>(&area), 2);

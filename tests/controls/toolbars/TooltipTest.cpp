@@ -21,7 +21,7 @@ class TooltipTest : public testing::Test {
   }
   void TearDown() override {
     HideTooltip();
-    PumpMessages();
+    DeliverQueued();
   }
 };
 
@@ -31,14 +31,9 @@ RECT Place(HWND window) {
   return rect;
 }
 
-// Pumps for that long, so the tooltip's own timers can run.
-void PumpFor(DWORD milliseconds) {
-  DWORD end = GetTickCount() + milliseconds;
-  while (GetTickCount() < end) {
-    PumpMessages();
-    Sleep(20);
-  }
-}
+// Long enough for the tooltip's hide timers to have run: its half-second
+// look at the pointer and the half second after it.
+void DeliverForTheHideTimers() { DeliverForTimerRounds(500, 3); }
 
 TEST_F(TooltipTest, LinesSplitAtReturnsMakeTheWindowTheirHeightAndTheWiderLinesWidth) {
   ShowTooltip(Text("Longer line").Record(), 40, 50, 0);
@@ -64,7 +59,7 @@ TEST_F(TooltipTest, WithAutoHideTheMouseOntoItHidesItAtOnceAndWithoutItNothingDo
   ShowTooltip(Text("Stays").Record(), 40, 50, 0);
   HWND window = FloatingTooltipWindow();
   PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
-  PumpFor(1200);
+  DeliverForTheHideTimers();
   EXPECT_TRUE(IsWindowVisible(window));
   ShowTooltip(Text("Goes").Record(), 40, 50, 1);
   ASSERT_TRUE(IsWindowVisible(window));
@@ -82,7 +77,7 @@ TEST_F(TooltipTest, AClickOnAPaneTooltipReachesThePaneAtTheSameScreenPoint) {
   };
   RuntimeObject* window = NewTestWindow("Tips", 100, 100, 300, 200);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   Script().createControls = nullptr;
   RuntimeObject* pad = RuntimeControlFetch(window, Text("Pad").Record());
   SubPane* pane = ControlPane(pad);
@@ -90,7 +85,7 @@ TEST_F(TooltipTest, AClickOnAPaneTooltipReachesThePaneAtTheSameScreenPoint) {
     TooltipImpWin32 tip(pane);
     tip.SetTooltipText(Text("Cell text"));
     tip.ShowAt(30, 40);
-    PumpMessages();
+    DeliverQueued();
     ASSERT_NE(tip.Window(), nullptr);
     POINT shown = {30 + 20, 40 + 20};
     ClientToScreen(WindowToWindowPtr(window), &shown);
@@ -99,10 +94,10 @@ TEST_F(TooltipTest, AClickOnAPaneTooltipReachesThePaneAtTheSameScreenPoint) {
     // Where its TTN_SHOW puts it (Wine's tooltip control does not pop up
     // on TTM_POPUP, so the test places it).
     SetWindowPos(tip.Window(), nullptr, shown.x, shown.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Script().log.clear();
+    ClearLog();
     SendMessageW(tip.Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 3));
     SendMessageW(tip.Window(), WM_LBUTTONUP, 0, MAKELPARAM(4, 3));
-    PumpMessages();
+    DeliverQueued();
     POINT client = {0, 0};
     ClientToScreen(tip.Window(), &client);  // inside the tooltip's border
     std::string expected = "Pad MouseDown " + std::to_string(30 + 4 + client.x - shown.x) + "," +
@@ -123,18 +118,17 @@ TEST_F(ControlsDesktopTooltip, PaintsItsFillAndFrameAndHidesSoonAfterTheMouseLea
   ShowTooltip(Text("Tip").Record(), 40, 50, 1);
   HWND window = FloatingTooltipWindow();
   UpdateWindow(window);
-  PumpMessages();
+  DeliverQueued();
   RECT place = Place(window);
   HDC screen = GetDC(nullptr);
   EXPECT_EQ(GetPixel(screen, place.left, place.top), RGB(100, 100, 100));
   EXPECT_EQ(GetPixel(screen, place.right - 1, place.bottom - 1), RGB(100, 100, 100));
   EXPECT_EQ(GetPixel(screen, place.right - 2, place.bottom - 2), RGB(255, 255, 225));
   ReleaseDC(nullptr, screen);
-  PumpFor(700);
+  DeliverForTheHideTimers();
   EXPECT_TRUE(IsWindowVisible(window)) << "the mouse has not moved";
   SetCursorPos(500, 400);
-  PumpFor(1300);
-  EXPECT_FALSE(IsWindowVisible(window));
+  EXPECT_TRUE(DeliverUntil([&] { return !IsWindowVisible(window); }));
 }
 
 // Its text, one line a row inside the frame, as the display shows it.
@@ -145,7 +139,7 @@ TEST_F(ControlsDesktopTooltip, TwoLinesMatchTheirReferenceOnTheScreen) {
   ShowTooltip(Text("Opens a file\rCtrl+O").Record(), 40, 50, 0);
   HWND window = FloatingTooltipWindow();
   UpdateWindow(window);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_TRUE(MatchesReferenceImage("controls", "tooltip_two_lines", ImageOfScreen(Place(window)), {24, 40}));
 }
 

@@ -72,10 +72,10 @@ TEST_F(PeriodicTasks, TasksFireLastToFirstAndMayDeleteThemselves) {
 TEST_F(PeriodicTasks, ATimedTaskFiresFromTheTimerWindow) {
   CountingTask task(10);
   EXPECT_TRUE(task.HasTimer());
-  EXPECT_TRUE(PumpUntil([&] { return task.fired >= 2; }));
+  EXPECT_TRUE(DeliverUntil([&] { return task.fired >= 2; }));
   task.Stop();
   int stopped = task.fired;
-  PumpFor(60);
+  DeliverForTimerRounds(10, 5);
   EXPECT_EQ(task.fired, stopped);
 }
 

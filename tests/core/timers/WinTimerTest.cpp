@@ -28,10 +28,10 @@ TEST(TimerWindow, ARecordFiresUntilCancelledAndThenNeverAgain) {
   TestTimerWindow();
   int fired = 0;
   WinTimerRecord* record = WinTimerCreate(Count, 10, &fired);
-  ASSERT_TRUE(PumpUntil([&] { return fired >= 3; }));
+  ASSERT_TRUE(DeliverUntil([&] { return fired >= 3; }));
   WinTimerCancel(record);
   int atCancel = fired;
-  PumpFor(100);
+  DeliverForTimerRounds(10, 5);
   EXPECT_EQ(fired, atCancel);
 }
 
@@ -46,7 +46,7 @@ TEST(TimerWindow, ARecordCancelledBeforeItIsArmedNeverFires) {
   ASSERT_NE(record, nullptr);
   record->data = &fired;
   WinTimerCancel(record);
-  PumpFor(100);
+  DeliverForTimerRounds(10, 5);
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(KillTimer(window, reinterpret_cast<UINT_PTR>(record)), FALSE) << "never armed";
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ImageRunner.h"
+#include "support/Delivery.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -36,7 +37,7 @@ PaintedCanvas RunAndReadCanvas(const char* programImage, const wchar_t* title) {
   PaintedCanvas painted;
   if (canvas) {
     SetForegroundWindow(GetAncestor(canvas, GA_ROOT));
-    Sleep(1000);
+    EXPECT_TRUE(AwaitPainted(GetAncestor(canvas, GA_ROOT)));
     RECT area;
     GetWindowRect(canvas, &area);
     painted.image = ImageOfScreen(area);

@@ -8,6 +8,7 @@
 #include "ImageRunner.h"
 #include "graphics/media/MediaIO.h"
 #include "graphics/media/MediaTestSupport.h"
+#include "support/Delivery.h"
 #include "support/ReferenceImage.h"
 #include "support/TestFolder.h"
 
@@ -43,7 +44,7 @@ PixelImage AwaitCanvas(HWND window) {
     if (image.width == 200 && image.height == 100 && image.At(72, 6) == 0x00FF00) break;
     Sleep(100);
   }
-  Sleep(300);
+  EXPECT_TRUE(AwaitPainted(window));
   return ImageOfScreen(CanvasOnScreen(window));
 }
 

@@ -101,7 +101,7 @@ class RowReorderTest : public testing::Test {
       if (hierarchical) listHierarchicalSetter(list, 0, 1);
     });
     for (int32_t r = 0; r < rows; ++r) RuntimeListAddRow(List(), Utf8(("r" + std::to_string(r)).c_str()).Record());
-    PumpMessages();
+    DeliverQueued();
     ResetListLog();
   }
   RuntimeObject* List() const { return window_->List(); }
@@ -113,7 +113,7 @@ class RowReorderTest : public testing::Test {
     item_ = NewDragItemForPane(Pane(), 0, 0, 0, 0);
     DragItemFieldsOf(item_)->rowDrag = 1;
     Reorder().Start(item_);
-    gDrag.log.clear();
+    ClearDelivered(gDrag.log);
   }
   // Over a row's upper or lower half, xFromColumn pixels right of column 0's left edge.
   void OverRow(int32_t row, bool lowerHalf, int32_t xFromColumn = 30) {
@@ -218,7 +218,7 @@ TEST_F(RowReorderTest, ADragReorderRowsHandlerThatClosesTheWindowEndsTheDrop) {
   RuntimeObject* window = window_->Window();
   gDrag.onReorder = [window](RuntimeObject*) { RuntimeCloseWindow(window); };
   Drop();
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(Log(), "DragReorderRows 4 -1\n") << "neither the move nor the DropObject event";
   EXPECT_EQ(Pane(), nullptr);
 }
@@ -323,7 +323,7 @@ TEST_F(RowReorderTest, APressWithoutMovementStartsNoDragAndLeavesTheCursorOnTheR
   Pane()->RowRect(2, &rect);
   PostMessageW(Pane()->Window(), WM_LBUTTONUP, 0, 0);
   Pane()->MouseDown(rect.left + 20, rect.top + 2, 0);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(Log(), "") << "no DragRow";
   EXPECT_EQ(Selected(), "2 ");
   EXPECT_EQ(Pane()->CursorRow(), 2);
@@ -340,7 +340,7 @@ class ListboxRealDrag : public RowReorderTest {
   void DragWithMouse(int32_t fromRow, int32_t toRow) {
     EnsureOleInitialized();
     SetForegroundWindow(GetAncestor(Pane()->Window(), GA_ROOT));
-    PumpMessages();
+    DeliverQueued();
     Rect16 from{}, to{};
     Pane()->RowRect(fromRow, &from);
     Pane()->RowRect(toRow, &to);
@@ -350,19 +350,7 @@ class ListboxRealDrag : public RowReorderTest {
                         false};
     ClientToScreen(Pane()->Window(), &gesture.from);
     ClientToScreen(Pane()->Window(), &gesture.to);
-    SetCursorPos(gesture.from.x, gesture.from.y);
-    PumpMessages();
-    HANDLE thread = CreateThread(nullptr, 0, DragGesture::Run, &gesture, 0, nullptr);
-    DWORD start = GetTickCount();
-    while (WaitForSingleObject(thread, 0) != WAIT_OBJECT_0 && GetTickCount() - start < 20000) {
-      PumpMessages();
-      Sleep(10);
-    }
-    CloseHandle(thread);
-    for (int i = 0; i < 20; ++i) {
-      PumpMessages();
-      Sleep(20);
-    }
+    EXPECT_TRUE(gesture.Perform());
   }
 };
 

@@ -95,9 +95,9 @@ class EditingWindow : public ListWindow {
     HWND top = GetAncestor(Pane()->Window(), GA_ROOT);
     SetForegroundWindow(top);
     SetActiveWindow(top);
-    PumpMessages();
+    DeliverQueued();
     SetWindowFocusPane(Pane());
-    PumpMessages();
+    DeliverQueued();
     gCells = CellScript();
   }
   RichEditPane* Editor() const { return Pane()->Editor().Pane(); }
@@ -109,7 +109,7 @@ class EditingWindow : public ListWindow {
   // A typed character, as the message loop hands it to the editor.
   void Type(wchar_t character) const {
     SendMessageW(Editor()->Window(), WM_CHAR, character, 0x00010001);
-    PumpMessages();
+    DeliverQueued();
   }
   // A key-down offered to the shortcut pre-translation, as the main loop does.
   bool PressKey(uint32_t vk) const {
@@ -149,7 +149,7 @@ TEST_P(ListboxEditingEnds, InThePartsEventOrder) {
   w.Type(L'x');
   EXPECT_EQ(w.Cell(1, 0), "x") << "the typed text reads back before it is stored";
   EXPECT_EQ(w.Stored(1, 0), "b");
-  gCells.log.clear();
+  ClearDelivered(gCells.log);
   c.end(w);
   EXPECT_EQ(gCells.log, c.events);
   EXPECT_EQ(w.Stored(1, 0), c.cell);
@@ -246,7 +246,7 @@ TEST_F(ListboxEditing, EscapeInTheEditorIsNotTheWindowsCancelButtons) {
   pushButtonCancelSetter(cancel, 0, 1);
   WindowAddControl(w.Window(), Utf8("Cancel").Record(), cancel);
   RuntimeUnlockObject(cancel);
-  PumpMessages();
+  DeliverQueued();
   listEditCell(w.List(), 0, 0);
   ResetScript();
   EXPECT_TRUE(w.PressKey(VK_ESCAPE));
@@ -282,7 +282,7 @@ TEST_P(ListboxEditingRowChanges, EndTheEditFirst) {
   EditingWindow w;
   listEditCell(w.List(), 0, 0);
   w.Type(L'x');
-  gCells.log.clear();
+  ClearDelivered(gCells.log);
   c.change(w.List());
   EXPECT_EQ(w.Pane()->EditRow(), -1);
   std::vector<std::string> events = {"CellLostFocus 0 0"};
@@ -309,7 +309,7 @@ TEST_P(ListboxEditingClosingActions, FreeTheListWithItsWindow) {
   EditingWindow w;
   listEditCell(w.List(), 0, 0);
   w.Type(L'x');
-  gCells.log.clear();
+  ClearDelivered(gCells.log);
   gCells.closeOnAction = w.Window();
   PaneWatch watch{};
   PaneWatchLink(&watch, w.Pane());
@@ -445,7 +445,7 @@ TEST_F(ListboxEditing, ARealEscapeKeyEndsTheEditWithoutStoringIt) {
   EditingWindow w;
   listEditCell(w.List(), 1, 0);
   w.Type(L'x');
-  gCells.log.clear();
+  ClearDelivered(gCells.log);
   INPUT keys[2] = {};
   for (INPUT& key : keys) {
     key.type = INPUT_KEYBOARD;
@@ -454,9 +454,7 @@ TEST_F(ListboxEditing, ARealEscapeKeyEndsTheEditWithoutStoringIt) {
   }
   keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
   ASSERT_EQ(SendInput(2, keys, sizeof(INPUT)), 2u);
-  for (DWORD start = GetTickCount(); w.Pane()->EditRow() != -1 && GetTickCount() - start < 5000;)
-    if (!PumpOneMessage()) Sleep(10);
-  EXPECT_EQ(w.Pane()->EditRow(), -1);
+  EXPECT_TRUE(DeliverUntil([&] { return w.Pane()->EditRow() == -1; }, kDeliveryLimit, PumpOneMessage));
   EXPECT_EQ(gCells.log, (std::vector<std::string>{"CellKeyDown 1 0 Esc", "CellLostFocus 1 0"}));
   EXPECT_EQ(w.Stored(1, 0), "b");
 }

@@ -246,11 +246,11 @@ TEST_F(ThemedHeaderTest, AHeadingTooWideForItsCellLosesTheTriangle) {
   ListWindow window(200, 120, HeadedList());
   ListBoxHeaderPane* header = Header(window);
   ASSERT_NE(header, nullptr);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_GT(TrianglePixels(header, 0), 4);
   listSetHeading(window.List(), 0, Utf8("A heading far too wide").Record());
   header->Invalidate(true);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(TrianglePixels(header, 0), 0);
 }
 
@@ -301,7 +301,7 @@ TEST_F(HeaderTest, WithoutThemesTheSortedCellIsDrawnDown) {
   ListBoxHeaderPane* header = Header(window);
   ASSERT_NE(header, nullptr);
   header->Invalidate(true);
-  PumpMessages();
+  DeliverQueued();
   Rect16 sorted = header->ColumnHeaderRect(0), other = header->ColumnHeaderRect(1);
   COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
   EXPECT_EQ(HeaderPixel(header, sorted.left + 2, sorted.top + 2), GetSysColor(COLOR_BTNSHADOW));
@@ -336,7 +336,7 @@ TEST_F(HeaderTest, ARightAlignedHeadingLeavesTheSortedColumnsTriangleRoom) {
   listColumnAlignmentSetter(window.List(), 0, 3);
   listColumnAlignmentSetter(window.List(), 1, 3);
   header->Invalidate(true);
-  PumpMessages();
+  DeliverQueued();
   int32_t sorted = TextReach(header, 0), other = TextReach(header, 1);
   ASSERT_GT(other, 5);
   EXPECT_EQ(sorted - other, 15);
@@ -350,28 +350,16 @@ void HeaderGestureBetween(ListBoxHeaderPane* header, POINT from, POINT to) {
                       false};
   ClientToScreen(header->Window(), &gesture.from);
   ClientToScreen(header->Window(), &gesture.to);
-  SetCursorPos(gesture.from.x, gesture.from.y);
-  for (int i = 0; i < 40; ++i) {  // past the double-click time of an earlier gesture
-    PumpMessages();
-    Sleep(20);
-  }
-  HANDLE thread = CreateThread(nullptr, 0, DragGesture::Run, &gesture, 0, nullptr);
-  DWORD start = GetTickCount();
-  auto pumpAndTrack = [] {
-    PumpMessages();
+  DeliverForTimerRounds(GetDoubleClickTime(), 1);  // past the double-click time of an earlier gesture
+  auto deliverAndTrack = [] {
+    bool delivered = DeliverOne();
     POINT cursor{};
     GetCursorPos(&cursor);
     TrackMouse(cursor.x, cursor.y);
+    return delivered;
   };
-  while (WaitForSingleObject(thread, 0) != WAIT_OBJECT_0 && GetTickCount() - start < 20000) {
-    pumpAndTrack();
-    Sleep(10);
-  }
-  CloseHandle(thread);
-  for (int i = 0; i < 20; ++i) {
-    pumpAndTrack();
-    Sleep(20);
-  }
+  EXPECT_TRUE(gesture.Perform([] { return true; }, deliverAndTrack));
+  deliverAndTrack();
 }
 
 using ListboxRealHeader = HeaderTest;
@@ -383,7 +371,7 @@ TEST_F(ListboxRealHeader, ADividerDragResizesAndAClickOnTheSortedHeadingReverses
   ListBoxHeaderPane* header = Header(window);
   ASSERT_NE(header, nullptr);
   SetForegroundWindow(GetAncestor(header->Window(), GA_ROOT));
-  PumpMessages();
+  DeliverQueued();
   ResetListLog();
   Rect16 name = header->ColumnHeaderRect(0);
   POINT divider = {name.right - 1, MiddleY(header)};

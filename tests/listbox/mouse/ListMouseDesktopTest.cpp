@@ -21,18 +21,10 @@ namespace {
 constexpr int32_t kRowHeight = 20;
 using Strings = std::vector<std::string>;
 
-void PumpFor(DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  do {
-    PumpMessages();
-    Sleep(10);
-  } while (GetTickCount() - start < milliseconds);
-}
-
 // A real click at a screen point, with the keys held around it.
 void ClickAt(POINT at, std::initializer_list<WORD> held = {}) {
   SetCursorPos(at.x, at.y);
-  PumpFor(100);
+  DeliverQueued();
   std::vector<INPUT> inputs;
   auto key = [&](WORD vk, DWORD flags) {
     INPUT input = {};
@@ -52,7 +44,7 @@ void ClickAt(POINT at, std::initializer_list<WORD> held = {}) {
   button(MOUSEEVENTF_LEFTUP);
   for (WORD vk : held) key(vk, KEYEVENTF_KEYUP);
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  PumpFor(300);
+  DeliverQueued();
 }
 
 // The screen point x pixels into a row of the list.
@@ -91,7 +83,7 @@ TEST(ListboxMouseDesktop, RealClicksOpenFoldersSelectExtendAndLeaveTheFocusOnABa
   SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
   RuntimeObject* window = NewTestWindow("Folders", 60, 60, 340, 160);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   RuntimeObject* folders = AddList(window, "Folders", 10, 1);
   RuntimeObject* other = AddList(window, "Other", 180, 0);
   listHierarchicalSetter(folders, 0, 1);
@@ -103,12 +95,12 @@ TEST(ListboxMouseDesktop, RealClicksOpenFoldersSelectExtendAndLeaveTheFocusOnABa
   EventHooks().expandRow = [](RuntimeObject* list, int32_t) {
     RuntimeListAddRow(list, Utf8("child").Record());
   };
-  PumpMessages();
+  DeliverQueued();
   ListBoxPane* pane = ListboxPaneOf(folders);
   ListBoxPane* otherPane = ListboxPaneOf(other);
   ASSERT_TRUE(pane && otherPane && pane->VerticalBar());
   SetForegroundWindow(GetAncestor(pane->Window(), GA_ROOT));
-  PumpFor(300);
+  DeliverQueued();
 
   ClickAt(InRow(otherPane, 0, 40));
   EXPECT_EQ(FocusedPane(), otherPane);
@@ -117,9 +109,8 @@ TEST(ListboxMouseDesktop, RealClicksOpenFoldersSelectExtendAndLeaveTheFocusOnABa
   EXPECT_EQ(FocusedPane(), otherPane);
   EXPECT_GT(listScrollPositionGetter(folders), 0);  // the bar took the press
   listScrollPositionSetter(folders, 0, 0);
-  PumpMessages();
 
-  EventHooks().log.clear();
+  ClearDelivered(EventHooks().log);
   ClickAt(InRow(pane, 0, 4 + 6));
   EXPECT_TRUE(listGetExpanded(folders, 0));
   EXPECT_EQ(Text(listGetCell(folders, 1, 0)), "child");
@@ -140,7 +131,7 @@ TEST(ListboxMouseDesktop, RealClicksOpenFoldersSelectExtendAndLeaveTheFocusOnABa
 
   RuntimeCloseWindow(window);
   RuntimeUnlockObject(window);
-  PumpMessages();
+  DeliverQueued();
 }
 
 void SendButton(DWORD flags) {
@@ -151,16 +142,20 @@ void SendButton(DWORD flags) {
 }
 
 // Iterations of the main loop, which follows the pointer for the press's
-// owner; the queue drained first (posted messages come before input) and a
-// null message keeps an idle iteration from waiting.
-void RunLoopFor(DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  do {
-    PumpMessages();
+// owner, until the hooks logged a line that starts with `start`; the queue
+// delivered first (posted messages come before input) and a null message
+// keeps an idle iteration from waiting.
+bool RunLoopUntilLogged(const std::string& start) {
+  auto logged = [&] {
+    const Strings& log = EventHooks().log;
+    return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+  };
+  return DeliverUntil([&] {
+    DeliverQueued();
     PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
     MainLoopIteration();
-    Sleep(10);
-  } while (GetTickCount() - start < milliseconds);
+    return logged();
+  });
 }
 
 // A real press that the MouseDown handler takes: its drag and release reach
@@ -175,31 +170,31 @@ TEST(ListboxMouseDesktop, ATakenRealPressDragsAndReleasesThroughTheHandlersOnly)
   SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
   RuntimeObject* window = NewTestWindow("Press", 60, 60, 200, 160);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   RuntimeObject* list = AddList(window, "Pressed", 10, 0);
   for (const char* row : {"a", "b", "c"}) RuntimeListAddRow(list, Utf8(row).Record());
-  PumpMessages();
+  DeliverQueued();
   ListBoxPane* pane = ListboxPaneOf(list);
   ASSERT_NE(pane, nullptr);
   SetForegroundWindow(GetAncestor(pane->Window(), GA_ROOT));
-  PumpFor(300);
   EventHooks().mouseDownTaken = true;
-  EventHooks().log.clear();
-
-  POINT at = InRow(pane, 1, 30);
-  SetCursorPos(at.x, at.y);
-  RunLoopFor(100);
-  SendButton(MOUSEEVENTF_LEFTDOWN);
-  RunLoopFor(200);
-  SetCursorPos(at.x + 5, at.y + 7);
-  RunLoopFor(200);
-  SendButton(MOUSEEVENTF_LEFTUP);
-  RunLoopFor(300);
+  ClearDelivered(EventHooks().log);
 
   Rect16 rect{};
   pane->RowRect(1, &rect);
   int32_t x = rect.left + 30 - pane->Left(), y = rect.top + kRowHeight / 2 - pane->Top();
   auto point = [](int32_t px, int32_t py) { return std::to_string(px) + "," + std::to_string(py); };
+  POINT at = InRow(pane, 1, 30);
+  SetCursorPos(at.x, at.y);
+  DeliverQueued();
+  SendButton(MOUSEEVENTF_LEFTDOWN);
+  EXPECT_TRUE(RunLoopUntilLogged("MouseDown "));
+  SetCursorPos(at.x + 5, at.y + 7);
+  EXPECT_TRUE(RunLoopUntilLogged("MouseDrag " + point(x + 5, y + 7)));
+  SendButton(MOUSEEVENTF_LEFTUP);
+  EXPECT_TRUE(RunLoopUntilLogged("MouseUp "));
+  DeliverQueued();
+
   Strings& log = EventHooks().log;
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(log.front(), "MouseDown " + point(x, y));
@@ -211,7 +206,7 @@ TEST(ListboxMouseDesktop, ATakenRealPressDragsAndReleasesThroughTheHandlersOnly)
 
   RuntimeCloseWindow(window);
   RuntimeUnlockObject(window);
-  PumpMessages();
+  DeliverQueued();
 }
 
 }  // namespace

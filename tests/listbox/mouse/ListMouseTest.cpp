@@ -83,7 +83,7 @@ TEST_F(ListMouseTest, ATakenMouseDownKeepsThePressFromTheListAndItsDragAndUpGetL
   EXPECT_FALSE(listCellCheckGetter(list, 1, 0));
 
   EventHooks().mouseDownTaken = false;
-  Log().clear();
+  ClearDelivered(Log());
   Press(pane, 2);
   EXPECT_EQ(listSelectionGetter(list), 2);
   ASSERT_FALSE(Log().empty());
@@ -98,7 +98,7 @@ TEST_F(ListMouseTest, AMouseDownHandlerThatClosesTheWindowEndsThePress) {
   POINT at = InRow(pane, 1);
   std::string point = std::to_string(at.x - pane->Left()) + "," + std::to_string(at.y - pane->Top());
   EXPECT_TRUE(pane->MouseDown(at.x, at.y, 0));  // and nothing of the freed pane is touched
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(Log(), Strings{"MouseDown " + point});
 }
 
@@ -127,7 +127,7 @@ TEST_F(ListMouseTest, ACheckBoxCellTogglesInItsBoxFiresCellActionAndSelectsNothi
   Press(pane, 1, 4 + 2);
   EXPECT_FALSE(listCellCheckGetter(list, 1, 0));
 
-  Log().clear();
+  ClearDelivered(Log());
   Press(pane, 1, 4 + 16);  // right of the 16 toggling pixels
   EXPECT_FALSE(listCellCheckGetter(list, 1, 0));
   EXPECT_EQ(listSelectionGetter(list), 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ImageRunner.h"
+#include "support/Delivery.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -33,7 +34,7 @@ HWND ReadyWindowOf(uint32_t processId) {
 void TakeScreenshot(Screenshot* shot) {
   while (!shot->stop) {
     if (HWND window = ReadyWindowOf(shot->processId)) {
-      Sleep(300);
+      AwaitPainted(window);
       RECT area{};
       GetClientRect(window, &area);
       MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);

@@ -43,7 +43,7 @@ class ListDragOverTest : public testing::Test {
       listDefaultRowHeightSetter(list, 0, 18);
     });
     for (int32_t r = 0; r < 30; ++r) RuntimeListAddRow(List(), Utf8("row").Record());
-    PumpMessages();
+    DeliverQueued();
     item_ = NewDragItemForPane(Pane(), 0, 0, 0, 0);
   }
   void TearDown() override { RuntimeUnlockObject(item_); }

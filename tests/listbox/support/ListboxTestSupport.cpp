@@ -105,18 +105,18 @@ ListWindow::ListWindow(int32_t width, int32_t height, const std::function<void(R
   EnsureScreenClass();
   window_ = NewTestWindow("List", 100, 100, width + 40, height + 40);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   list_ = NewTestControl(TheListClasses().listbox, "List", 10, 10, width, height);
   if (prepare) prepare(list_);
   WindowAddControl(window_, MORVstring("List", kEncodingASCII).Record(), list_);
   RuntimeUnlockObject(list_);
-  PumpMessages();
+  DeliverQueued();
 }
 
 ListWindow::~ListWindow() {
   RuntimeCloseWindow(window_);
   RuntimeUnlockObject(window_);
-  PumpMessages();
+  DeliverQueued();
 }
 
 ListBoxPane* ListWindow::Pane() const { return ListboxPaneOf(list_); }

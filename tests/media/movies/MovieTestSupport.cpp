@@ -81,7 +81,7 @@ void MoviePlayerTest::TearDown() {
     RuntimeCloseWindow(window_);
     RuntimeUnlockObject(window_);
   }
-  PumpMessages();
+  DeliverQueued();
   current_.reset();
   legacy_.reset();
   SetStandInPlayerRefused(false);
@@ -101,7 +101,7 @@ void MoviePlayerTest::OpenPlayer(RuntimeObject* movie, bool autoPlay) {
   };
   window_ = NewTestWindow("Movies", 120, 120, 200, 160);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   player_ = RuntimeControlFetch(window_, Text("Player").Record());
 }
 
@@ -118,12 +118,14 @@ RuntimeObject* MoviePlayerTest::FileMovie() {
   return movie;
 }
 
-std::string MoviePlayerTest::TakeLog() { return TakeControlLog(); }
+std::string MoviePlayerTest::TakeLog() {
+  DeliverQueued();
+  return TakeControlLog();
+}
 
 std::string MoviePlayerTest::TakeEvents() {
   std::string text;
-  for (const std::string& line : Script().log)
+  for (const std::string& line : TakeLogLines())
     if (line == "Player Play" || line == "Player Stop") text += line + "\n";
-  Script().log.clear();
   return text;
 }

@@ -32,9 +32,10 @@ class MoviePlayerTest : public testing::Test {
   WindowsMediaPlayerPane* Host() const;
   // A new Movie of the file in the test's folder, which exists.
   RuntimeObject* FileMovie();
-  // The stand-ins' log since the last call.
+  // The stand-ins' log since the last call, once the display delivered
+  // what it had queued.
   std::string TakeLog();
-  // The player's Play and Stop events since the last call.
+  // The player's Play and Stop events since the last call, delivered alike.
   std::string TakeEvents();
 
   Watchdog watchdog_{60000};

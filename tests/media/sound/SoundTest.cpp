@@ -6,6 +6,7 @@
 #include "support/MediaClasses.h"
 #include "app/MessagePump.h"
 #include "support/AssertionWatcher.h"
+#include "support/Delivery.h"
 #include "media/players/DirectSoundDevice.h"
 #include "media/players/SoundPlayerImp.h"
 #include "media/sound/SoundCollector.h"
@@ -162,11 +163,7 @@ TEST(SoundCollector, ItsOwnTimerFiresWithinFiveSeconds) {
   Collected ending(false);
   RuntimeUnlockObject(ending.sound);
   ending.player->playing = false;
-  DWORD start = GetTickCount();
-  while (!ending.deleted && GetTickCount() - start < 8000) {
-    if (!PumpOneMessage()) Sleep(20);
-  }
-  EXPECT_TRUE(ending.deleted);
+  EXPECT_TRUE(DeliverUntil([&] { return ending.deleted; }, kDeliveryLimit, PumpOneMessage));
   EXPECT_EQ(TheSoundCollector()->Count(), 0u);
 }
 

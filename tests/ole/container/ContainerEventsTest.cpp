@@ -44,9 +44,8 @@ class ContainerEvents : public ContainerTest {
   }
   std::string Events() {
     std::string text;
-    for (const std::string& line : Script().log)
+    for (const std::string& line : TakeLogLines())
       if (line.find("EventTriggered") != std::string::npos) text += line + "\n";
-    Script().log.clear();
     return text;
   }
   void Subscribe(const char* text) {

@@ -17,13 +17,12 @@ class ContainerFocus : public ContainerTest {
   void Front() {
     HWND top = GetAncestor(Pane()->Window(), GA_ROOT);
     SetForegroundWindow(top);
-    PumpMessages();
+    DeliverQueued();
   }
   std::string Focus() {
     std::string text;
-    for (const std::string& line : Script().log)
+    for (const std::string& line : TakeLogLines())
       if (line.find("Focus") != std::string::npos) text += line + "\n";
-    Script().log.clear();
     return text;
   }
 };

@@ -101,7 +101,7 @@ void ContainerTest::TearDown() {
     RuntimeCloseWindow(window_);
     RuntimeUnlockObject(window_);
   }
-  PumpMessages();
+  DeliverQueued();
   registration_.reset();
   pageRegistration_.reset();
   programIdKey_.reset();
@@ -123,7 +123,7 @@ RuntimeObject* ContainerTest::OpenHost(const char* programID, bool designMode, R
   };
   window_ = NewTestWindow("Hosts", 100, 100, 240, 160);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   host_ = RuntimeControlFetch(window_, Text("Host").Record());
   return host_;
 }
@@ -132,4 +132,7 @@ OLEContainerPane* ContainerTest::Pane() const {
   return host_ ? static_cast<OLEContainerPane*>(ControlFieldsOf(host_)->pane) : nullptr;
 }
 
-std::string ContainerTest::TakeLog(bool withFocus) { return TakeControlLog(withFocus); }
+std::string ContainerTest::TakeLog(bool withFocus) {
+  DeliverQueued();
+  return TakeControlLog(withFocus);
+}

@@ -33,7 +33,8 @@ class ContainerTest : public OleTest {
   RuntimeObject* OpenHost(const char* programID = kTestControlClassText, bool designMode = false,
                           RuntimeClass* cls = nullptr);
   OLEContainerPane* Pane() const;
-  // The control's log since the last call (TakeControlLog).
+  // The control's log since the last call (TakeControlLog), once the display
+  // delivered what it had queued.
   std::string TakeLog(bool withFocus = false);
 
   Watchdog watchdog_{60000};

@@ -92,7 +92,7 @@ TEST_F(WindowlessControl, PaintsThroughItsViewInTheWindowsCoordinates) {
 // The control's invalidations, in the window's coordinates, land on the pane.
 TEST_F(WindowlessControl, InvalidatesThePaneThroughItsSite) {
   OpenWindowless();
-  PumpMessages();
+  DeliverQueued();
   IOleInPlaceSiteWindowless* site = nullptr;
   control_.site->QueryInterface(IID_IOleInPlaceSiteWindowless, reinterpret_cast<void**>(&site));
   ValidateRect(Pane()->Window(), nullptr);

@@ -126,7 +126,7 @@ TEST_F(OLEContainerCreation, TheExtentAndRectanglesFollowTheBounds) {
 // A move of the same size repaints the pane though the caller did not ask.
 TEST_F(OLEContainerCreation, APureMoveRepaints) {
   OpenHost();
-  PumpMessages();
+  DeliverQueued();
   ValidateRect(Pane()->Window(), nullptr);
   Pane()->SetBounds(MakeRect16(40, 50, 80, 130), false);
   RECT update = {};

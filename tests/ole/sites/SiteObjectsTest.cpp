@@ -153,7 +153,7 @@ TEST_F(SiteObjects, FixedAnswers) {
 
 TEST_F(SiteObjects, ShowObjectReachesTheContainersEvent) {
   OpenHost();
-  Script().log.clear();
+  ClearLog();
   EXPECT_EQ(control_.site->ShowObject(), S_OK);
   EXPECT_EQ(LogText(), "Host ShowObject\n");
 }

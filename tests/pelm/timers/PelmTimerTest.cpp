@@ -40,7 +40,7 @@ class Timer : public LayerTest {
     RuntimeAddEventHandler(timer_.Get(), 0, reinterpret_cast<void*>(Action), nullptr);
     QVCoreTimerSetPeriod(timer_.Get(), 10);
   }
-  bool ActionsReach(int count) { return PumpUntil([&] { return gActions >= count; }); }
+  bool ActionsReach(int count) { return DeliverUntil([&] { return gActions >= count; }); }
   LayerObject timer_{"pelm.Core.Timer"};
 };
 
@@ -54,7 +54,7 @@ TEST_F(Timer, StoresWhatItIsGiven) {
   QVCoreTimerSetMode(timer_.Get(), 2);
   EXPECT_EQ(QVCoreTimerGetMode(timer_.Get()), 0) << "without an implementation nothing runs";
   EXPECT_EQ(QVCoreTimerGetPeriod(timer_.Get()), 0);
-  PumpFor(50);
+  DeliverForTimerRounds(10, 5);
   EXPECT_EQ(gActions, 0);
 }
 
@@ -63,7 +63,7 @@ TEST_F(Timer, SingleFiresOnceThenIsOff) {
   ASSERT_TRUE(ActionsReach(1));
   EXPECT_EQ(gActedOn, timer_.Get());
   EXPECT_EQ(QVCoreTimerGetMode(timer_.Get()), 0);
-  PumpFor(80);
+  DeliverForTimerRounds(10, 5);
   EXPECT_EQ(gActions, 1);
 }
 
@@ -72,7 +72,7 @@ TEST_F(Timer, MultipleRepeatsUntilOff) {
   ASSERT_TRUE(ActionsReach(3));
   QVCoreTimerSetMode(timer_.Get(), 0);
   int stopped = gActions;
-  PumpFor(80);
+  DeliverForTimerRounds(10, 5);
   EXPECT_EQ(gActions, stopped);
 }
 
@@ -97,7 +97,7 @@ TEST_F(Timer, DyingWhileRunningStopsIt) {
   QVCoreTimerSetPeriod(doomed, 5);
   QVCoreTimerSetMode(doomed, 2);
   RuntimeUnlockObject(doomed);
-  PumpFor(60);
+  DeliverForTimerRounds(10, 5);
   EXPECT_EQ(gActions, 0);
 }
 

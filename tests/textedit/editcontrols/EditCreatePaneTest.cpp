@@ -21,7 +21,7 @@ TEST_F(EditTest, TheStoredTextArrivesWithoutEventsAndTheStatesWithIt) {
   Watchdog watchdog;
   Script().logSelection = true;
   for (RuntimeClass* cls : {TheViewClasses().testEditField, TheViewClasses().testTextField}) {
-    Script().log.clear();
+    ClearLog();
     EditWindow w(cls, [](RuntimeObject* control) {
       editTextSetter(control, 0, Utf8("stored").Record());
       ControlFieldsOf(control)->enabled = 0;
@@ -33,7 +33,7 @@ TEST_F(EditTest, TheStoredTextArrivesWithoutEventsAndTheStatesWithIt) {
     EXPECT_FALSE(pane->IsEnabled());
     EXPECT_FALSE(IsWindowEnabled(pane->Window()));
     EXPECT_FALSE(pane->IsVisible());
-    PumpMessages();
+    DeliverQueued();
     EXPECT_EQ(LogText().find("Change"), std::string::npos) << LogText();
   }
 }

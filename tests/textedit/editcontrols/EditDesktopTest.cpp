@@ -36,7 +36,7 @@ class TexteditDesktop : public EditTest {
     }
     for (RuntimeObject* object : {other_, edit_, bar_}) RuntimeUnlockObject(object);
     for (RuntimeObject* item : items_) RuntimeUnlockObject(item);
-    PumpMessages();
+    DeliverQueued();
     UnregisterTestApplication(app_);
   }
   void Open(std::function<void(RuntimeObject* edit)> prepare) {
@@ -51,14 +51,13 @@ class TexteditDesktop : public EditTest {
     };
     window_ = NewTestWindow("Desk", 100, 100, 320, 200);
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     other_ = RuntimeControlFetch(window_, Text("Other").Record());
     edit_ = RuntimeControlFetch(window_, Text("Edit").Record());
     HWND top = WindowFieldsOf(window_)->pane->Window();
     SetForegroundWindow(top);
     SetActiveWindow(top);
-    PumpMessages();
-    Script().log.clear();
+    ClearLog();
   }
   void AddEditMenu() {
     bar_ = RuntimeNewObject(TheViewClasses().menuBar);
@@ -67,7 +66,7 @@ class TexteditDesktop : public EditTest {
     for (const char* name : {"EditCut", "EditCopy", "EditClear", "EditPaste", "EditSelectAll"})
       items_.push_back(NewTestItem(TheViewClasses().menuItem, name, name, menu));
     WindowMenuBarSetter(window_, 0, bar_);
-    PumpMessages();
+    DeliverQueued();
   }
   // The enabled state of the five items after the field's listener enabled them.
   std::string Enabled() {
@@ -79,7 +78,7 @@ class TexteditDesktop : public EditTest {
   RichEditPane* Pane() const { return EditPaneOf(edit_); }
   void FocusOn(RuntimeObject* control) {
     SetWindowFocusPane(EditPaneOf(control));
-    PumpMessages();
+    DeliverQueued();
   }
 
   Watchdog watchdog_{60000};

@@ -40,7 +40,7 @@ TEST_F(EditTest, BackspaceAndReturnAreNotOfferedAsTypedCharacters) {
     EditMaskSetter(c, 0, Utf8("##").Record());
   });
   w.Pane()->SetSelection(2, 2);
-  Script().log.clear();
+  ClearLog();
   // As the message loop delivers the keys: the control deletes on the key,
   // then gets the character.
   SendMessageW(w.Pane()->Window(), WM_KEYDOWN, VK_BACK, 0x000E0001);

@@ -47,7 +47,7 @@ TEST_P(TypingThroughAMask, TheFieldTakesWhatFitsOrHearsOfTheRefusal) {
     editTextSetter(control, 0, Utf8(c.before).Record());
   });
   w.Pane()->SetSelection(100, 100);
-  Script().log.clear();
+  ClearLog();
   EditMaskSetter(w.Control(), 0, Utf8(c.mask).Record());
   Type(w.Control(), c.typed);
   EXPECT_EQ(TextOf(w.Control()), c.text);
@@ -85,7 +85,7 @@ TEST_F(EditTest, TheLiteralFirstMaskShowsItsLiteralAndThenRefusesOneTypedIntoThe
   EXPECT_EQ(TextOf(w.Control()), "(");
   EXPECT_EQ(editSelStartGetter(w.Control()), 1);
   editTextSetter(w.Control(), 0, nullptr);
-  Script().log.clear();
+  ClearLog();
   Type(w.Control(), L"7");
   EXPECT_EQ(TextOf(w.Control()), "");
   EXPECT_EQ(LogText(), "Edit KeyDown 7\nEdit ValidationError 7 1\n");

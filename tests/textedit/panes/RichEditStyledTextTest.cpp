@@ -39,8 +39,7 @@ bool Raised(const char* className) {
 
 int32_t TextChanges() {
   int32_t n = 0;
-  for (const std::string& line : Script().log) n += line == "Edit TextChange";
-  Script().log.clear();
+  for (const std::string& line : TakeLogLines()) n += line == "Edit TextChange";
   return n;
 }
 
@@ -92,7 +91,7 @@ class PaneStyledText : public EditTest {
     Pane()->SetText(Utf8(text));
     ReplaceCountedObject(&text_, nullptr);
     text_ = StyledTextObjectGetter(window_->Control());
-    Script().log.clear();
+    ClearLog();
   }
   void TearDown() override {
     ReplaceCountedObject(&text_, nullptr);

@@ -68,10 +68,9 @@ TEST_F(TextOperations, SetSelTextReportsItsChangeOnce) {
   Script().logSelection = true;
   Pane()->SetText(Utf8("hello"));
   Pane()->SetSelection(1, 2);
-  PumpMessages();
-  Script().log.clear();
+  ClearLog();
   Pane()->SetSelText(Utf8("XY"));
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(TextOf(Pane()), "hXYllo");
   EXPECT_EQ(LogText(), "Edit TextChange\nEdit SelChange\n");
 }

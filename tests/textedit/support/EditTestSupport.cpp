@@ -63,17 +63,17 @@ EditWindow::EditWindow(RuntimeClass* cls, std::function<void(RuntimeObject* cont
   };
   window_ = NewTestWindow("Edits", 100, 100, 320, 200);
   ApplyAllPendingBounds();
-  PumpMessages();
+  DeliverQueued();
   Script().createControls = nullptr;
   control_ = RuntimeControlFetch(window_, Text("Edit").Record());
-  Script().log.clear();
+  ClearLog();
 }
 
 EditWindow::~EditWindow() {
   RuntimeCloseWindow(window_);
   RuntimeUnlockObject(control_);
   RuntimeUnlockObject(window_);
-  PumpMessages();
+  DeliverQueued();
 }
 
 RichEditPane* EditWindow::Pane() const { return EditPaneOf(control_); }
@@ -82,9 +82,9 @@ void EditWindow::Focus() {
   HWND top = GetAncestor(Pane()->Window(), GA_ROOT);
   SetForegroundWindow(top);
   SetActiveWindow(top);
-  PumpMessages();
+  DeliverQueued();
   SetWindowFocusPane(Pane());
-  PumpMessages();
+  DeliverQueued();
 }
 
 void PutClipboardText(const std::wstring& text) {

@@ -44,7 +44,7 @@ RuntimeClass* TestListboxClass();
 class EditTest : public testing::Test {
  protected:
   void SetUp() override;
-  void TearDown() override { PumpMessages(); }
+  void TearDown() override { DeliverQueued(); }
 };
 
 // Puts text on the system clipboard, as another program would.

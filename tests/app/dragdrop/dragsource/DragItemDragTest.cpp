@@ -57,13 +57,13 @@ class DragItemDragTest : public testing::Test {
       RuntimeCloseWindow(window);
       RuntimeUnlockObject(window);
     }
-    PumpMessages();
+    DeliverQueued();
   }
   RuntimeObject* Open(const char* title, int32_t left, int32_t top) {
     RuntimeObject* window = NewTestWindow(title, left, top, 200, 120);
     windows_.push_back(window);
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     return window;
   }
   std::vector<RuntimeObject*> windows_;
@@ -236,20 +236,6 @@ HWND NewTargetWindow(int32_t left, int32_t top) {
                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
-// From the source to the target, or Escape first.
-struct Gesture : DragGesture {
-  // Runs the gesture while this thread pumps messages, until it is over and `dragged` holds.
-  void Perform(const bool& dragged) {
-    SetCursorPos(from.x, from.y);
-    PumpMessages();
-    HANDLE thread = CreateThread(nullptr, 0, Run, static_cast<DragGesture*>(this), 0, nullptr);
-    PumpUntil([&] { return dragged && WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }, 20000);
-    WaitForSingleObject(thread, 20000);
-    CloseHandle(thread);
-    PumpMessages();
-  }
-};
-
 TEST_F(DragItemDragTest, AnOwnDragFromAMouseDownReachesATargetThatGetsTheSendersData) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
   Watchdog watchdog(60000);
@@ -272,7 +258,7 @@ TEST_F(DragItemDragTest, AnOwnDragFromAMouseDownReachesATargetThatGetsTheSenders
   } cases[] = {{false, "DragEnter own yes text yes\nDragOver\nDrop payload\n"},
                {true, "DragEnter own yes text yes\nDragOver\nDragLeave\n"}};
   for (const auto& c : cases) {
-    target.log.clear();
+    ClearDelivered(target.log);
     target.cursorSeen = nullptr;
     bool dragged = false;
     RuntimeObject* started = nullptr;
@@ -292,7 +278,7 @@ TEST_F(DragItemDragTest, AnOwnDragFromAMouseDownReachesATargetThatGetsTheSenders
     ClientToScreen(ControlFieldsOf(canvas)->pane->Window(), &from);
     POINT to = {80, 60};
     ClientToScreen(targetWindow, &to);
-    Gesture{{from, to, c.escape}}.Perform(dragged);
+    DragGesture{from, to, c.escape}.Perform([&] { return dragged; });
     EXPECT_TRUE(dragged) << c.escape;
     EXPECT_NE(started, nullptr);
     std::string log;
@@ -324,7 +310,7 @@ TEST_F(DragItemDragTest, AnOwnDragIntoAnotherWindowsCanvasDeliversTheSendersItem
   controlAcceptTextDrop(canvases[1]);
 
   for (bool escape : {false, true}) {
-    Script().log.clear();
+    ClearLog();
     bool dragged = false;
     RuntimeObject* started = nullptr;
     std::string dropped;
@@ -352,7 +338,7 @@ TEST_F(DragItemDragTest, AnOwnDragIntoAnotherWindowsCanvasDeliversTheSendersItem
     ClientToScreen(ControlFieldsOf(pad)->pane->Window(), &from);
     POINT to = {60, 50};  // in Doc, inside A
     ClientToScreen(WindowFieldsOf(doc)->pane->Window(), &to);
-    Gesture{{from, to, escape}}.Perform(dragged);
+    DragGesture{from, to, escape}.Perform([&] { return dragged; });
     EXPECT_TRUE(dragged) << escape;
     // Released with the pointer at (60, 50) of Doc: the outlines keep their
     // places relative to it, and A at (10, 10) reads them relative to itself.

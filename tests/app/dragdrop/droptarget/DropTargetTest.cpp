@@ -92,15 +92,15 @@ class DropTargetTest : public testing::Test {
     };
     window_ = NewTestWindow("Doc", 100, 100, 200, 120);
     ApplyAllPendingBounds();
-    PumpMessages();
+    DeliverQueued();
     target_ = new WindowDropTarget(WindowFieldsOf(window_)->pane);
-    Script().log.clear();
+    ClearLog();
   }
   void TearDown() override {
     target_->Release();
     RuntimeCloseWindow(window_);
     RuntimeUnlockObject(window_);
-    PumpMessages();
+    DeliverQueued();
   }
   static RuntimeObject* AddCanvas(RuntimeObject* window, const char* name, int32_t left) {
     RuntimeObject* canvas = NewTestControl(DragCanvasClass(), name, left, 10, 60, 40);
@@ -372,7 +372,7 @@ DWORD RunPeerDrag(const std::string& arguments) {
     ADD_FAILURE() << "the peer did not start";
     return 101;
   }
-  bool ended = PumpUntil([&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, 15000);
+  bool ended = DeliverUntil([&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, 15000);
   EXPECT_TRUE(ended) << "the peer's drag did not end";
   if (!ended) TerminateProcess(process.hProcess, 101);
   DWORD code = 101;
@@ -404,7 +404,7 @@ TEST_F(ForeignDrop, FromASecondProgramReachesTheCanvasThatTakesIt) {
       {"text", 130, "", DROPEFFECT_NONE},
   };
   for (const auto& c : cases) {
-    Script().log.clear();
+    ClearLog();
     POINTL from = At(-60, 150), to = At(c.x, 30);
     std::string arguments = std::string(c.kind) + " " + std::to_string(from.x) + " " + std::to_string(from.y) + " " +
                             std::to_string(to.x) + " " + std::to_string(to.y);

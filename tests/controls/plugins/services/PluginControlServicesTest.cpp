@@ -292,7 +292,7 @@ TEST_F(ControlsDesktopPluginServices, AnAcceleratorPressesItsControlUntilItIsRem
   PanelWindow w(TheControlKindClasses().testPagePanel, kTwoPages, TwoPages);
   HWND window = WindowToWindowPtr(w.Window());
   SetForegroundWindow(window);
-  PumpMessages();
+  DeliverQueued();
   if (!WindowFieldsOf(w.Window())->pane->Active()) WindowFieldsOf(w.Window())->pane->Activate();
   RuntimeObject* a = w.Control("A");
   PluginService<Accelerator>("MORVSetAccelerator")(static_cast<int32_t>(reinterpret_cast<uint32_t>(a)),

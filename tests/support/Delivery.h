@@ -1,0 +1,58 @@
+#pragma once
+// How a test lets the display deliver what it queued for the test's thread,
+// and waits for an effect, without sleeping a fixed time.
+#include <windows.h>
+
+// Long enough for a loaded machine; a hang still ends well inside a test's
+// watchdog.
+constexpr DWORD kDeliveryLimit = 10000;
+
+// Delivers everything queued for this thread: sent and posted messages,
+// input, pending paints, due timers and what the X server had queued for the
+// thread's windows, until a round trip to the display brings nothing more.
+// Call it before a log is cleared or read, so that a late message of one step
+// cannot land in the next step's log. Fails the test when the queue is still
+// filling after `limit` milliseconds.
+bool DeliverQueued(DWORD limit = kDeliveryLimit);
+
+// Delivers one queued message; false when none was queued.
+bool DeliverOne();
+
+// Waits for this thread's next message, at most `milliseconds`.
+void AwaitMessage(DWORD milliseconds);
+
+// Delivers messages until `done` holds, waiting for each next one in between,
+// at most `limit` milliseconds; asks `done` once more at the end. `deliver`
+// hands on one message and says whether there was one (the library's own
+// pump, where the test needs its translation of keys).
+template <typename Done, typename Deliver = bool (*)()>
+bool DeliverUntil(Done done, DWORD limit = kDeliveryLimit, Deliver deliver = DeliverOne) {
+  DWORD start = GetTickCount();
+  while (!done()) {
+    DWORD spent = GetTickCount() - start;
+    if (spent >= limit) return done();
+    // Effects that are not messages (another thread's or process's work)
+    // are asked again at least every few milliseconds.
+    if (!deliver()) AwaitMessage(limit - spent < 10 ? limit - spent : 10);
+  }
+  return true;
+}
+
+// Delivers messages until a timer of our own of `period` milliseconds has come
+// round `rounds` times: long enough that a timer of that period armed before
+// would have fired too, however loaded the machine. For showing that
+// something does not happen.
+void DeliverForTimerRounds(UINT period, int rounds);
+
+// Empties a test's log once the display delivered what it had queued.
+template <typename Log>
+void ClearDelivered(Log& log) {
+  DeliverQueued();
+  log.clear();
+}
+
+// Waits, from another thread or process than the window's, until the
+// window's thread has painted the window and its children and gone back to
+// wait for messages, so that the screen shows them; false when that took
+// longer than `limit` milliseconds.
+bool AwaitPainted(HWND window, DWORD limit = kDeliveryLimit);
