@@ -192,11 +192,13 @@ TEST(Sample, QuitsFromTheTimerAlsoWhenItsTimerWindowWasRefusedAtStart) {
             "Open: Helloworld\nWindow: open\nTimer: quitting\nWindow: closed\nClose\nGoodbye\n");
 }
 
-// Ctrl+Q, the shortcut of the File menu's Quit item, typed into the window.
+// Ctrl+Q, the shortcut of the File menu's Quit item, typed into the window,
+// again while the program handled the keys and still runs.
 void TypeCtrlQ(std::atomic<bool>* stop) {
   HWND window = nullptr;
   while (!*stop && !(window = FindWindowW(L"QVWindow", L"Hello"))) Sleep(20);
-  for (int tries = 0; !*stop && tries < 100; ++tries, Sleep(100)) {
+  AwaitPainted(window);
+  for (int tries = 0; !*stop && tries < 100 && AwaitHandled(window); ++tries) {
     SetForegroundWindow(window);
     SendKeyChord({VK_CONTROL, 'Q'});
   }

@@ -14,6 +14,8 @@ int32_t __stdcall SetCursorPos(int32_t x, int32_t y);
 int32_t __stdcall SetForegroundWindow(void* window);
 int32_t __stdcall GetSystemMetrics(int32_t index);
 int32_t __stdcall ClientToScreen(void* window, int32_t* point);
+intptr_t __stdcall SendMessageTimeoutW(void* window, uint32_t message, uintptr_t wParam, intptr_t lParam,
+                                       uint32_t flags, uint32_t timeout, uintptr_t* result);
 }
 
 namespace sent {
@@ -113,6 +115,16 @@ inline void Click(uint32_t clicks = 1) {
 }
 
 inline void PointAt(Point screen) { SetCursorPos(screen.x, screen.y); }
+
+// Returns once the thread of the window, which another thread of the program
+// drives, handled what came before: it answers a sent message when it looks
+// at its queue, and a second one once it looked again.
+inline void AwaitHandled(void* window) {
+  for (int round = 0; round < 2; ++round) {
+    uintptr_t answer = 0;
+    SendMessageTimeoutW(window, 0 /* WM_NULL */, 0, 0, 0 /* SMTO_NORMAL */, 10000, &answer);
+  }
+}
 
 inline void ClickAt(Point screen) {
   PointAt(screen);

@@ -52,9 +52,9 @@ bool DeliverOne() {
   return true;
 }
 
-void AwaitMessage(DWORD milliseconds) {
-  MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-}
+// Wakes for what arrives after the thread last looked, so that messages a
+// caller leaves queued on purpose do not keep it awake.
+void AwaitMessage(DWORD milliseconds) { MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, 0); }
 
 namespace {
 
@@ -98,6 +98,8 @@ bool RoundTripTo(HWND window, DWORD limit) {
 
 }  // namespace
 
+bool AwaitHandled(HWND window, DWORD limit) { return RoundTripTo(window, limit) && RoundTripTo(window, limit); }
+
 bool AwaitPainted(HWND window, DWORD limit) {
   DWORD start = GetTickCount();
   if (!RoundTripTo(window, limit)) return false;
@@ -106,5 +108,5 @@ bool AwaitPainted(HWND window, DWORD limit) {
   // end, and the second comes after the thread, with nothing left to do,
   // put what it drew on the screen before it waited again.
   DWORD spent = GetTickCount() - start;
-  return spent < limit && RoundTripTo(window, limit - spent) && RoundTripTo(window, limit - spent);
+  return spent < limit && AwaitHandled(window, limit - spent);
 }

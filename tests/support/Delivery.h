@@ -18,7 +18,7 @@ bool DeliverQueued(DWORD limit = kDeliveryLimit);
 // Delivers one queued message; false when none was queued.
 bool DeliverOne();
 
-// Waits for this thread's next message, at most `milliseconds`.
+// Waits for the next message that comes to this thread, at most `milliseconds`.
 void AwaitMessage(DWORD milliseconds);
 
 // Delivers messages until `done` holds, waiting for each next one in between,
@@ -52,7 +52,19 @@ void ClearDelivered(Log& log) {
 }
 
 // Waits, from another thread or process than the window's, until the
+// window's thread has taken what was queued for it before the call and
+// handled it: the thread answers a message sent to the window when it looks
+// at its queue, and a second one once it looked again. False when the thread
+// did not answer within `limit` milliseconds.
+bool AwaitHandled(HWND window, DWORD limit = kDeliveryLimit);
+
+// Waits, from another thread or process than the window's, until the
 // window's thread has painted the window and its children and gone back to
 // wait for messages, so that the screen shows them; false when that took
 // longer than `limit` milliseconds.
 bool AwaitPainted(HWND window, DWORD limit = kDeliveryLimit);
+
+// Wine lets a thread reuse the key and button state it last read for this
+// long, unless another thread of its process saw a change: input sent to
+// another process's loop that follows the real button waits it out.
+constexpr DWORD kKeyStateReuse = 60;

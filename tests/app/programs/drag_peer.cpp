@@ -87,7 +87,17 @@ class PeerSource : public IDropSource {
 
 struct Path {
   POINT from, to;
+  HWND loop;  // a window of the thread that runs the drag
 };
+
+// Returns once the drag's thread handled what came before: it answers a sent
+// message when it looks at its queue, and a second one once it looked again.
+void AwaitHandled(HWND window) {
+  for (int round = 0; round < 2; ++round) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer);
+  }
+}
 
 void SendMouse(DWORD flags, LONG x = 0, LONG y = 0) {
   INPUT input = {};
@@ -100,19 +110,20 @@ void SendMouse(DWORD flags, LONG x = 0, LONG y = 0) {
   SendInput(1, &input, sizeof input);
 }
 
+// Each step once the drag handled the one before.
 DWORD WINAPI MoveAndRelease(void* context) {
   const Path& path = *static_cast<Path*>(context);
-  Sleep(300);
+  AwaitHandled(path.loop);
   constexpr int kSteps = 12;
   for (int i = 1; i <= kSteps; ++i) {
     LONG x = path.from.x + (path.to.x - path.from.x) * i / kSteps;
     LONG y = path.from.y + (path.to.y - path.from.y) * i / kSteps;
     SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y);
-    Sleep(40);
+    AwaitHandled(path.loop);
   }
   for (int i = 0; i < 6; ++i) {
     SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, path.to.x + (i & 1), path.to.y);
-    Sleep(60);
+    AwaitHandled(path.loop);
   }
   SendMouse(MOUSEEVENTF_LEFTUP);
   return 0;
@@ -144,13 +155,10 @@ HWND StartWindow(POINT at) {
   return window;
 }
 
-void Pump(DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  while (GetTickCount() - start < milliseconds) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    Sleep(10);
-  }
+// What is queued: the input just sent arrives with it.
+void Deliver() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
 }  // namespace
@@ -158,7 +166,7 @@ void Pump(DWORD milliseconds) {
 int main(int argc, char** argv) {
   if (argc < 6) return 102;
   std::string kind = argv[1];
-  Path path = {{std::atoi(argv[2]), std::atoi(argv[3])}, {std::atoi(argv[4]), std::atoi(argv[5])}};
+  Path path = {{std::atoi(argv[2]), std::atoi(argv[3])}, {std::atoi(argv[4]), std::atoi(argv[5])}, nullptr};
   Blocks blocks;
   if (kind == "text") {
     const wchar_t wide[] = L"h\u00e9llo";
@@ -169,10 +177,11 @@ int main(int argc, char** argv) {
   }
   OleInitialize(nullptr);
   HWND start = StartWindow(path.from);
+  path.loop = start;
   SetCursorPos(path.from.x, path.from.y);
-  Pump(200);
+  Deliver();
   SendMouse(MOUSEEVENTF_LEFTDOWN);
-  Pump(100);
+  Deliver();
   PeerData data(blocks);
   PeerSource source;
   HANDLE mover = CreateThread(nullptr, 0, MoveAndRelease, &path, 0, nullptr);

@@ -15,6 +15,7 @@
 #include "app/threads/ThreadTestSupport.h"
 #include "core/timers/PeriodicTask.h"
 #include "support/AssertionWatcher.h"
+#include "support/Delivery.h"
 
 namespace {
 
@@ -240,8 +241,7 @@ class DelayedPost {
   ~DelayedPost() {
     WaitForSingleObject(poster_, INFINITE);
     CloseHandle(poster_);
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    DeliverQueued();
   }
 
  private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ImageRunner.h"
+#include "support/Delivery.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -55,19 +56,23 @@ HWND AwaitChild(HWND parent, const wchar_t* className, int32_t width, int32_t he
   return wanted.found;
 }
 
+// Each step once the program handled the one before; the loop follows the
+// real button, so a button's step first waits out the state the program may
+// still reuse from its last look.
 void PointerTo(HWND pane, int32_t x) {
   POINT point = {x, 10};
   ClientToScreen(pane, &point);
   SetCursorPos(point.x, point.y);
-  Sleep(150);
+  EXPECT_TRUE(AwaitHandled(pane));
 }
 
-void Button(DWORD flags) {
+void Button(HWND pane, DWORD flags) {
   INPUT input = {};
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = flags;
+  Sleep(kKeyStateReuse);
   SendInput(1, &input, sizeof input);
-  Sleep(150);
+  EXPECT_TRUE(AwaitHandled(pane));
 }
 
 // A press at one place of the pane and a release at another, as the user
@@ -75,9 +80,9 @@ void Button(DWORD flags) {
 // do.
 void Click(HWND pane, int32_t downX, int32_t upX) {
   PointerTo(pane, downX);
-  Button(MOUSEEVENTF_LEFTDOWN);
+  Button(pane, MOUSEEVENTF_LEFTDOWN);
   PointerTo(pane, upX);
-  Button(MOUSEEVENTF_LEFTUP);
+  Button(pane, MOUSEEVENTF_LEFTUP);
 }
 
 // The navigator is 200 by 20, so its buttons are 20 wide: previous at 20 to

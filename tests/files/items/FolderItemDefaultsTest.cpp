@@ -10,6 +10,7 @@
 #include "files/backends/GrowableMemoryMechanism.h"
 #include "files/items/FolderItemImp.h"
 #include "files/items/ItemTestSupport.h"
+#include "support/Delivery.h"
 
 // The base class's algorithms over an in-memory tree that only answers the
 // primitive operations.
@@ -200,13 +201,8 @@ TEST(FolderItemDefaults, AFailedProbeDeleteIsFinishedByThePollTask) {
   EXPECT_TRUE(folder->ProbeWriteable());
   FakeItem::failingDeletesOfNewFiles = 0;
   ASSERT_NE(root.Find("TestFile"), nullptr) << "its delete failed";
-  // The poll task retries every 200 ms on its timer; pump for at most 5 s.
-  for (DWORD start = GetTickCount(); root.Find("TestFile") && GetTickCount() - start < 5000;) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    Sleep(10);
-  }
-  EXPECT_EQ(root.Find("TestFile"), nullptr);
+  // The poll task retries every 200 ms on its timer.
+  EXPECT_TRUE(DeliverUntil([&] { return root.Find("TestFile") == nullptr; }));
 }
 
 TEST(FolderItemDefaults, UrlPathWalksTheParents) {

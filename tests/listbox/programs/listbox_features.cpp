@@ -36,7 +36,6 @@ QVStringRecord* lcvpGetString(RuntimeObject* provider);
 void* __stdcall CreateThread(void* security, uint32_t stack, uint32_t(__stdcall* start)(void*), void* context,
                              uint32_t flags, uint32_t* id);
 int32_t __stdcall CloseHandle(void* handle);
-void __stdcall Sleep(uint32_t milliseconds);
 void* WindowToWindowPtr(RuntimeObject* window);
 }
 
@@ -80,17 +79,19 @@ struct DragPath {
 
 void MoveTo(int32_t x, int32_t y) { sent::Send(sent::MouseAt({x, y}, 0)); }
 
+// Each step once the drag handled the one before.
 uint32_t __stdcall MoveAndRelease(void*) {
   constexpr int32_t kSteps = 12;
-  Sleep(200);
+  void* loop = WindowToWindowPtr(gWindow);
+  sent::AwaitHandled(loop);
   for (int32_t i = 1; i <= kSteps; ++i) {
     MoveTo(gPath.from.x + (gPath.to.x - gPath.from.x) * i / kSteps,
            gPath.from.y + (gPath.to.y - gPath.from.y) * i / kSteps);
-    Sleep(40);
+    sent::AwaitHandled(loop);
   }
   for (int32_t i = 0; i < 6; ++i) {
     MoveTo(gPath.to.x + (i & 1), gPath.to.y);
-    Sleep(60);
+    sent::AwaitHandled(loop);
   }
   sent::Send(sent::Mouse(sent::kLeftUp));
   return 0;

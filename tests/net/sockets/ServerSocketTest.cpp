@@ -43,8 +43,7 @@ TEST_F(ServerSocket, APoolFillsConnectsUpToItsMaximumAndRefusesTheNext) {
 
   RawSocket third = RawSocket::Client(port);
   ASSERT_NE(third.Handle(), INVALID_SOCKET) << "the backlog takes it";
-  PumpFor(100);
-  EXPECT_TRUE(third.Readable(1000));
+  EXPECT_TRUE(PumpUntil([&] { return third.Readable(0); }));
   EXPECT_EQ(third.Receive(1), "") << "closed at once: the pool is full";
 
   first.Send("one");

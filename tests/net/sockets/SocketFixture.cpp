@@ -5,6 +5,7 @@
 #include "core/exceptions/Raise.h"
 #include "net/PollSockets.h"
 #include "net/WinSock.h"
+#include "support/Delivery.h"
 
 std::function<void(RuntimeObject*, const std::string&)> gOnEvent;
 bool gAbortSend = false;
@@ -132,31 +133,28 @@ RuntimeObject* NewIPCSocket() { return RuntimeNewObject(Classes().ipc); }
 void Drop(RuntimeObject* object) { RuntimeUnlockObject(object); }
 
 
+bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
+  return DeliverUntil(done, static_cast<DWORD>(milliseconds), [] {
+    bool delivered = DeliverOne();
+    if (SocketsReady()) PollSockets();
+    return delivered;
+  });
+}
+
 namespace {
 
-void PumpOnce() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  if (SocketsReady()) PollSockets();
+bool ReadableWithin(SOCKET descriptor, int milliseconds) {
+  fd_set readable;
+  FD_ZERO(&readable);
+  FD_SET(descriptor, &readable);
+  timeval limit = {milliseconds / 1000, (milliseconds % 1000) * 1000};
+  return select(0, &readable, nullptr, nullptr, &limit) > 0;
 }
 
 }  // namespace
 
-bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
-  ULONGLONG deadline = GetTickCount64() + milliseconds;
-  while (!done()) {
-    if (GetTickCount64() > deadline) return false;
-    PumpOnce();
-    Sleep(1);
-  }
-  return true;
-}
-
-void PumpFor(int milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
+bool AwaitData(RuntimeObject* socket, int milliseconds) {
+  return ReadableWithin(static_cast<SOCKET>(Core(socket)->core->Handle()), milliseconds);
 }
 
 RawSocket& RawSocket::operator=(RawSocket&& other) noexcept {
@@ -231,13 +229,7 @@ std::string RawSocket::Receive(size_t count) {
   return bytes;
 }
 
-bool RawSocket::Readable(int milliseconds) {
-  fd_set set;
-  FD_ZERO(&set);
-  FD_SET(s_, &set);
-  timeval wait = {milliseconds / 1000, (milliseconds % 1000) * 1000};
-  return select(0, &set, nullptr, nullptr, &wait) > 0;
-}
+bool RawSocket::Readable(int milliseconds) { return ReadableWithin(s_, milliseconds); }
 
 void RawSocket::Close() {
   if (s_ != INVALID_SOCKET) closesocket(s_);

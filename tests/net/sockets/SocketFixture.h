@@ -52,8 +52,10 @@ void Drop(RuntimeObject* object);
 inline SocketCoreFields* Core(RuntimeObject* socket) { return FieldsOf<SocketCoreFields>(socket); }
 
 // Messages and socket polls until the condition holds or the deadline passes.
-bool PumpUntil(const std::function<bool()>& done, int milliseconds = 5000);
-void PumpFor(int milliseconds);
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 10000);
+// Waits until data has come for the socket from the network, before a poll
+// would see it; false when none came within the time.
+bool AwaitData(RuntimeObject* socket, int milliseconds = 10000);
 
 // A plain blocking WinSock peer on 127.0.0.1, never through the library.
 class RawSocket {

@@ -206,7 +206,7 @@ TEST_F(TCPSocket, HandlersMayCloseOtherSocketsAndDropTheirOwnMidPass) {
   peerA.Send("a");
   peerB.Send("b");
   peerC.Send("c");
-  Sleep(50);
+  for (RuntimeObject* socket : {a, b, c}) ASSERT_TRUE(AwaitData(socket));
   PollSockets();
   gOnEvent = nullptr;
   EXPECT_EQ(EventsOf(b), Events{"Connected"});

@@ -48,9 +48,8 @@ TEST_F(UDPSocket, OneDatagramAndOneEventPerPollWithItsSender) {
   SendTo(peer, port, "first");
   SendTo(peer, port, "");  // dropped, and blocks nothing behind it
   SendTo(peer, port, "second");
-  Sleep(50);
   std::vector<std::string> texts;
-  for (int poll = 0; poll < 20 && texts.size() < 2; ++poll) {
+  for (int poll = 0; poll < 20 && texts.size() < 2 && AwaitData(socket); ++poll) {
     socketPoll(socket);
     if (PacketsAvailableGetter(socket) == 0) continue;
     EXPECT_EQ(PacketsAvailableGetter(socket), 1);

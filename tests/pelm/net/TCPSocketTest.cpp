@@ -14,6 +14,7 @@
 #include "pelm/data/PelmMemoryBlock.h"
 #include "pelm/net/SSLSettingsObject.h"
 #include "pelm/net/TCPSocketObject.h"
+#include "support/Delivery.h"
 
 namespace {
 
@@ -270,13 +271,12 @@ class Peer {
   SOCKET connection_ = INVALID_SOCKET;
 };
 
-// Polls the sockets as the main loop does until `done` holds (5 s at most).
+// Polls the sockets as the main loop does until `done` holds.
 bool PollUntil(const std::function<bool()>& done) {
-  for (DWORD start = GetTickCount(); !done() && GetTickCount() - start < 5000;) {
+  return DeliverUntil(done, kDeliveryLimit, [] {
     PollSockets();
-    Sleep(5);
-  }
-  return done();
+    return false;
+  });
 }
 
 bool Saw(const std::string& event) {

@@ -14,6 +14,7 @@
 #include "pelm/net/SSLSettingsObject.h"
 #include "pelm/net/TCPSocketObject.h"
 #include "support/CaseName.h"
+#include "support/Delivery.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -53,15 +54,14 @@ bool StartHostProgram(const std::string& arguments) {
   return true;
 }
 
-// Asks `done` until it holds (each asking may connect once).
+// Asks `done` until it holds (each asking may connect once), polling the
+// sockets in between.
 template <typename Done>
 bool WaitFor(Done done, DWORD limit = 20000) {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < limit;) {
-    if (done()) return true;
+  return DeliverUntil(done, limit, [] {
     PollSockets();
-    Sleep(10);
-  }
-  return false;
+    return false;
+  });
 }
 
 int FreePort() {

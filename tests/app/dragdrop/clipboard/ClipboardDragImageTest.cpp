@@ -8,6 +8,7 @@
 
 #include "ImageRunner.h"
 #include "app/dragdrop/clipboard/ClipboardPeer.h"
+#include "support/Delivery.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST(PackedDrop, AnotherProgramsDragsReachTheCanvasAndItsDragItemsAreReadItemByI
   StartedImage program("qvt_app_clipboard_drag", "", {60000, {{"QVT_DROP_MODE", "foreign"}}});
   HWND window = AwaitWindow(L"Drop here");
   ASSERT_NE(window, nullptr) << program.Finish().output;
-  Sleep(300);  // the window's drop target is registered as it opens; let it show
+  ASSERT_TRUE(AwaitPainted(window));  // its drop target is registered as it opens
   // From outside the window onto the first canvas, which is at (10, 20), 120 by 80.
   const std::string path = ScreenPoint(window, -60, 150) + " " + ScreenPoint(window, 60, 60);
   EXPECT_EQ(RunPeer("qvt_drag_peer.exe text " + path), static_cast<DWORD>(DROPEFFECT_MOVE));
@@ -125,13 +126,15 @@ TEST(PackedDrop, AnotherProgramsDragsReachTheCanvasAndItsDragItemsAreReadItemByI
   EXPECT_EQ(From(OutputLines(run.output), "awaiting drops"), expected) << run.output;
 }
 
-void SendMouse(DWORD flags, POINT at = {}) {
+// Sent once the program handled the step before; true once it handled this one.
+bool SendMouse(HWND window, DWORD flags, POINT at = {}) {
   INPUT input = {};
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = flags;
   input.mi.dx = MulDiv(at.x, 65536, GetSystemMetrics(SM_CXSCREEN));
   input.mi.dy = MulDiv(at.y, 65536, GetSystemMetrics(SM_CYSCREEN));
   SendInput(1, &input, sizeof input);
+  return AwaitHandled(window);
 }
 
 POINT InContent(HWND window, int32_t x, int32_t y) {
@@ -150,23 +153,19 @@ TEST(PackedDrop, AProgramsOwnDragBringsItsDragItemToItsOtherCanvas) {
   StartedImage program("qvt_app_clipboard_drag", "", {60000, {{"QVT_DROP_MODE", "own"}}});
   HWND window = AwaitWindow(L"Drop here");
   ASSERT_NE(window, nullptr) << program.Finish().output;
-  Sleep(300);
+  ASSERT_TRUE(AwaitPainted(window));
   // From the first canvas (10, 20, 120 by 80) to the second (150, 20, 120 by 80).
   const POINT from = InContent(window, 60, 60), to = InContent(window, 210, 60);
   SetCursorPos(from.x, from.y);
-  Sleep(200);
-  SendMouse(MOUSEEVENTF_LEFTDOWN);
-  Sleep(400);
-  for (int step = 1; step <= 12; ++step) {
-    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
-              {from.x + (to.x - from.x) * step / 12, from.y + (to.y - from.y) * step / 12});
-    Sleep(50);
-  }
-  for (int wiggle = 0; wiggle < 4; ++wiggle) {
-    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, {to.x + (wiggle & 1), to.y});
-    Sleep(60);
-  }
-  SendMouse(MOUSEEVENTF_LEFTUP);
+  EXPECT_TRUE(AwaitHandled(window));
+  Sleep(kKeyStateReuse);  // the press then reads as down wherever the program looks
+  EXPECT_TRUE(SendMouse(window, MOUSEEVENTF_LEFTDOWN));
+  for (int step = 1; step <= 12; ++step)
+    EXPECT_TRUE(SendMouse(window, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                          {from.x + (to.x - from.x) * step / 12, from.y + (to.y - from.y) * step / 12}));
+  for (int wiggle = 0; wiggle < 4; ++wiggle)
+    EXPECT_TRUE(SendMouse(window, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, {to.x + (wiggle & 1), to.y}));
+  SendMouse(window, MOUSEEVENTF_LEFTUP);  // the drop may end the program
   ImageRun run = program.Finish();
   EXPECT_EQ(run.exitCode, 0u) << run.output;
   const Log expected = {"awaiting drops",
