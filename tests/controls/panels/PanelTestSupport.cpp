@@ -68,9 +68,10 @@ std::string PanelWindow::Shown() const {
 namespace {
 
 // Any process of the session may take the front window while the suite runs
-// side by side: the window's activation and the focus moves it brings.
+// side by side, and the focused control loses the focus with it (the
+// window's own Deactivate is logged only when a test asks).
 bool FollowsTheFrontWindow(const std::string& line) {
-  for (const char* event : {" Activate", " Deactivate", " GotFocus", " LostFocus"}) {
+  for (const char* event : {" GotFocus", " LostFocus"}) {
     size_t length = std::strlen(event);
     if (line.size() >= length && line.compare(line.size() - length, length, event) == 0) return true;
   }

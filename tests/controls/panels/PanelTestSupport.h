@@ -38,6 +38,6 @@ class PanelWindow {
 };
 
 // The events logged since the last call, one a line, once the display
-// delivered what it had queued, without those that follow the front window
-// (activation and focus); the log is then empty.
+// delivered what it had queued, without the focus moves that follow the
+// front window; the log is then empty.
 std::string TakeLog();

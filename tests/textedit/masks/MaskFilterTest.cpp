@@ -155,11 +155,11 @@ TEST_P(TypedIntoAMask, ReportsTheChangeAsTheWholeTextSetAgain) {
   });
   EditMaskSetter(w.Control(), 0, Utf8(c.mask).Record());
   w.Pane()->SetSelection(100, 100);
-  PumpMessages();
+  DeliverQueued();
   Script().logSelection = true;
-  Script().log.clear();
+  ClearLog();
   SendMessageW(w.Pane()->Window(), WM_CHAR, c.typed, 0x00010001);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(TextOf(w.Control()), c.text);
   EXPECT_EQ(LogText(), c.log);
 }
