@@ -368,6 +368,21 @@ std::vector<std::string> TakeLogLines() {
   return std::exchange(gScript.log, {});
 }
 
+bool IsFocusMove(const std::string& line) {
+  for (const char* event : {" GotFocus", " LostFocus"}) {
+    size_t length = std::strlen(event);
+    if (line.size() >= length && line.compare(line.size() - length, length, event) == 0) return true;
+  }
+  return false;
+}
+
+std::string LogTextWithoutFocusMoves() {
+  std::string text;
+  for (const std::string& line : gScript.log)
+    if (!IsFocusMove(line)) text += line + "\n";
+  return text;
+}
+
 MORVstring Text(const char* text) { return MORVstring(text, kEncodingUTF8); }
 
 RuntimeObject* NewTestItem(RuntimeClass* cls, const char* text, const char* name, RuntimeObject* menu) {

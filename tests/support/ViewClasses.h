@@ -89,6 +89,11 @@ void ClearLog();
 // The log's lines once the display delivered what it had queued, leaving the
 // log empty.
 std::vector<std::string> TakeLogLines();
+// Whether the line is a GotFocus or LostFocus, which another process taking
+// the front window brings at any moment while the suite runs side by side.
+bool IsFocusMove(const std::string& line);
+// The log as LogText gives it, without the focus moves.
+std::string LogTextWithoutFocusMoves();
 
 // A window of the test class whose Layout sets its title and content bounds
 // (then runs the script's layout), constructed as compiled code does.

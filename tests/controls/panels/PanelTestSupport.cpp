@@ -1,7 +1,5 @@
 #include "controls/panels/PanelTestSupport.h"
 
-#include <cstring>
-
 #include "controls/control/Control.h"
 
 namespace {
@@ -65,24 +63,9 @@ std::string PanelWindow::Shown() const {
   return shown;
 }
 
-namespace {
-
-// Any process of the session may take the front window while the suite runs
-// side by side, and the focused control loses the focus with it (the
-// window's own Deactivate is logged only when a test asks).
-bool FollowsTheFrontWindow(const std::string& line) {
-  for (const char* event : {" GotFocus", " LostFocus"}) {
-    size_t length = std::strlen(event);
-    if (line.size() >= length && line.compare(line.size() - length, length, event) == 0) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 std::string TakeLog() {
   std::string text;
   for (const std::string& line : TakeLogLines())
-    if (!FollowsTheFrontWindow(line)) text += line + "\n";
+    if (!IsFocusMove(line)) text += line + "\n";
   return text;
 }

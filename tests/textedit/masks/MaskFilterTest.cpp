@@ -161,7 +161,7 @@ TEST_P(TypedIntoAMask, ReportsTheChangeAsTheWholeTextSetAgain) {
   SendMessageW(w.Pane()->Window(), WM_CHAR, c.typed, 0x00010001);
   DeliverQueued();
   EXPECT_EQ(TextOf(w.Control()), c.text);
-  EXPECT_EQ(LogText(), c.log);
+  EXPECT_EQ(LogTextWithoutFocusMoves(), c.log) << "another program may take the front window and the focus";
 }
 
 INSTANTIATE_TEST_SUITE_P(
