@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -36,12 +39,6 @@ class ScopedEnvironment {
   std::vector<std::pair<std::wstring, std::wstring>> saved_;
 };
 
-void ReadAll(HANDLE pipe, std::string* output) {
-  char buffer[4096];
-  DWORD got;
-  while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) output->append(buffer, got);
-}
-
 }  // namespace
 
 struct StartedImage::State {
@@ -53,6 +50,23 @@ struct StartedImage::State {
   bool finished = false;
   DWORD startTick = 0;
   std::thread reader;
+  // The output so far, for AwaitOutput while the reader appends to it.
+  std::mutex outputLock;
+  std::condition_variable outputGrew;
+  bool outputEnded = false;
+
+  void ReadAll() {
+    char buffer[4096];
+    DWORD got;
+    while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+      std::lock_guard<std::mutex> hold(outputLock);
+      run.output.append(buffer, got);
+      outputGrew.notify_all();
+    }
+    std::lock_guard<std::mutex> hold(outputLock);
+    outputEnded = true;
+    outputGrew.notify_all();
+  }
 };
 
 StartedImage::StartedImage(const std::string& name, const std::string& arguments, const RunOptions& options)
@@ -77,7 +91,7 @@ StartedImage::StartedImage(const std::string& name, const std::string& arguments
   }
   CloseHandle(writeEnd);
   state_->startTick = GetTickCount();
-  if (state_->started) state_->reader = std::thread(ReadAll, state_->readEnd, &state_->run.output);
+  if (state_->started) state_->reader = std::thread(&State::ReadAll, state_);
 }
 
 StartedImage::~StartedImage() {
@@ -117,6 +131,15 @@ std::vector<std::string> OutputLines(const std::string& output) {
   for (std::string line; std::getline(in, line);)
     if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+bool StartedImage::AwaitOutput(const std::string& text, uint32_t milliseconds) {
+  State& s = *state_;
+  if (!s.started) return false;
+  std::unique_lock<std::mutex> hold(s.outputLock);
+  auto written = [&] { return s.run.output.find(text) != std::string::npos; };
+  s.outputGrew.wait_for(hold, std::chrono::milliseconds(milliseconds), [&] { return written() || s.outputEnded; });
+  return written();
 }
 
 uint32_t StartedImage::ProcessId() const { return state_->started ? state_->process.dwProcessId : 0; }

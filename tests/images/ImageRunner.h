@@ -42,6 +42,9 @@ class StartedImage {
 
   // Waits for the end and gives what RunImage gives.
   ImageRun Finish();
+  // Waits until the program has written `text`, at most `milliseconds`;
+  // false when it ended or the time ran out first.
+  bool AwaitOutput(const std::string& text, uint32_t milliseconds);
   // The program's process (0 when it could not be started), to tell its
   // windows from those of tests running beside it.
   uint32_t ProcessId() const;

@@ -329,7 +329,7 @@ TEST_F(Threads, ADetachedThreadLetsTheOthersRunAndComesBack) {
   TestThread thread([&](RuntimeObject*) {
     token = _UnsafeDetachCurrentThread();
     SetEvent(outside);
-    WaitForSingleObject(mainRan, 5000);
+    WaitForSingleObject(mainRan, kDeliveryLimit);
     _UnsafeAttachCurrentThread(token);
     attached = true;
   });

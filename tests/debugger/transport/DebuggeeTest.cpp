@@ -232,7 +232,10 @@ TEST(CannotConnect, RetryConnectsOnceTheDebuggerListens) {
   RunOptions options = Quick();
   options.environment = {{"QVTEST_DIALOG", "retry"}};
   StartedImage image("qvt_debuggee", "plain", options);
-  Sleep(2000);  // the first attempt has been refused by now; the question comes after 5 s
+  // Listening only once the program asked: its first attempt was refused,
+  // and the retry that follows the answer, or the next one, connects.
+  ASSERT_TRUE(image.AwaitOutput("[dialog] Cannot connect to the debugger", kAcceptMilliseconds))
+      << image.Finish().output;
   TestDebugger debugger;
   std::string reason;
   ASSERT_TRUE(debugger.Listen("127.0.0.1", LocalDebuggerPort(), &reason)) << reason;
