@@ -59,13 +59,12 @@ BOOL CALLBACK FindDefaultButton(HWND child, LPARAM data) {
 }
 
 HWND WaitForDialog(DWORD process) {
-  for (int32_t tries = 0; tries < 400; ++tries) {
-    Search search = {process, nullptr};
+  Search search = {process, nullptr};
+  DeliverUntil([&] {
     EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
-    if (search.found) return search.found;
-    Sleep(50);
-  }
-  return nullptr;
+    return search.found != nullptr;
+  }, kProgramWindowMilliseconds);
+  return search.found;
 }
 
 // The program's dialog as the display shows it: icon, message and

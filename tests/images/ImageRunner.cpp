@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/Delivery.h"
 #include "support/Framework.h"
 
 namespace {
@@ -140,6 +141,26 @@ bool StartedImage::AwaitOutput(const std::string& text, uint32_t milliseconds) {
   auto written = [&] { return s.run.output.find(text) != std::string::npos; };
   s.outputGrew.wait_for(hold, std::chrono::milliseconds(milliseconds), [&] { return written() || s.outputEnded; });
   return written();
+}
+
+namespace {
+
+HWND ShownWindowOf(DWORD process, const wchar_t* title, const wchar_t* className) {
+  for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, className, title));) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == process && IsWindowVisible(window)) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+HWND StartedImage::AwaitWindow(const wchar_t* title, const wchar_t* className, uint32_t milliseconds) {
+  if (!state_->started) return nullptr;
+  HWND window = nullptr;
+  DeliverUntil([&] { return (window = ShownWindowOf(ProcessId(), title, className)) != nullptr; }, milliseconds);
+  return window;
 }
 
 uint32_t StartedImage::ProcessId() const { return state_->started ? state_->process.dwProcessId : 0; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,6 +26,9 @@ struct RunOptions {
 
 constexpr uint32_t kWatchdogExitCode = 0xDEAD;
 
+// How long a program may take to show its window on a loaded machine.
+constexpr uint32_t kProgramWindowMilliseconds = 30000;
+
 ImageRun RunImage(const std::string& name, const std::string& arguments = "",
                   const RunOptions& options = {});
 
@@ -45,6 +50,12 @@ class StartedImage {
   // Waits until the program has written `text`, at most `milliseconds`;
   // false when it ended or the time ran out first.
   bool AwaitOutput(const std::string& text, uint32_t milliseconds);
+  // Waits until the program shows a top-level window with that title (and
+  // that class, unless null), delivering this thread's messages meanwhile;
+  // null when none showed within `milliseconds`. Windows of other processes,
+  // a test's beside this one or a program left over, never count.
+  HWND AwaitWindow(const wchar_t* title, const wchar_t* className = nullptr,
+                   uint32_t milliseconds = kProgramWindowMilliseconds);
   // The program's process (0 when it could not be started), to tell its
   // windows from those of tests running beside it.
   uint32_t ProcessId() const;

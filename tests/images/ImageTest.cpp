@@ -222,13 +222,12 @@ TEST(SampleDesktop, QuitsFromItsFileMenusShortcut) {
 // use it run alone as their own test entry (their discovered copies skip).
 void ExpectSampleChildMatches(const wchar_t* childClass, const char* reference, ImageTolerance tolerance) {
   StartedImage sample("sample_hello", "", SampleOptions("3000"));
-  HWND window = nullptr;
-  for (int tries = 0; tries < 500 && !(window = HelloWindowOf(sample.ProcessId())); ++tries) Sleep(20);
-  ASSERT_NE(window, nullptr);
+  HWND window = sample.AwaitWindow(L"Hello", L"QVWindow");
+  ASSERT_NE(window, nullptr) << sample.Finish().output;
   SetForegroundWindow(window);
   HWND child = nullptr;
-  for (int tries = 0; tries < 100 && !(child = FindWindowExW(window, nullptr, childClass, nullptr)); ++tries) Sleep(20);
-  ASSERT_NE(child, nullptr);
+  DeliverUntil([&] { return (child = FindWindowExW(window, nullptr, childClass, nullptr)) != nullptr; });
+  ASSERT_NE(child, nullptr) << sample.Finish().output;
   ASSERT_TRUE(AwaitPainted(window));
   RECT area;
   GetWindowRect(child, &area);

@@ -12,20 +12,6 @@
 
 namespace {
 
-// The program's window of that title, or null after 20 seconds.
-HWND AwaitWindow(const wchar_t* title, DWORD process) {
-  for (int i = 0; i < 200; ++i) {
-    HWND window = nullptr;
-    while ((window = FindWindowExW(nullptr, window, nullptr, title))) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(window, &owner);
-      if (owner == process) return window;
-    }
-    Sleep(100);
-  }
-  return nullptr;
-}
-
 struct WantedChild {
   const wchar_t* className;
   int32_t width, height;
@@ -49,10 +35,10 @@ BOOL CALLBACK MatchChild(HWND child, LPARAM data) {
 // that client size (any, for a width of 0), awaited for 20 seconds.
 HWND AwaitChild(HWND parent, const wchar_t* className, int32_t width, int32_t height) {
   WantedChild wanted = {className, width, height, nullptr};
-  for (int i = 0; i < 200 && !wanted.found; ++i) {
+  DeliverUntil([&] {
     EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&wanted));
-    if (!wanted.found) Sleep(100);
-  }
+    return wanted.found != nullptr;
+  }, 20000);
   return wanted.found;
 }
 
@@ -91,7 +77,7 @@ void Click(HWND pane, int32_t downX, int32_t upX) {
 TEST(DataControlDesktop, TheNavigatorMovesOnAClickOnALiveButtonAndABoundButtonPerformsTheAction) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
   StartedImage program("qvt_database_data_control");
-  HWND window = AwaitWindow(L"People", program.ProcessId());
+  HWND window = program.AwaitWindow(L"People");
   ASSERT_NE(window, nullptr) << program.Finish().output;
   HWND navigator = AwaitChild(window, L"QV_Pane", 200, 20);
   HWND button = AwaitChild(window, L"Button", 100, 26);
@@ -116,7 +102,7 @@ TEST(DataControlDesktop, TheNavigatorMovesOnAClickOnALiveButtonAndABoundButtonPe
 TEST(DataControlDesktop, BoundControlsFollowTheNavigatorAndTheUpdateButtonWritesTheirEdits) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
   StartedImage program("qvt_database_bound_controls");
-  HWND window = AwaitWindow(L"Members", program.ProcessId());
+  HWND window = program.AwaitWindow(L"Members");
   ASSERT_NE(window, nullptr) << program.Finish().output;
   HWND navigator = AwaitChild(window, L"QV_Pane", 200, 20);
   HWND edit = AwaitChild(window, L"RichEdit", 0, 0);

@@ -11,18 +11,6 @@
 
 namespace {
 
-// The canvas pane of the program's window of that title, once both are shown.
-HWND CanvasOf(uint32_t processId, const wchar_t* title) {
-  for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, L"QVWindow", title));) {
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    HWND canvas = owner == processId && IsWindowVisible(window) ? FindWindowExW(window, nullptr, L"QV_CanvasPane", nullptr)
-                                                               : nullptr;
-    if (canvas) return canvas;
-  }
-  return nullptr;
-}
-
 // The program's canvas read from the screen once it has painted, and the
 // program's run to its end.
 struct PaintedCanvas {
@@ -32,12 +20,13 @@ struct PaintedCanvas {
 
 PaintedCanvas RunAndReadCanvas(const char* programImage, const wchar_t* title) {
   StartedImage program(programImage);
+  HWND window = program.AwaitWindow(title, L"QVWindow");
   HWND canvas = nullptr;
-  for (int tries = 0; tries < 500 && !(canvas = CanvasOf(program.ProcessId(), title)); ++tries) Sleep(20);
+  if (window) DeliverUntil([&] { return (canvas = FindWindowExW(window, nullptr, L"QV_CanvasPane", nullptr)) != nullptr; });
   PaintedCanvas painted;
   if (canvas) {
-    SetForegroundWindow(GetAncestor(canvas, GA_ROOT));
-    EXPECT_TRUE(AwaitPainted(GetAncestor(canvas, GA_ROOT)));
+    SetForegroundWindow(window);
+    EXPECT_TRUE(AwaitPainted(window));
     RECT area;
     GetWindowRect(canvas, &area);
     painted.image = ImageOfScreen(area);

@@ -14,19 +14,6 @@
 
 namespace {
 
-HWND AwaitWindow(const wchar_t* title, DWORD process) {
-  for (int i = 0; i < 200; ++i) {
-    HWND window = nullptr;
-    while ((window = FindWindowExW(nullptr, window, nullptr, title))) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(window, &owner);
-      if (owner == process) return window;
-    }
-    Sleep(100);
-  }
-  return nullptr;
-}
-
 // The canvas's screen rectangle: the window's only canvas pane.
 RECT CanvasOnScreen(HWND window) {
   HWND canvas = FindWindowExW(window, nullptr, L"QV_CanvasPane", nullptr);
@@ -37,13 +24,11 @@ RECT CanvasOnScreen(HWND window) {
 
 // The canvas once the PNG's green quadrant shows at its place (60 + 12, 4 + 2).
 PixelImage AwaitCanvas(HWND window) {
-  PixelImage image;
-  for (int i = 0; i < 100; ++i) {
-    RECT area = CanvasOnScreen(window);
-    image = ImageOfScreen(area);
-    if (image.width == 200 && image.height == 100 && image.At(72, 6) == 0x00FF00) break;
-    Sleep(100);
-  }
+  SetForegroundWindow(window);
+  DeliverUntil([&] {
+    PixelImage image = ImageOfScreen(CanvasOnScreen(window));
+    return image.width == 200 && image.height == 100 && image.At(72, 6) == 0x00FF00;
+  }, 20000);
   EXPECT_TRUE(AwaitPainted(window));
   return ImageOfScreen(CanvasOnScreen(window));
 }
@@ -61,7 +46,7 @@ TEST(GraphicsDesktop, AProgramOpensShowsAndSavesMediaFiles) {
     arguments += " \"" + folder.Utf8(WideOf(name)) + "\"";
   }
   StartedImage program("qvt_media_files", arguments);
-  HWND window = AwaitWindow(L"Media", program.ProcessId());
+  HWND window = program.AwaitWindow(L"Media");
   ASSERT_NE(window, nullptr) << program.Finish().output;
   PixelImage canvas = AwaitCanvas(window);
   PostMessageW(window, WM_CLOSE, 0, 0);

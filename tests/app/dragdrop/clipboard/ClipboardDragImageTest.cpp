@@ -78,15 +78,6 @@ TEST(ClipboardDragImage, AProgramWritesReadsAndLeavesTheClipboardAndFillsADragIt
   EXPECT_EQ(mac.substr(0, 7), std::string("\0\xFFmac\x80\x01", 7));
 }
 
-// The program's window once it shows, or null after 20 seconds.
-HWND AwaitWindow(const wchar_t* title) {
-  for (int i = 0; i < 200; ++i) {
-    if (HWND window = FindWindowW(nullptr, title)) return window;
-    Sleep(100);
-  }
-  return nullptr;
-}
-
 std::string ScreenPoint(HWND window, int32_t x, int32_t y) {
   POINT point = {x, y};
   ClientToScreen(window, &point);
@@ -108,7 +99,7 @@ TEST(PackedDrop, AnotherProgramsDragsReachTheCanvasAndItsDragItemsAreReadItemByI
   ASSERT_TRUE(turn.Held());
   TestFolder folder;
   StartedImage program("qvt_app_clipboard_drag", "", {60000, {{"QVT_DROP_MODE", "foreign"}}});
-  HWND window = AwaitWindow(L"Drop here");
+  HWND window = program.AwaitWindow(L"Drop here");
   ASSERT_NE(window, nullptr) << program.Finish().output;
   ASSERT_TRUE(AwaitPainted(window));  // its drop target is registered as it opens
   // From outside the window onto the first canvas, which is at (10, 20), 120 by 80.
@@ -151,7 +142,7 @@ TEST(PackedDrop, AProgramsOwnDragBringsItsDragItemToItsOtherCanvas) {
   ClipboardTurn turn;
   ASSERT_TRUE(turn.Held());
   StartedImage program("qvt_app_clipboard_drag", "", {60000, {{"QVT_DROP_MODE", "own"}}});
-  HWND window = AwaitWindow(L"Drop here");
+  HWND window = program.AwaitWindow(L"Drop here");
   ASSERT_NE(window, nullptr) << program.Finish().output;
   ASSERT_TRUE(AwaitPainted(window));
   // From the first canvas (10, 20, 120 by 80) to the second (150, 20, 120 by 80).
