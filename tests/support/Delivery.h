@@ -52,10 +52,13 @@ void ClearDelivered(Log& log) {
 }
 
 // Waits, from another thread or process than the window's, until the
-// window's thread has taken what was queued for it before the call and
-// handled it: the thread answers a message sent to the window when it looks
-// at its queue, and a second one once it looked again. False when the thread
-// did not answer within `limit` milliseconds.
+// window's thread has answered two messages sent to the window in turn:
+// it is not busy in a handler, and what it did before the call is done.
+// A thread answers every message sent to it before it takes a posted one or
+// input, all in one look at its queue, so input sent just before may still
+// wait there: a test that needs it handled waits for its effect (the capture
+// a press takes, say). False when the thread did not answer within `limit`
+// milliseconds.
 bool AwaitHandled(HWND window, DWORD limit = kDeliveryLimit);
 
 // Waits, from another thread or process than the window's, until the

@@ -61,14 +61,28 @@ void Button(HWND pane, DWORD flags) {
   EXPECT_TRUE(AwaitHandled(pane));
 }
 
+// Whether the program's thread holds the mouse capture, as the navigator
+// does from a press on a live button to the release.
+bool Captures(HWND pane) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(pane, nullptr), &info) && info.hwndCapture;
+}
+
 // A press at one place of the pane and a release at another, as the user
 // makes them: the loop follows the real button, so posted messages would not
-// do.
-void Click(HWND pane, int32_t downX, int32_t upX) {
+// do. The program answers the messages sent to it while the press or the
+// release still waits in its input, so a press on a live button shows by the
+// capture it takes and the release by the capture's end; once the program
+// answers again, the release's action has run.
+void Click(HWND pane, int32_t downX, int32_t upX, bool live = true) {
   PointerTo(pane, downX);
   Button(pane, MOUSEEVENTF_LEFTDOWN);
+  if (live) EXPECT_TRUE(DeliverUntil([&] { return Captures(pane); })) << "the press at " << downX << " took no capture";
   PointerTo(pane, upX);
   Button(pane, MOUSEEVENTF_LEFTUP);
+  EXPECT_TRUE(DeliverUntil([&] { return !Captures(pane); })) << "the release at " << upX << " kept the capture";
+  EXPECT_TRUE(AwaitHandled(pane));
 }
 
 // The navigator is 200 by 20, so its buttons are 20 wide: previous at 20 to
@@ -82,7 +96,7 @@ TEST(DataControlDesktop, TheNavigatorMovesOnAClickOnALiveButtonAndABoundButtonPe
   HWND navigator = AwaitChild(window, L"QV_Pane", 200, 20);
   HWND button = AwaitChild(window, L"Button", 100, 26);
   ASSERT_TRUE(navigator && button) << program.Finish().output;
-  Click(navigator, 25, 25);    // previous: dead on the first row
+  Click(navigator, 25, 25, false);  // previous: dead on the first row
   Click(navigator, 165, 165);  // next
   Click(navigator, 165, 100);  // next, released off the button
   Click(navigator, 165, 170);  // next, which the program's MoveNext answers true
