@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <string>
 
 #include "support/Delivery.h"
 
@@ -31,15 +32,30 @@ struct AwaitedInput {
   std::atomic<UINT> message{0}, alsoMessage{0};
   std::atomic<LONG> x{0}, y{0};
   std::atomic<bool> mouse{true}, taken{false};
+  // Every input message the thread took during the gesture, in turn, so a
+  // failure tells input that went astray from a fault of the loop.
+  std::string trace;
 
   static AwaitedInput& Now() {
     static AwaitedInput awaited;
     return awaited;
   }
   void Note(bool isMouse, UINT got, LONG atX, LONG atY) {
+    Trace(isMouse, got, atX, atY);
     bool same = isMouse == mouse && (got == message || got == alsoMessage);
     // Absolute input lands within a pixel of the point asked for.
     if (same && std::abs(atX - x) <= 1 && (!isMouse || std::abs(atY - y) <= 1)) taken = true;
+  }
+  void Trace(bool isMouse, UINT got, LONG atX, LONG atY) {
+    if (trace.size() > 4000) return;
+    const char* name = !isMouse                     ? (got == WM_KEYDOWN ? "key down" : "key up")
+                       : got == WM_MOUSEMOVE        ? "move"
+                       : got == WM_LBUTTONDOWN      ? "down"
+                       : got == WM_LBUTTONUP        ? "up"
+                       : got == WM_LBUTTONDBLCLK    ? "double"
+                                                    : nullptr;
+    trace += (name ? std::string(name) : "message " + std::to_string(got)) + " " + std::to_string(atX) +
+             (isMouse ? "," + std::to_string(atY) : "") + "; ";
   }
   static LRESULT CALLBACK MouseTaken(int code, WPARAM message, LPARAM data) {
     auto* mouse = reinterpret_cast<const MOUSEHOOKSTRUCT*>(data);
@@ -58,6 +74,9 @@ struct AwaitedInput {
 struct DragGesture {
   POINT from, to;
   bool escape;
+  // After Perform: the input messages the loop's thread took, for a failure's
+  // message.
+  std::string taken = {};
 
   // Puts the pointer on `from` and runs the gesture from another thread while
   // this one delivers its messages through `deliver` (as DeliverUntil's),
@@ -66,6 +85,7 @@ struct DragGesture {
   bool Perform(Over over, Deliver deliver = DeliverOne) {
     SetCursorPos(from.x, from.y);
     DeliverQueued();
+    AwaitedInput::Now().trace.clear();
     AwaitedInput::Now().loop = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     HHOOK mouse = SetWindowsHookExW(WH_MOUSE, AwaitedInput::MouseTaken, nullptr, GetCurrentThreadId());
     HHOOK keys = SetWindowsHookExW(WH_KEYBOARD, AwaitedInput::KeyTaken, nullptr, GetCurrentThreadId());
@@ -78,6 +98,7 @@ struct DragGesture {
     UnhookWindowsHookEx(mouse);
     DestroyWindow(AwaitedInput::Now().loop);
     DeliverQueued();
+    taken = AwaitedInput::Now().trace;
     return ended;
   }
   bool Perform() {

@@ -278,12 +278,13 @@ TEST_F(DragItemDragTest, AnOwnDragFromAMouseDownReachesATargetThatGetsTheSenders
     ClientToScreen(ControlFieldsOf(canvas)->pane->Window(), &from);
     POINT to = {80, 60};
     ClientToScreen(targetWindow, &to);
-    DragGesture{from, to, c.escape}.Perform([&] { return dragged; });
+    DragGesture gesture{from, to, c.escape};
+    gesture.Perform([&] { return dragged; });
     EXPECT_TRUE(dragged) << c.escape;
     EXPECT_NE(started, nullptr);
     std::string log;
     for (const std::string& line : target.log) log += line + "\n";
-    EXPECT_EQ(log, c.log) << c.escape;
+    EXPECT_EQ(log, c.log) << c.escape << "; the drag loop took: " << gesture.taken;
     EXPECT_EQ(target.cursorSeen, cross) << c.escape;
   }
   RevokeDragDrop(targetWindow);
@@ -338,11 +339,14 @@ TEST_F(DragItemDragTest, AnOwnDragIntoAnotherWindowsCanvasDeliversTheSendersItem
     ClientToScreen(ControlFieldsOf(pad)->pane->Window(), &from);
     POINT to = {60, 50};  // in Doc, inside A
     ClientToScreen(WindowFieldsOf(doc)->pane->Window(), &to);
-    DragGesture{from, to, escape}.Perform([&] { return dragged; });
+    DragGesture gesture{from, to, escape};
+    gesture.Perform([&] { return dragged; });
     EXPECT_TRUE(dragged) << escape;
     // Released with the pointer at (60, 50) of Doc: the outlines keep their
     // places relative to it, and A at (10, 10) reads them relative to itself.
-    EXPECT_EQ(dropped, escape ? "" : "own 30,20 20x10 60,20 10x10 abcd=raw") << LogText();
+    EXPECT_EQ(dropped, escape ? "" : "own 30,20 20x10 60,20 10x10 abcd=raw")
+        << LogText() << "from " << from.x << "," << from.y << " to " << to.x << "," << to.y
+        << ", the drag loop took: " << gesture.taken;
   }
 }
 
