@@ -83,7 +83,7 @@ TEST(GraphicsDesktopDialog, TheMessageDialogLooksAsItsReference) {
   RECT client;
   GetClientRect(dialog, &client);
   MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
-  PixelImage image = ImageOfScreen(client);
+  ScreenRead screen = AwaitScreenLike("graphics", "message_dialog", client, {32, 40});
   HWND button = nullptr;
   EnumChildWindows(dialog, FindDefaultButton, reinterpret_cast<LPARAM>(&button));
   ASSERT_NE(button, nullptr);
@@ -94,7 +94,7 @@ TEST(GraphicsDesktopDialog, TheMessageDialogLooksAsItsReference) {
   std::vector<std::string> expected = FontLines();
   expected.insert(expected.end(), {"answered", "Close"});
   EXPECT_EQ(OutputLines(run.output), expected) << run.output;
-  EXPECT_TRUE(MatchesReferenceImage("graphics", "message_dialog", image, {32, 40}));
+  EXPECT_TRUE(MatchesReferenceImage("graphics", "message_dialog", screen.image, {32, 40})) << screen;
 }
 
 }  // namespace

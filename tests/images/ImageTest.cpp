@@ -231,10 +231,10 @@ void ExpectSampleChildMatches(const wchar_t* childClass, const char* reference, 
   ASSERT_TRUE(AwaitPainted(window));
   RECT area;
   GetWindowRect(child, &area);
-  PixelImage image = ImageOfScreen(area);
+  ScreenRead screen = AwaitScreenLike("images", reference, area, tolerance);
   ImageRun run = sample.Finish();
   EXPECT_EQ(run.exitCode, 0u) << run.output;
-  EXPECT_TRUE(MatchesReferenceImage("images", reference, image, tolerance));
+  EXPECT_TRUE(MatchesReferenceImage("images", reference, screen.image, tolerance)) << screen;
 }
 
 TEST(SampleDesktop, ItsCanvasShowsThePictureItDrew) {

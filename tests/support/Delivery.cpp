@@ -104,9 +104,7 @@ bool AwaitPainted(HWND window, DWORD limit) {
   DWORD start = GetTickCount();
   if (!RoundTripTo(window, limit)) return false;
   if (!DeliverUntil([&] { return Painted(window); }, limit)) return false;
-  // A paint validates the window as it begins: the first trip waits for its
-  // end, and the second comes after the thread, with nothing left to do,
-  // put what it drew on the screen before it waited again.
+  // A paint validates the window as it begins: the trips wait for its end.
   DWORD spent = GetTickCount() - start;
   return spent < limit && AwaitHandled(window, limit - spent);
 }

@@ -62,9 +62,11 @@ void ClearDelivered(Log& log) {
 bool AwaitHandled(HWND window, DWORD limit = kDeliveryLimit);
 
 // Waits, from another thread or process than the window's, until the
-// window's thread has painted the window and its children and gone back to
-// wait for messages, so that the screen shows them; false when that took
-// longer than `limit` milliseconds.
+// window's thread has painted the window and its children and answered
+// twice after; false when that took longer than `limit` milliseconds. The
+// drawing reaches the screen once that thread finds its queue empty, which
+// may come later: a test that reads the screen waits for the drawing itself
+// (AwaitScreenLike in support/ReferenceImage.h).
 bool AwaitPainted(HWND window, DWORD limit = kDeliveryLimit);
 
 // Wine lets a thread reuse the key and button state it last read for this

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "support/Delivery.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -48,6 +49,20 @@ int32_t ChannelDistance(uint32_t a, uint32_t b) {
 
 // Red where a pixel differs beyond the tolerance, the actual pixel faded to
 // grey elsewhere.
+// How many pixels stray from the expected image by more than `channel`;
+// -1 when the sizes differ.
+int32_t DifferingPixels(const PixelImage& image, const PixelImage& expected, int32_t channel) {
+  if (expected.width != image.width || expected.height != image.height) return -1;
+  int32_t differing = 0;
+  for (size_t i = 0; i < image.pixels.size(); ++i)
+    if (ChannelDistance(image.pixels[i], expected.pixels[i]) > channel) ++differing;
+  return differing;
+}
+
+std::wstring ReferencePath(const char* subsystem, const char* name) {
+  return HostPath(std::string(QV_TEST_DATA) + "/" + subsystem + "/reference/" + name + ".png");
+}
+
 PixelImage DifferenceMap(const PixelImage& actual, const PixelImage& expected, int32_t channel) {
   PixelImage map = actual;
   for (size_t i = 0; i < map.pixels.size(); ++i) {
@@ -172,9 +187,7 @@ testing::AssertionResult MatchesPng(const std::wstring& png, const PixelImage& i
                                        << " (written to " << Narrow(actualPath)
                                        << "; QV_UPDATE_REFERENCE_IMAGES=1 rewrites the reference)";
   }
-  int32_t differing = 0;
-  for (size_t i = 0; i < image.pixels.size(); ++i)
-    if (ChannelDistance(image.pixels[i], expected.pixels[i]) > tolerance.channel) ++differing;
+  int32_t differing = DifferingPixels(image, expected, tolerance.channel);
   if (differing <= tolerance.pixels) return testing::AssertionSuccess();
   WritePng(actualPath, image);
   WritePng(differencePath, DifferenceMap(image, expected, tolerance.channel));
@@ -187,7 +200,7 @@ testing::AssertionResult MatchesPng(const std::wstring& png, const PixelImage& i
 testing::AssertionResult MatchesReferenceImage(const char* subsystem, const char* name, const PixelImage& image,
                                                ImageTolerance tolerance) {
   std::string relative = std::string(subsystem) + "/reference/" + name + ".png";
-  std::wstring reference = HostPath(std::string(QV_TEST_DATA) + "/" + relative);
+  std::wstring reference = ReferencePath(subsystem, name);
   const char* update = std::getenv("QV_UPDATE_REFERENCE_IMAGES");
   if (update && std::strcmp(update, "1") == 0) {
     if (!WritePng(reference, image)) return testing::AssertionFailure() << "cannot write " << Narrow(reference);
@@ -195,4 +208,26 @@ testing::AssertionResult MatchesReferenceImage(const char* subsystem, const char
   }
   std::wstring stem = HostPath(std::string(QV_TEST_OUTPUT) + "/reference-images/" + subsystem + "/" + name);
   return MatchesPng(reference, image, tolerance, stem);
+}
+
+ScreenRead AwaitScreenLike(const char* subsystem, const char* name, const RECT& area, ImageTolerance tolerance,
+                           DWORD limit) {
+  PixelImage expected = ReadPng(ReferencePath(subsystem, name));
+  ScreenRead read;
+  DWORD start = GetTickCount();
+  auto like = [&] {
+    PixelImage image = ImageOfScreen(area);
+    if (image.pixels != read.image.pixels) ++read.changes;
+    read.image = std::move(image);
+    int32_t differing = DifferingPixels(read.image, expected, tolerance.channel);
+    return differing >= 0 && differing <= tolerance.pixels;
+  };
+  DeliverUntil(like, limit);
+  read.milliseconds = GetTickCount() - start;
+  return read;
+}
+
+std::ostream& operator<<(std::ostream& out, const ScreenRead& read) {
+  return out << "the screen was read for " << read.milliseconds << " ms and changed " << read.changes
+             << " times (a drawing still reaching the screen changes, a wrong one stays)";
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,21 @@ testing::AssertionResult MatchesReferenceImage(const char* subsystem, const char
 // The same against any PNG, the failure images written beside `outputStem`.
 testing::AssertionResult MatchesPng(const std::wstring& png, const PixelImage& image,
                                     ImageTolerance tolerance, const std::wstring& outputStem);
+// The screen rectangle read again and again, while this thread delivers its
+// messages, until it matches tests/<subsystem>/reference/<name>.png within
+// the tolerance, at most `limit` milliseconds. Another process's drawing
+// reaches the screen only once its thread, done painting, finds its queue
+// empty, which a test cannot see from outside. The last image read, to
+// compare with MatchesReferenceImage, which names the difference; printed,
+// it tells how long the screen was watched and how often it changed.
+struct ScreenRead {
+  PixelImage image;
+  DWORD milliseconds = 0;
+  int32_t changes = 0;
+};
+ScreenRead AwaitScreenLike(const char* subsystem, const char* name, const RECT& area, ImageTolerance tolerance,
+                           DWORD limit = 10000);
+std::ostream& operator<<(std::ostream& out, const ScreenRead& read);
+
 // A Windows path of a path under the source or build tree (Unix paths become Z: paths).
 std::wstring HostPath(const std::string& path);

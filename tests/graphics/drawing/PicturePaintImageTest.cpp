@@ -11,14 +11,16 @@
 
 namespace {
 
-// The program's canvas read from the screen once it has painted, and the
-// program's run to its end.
+// The program's canvas read from the screen once it has painted and shows
+// like its reference, and the program's run to its end.
 struct PaintedCanvas {
-  PixelImage image;
+  ScreenRead screen;
   ImageRun run;
 };
 
-PaintedCanvas RunAndReadCanvas(const char* programImage, const wchar_t* title) {
+constexpr ImageTolerance kCanvasTolerance = {24, 30};
+
+PaintedCanvas RunAndReadCanvas(const char* programImage, const wchar_t* title, const char* reference) {
   StartedImage program(programImage);
   HWND window = program.AwaitWindow(title, L"QVWindow");
   HWND canvas = nullptr;
@@ -29,7 +31,7 @@ PaintedCanvas RunAndReadCanvas(const char* programImage, const wchar_t* title) {
     EXPECT_TRUE(AwaitPainted(window));
     RECT area;
     GetWindowRect(canvas, &area);
-    painted.image = ImageOfScreen(area);
+    painted.screen = AwaitScreenLike("graphics", reference, area, kCanvasTolerance);
   }
   painted.run = program.Finish();
   return painted;
@@ -38,13 +40,13 @@ PaintedCanvas RunAndReadCanvas(const char* programImage, const wchar_t* title) {
 // The screen is read, so these run alone (their discovered copies skip).
 TEST(GraphicsDesktop, ACanvasPaintDrawsAMaskedPictureShapesTextAndAClip) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
-  PaintedCanvas painted = RunAndReadCanvas("qvt_picture_paint", L"Pictures");
-  ASSERT_GT(painted.image.width, 0) << painted.run.output;
+  PaintedCanvas painted = RunAndReadCanvas("qvt_picture_paint", L"Pictures", "canvas_paint");
+  ASSERT_GT(painted.screen.image.width, 0) << painted.run.output;
   EXPECT_EQ(painted.run.exitCode, 0u) << painted.run.output;
   EXPECT_EQ(OutputLines(painted.run.output),
             (std::vector<std::string>{"Paint", "canvas width 200", "clip width 30", "clip height 30", "Close"}))
       << painted.run.output;
-  EXPECT_TRUE(MatchesReferenceImage("graphics", "canvas_paint", painted.image, {24, 30}));
+  EXPECT_TRUE(MatchesReferenceImage("graphics", "canvas_paint", painted.screen.image, kCanvasTolerance)) << painted.screen;
   // The masked pictures of every depth on the yellow band, read exactly:
   // the band, the band blended with grey 0x40, the picture's colour.
   constexpr uint32_t kBand = 0xFFFF00;
@@ -57,9 +59,9 @@ TEST(GraphicsDesktop, ACanvasPaintDrawsAMaskedPictureShapesTextAndAClip) {
   };
   for (int i = 0; i < 6; ++i) {
     int32_t left = 10 + 30 * i;
-    EXPECT_EQ(painted.image.At(left + 4, 135), kBand) << i;
-    EXPECT_EQ(painted.image.At(left + 12, 135), blend(kBand, colors[i])) << i;
-    EXPECT_EQ(painted.image.At(left + 20, 135), colors[i]) << i;
+    EXPECT_EQ(painted.screen.image.At(left + 4, 135), kBand) << i;
+    EXPECT_EQ(painted.screen.image.At(left + 12, 135), blend(kBand, colors[i])) << i;
+    EXPECT_EQ(painted.screen.image.At(left + 20, 135), colors[i]) << i;
   }
 }
 
@@ -67,13 +69,13 @@ TEST(GraphicsDesktop, ACanvasPaintDrawsAMaskedPictureShapesTextAndAClip) {
 // translucent rectangle over text and an alpha picture.
 TEST(GraphicsDesktop, ACanvasPaintWithGdiPlusDrawsShapesAVectorPictureAndAlpha) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen, so runs alone as its own test entry";
-  PaintedCanvas painted = RunAndReadCanvas("qvt_shapes_gdiplus", L"Shapes");
-  ASSERT_GT(painted.image.width, 0) << painted.run.output;
+  PaintedCanvas painted = RunAndReadCanvas("qvt_shapes_gdiplus", L"Shapes", "shapes_gdiplus");
+  ASSERT_GT(painted.screen.image.width, 0) << painted.run.output;
   EXPECT_EQ(painted.run.exitCode, 0u) << painted.run.output;
   EXPECT_EQ(OutputLines(painted.run.output),
             (std::vector<std::string>{"Paint", "vector shapes 1", "alpha channel 1", "Close"}))
       << painted.run.output;
-  EXPECT_TRUE(MatchesReferenceImage("graphics", "shapes_gdiplus", painted.image, {24, 30}));
+  EXPECT_TRUE(MatchesReferenceImage("graphics", "shapes_gdiplus", painted.screen.image, kCanvasTolerance)) << painted.screen;
 }
 
 }  // namespace

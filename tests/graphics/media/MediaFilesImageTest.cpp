@@ -22,15 +22,12 @@ RECT CanvasOnScreen(HWND window) {
   return area;
 }
 
-// The canvas once the PNG's green quadrant shows at its place (60 + 12, 4 + 2).
-PixelImage AwaitCanvas(HWND window) {
+// The canvas once the window has painted and the screen shows it like its
+// reference.
+ScreenRead AwaitCanvas(HWND window) {
   SetForegroundWindow(window);
-  DeliverUntil([&] {
-    PixelImage image = ImageOfScreen(CanvasOnScreen(window));
-    return image.width == 200 && image.height == 100 && image.At(72, 6) == 0x00FF00;
-  }, 20000);
   EXPECT_TRUE(AwaitPainted(window));
-  return ImageOfScreen(CanvasOnScreen(window));
+  return AwaitScreenLike("graphics", "media_files_canvas", CanvasOnScreen(window), {0, 0});
 }
 
 // A packed program opens an icon file, a PNG and a metafile given on its
@@ -48,7 +45,7 @@ TEST(GraphicsDesktop, AProgramOpensShowsAndSavesMediaFiles) {
   StartedImage program("qvt_media_files", arguments);
   HWND window = program.AwaitWindow(L"Media");
   ASSERT_NE(window, nullptr) << program.Finish().output;
-  PixelImage canvas = AwaitCanvas(window);
+  ScreenRead canvas = AwaitCanvas(window);
   PostMessageW(window, WM_CLOSE, 0, 0);
   ImageRun run = program.Finish();
   EXPECT_EQ(run.exitCode, 0u) << run.output;
@@ -57,7 +54,7 @@ TEST(GraphicsDesktop, AProgramOpensShowsAndSavesMediaFiles) {
       "  mask grey 255", "picture 16",       "  by 16",        "  mask grey 255", "  mask grey 0", "vector picture 100",
       "  by 50",         "saved 1",          "Close"};
   EXPECT_EQ(OutputLines(run.output), expected) << run.output;
-  EXPECT_TRUE(MatchesReferenceImage("graphics", "media_files_canvas", canvas, {0, 0}));
+  EXPECT_TRUE(MatchesReferenceImage("graphics", "media_files_canvas", canvas.image, {0, 0})) << canvas;
   // The saved PNG keeps the mask as alpha: its clear corner comes back as
   // the mask's white.
   EnsureGraphicsClasses();

@@ -15,10 +15,12 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+constexpr ImageTolerance kShotTolerance = {48, 60};
+
 struct Screenshot {
   uint32_t processId = 0;
   std::atomic<bool> stop{false};
-  PixelImage image;
+  ScreenRead screen;
 };
 
 HWND ReadyWindowOf(uint32_t processId) {
@@ -30,7 +32,8 @@ HWND ReadyWindowOf(uint32_t processId) {
   return nullptr;
 }
 
-// The window's client area once the program calls itself ready.
+// The window's client area once the program calls itself ready and the
+// screen shows it like its reference.
 void TakeScreenshot(Screenshot* shot) {
   while (!shot->stop) {
     if (HWND window = ReadyWindowOf(shot->processId)) {
@@ -38,7 +41,7 @@ void TakeScreenshot(Screenshot* shot) {
       RECT area{};
       GetClientRect(window, &area);
       MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
-      shot->image = ImageOfScreen(area);
+      shot->screen = AwaitScreenLike("listbox", "features_end", area, kShotTolerance);
       return;
     }
     Sleep(20);
@@ -74,8 +77,8 @@ TEST(ListboxDesktop, OpensAFolderSortsByItsHeaderEditsACellAndDragsARow) {
       "rows", "  Fruit", "    pear", "    fig", "  cherry", "  apple",
       "window Close"};
   EXPECT_EQ(OutputLines(run.output), expected) << run.output;
-  ASSERT_GT(shot.image.width, 0) << "the window never became ready";
-  EXPECT_TRUE(MatchesReferenceImage("listbox", "features_end", shot.image, {48, 60}));
+  ASSERT_GT(shot.screen.image.width, 0) << "the window never became ready";
+  EXPECT_TRUE(MatchesReferenceImage("listbox", "features_end", shot.screen.image, kShotTolerance)) << shot.screen;
 }
 
 }  // namespace
