@@ -141,23 +141,6 @@ TEST(DataControlDesktop, BoundControlsFollowTheNavigatorAndTheUpdateButtonWrites
   EXPECT_EQ(OutputLines(run.output), expected) << run.output;
 }
 
-// The list's picture on the screen once its fourth row is selected and the
-// picture stands still, or the last one taken after 10 seconds.
-PixelImage AwaitFourthRowShown(HWND list) {
-  constexpr uint32_t kWhite = 0xFFFFFF;
-  PixelImage image, before;
-  for (int i = 0; i < 200; ++i, Sleep(50)) {
-    RECT area = {};
-    GetWindowRect(list, &area);
-    before = image;
-    image = ImageOfScreen(area);
-    int32_t first = 1;
-    while (first < image.height && image.At(3, first) == kWhite) ++first;
-    if (first >= 40 && first < image.height / 2 && image.pixels == before.pixels) break;
-  }
-  return image;
-}
-
 // The driven address book shows its four people, the new one selected, in
 // clean rows framed at the list's edges: the frame was once clipped through
 // the list window's moved viewport and crossed its rows instead.
@@ -166,15 +149,19 @@ TEST(DataControlDesktop, TheAddressBooksListMatchesItsReferenceOnTheScreen) {
   RunOptions options;
   options.environment = {{"QVSAMPLE_DRIVE", "1"}};
   StartedImage sample("sample_addressbook", "", options);
-  HWND window = AwaitWindow(L"Address Book", sample.ProcessId());
+  HWND window = sample.AwaitWindow(L"Address Book");
   ASSERT_NE(window, nullptr) << sample.Finish().output;
   HWND list = AwaitChild(window, L"QV_Pane", 150, 180);
   ASSERT_NE(list, nullptr) << sample.Finish().output;
-  PixelImage image = AwaitFourthRowShown(list);
+  // The sample selects its fourth row once it has added it, and the screen
+  // then shows the list like its reference.
+  RECT area = {};
+  GetWindowRect(list, &area);
+  ScreenRead screen = AwaitScreenLike("database", "addressbook_list", area, {8, 8});
   ImageRun run = sample.Finish();
   DeleteFileW(L"addressbook.db");
   EXPECT_EQ(run.exitCode, 0u) << run.output;
-  EXPECT_TRUE(MatchesReferenceImage("database", "addressbook_list", image, {8, 8}));
+  EXPECT_TRUE(MatchesReferenceImage("database", "addressbook_list", screen.image, {8, 8})) << screen;
 }
 
 // Each kind shows its column, named in another case: the list box and the
