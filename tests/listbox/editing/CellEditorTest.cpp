@@ -231,11 +231,11 @@ TEST_F(ListboxEditing, TheEditorShowsItsTextAfterTheListPaintsUnderIt) {
   EditingWindow w;
   listEditCell(w.List(), 1, 0);
   HWND editor = w.Editor()->Window();
-  PumpMessages();
+  DeliverQueued();
   int32_t shown = MarkedPixels(editor);
   ASSERT_GT(shown, 0);
   RedrawWindow(w.Pane()->Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
-  PumpMessages();
+  DeliverQueued();
   EXPECT_EQ(MarkedPixels(editor), shown);
 }
 

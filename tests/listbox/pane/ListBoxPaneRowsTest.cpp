@@ -220,7 +220,7 @@ TEST_F(ListBoxPaneRowsDrawn, RowsAddedAskTheWindowToRepaintTheListUntilItPaints)
 TEST_F(ListBoxPaneRowsDrawn, TheNativeBarHasItsRangeOnceTheLoopTurns) {
   ListWindow window(200, 100, Prepared(false));
   AddRows(window.List(), 40);
-  PumpMessages();
+  DeliverQueued();
   HWND bar = NativeScrollBarIn(window.Pane()->Window());
   ASSERT_NE(bar, nullptr);
   SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE};
@@ -235,7 +235,7 @@ TEST_F(ListBoxPaneRowsDrawn, AnEmptiedListGivesItsRowsBackWhenTheLoopTurns) {
   AddRows(window.List(), 40);
   RuntimeListEmpty(window.List());
   ASSERT_TRUE(window.Pane()->Rows().HasSpares());
-  PumpMessages();
+  DeliverQueued();
   EXPECT_FALSE(window.Pane()->Rows().HasSpares());
 }
 
