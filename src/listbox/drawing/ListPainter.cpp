@@ -79,7 +79,9 @@ void ListPainter::Paint(GraphicsPort* port) {
   if (drawing != port) {
     SavedClip saved(port);
     port->ClipToRect(list);
-    port->DrawPicture(0, 0, list.right, list.bottom, surface_, 0, 0, list.right, list.bottom, false);
+    // Only the list's part of the image: a GDI+ port draws pictures past its clip.
+    port->DrawPicture(list.left, list.top, list.Width(), list.Height(), surface_, list.left, list.top, list.Width(),
+                      list.Height(), false);
   }
   DrawFocusRing(port);
   FillBarCorner(port);

@@ -10,6 +10,7 @@
 #include "app/themes/PlatformTraits.h"
 #include "app/themes/UxThemeBinding.h"
 #include "core/exceptions/Raise.h"
+#include "app/application/ApplicationFields.h"
 #include "graphics/drawing/GraphicsObject.h"
 #include "graphics/pictures/Picture.h"
 #include "graphics/port/PortTestSupport.h"
@@ -345,8 +346,25 @@ PixelImage Stacked(const std::vector<PixelImage>& images) {
 // Check boxes in three states, decimal numbers aligned at their separators
 // 30 pixels in from the right, a text cut at its CR, folders open and shut
 // with a selected child's text highlight, and the frame classic and themed.
-// Made once and looked at; the tolerance covers glyph edges.
-TEST_F(ListDrawing, CellContentsAndFramesMatchTheirReference) {
+// Made once and looked at; the tolerance covers glyph edges. With
+// App.UseGDIPlus on, the list and the canvas draw through GDI+ ports, against
+// the same reference.
+class ListDrawingPorts : public ListDrawing, public testing::WithParamInterface<bool> {};
+
+// A test application whose UseGDIPlus is as asked, for the test's length.
+class GdiPlusApp {
+ public:
+  explicit GdiPlusApp(bool on) : app_(RegisterTestApplication()) { AsApplication(app_)->useGDIPlus = on; }
+  ~GdiPlusApp() { UnregisterTestApplication(app_); }
+  GdiPlusApp(const GdiPlusApp&) = delete;
+  GdiPlusApp& operator=(const GdiPlusApp&) = delete;
+
+ private:
+  RuntimeObject* app_;
+};
+
+TEST_P(ListDrawingPorts, CellContentsAndFramesMatchTheirReference) {
+  GdiPlusApp app(GetParam());
   Styles classic(false);
   std::vector<PixelImage> images;
   {
@@ -390,5 +408,8 @@ TEST_F(ListDrawing, CellContentsAndFramesMatchTheirReference) {
   }
   EXPECT_TRUE(MatchesReferenceImage("listbox", "list_cells_and_frames", Stacked(images), {16, 24}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ports, ListDrawingPorts, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "GdiPlus" : "Gdi"; });
 
 }  // namespace
