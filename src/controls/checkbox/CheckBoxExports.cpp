@@ -171,8 +171,5 @@ QV_EXPORT void checkBoxActionDestructor(RuntimeObject* part) { ReleaseButtonActi
 
 static_assert(offsetof(CheckBoxFields, dataSource) == offsetof(PushButtonFields, caption));
 
-QV_EXPORT StringRecord* checkBoxTextFontGetter(RuntimeObject* box) {
-  return StringGetter<FieldsAfterHeader, kOwn + offsetof(CheckBoxFields, style.font)>(box);
-}
-
-QV_BUTTON_STYLE_EXPORTS(checkBox, CheckBox, kOwn + offsetof(CheckBoxFields, style), kStyle)
+QV_TEXT_FONT_GETTER(checkBox, kOwn + offsetof(CheckBoxFields, style))
+QV_TEXT_STYLE_EXPORTS(checkBox, checkBox, CheckBox, kOwn + offsetof(CheckBoxFields, style), kStyle)

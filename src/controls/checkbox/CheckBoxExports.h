@@ -2,7 +2,7 @@
 // The CheckBox's exports, for the class kit, its bound kind, the radio button that shares their bodies, and the tests.
 #include <cstdint>
 
-#include "controls/control/ButtonStyleExports.h"
+#include "controls/control/TextStyleExports.h"
 #include "controls/pushbutton/PushButtonExports.h"
 #include "core/Export.h"
 #include "core/objects/RuntimeObject.h"
@@ -32,7 +32,7 @@ QV_EXPORT RuntimeObject* checkBoxGetBoundPart(RuntimeObject* box, StringRecord* 
 QV_EXPORT void cbaAddActionNotificationReceiver(RuntimeObject* part, RuntimeObject* receiver);
 QV_EXPORT void cbaRemoveActionNotificationReceiver(RuntimeObject* part, RuntimeObject* receiver);
 QV_EXPORT void checkBoxActionDestructor(RuntimeObject* part);
-QV_EXPORT StringRecord* checkBoxTextFontGetter(RuntimeObject* box);
-QV_BUTTON_STYLE_DECLARATIONS(checkBox, CheckBox)
+QV_TEXT_FONT_GETTER_DECLARATION(checkBox)
+QV_TEXT_STYLE_DECLARATIONS(checkBox, checkBox, CheckBox)
 // DataSource lies where a push button keeps its caption: one body serves both.
 inline constexpr auto& CheckBoxDataSourceGetter = pushButtonTitleGetter;

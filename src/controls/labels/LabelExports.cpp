@@ -97,21 +97,13 @@ QV_EXPORT void staticTextAlignSetter(RuntimeObject* label, int32_t, int32_t alig
   if (LabelPane* pane = PaneOf(label)) pane->SetLabelAlign(own->textAlign);
 }
 
-QV_EXPORT StringRecord* LabelTextFontGetter(RuntimeObject* label) {
-  return StringGetter<FieldsAfterHeader, kStyle + offsetof(ControlTextStyle, font)>(label);
-}
+QV_TEXT_FONT_GETTER(Label, kStyle)
 
 QV_EXPORT void staticTextFontSetter(RuntimeObject* label, StringRecord* font) {
   StyleFontSetter<kLabelStyle>(label, 0, font);
 }
 
-QV_EXPORT float LabelTextSizeGetter(RuntimeObject* label) {
-  return SingleGetter<FieldsAfterHeader, kStyle + offsetof(ControlTextStyle, size)>(label);
-}
-
-QV_EXPORT void staticTextSizeSetter(RuntimeObject* label, int32_t unread, float size) {
-  StyleSizeSetter<kLabelStyle>(label, unread, size);
-}
+QV_TEXT_SIZE_EXPORTS(Label, static, kStyle, kLabelStyle)
 
 QV_EXPORT uint8_t StaticTextUnitGetter(RuntimeObject* label) {
   return BooleanGetter<FieldsAfterHeader, kStyle + offsetof(ControlTextStyle, textUnit)>(label);
@@ -121,29 +113,7 @@ QV_EXPORT void StaticTextUnitSetter(RuntimeObject* label, uint8_t unit) {
   StyleByteSetter<kLabelStyle, &ControlTextStyle::textUnit>(label, 0, unit);
 }
 
-QV_EXPORT uint8_t LabelBoldGetter(RuntimeObject* label) {
-  return BooleanGetter<FieldsAfterHeader, kStyle + offsetof(ControlTextStyle, bold)>(label);
-}
-
-QV_EXPORT uint8_t LabelItalicGetter(RuntimeObject* label) {
-  return BooleanGetter<FieldsAfterHeader, kStyle + offsetof(ControlTextStyle, italic)>(label);
-}
-
-QV_EXPORT uint8_t LabelUnderlineGetter(RuntimeObject* label) {
-  return BooleanGetter<FieldsAfterHeader, kStyle + offsetof(ControlTextStyle, underline)>(label);
-}
-
-QV_EXPORT void LabelBoldSetter(RuntimeObject* label, int32_t unread, uint8_t value) {
-  StyleByteSetter<kLabelStyle, &ControlTextStyle::bold>(label, unread, value);
-}
-
-QV_EXPORT void LabelItalicSetter(RuntimeObject* label, int32_t unread, uint8_t value) {
-  StyleByteSetter<kLabelStyle, &ControlTextStyle::italic>(label, unread, value);
-}
-
-QV_EXPORT void LabelUnderlineSetter(RuntimeObject* label, int32_t unread, uint8_t value) {
-  StyleByteSetter<kLabelStyle, &ControlTextStyle::underline>(label, unread, value);
-}
+QV_TEXT_FLAG_EXPORTS(Label, Label, kStyle, kLabelStyle)
 
 QV_EXPORT uint32_t LabelTextColorGetter(RuntimeObject* label) {
   return static_cast<uint32_t>(IntegerGetter<FieldsAfterHeader, kOwn + offsetof(LabelFields, textColor)>(label));

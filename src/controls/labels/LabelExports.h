@@ -2,6 +2,7 @@
 // The Label's exports, for the class kit, the DataControl's filling and the tests.
 #include <cstdint>
 
+#include "controls/control/TextStyleExports.h"
 #include "core/Export.h"
 #include "core/objects/RuntimeObject.h"
 #include "strings/classic/StringRecord.h"
@@ -13,18 +14,12 @@ QV_EXPORT void staticCaptionSetter(RuntimeObject* label, int32_t unused, StringR
 QV_EXPORT void StaticTextSetString(RuntimeObject* label, StringRecord* text);
 QV_EXPORT int32_t LabelTextAlignGetter(RuntimeObject* label);
 QV_EXPORT void staticTextAlignSetter(RuntimeObject* label, int32_t unused, int32_t align);
-QV_EXPORT StringRecord* LabelTextFontGetter(RuntimeObject* label);
+QV_TEXT_FONT_GETTER_DECLARATION(Label)
 QV_EXPORT void staticTextFontSetter(RuntimeObject* label, StringRecord* font);
-QV_EXPORT float LabelTextSizeGetter(RuntimeObject* label);
-QV_EXPORT void staticTextSizeSetter(RuntimeObject* label, int32_t unused, float size);
+QV_TEXT_SIZE_DECLARATIONS(Label, static)
 QV_EXPORT uint8_t StaticTextUnitGetter(RuntimeObject* label);
 QV_EXPORT void StaticTextUnitSetter(RuntimeObject* label, uint8_t unit);
-QV_EXPORT uint8_t LabelBoldGetter(RuntimeObject* label);
-QV_EXPORT uint8_t LabelItalicGetter(RuntimeObject* label);
-QV_EXPORT uint8_t LabelUnderlineGetter(RuntimeObject* label);
-QV_EXPORT void LabelBoldSetter(RuntimeObject* label, int32_t unused, uint8_t value);
-QV_EXPORT void LabelItalicSetter(RuntimeObject* label, int32_t unused, uint8_t value);
-QV_EXPORT void LabelUnderlineSetter(RuntimeObject* label, int32_t unused, uint8_t value);
+QV_TEXT_FLAG_DECLARATIONS(Label, Label)
 QV_EXPORT uint32_t LabelTextColorGetter(RuntimeObject* label);
 QV_EXPORT void staticTextColorSetter(RuntimeObject* label, uint32_t color);
 QV_EXPORT uint8_t LabelMultiLineGetter(RuntimeObject* label);

@@ -2,6 +2,7 @@
 // The PopupMenu and ComboBox exports, for the class kit and the tests.
 #include <cstdint>
 
+#include "controls/control/TextStyleExports.h"
 #include "core/Export.h"
 #include "core/objects/RuntimeObject.h"
 #include "strings/classic/StringRecord.h"
@@ -36,17 +37,12 @@ QV_EXPORT uint8_t ComboBoxAutoCompleteGetter(RuntimeObject* control);
 QV_EXPORT void RuntimeComboBoxAutoCompleteSetter(RuntimeObject* control, int32_t unused, uint8_t value);
 QV_EXPORT uint8_t ComboBoxUseFocusRingGetter(RuntimeObject* control);
 QV_EXPORT void ComboBoxUseFocusRingSetter(RuntimeObject* control, uint8_t value);
-QV_EXPORT StringRecord* RuntimeComboBoxTextFontGetter(RuntimeObject* control);
+QV_TEXT_FONT_GETTER_DECLARATION(RuntimeComboBox)
+QV_TEXT_FONT_SETTER_DECLARATION(RuntimeComboBox)
+QV_TEXT_FLAG_DECLARATIONS(RuntimeComboBox, RuntimeComboBox)
 QV_EXPORT float RuntimeComboBoxTextSizeGetter(RuntimeObject* control);
-QV_EXPORT uint8_t RuntimeComboBoxBoldGetter(RuntimeObject* control);
-QV_EXPORT uint8_t RuntimeComboBoxItalicGetter(RuntimeObject* control);
-QV_EXPORT uint8_t RuntimeComboBoxUnderlineGetter(RuntimeObject* control);
 QV_EXPORT uint8_t RuntimeComboBoxTextUnitGetter(RuntimeObject* control);
-QV_EXPORT void RuntimeComboBoxTextFontSetter(RuntimeObject* control, int32_t unused, StringRecord* font);
 QV_EXPORT void RuntimeComboBoxTextSizeSetter(RuntimeObject* control, int32_t unused, float size);
-QV_EXPORT void RuntimeComboBoxBoldSetter(RuntimeObject* control, int32_t unused, uint8_t value);
-QV_EXPORT void RuntimeComboBoxItalicSetter(RuntimeObject* control, int32_t unused, uint8_t value);
-QV_EXPORT void RuntimeComboBoxUnderlineSetter(RuntimeObject* control, int32_t unused, uint8_t value);
 QV_EXPORT void RuntimeComboBoxTextUnitSetter(RuntimeObject* control, uint8_t unit);
 QV_EXPORT StringRecord* PopupDataSourceGetter(RuntimeObject* control);
 QV_EXPORT StringRecord* PopupMenuDataFieldGetter(RuntimeObject* control);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "controls/control/Control.h"
+#include "controls/control/TextStyleExports.h"
 #include "controls/control/TextStyles.h"
 #include "controls/lists/PopupComboPane.h"
 #include "controls/lists/PopupExports.h"
@@ -77,50 +78,23 @@ QV_EXPORT void ComboBoxUseFocusRingSetter(RuntimeObject* control, uint8_t value)
   if (PopupMenuFields* own = PopupFieldsOf(control)) own->useFocusRing = value;
 }
 
-QV_EXPORT StringRecord* RuntimeComboBoxTextFontGetter(RuntimeObject* control) {
-  return StringGetter<FieldsAfterHeader, kStyle + offsetof(ControlTextStyle, font)>(control);
-}
+QV_TEXT_FONT_GETTER(RuntimeComboBox, kStyle)
+QV_TEXT_FONT_SETTER(RuntimeComboBox, kPopupStyle)
+QV_TEXT_FLAG_EXPORTS(RuntimeComboBox, RuntimeComboBox, kStyle, kPopupStyle)
 
+// TextSize and TextUnit are set their own way.
 QV_EXPORT float RuntimeComboBoxTextSizeGetter(RuntimeObject* control) {
   return SingleGetter<FieldsAfterHeader, kStyle + offsetof(ControlTextStyle, size)>(control);
-}
-
-QV_EXPORT uint8_t RuntimeComboBoxBoldGetter(RuntimeObject* control) {
-  return BooleanGetter<FieldsAfterHeader, kStyle + offsetof(ControlTextStyle, bold)>(control);
-}
-
-QV_EXPORT uint8_t RuntimeComboBoxItalicGetter(RuntimeObject* control) {
-  return BooleanGetter<FieldsAfterHeader, kStyle + offsetof(ControlTextStyle, italic)>(control);
-}
-
-QV_EXPORT uint8_t RuntimeComboBoxUnderlineGetter(RuntimeObject* control) {
-  return BooleanGetter<FieldsAfterHeader, kStyle + offsetof(ControlTextStyle, underline)>(control);
 }
 
 QV_EXPORT uint8_t RuntimeComboBoxTextUnitGetter(RuntimeObject* control) {
   return BooleanGetter<FieldsAfterHeader, kStyle + offsetof(ControlTextStyle, textUnit)>(control);
 }
 
-QV_EXPORT void RuntimeComboBoxTextFontSetter(RuntimeObject* control, int32_t unread, StringRecord* font) {
-  StyleFontSetter<kPopupStyle>(control, unread, font);
-}
-
 // A whole number, kept to 16 bits.
 QV_EXPORT void RuntimeComboBoxTextSizeSetter(RuntimeObject* control, int32_t unread, float size) {
   float whole = std::isfinite(size) ? static_cast<float>(static_cast<int16_t>(std::trunc(size))) : 0.0f;
   StyleSizeSetter<kPopupStyle>(control, unread, whole);
-}
-
-QV_EXPORT void RuntimeComboBoxBoldSetter(RuntimeObject* control, int32_t unread, uint8_t value) {
-  StyleByteSetter<kPopupStyle, &ControlTextStyle::bold>(control, unread, value);
-}
-
-QV_EXPORT void RuntimeComboBoxItalicSetter(RuntimeObject* control, int32_t unread, uint8_t value) {
-  StyleByteSetter<kPopupStyle, &ControlTextStyle::italic>(control, unread, value);
-}
-
-QV_EXPORT void RuntimeComboBoxUnderlineSetter(RuntimeObject* control, int32_t unread, uint8_t value) {
-  StyleByteSetter<kPopupStyle, &ControlTextStyle::underline>(control, unread, value);
 }
 
 QV_EXPORT void RuntimeComboBoxTextUnitSetter(RuntimeObject* control, uint8_t unit) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <uxtheme.h>
 
+#include "controls/control/TextStyleExports.h"
 #include "controls/native/Win32Control.h"
 #include "controls/panels/PanelFields.h"
 #include "core/Export.h"
@@ -48,15 +49,5 @@ QV_EXPORT void GroupBoxCreatePane(RuntimeObject* box);
 QV_EXPORT void groupBoxDestructor(RuntimeObject* box);
 QV_EXPORT StringRecord* groupCaptionGetter(RuntimeObject* box);
 QV_EXPORT void groupCaptionSetter(RuntimeObject* box, int32_t unused, StringRecord* caption);
-QV_EXPORT StringRecord* groupTextFontGetter(RuntimeObject* box);
-QV_EXPORT float groupTextSizeGetter(RuntimeObject* box);
-QV_EXPORT uint8_t groupBoldGetter(RuntimeObject* box);
-QV_EXPORT uint8_t groupItalicGetter(RuntimeObject* box);
-QV_EXPORT uint8_t groupUnderlineGetter(RuntimeObject* box);
-QV_EXPORT uint8_t GroupTextUnitGetter(RuntimeObject* box);
-QV_EXPORT void groupTextFontSetter(RuntimeObject* box, int32_t unused, StringRecord* font);
-QV_EXPORT void groupTextSizeSetter(RuntimeObject* box, int32_t unused, float size);
-QV_EXPORT void groupBoldSetter(RuntimeObject* box, int32_t unused, uint8_t value);
-QV_EXPORT void groupItalicSetter(RuntimeObject* box, int32_t unused, uint8_t value);
-QV_EXPORT void groupUnderlineSetter(RuntimeObject* box, int32_t unused, uint8_t value);
-QV_EXPORT void GroupTextUnitSetter(RuntimeObject* box, int32_t unused, uint8_t unit);
+QV_TEXT_FONT_GETTER_DECLARATION(group)
+QV_TEXT_STYLE_DECLARATIONS(group, group, Group)

@@ -2,6 +2,7 @@
 #include <new>
 
 #include "controls/control/Control.h"
+#include "controls/control/TextStyleExports.h"
 #include "controls/control/TextStyles.h"
 #include "controls/panels/GroupBox.h"
 #include "core/events/SharedAccessors.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr uint32_t kOwn = kControlKindFields;
+constexpr uint32_t kStyleAt = kOwn + offsetof(GroupBoxFields, style);
 
 GroupBoxPane* PaneOf(RuntimeObject* box) { return static_cast<GroupBoxPane*>(ControlPane(box)); }
 
@@ -58,50 +60,5 @@ QV_EXPORT void groupCaptionSetter(RuntimeObject* box, int32_t, StringRecord* cap
   if (GroupBoxPane* pane = PaneOf(box)) pane->SetCaption(MORVstring(caption));
 }
 
-QV_EXPORT StringRecord* groupTextFontGetter(RuntimeObject* box) {
-  return StringGetter<FieldsAfterHeader, kOwn + offsetof(GroupBoxFields, style.font)>(box);
-}
-
-QV_EXPORT float groupTextSizeGetter(RuntimeObject* box) {
-  return SingleGetter<FieldsAfterHeader, kOwn + offsetof(GroupBoxFields, style.size)>(box);
-}
-
-QV_EXPORT uint8_t groupBoldGetter(RuntimeObject* box) {
-  return BooleanGetter<FieldsAfterHeader, kOwn + offsetof(GroupBoxFields, style.bold)>(box);
-}
-
-QV_EXPORT uint8_t groupItalicGetter(RuntimeObject* box) {
-  return BooleanGetter<FieldsAfterHeader, kOwn + offsetof(GroupBoxFields, style.italic)>(box);
-}
-
-QV_EXPORT uint8_t groupUnderlineGetter(RuntimeObject* box) {
-  return BooleanGetter<FieldsAfterHeader, kOwn + offsetof(GroupBoxFields, style.underline)>(box);
-}
-
-QV_EXPORT uint8_t GroupTextUnitGetter(RuntimeObject* box) {
-  return BooleanGetter<FieldsAfterHeader, kOwn + offsetof(GroupBoxFields, style.textUnit)>(box);
-}
-
-QV_EXPORT void groupTextFontSetter(RuntimeObject* box, int32_t unread, StringRecord* font) {
-  StyleFontSetter<kGroupBoxStyle>(box, unread, font);
-}
-
-QV_EXPORT void groupTextSizeSetter(RuntimeObject* box, int32_t unread, float size) {
-  StyleSizeSetter<kGroupBoxStyle>(box, unread, size);
-}
-
-QV_EXPORT void groupBoldSetter(RuntimeObject* box, int32_t unread, uint8_t value) {
-  StyleByteSetter<kGroupBoxStyle, &ControlTextStyle::bold>(box, unread, value);
-}
-
-QV_EXPORT void groupItalicSetter(RuntimeObject* box, int32_t unread, uint8_t value) {
-  StyleByteSetter<kGroupBoxStyle, &ControlTextStyle::italic>(box, unread, value);
-}
-
-QV_EXPORT void groupUnderlineSetter(RuntimeObject* box, int32_t unread, uint8_t value) {
-  StyleByteSetter<kGroupBoxStyle, &ControlTextStyle::underline>(box, unread, value);
-}
-
-QV_EXPORT void GroupTextUnitSetter(RuntimeObject* box, int32_t unread, uint8_t unit) {
-  StyleByteSetter<kGroupBoxStyle, &ControlTextStyle::textUnit>(box, unread, unit);
-}
+QV_TEXT_FONT_GETTER(group, kStyleAt)
+QV_TEXT_STYLE_EXPORTS(group, group, Group, kStyleAt, kGroupBoxStyle)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "controls/control/TextStyleExports.h"
 #include "controls/native/Win32Control.h"
 #include "controls/panels/PanelFields.h"
 #include "core/Export.h"
@@ -110,15 +111,5 @@ QV_EXPORT void TabPanelRemoveTab(RuntimeObject* panel, int32_t index);
 QV_EXPORT int32_t TabPanelTabClickedOn(RuntimeObject* panel, int32_t x, int32_t y);
 QV_EXPORT uint8_t TabPanelSmallTabsGetter(RuntimeObject* panel);
 QV_EXPORT void TabPanelSmallTabsSetter(RuntimeObject* panel, int32_t unused, uint8_t value);
-QV_EXPORT StringRecord* TabPanelTextFontGetter(RuntimeObject* panel);
-QV_EXPORT void tabPanelTextFontSetter(RuntimeObject* panel, int32_t unused, StringRecord* font);
-QV_EXPORT void tabPanelTextSizeSetter(RuntimeObject* panel, int32_t unused, float size);
-QV_EXPORT void TabPanelTextUnitSetter(RuntimeObject* panel, int32_t unused, uint8_t unit);
-QV_EXPORT void tabPanelBoldSetter(RuntimeObject* panel, int32_t unused, uint8_t value);
-QV_EXPORT void tabPanelItalicSetter(RuntimeObject* panel, int32_t unused, uint8_t value);
-QV_EXPORT void tabPanelUnderlineSetter(RuntimeObject* panel, int32_t unused, uint8_t value);
-QV_EXPORT float TabPanelTextSizeGetter(RuntimeObject* panel);
-QV_EXPORT uint8_t TabPanelTextUnitGetter(RuntimeObject* panel);
-QV_EXPORT uint8_t TabPanelBoldGetter(RuntimeObject* panel);
-QV_EXPORT uint8_t TabPanelItalicGetter(RuntimeObject* panel);
-QV_EXPORT uint8_t TabPanelUnderlineGetter(RuntimeObject* panel);
+QV_TEXT_FONT_GETTER_DECLARATION(TabPanel)
+QV_TEXT_STYLE_DECLARATIONS(TabPanel, tabPanel, TabPanel)

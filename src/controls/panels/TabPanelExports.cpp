@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/control/Control.h"
+#include "controls/control/TextStyleExports.h"
 #include "controls/control/TextStyles.h"
 #include "controls/panels/PagePanel.h"
 #include "controls/panels/TabPanel.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr uint32_t kOwn = kControlKindFields;
+constexpr uint32_t kStyleAt = kOwn + offsetof(TabPanelFields, style);
 
 ControlTextStyle* StyleOf(RuntimeObject* panel) {
   TabPanelFields* own = IsTabPanelControl(panel) ? TabPanelFieldsOf(panel) : nullptr;
@@ -148,50 +150,5 @@ QV_EXPORT void TabPanelSmallTabsSetter(RuntimeObject* panel, int32_t unread, uin
   BooleanSetter<FieldsAfterHeader, kOwn + offsetof(TabPanelFields, smallTabs)>(panel, unread, value);
 }
 
-QV_EXPORT StringRecord* TabPanelTextFontGetter(RuntimeObject* panel) {
-  return StringGetter<FieldsAfterHeader, kOwn + offsetof(TabPanelFields, style.font)>(panel);
-}
-
-QV_EXPORT float TabPanelTextSizeGetter(RuntimeObject* panel) {
-  return SingleGetter<FieldsAfterHeader, kOwn + offsetof(TabPanelFields, style.size)>(panel);
-}
-
-QV_EXPORT uint8_t TabPanelBoldGetter(RuntimeObject* panel) {
-  return BooleanGetter<FieldsAfterHeader, kOwn + offsetof(TabPanelFields, style.bold)>(panel);
-}
-
-QV_EXPORT uint8_t TabPanelItalicGetter(RuntimeObject* panel) {
-  return BooleanGetter<FieldsAfterHeader, kOwn + offsetof(TabPanelFields, style.italic)>(panel);
-}
-
-QV_EXPORT uint8_t TabPanelUnderlineGetter(RuntimeObject* panel) {
-  return BooleanGetter<FieldsAfterHeader, kOwn + offsetof(TabPanelFields, style.underline)>(panel);
-}
-
-QV_EXPORT uint8_t TabPanelTextUnitGetter(RuntimeObject* panel) {
-  return BooleanGetter<FieldsAfterHeader, kOwn + offsetof(TabPanelFields, style.textUnit)>(panel);
-}
-
-QV_EXPORT void tabPanelTextFontSetter(RuntimeObject* panel, int32_t unread, StringRecord* font) {
-  StyleFontSetter<kTabPanelStyle>(panel, unread, font);
-}
-
-QV_EXPORT void tabPanelTextSizeSetter(RuntimeObject* panel, int32_t unread, float size) {
-  StyleSizeSetter<kTabPanelStyle>(panel, unread, size);
-}
-
-QV_EXPORT void TabPanelTextUnitSetter(RuntimeObject* panel, int32_t unread, uint8_t unit) {
-  StyleByteSetter<kTabPanelStyle, &ControlTextStyle::textUnit>(panel, unread, unit);
-}
-
-QV_EXPORT void tabPanelBoldSetter(RuntimeObject* panel, int32_t unread, uint8_t value) {
-  StyleByteSetter<kTabPanelStyle, &ControlTextStyle::bold>(panel, unread, value);
-}
-
-QV_EXPORT void tabPanelItalicSetter(RuntimeObject* panel, int32_t unread, uint8_t value) {
-  StyleByteSetter<kTabPanelStyle, &ControlTextStyle::italic>(panel, unread, value);
-}
-
-QV_EXPORT void tabPanelUnderlineSetter(RuntimeObject* panel, int32_t unread, uint8_t value) {
-  StyleByteSetter<kTabPanelStyle, &ControlTextStyle::underline>(panel, unread, value);
-}
+QV_TEXT_FONT_GETTER(TabPanel, kStyleAt)
+QV_TEXT_STYLE_EXPORTS(TabPanel, tabPanel, TabPanel, kStyleAt, kTabPanelStyle)

@@ -112,8 +112,5 @@ QV_EXPORT void pbRemoveActionNotificationReceiver(RuntimeObject* button, Runtime
   if (PushButtonFields* own = PushButtonFieldsOf(button)) NotificationReceiverListRemove(&own->actionReceivers, receiver);
 }
 
-QV_EXPORT StringRecord* pushButtonTextFontGetter(RuntimeObject* button) {
-  return StringGetter<FieldsAfterHeader, kOwn + offsetof(PushButtonFields, style.font)>(button);
-}
-
-QV_BUTTON_STYLE_EXPORTS(pushButton, PushButton, kOwn + offsetof(PushButtonFields, style), kStyle)
+QV_TEXT_FONT_GETTER(pushButton, kOwn + offsetof(PushButtonFields, style))
+QV_TEXT_STYLE_EXPORTS(pushButton, pushButton, PushButton, kOwn + offsetof(PushButtonFields, style), kStyle)

@@ -2,7 +2,7 @@
 // The PushButton's exports, for the class kit, the other button kinds that share their bodies, and the tests.
 #include <cstdint>
 
-#include "controls/control/ButtonStyleExports.h"
+#include "controls/control/TextStyleExports.h"
 #include "core/Export.h"
 #include "core/objects/RuntimeObject.h"
 #include "strings/classic/StringRecord.h"
@@ -21,5 +21,5 @@ QV_EXPORT void pushButtonPush(RuntimeObject* button);
 // Its action receivers, told before its Action event.
 QV_EXPORT void pbAddActionNotificationReceiver(RuntimeObject* button, RuntimeObject* receiver);
 QV_EXPORT void pbRemoveActionNotificationReceiver(RuntimeObject* button, RuntimeObject* receiver);
-QV_EXPORT StringRecord* pushButtonTextFontGetter(RuntimeObject* button);
-QV_BUTTON_STYLE_DECLARATIONS(pushButton, PushButton)
+QV_TEXT_FONT_GETTER_DECLARATION(pushButton)
+QV_TEXT_STYLE_DECLARATIONS(pushButton, pushButton, PushButton)

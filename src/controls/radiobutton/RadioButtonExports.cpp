@@ -97,4 +97,4 @@ static_assert(offsetof(RadioButtonFields, caption) == offsetof(PushButtonFields,
 static_assert(offsetof(RadioButtonFields, value) == offsetof(PushButtonFields, style.bold));
 static_assert(offsetof(RadioButtonFields, style.font) == offsetof(CheckBoxFields, caption));
 
-QV_BUTTON_STYLE_EXPORTS(radio, Radio, kOwn + offsetof(RadioButtonFields, style), kStyle)
+QV_TEXT_STYLE_EXPORTS(radio, radio, Radio, kOwn + offsetof(RadioButtonFields, style), kStyle)

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "controls/checkbox/CheckBoxExports.h"
-#include "controls/control/ButtonStyleExports.h"
+#include "controls/control/TextStyleExports.h"
 #include "controls/pushbutton/PushButtonExports.h"
 #include "core/Export.h"
 #include "core/objects/RuntimeObject.h"
@@ -18,7 +18,7 @@ QV_EXPORT RuntimeObject* radioGetBoundPart(RuntimeObject* radio, StringRecord* n
 QV_EXPORT void rbaAddActionNotificationReceiver(RuntimeObject* part, RuntimeObject* receiver);
 QV_EXPORT void rbaRemoveActionNotificationReceiver(RuntimeObject* part, RuntimeObject* receiver);
 QV_EXPORT void radioButtonActionDestructor(RuntimeObject* part);
-QV_BUTTON_STYLE_DECLARATIONS(radio, Radio)
+QV_TEXT_STYLE_DECLARATIONS(radio, radio, Radio)
 // Fields at the places where a push button or a check box keeps one of the
 // same shape share its body.
 inline constexpr auto& radioTitleGetter = pushButtonTitleGetter;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "controls/control/Control.h"
+#include "controls/control/TextStyleExports.h"
 #include "controls/control/TextStyles.h"
 #include "core/events/NotificationReceivers.h"
 #include "core/exceptions/Assert.h"
@@ -16,6 +17,7 @@
 namespace {
 
 #define LIST_FIELD(name) (kListboxOwn + offsetof(ListboxFields, name))
+constexpr uint32_t kStyleAt = LIST_FIELD(style);
 
 ControlTextStyle* StyleOf(RuntimeObject* list) { return &ListboxFieldsOf(list)->style; }
 
@@ -169,24 +171,7 @@ QV_EXPORT StringRecord* ListboxDataSourceGetter(RuntimeObject* list) {
 QV_EXPORT StringRecord* ListboxDataFieldGetter(RuntimeObject* list) {
   return StringGetter<FieldsAfterHeader, LIST_FIELD(dataField)>(list);
 }
-QV_EXPORT StringRecord* listTextFontGetter(RuntimeObject* list) {
-  return StringGetter<FieldsAfterHeader, LIST_FIELD(style.font)>(list);
-}
-QV_EXPORT float listTextSizeGetter(RuntimeObject* list) {
-  return SingleGetter<FieldsAfterHeader, LIST_FIELD(style.size)>(list);
-}
-QV_EXPORT uint8_t ListTextUnitGetter(RuntimeObject* list) {
-  return BooleanGetter<FieldsAfterHeader, LIST_FIELD(style.textUnit)>(list);
-}
-QV_EXPORT uint8_t listBoldGetter(RuntimeObject* list) {
-  return BooleanGetter<FieldsAfterHeader, LIST_FIELD(style.bold)>(list);
-}
-QV_EXPORT uint8_t listItalicGetter(RuntimeObject* list) {
-  return BooleanGetter<FieldsAfterHeader, LIST_FIELD(style.italic)>(list);
-}
-QV_EXPORT uint8_t listUnderlineGetter(RuntimeObject* list) {
-  return BooleanGetter<FieldsAfterHeader, LIST_FIELD(style.underline)>(list);
-}
+QV_TEXT_FONT_GETTER(list, kStyleAt)
 QV_EXPORT int32_t listLastIndexGetter(RuntimeObject* list) {
   return IntegerGetter<FieldsAfterHeader, LIST_FIELD(lastIndex)>(list);
 }
@@ -195,21 +180,9 @@ QV_EXPORT void listTextFontSetter(RuntimeObject* list, int32_t unread, StringRec
   if (!QV_CHECK_TEXT(list, "data")) return;
   StyleFontSetter<kListboxStyle>(list, unread, font);
 }
-QV_EXPORT void listTextSizeSetter(RuntimeObject* list, int32_t unread, float size) {
-  StyleSizeSetter<kListboxStyle>(list, unread, size);
-}
-QV_EXPORT void ListTextUnitSetter(RuntimeObject* list, int32_t unread, uint8_t unit) {
-  StyleByteSetter<kListboxStyle, &ControlTextStyle::textUnit>(list, unread, unit);
-}
-QV_EXPORT void listBoldSetter(RuntimeObject* list, int32_t unread, uint8_t value) {
-  StyleByteSetter<kListboxStyle, &ControlTextStyle::bold>(list, unread, value);
-}
-QV_EXPORT void listItalicSetter(RuntimeObject* list, int32_t unread, uint8_t value) {
-  StyleByteSetter<kListboxStyle, &ControlTextStyle::italic>(list, unread, value);
-}
-QV_EXPORT void listUnderlineSetter(RuntimeObject* list, int32_t unread, uint8_t value) {
-  StyleByteSetter<kListboxStyle, &ControlTextStyle::underline>(list, unread, value);
-}
+QV_TEXT_SIZE_EXPORTS(list, list, kStyleAt, kListboxStyle)
+QV_TEXT_UNIT_EXPORTS(List, kStyleAt, kListboxStyle)
+QV_TEXT_FLAG_EXPORTS(list, list, kStyleAt, kListboxStyle)
 
 QV_EXPORT void listHierarchicalSetter(RuntimeObject* list, int32_t, uint8_t value) {
   ListboxFields* fields = ListboxFieldsOf(list);

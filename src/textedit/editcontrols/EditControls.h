@@ -2,6 +2,7 @@
 // Compiled code, data binding and the folder items reach EditFields, TextAreas and TextFields through this header.
 #include <cstdint>
 
+#include "controls/control/TextStyleExports.h"
 #include "core/Export.h"
 #include "core/objects/RuntimeObject.h"
 #include "strings/classic/StringRecord.h"
@@ -19,18 +20,8 @@ QV_EXPORT void RuntimeEditDestructor(RuntimeObject* control);
 
 // Properties kept in the object and handed to the pane. Setters take
 // (control, unread word, value) unless their value is second.
-QV_EXPORT StringRecord* editTextFontGetter(RuntimeObject* control);
-QV_EXPORT void editTextFontSetter(RuntimeObject* control, int32_t unread, StringRecord* font);
-QV_EXPORT float editTextSizeGetter(RuntimeObject* control);
-QV_EXPORT void editTextSizeSetter(RuntimeObject* control, int32_t unread, float size);
-QV_EXPORT uint8_t editBoldGetter(RuntimeObject* control);
-QV_EXPORT void editBoldSetter(RuntimeObject* control, int32_t unread, uint8_t value);
-QV_EXPORT uint8_t editItalicGetter(RuntimeObject* control);
-QV_EXPORT void editItalicSetter(RuntimeObject* control, int32_t unread, uint8_t value);
-QV_EXPORT uint8_t editUnderlineGetter(RuntimeObject* control);
-QV_EXPORT void editUnderlineSetter(RuntimeObject* control, int32_t unread, uint8_t value);
-QV_EXPORT uint8_t EditTextUnitGetter(RuntimeObject* control);
-QV_EXPORT void EditTextUnitSetter(RuntimeObject* control, int32_t unread, uint8_t unit);
+QV_TEXT_FONT_GETTER_DECLARATION(edit)
+QV_TEXT_STYLE_DECLARATIONS(edit, edit, Edit)
 QV_EXPORT uint8_t editReadOnlyGetter(RuntimeObject* control);
 QV_EXPORT void editReadOnlySetter(RuntimeObject* control, int32_t unread, uint8_t value);
 QV_EXPORT int32_t editLimitTextGetter(RuntimeObject* control);

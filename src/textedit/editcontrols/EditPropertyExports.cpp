@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "controls/control/Control.h"
+#include "controls/control/TextStyleExports.h"
 #include "controls/control/TextStyles.h"
 #include "core/events/SharedAccessors.h"
 #include "graphics/port/GraphicsPort.h"
@@ -38,42 +39,8 @@ void StoreAndHand(RuntimeObject* control, T EditFields::*field, T value, Hand ha
 
 RichEditPane* EditPaneOf(RuntimeObject* control) { return static_cast<RichEditPane*>(ControlPane(control)); }
 
-QV_EXPORT StringRecord* editTextFontGetter(RuntimeObject* control) {
-  return StringGetter<FieldsAfterHeader, EDIT_FIELD(style.font)>(control);
-}
-QV_EXPORT void editTextFontSetter(RuntimeObject* control, int32_t unread, StringRecord* font) {
-  StyleFontSetter<kEditStyle>(control, unread, font);
-}
-QV_EXPORT float editTextSizeGetter(RuntimeObject* control) {
-  return SingleGetter<FieldsAfterHeader, EDIT_FIELD(style.size)>(control);
-}
-QV_EXPORT void editTextSizeSetter(RuntimeObject* control, int32_t unread, float size) {
-  StyleSizeSetter<kEditStyle>(control, unread, size);
-}
-QV_EXPORT uint8_t editBoldGetter(RuntimeObject* control) {
-  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(style.bold)>(control);
-}
-QV_EXPORT void editBoldSetter(RuntimeObject* control, int32_t unread, uint8_t value) {
-  StyleByteSetter<kEditStyle, &ControlTextStyle::bold>(control, unread, value);
-}
-QV_EXPORT uint8_t editItalicGetter(RuntimeObject* control) {
-  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(style.italic)>(control);
-}
-QV_EXPORT void editItalicSetter(RuntimeObject* control, int32_t unread, uint8_t value) {
-  StyleByteSetter<kEditStyle, &ControlTextStyle::italic>(control, unread, value);
-}
-QV_EXPORT uint8_t editUnderlineGetter(RuntimeObject* control) {
-  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(style.underline)>(control);
-}
-QV_EXPORT void editUnderlineSetter(RuntimeObject* control, int32_t unread, uint8_t value) {
-  StyleByteSetter<kEditStyle, &ControlTextStyle::underline>(control, unread, value);
-}
-QV_EXPORT uint8_t EditTextUnitGetter(RuntimeObject* control) {
-  return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(style.textUnit)>(control);
-}
-QV_EXPORT void EditTextUnitSetter(RuntimeObject* control, int32_t unread, uint8_t unit) {
-  StyleByteSetter<kEditStyle, &ControlTextStyle::textUnit>(control, unread, unit);
-}
+QV_TEXT_FONT_GETTER(edit, EDIT_FIELD(style))
+QV_TEXT_STYLE_EXPORTS(edit, edit, Edit, EDIT_FIELD(style), kEditStyle)
 
 QV_EXPORT uint8_t editReadOnlyGetter(RuntimeObject* control) {
   return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(readOnly)>(control);

@@ -4,14 +4,17 @@
 #include "app/views/WindowObject.h"
 #include "app/windows/WindowTestSupport.h"
 #include "controls/ButtonTestClasses.h"
+#include "controls/ControlKindClasses.h"
 #include "controls/checkbox/CheckBoxExports.h"
+#include "controls/panels/GroupBox.h"
+#include "controls/panels/TabPanel.h"
 #include "controls/pushbutton/PushButtonExports.h"
 #include "controls/radiobutton/RadioButtonExports.h"
 #include "support/CaseName.h"
 
 namespace {
 
-// One button kind's style exports.
+// One control kind's style exports.
 struct StyleCase {
   const char* name;
   RuntimeClass* (*cls)();
@@ -31,7 +34,7 @@ LOGFONTW FontOf(HWND native) {
   return font;
 }
 
-class ButtonStyles : public testing::TestWithParam<StyleCase> {
+class TextStyles : public testing::TestWithParam<StyleCase> {
  protected:
   void SetUp() override {
     TheViewClasses();
@@ -41,7 +44,7 @@ class ButtonStyles : public testing::TestWithParam<StyleCase> {
   }
 };
 
-TEST_P(ButtonStyles, ASetterBeforeThePaneStoresAndOneAfterReappliesTheWholeStyle) {
+TEST_P(TextStyles, ASetterBeforeThePaneStoresAndOneAfterReappliesTheWholeStyle) {
   Watchdog watchdog;
   const StyleCase& c = GetParam();
   RuntimeObject* control = NewTestControl(c.cls(), "Styled", 10, 10, 150, 30);
@@ -78,7 +81,7 @@ TEST_P(ButtonStyles, ASetterBeforeThePaneStoresAndOneAfterReappliesTheWholeStyle
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, ButtonStyles,
+    Kinds, TextStyles,
     testing::Values(StyleCase{"PushButton", [] { return TheButtonClasses().logButton; }, pushButtonBoldSetter,
                               pushButtonBoldGetter, pushButtonItalicSetter, PushButtonTextUnitSetter,
                               pushButtonTextSizeSetter, pushButtonTextSizeGetter, pushButtonTextFontSetter,
@@ -89,7 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                               checkBoxTextFontGetter},
                     StyleCase{"RadioButton", [] { return TheButtonClasses().logRadio; }, radioBoldSetter,
                               radioBoldGetter, radioItalicSetter, RadioTextUnitSetter, radioTextSizeSetter,
-                              radioTextSizeGetter, radioTextFontSetter, radioTextFontGetter}),
+                              radioTextSizeGetter, radioTextFontSetter, radioTextFontGetter},
+                    StyleCase{"GroupBox", [] { return TheControlKindClasses().groupBox; }, groupBoldSetter,
+                              groupBoldGetter, groupItalicSetter, GroupTextUnitSetter, groupTextSizeSetter,
+                              groupTextSizeGetter, groupTextFontSetter, groupTextFontGetter},
+                    StyleCase{"TabPanel", [] { return TheControlKindClasses().tabPanel; }, tabPanelBoldSetter,
+                              TabPanelBoldGetter, tabPanelItalicSetter, TabPanelTextUnitSetter,
+                              tabPanelTextSizeSetter, TabPanelTextSizeGetter, tabPanelTextFontSetter,
+                              TabPanelTextFontGetter}),
     CaseName());
 
 }  // namespace
