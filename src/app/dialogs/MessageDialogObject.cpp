@@ -24,18 +24,13 @@ struct DialogClassRefs {
 // Unresolved until first use; the program makes the classes.
 DialogClassRefs gClassRefs QV_STARTUP(MessageDialogClassRefs);
 
-ClassRef* Named(ClassRef* ref, const char* name) {
-  if (ref->name.IsEmpty()) ref->name = MORVstring(name, kEncodingASCII);
-  return ref;
-}
-
 MessageDialog* RecordOf(RuntimeObject* dialog) {
   return FieldOf<MessageDialog, FieldsAfterHeader, 0>(dialog);
 }
 
 // Only objects of the button classes have the link.
 MessageDialogButtonFields* ButtonFieldsOf(RuntimeObject* button) {
-  if (!ClassRefIsa(button, Named(&gClassRefs.button, "MessageDialogButton"))) return nullptr;
+  if (!ClassRefIsa(button, NamedClassRef(&gClassRefs.button, "MessageDialogButton"))) return nullptr;
   return FieldOf<MessageDialogButtonFields, FieldsAfterHeader, 0>(button);
 }
 
@@ -84,12 +79,12 @@ RuntimeObject* Answer(MessageDialog* dialog, int32_t role) {
 
 }  // namespace
 
-ClassRef* MessageDialogClassRef() { return Named(&gClassRefs.dialog, "MessageDialog"); }
+ClassRef* MessageDialogClassRef() { return NamedClassRef(&gClassRefs.dialog, "MessageDialog"); }
 
 RuntimeObject* NewMessageDialogButton(int32_t role, MessageDialog* dialog) {
-  ClassRef* ref = role == kRoleAction   ? Named(&gClassRefs.action, "_ActionButton")
-                  : role == kRoleCancel ? Named(&gClassRefs.cancel, "_CancelButton")
-                                        : Named(&gClassRefs.alternate, "_AlternateActionButton");
+  ClassRef* ref = role == kRoleAction   ? NamedClassRef(&gClassRefs.action, "_ActionButton")
+                  : role == kRoleCancel ? NamedClassRef(&gClassRefs.cancel, "_CancelButton")
+                                        : NamedClassRef(&gClassRefs.alternate, "_AlternateActionButton");
   RuntimeClass* cls = ResolveClassRef(ref);
   RuntimeObject* button = cls ? RuntimeNewObject(cls) : nullptr;
   if (MessageDialogButtonFields* fields = ButtonFieldsOf(button)) fields->dialog = dialog;

@@ -64,9 +64,6 @@ FrameworkClassRow gCheckBoxRow{"CheckBox", CheckBoxClassRef};
 
 ClassRef* CheckBoxClassRef() { return BindFrameworkClassRef(&gCheckBoxClass, "CheckBox", gCheckBoxEvents); }
 
-ClassRef* CheckBoxActionClassRef() {
-  if (gCheckBoxActionClass.name.IsEmpty()) gCheckBoxActionClass.name = MORVstring("Sys$CheckBoxAction", kEncodingASCII);
-  return &gCheckBoxActionClass;
-}
+ClassRef* CheckBoxActionClassRef() { return NamedClassRef(&gCheckBoxActionClass, "Sys$CheckBoxAction"); }
 
 ControlListener* NewCheckBoxListener(RuntimeObject* box) { return new (std::nothrow) CheckBoxListener(box); }

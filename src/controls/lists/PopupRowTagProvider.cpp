@@ -22,10 +22,7 @@ PopupListInterface* PopupOf(RuntimeObject* control) {
 
 }  // namespace
 
-ClassRef* PopupRowTagClassRef() {
-  if (!gRowTagClass.name.Record()) gRowTagClass.name = MORVstring("sys$popupRowTag", kEncodingASCII);
-  return &gRowTagClass;
-}
+ClassRef* PopupRowTagClassRef() { return NamedClassRef(&gRowTagClass, "sys$popupRowTag"); }
 
 QV_EXPORT void popupAddDNR(RuntimeObject* control, RuntimeObject* receiver) {
   PopupMenuFields* own = PopupFieldsOf(control);

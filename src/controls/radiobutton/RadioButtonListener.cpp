@@ -54,9 +54,6 @@ FrameworkClassRow gRadioRow{"RadioButton", RadioButtonClassRef};
 
 ClassRef* RadioButtonClassRef() { return BindFrameworkClassRef(&gRadioClass, "RadioButton", gRadioEvents); }
 
-ClassRef* RadioButtonActionClassRef() {
-  if (gRadioActionClass.name.IsEmpty()) gRadioActionClass.name = MORVstring("Sys$RadioButtonAction", kEncodingASCII);
-  return &gRadioActionClass;
-}
+ClassRef* RadioButtonActionClassRef() { return NamedClassRef(&gRadioActionClass, "Sys$RadioButtonAction"); }
 
 RadioButtonListener* NewRadioButtonListener(RuntimeObject* radio) { return new (std::nothrow) RadioListener(radio); }

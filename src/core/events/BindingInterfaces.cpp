@@ -10,23 +10,18 @@ ClassRef gDataNotifier;
 ClassRef gDataNotificationReceiver;
 ClassRef gListSelectionNotificationReceiver;
 
-ClassRef* NamedRef(ClassRef* ref, const char* name) {
-  if (ref->name.IsEmpty()) ref->name = MORVstring(name, kEncodingASCII);
-  return ref;
-}
-
 }  // namespace
 
-ClassRef* ActionSourceInterfaceRef() { return NamedRef(&gActionSource, "actionSource"); }
+ClassRef* ActionSourceInterfaceRef() { return NamedClassRef(&gActionSource, "actionSource"); }
 ClassRef* ActionNotificationReceiverInterfaceRef() {
-  return NamedRef(&gActionNotificationReceiver, "actionNotificationReceiver");
+  return NamedClassRef(&gActionNotificationReceiver, "actionNotificationReceiver");
 }
-ClassRef* DataNotifierInterfaceRef() { return NamedRef(&gDataNotifier, "dataNotifier"); }
+ClassRef* DataNotifierInterfaceRef() { return NamedClassRef(&gDataNotifier, "dataNotifier"); }
 ClassRef* DataNotificationReceiverInterfaceRef() {
-  return NamedRef(&gDataNotificationReceiver, "dataNotificationReceiver");
+  return NamedClassRef(&gDataNotificationReceiver, "dataNotificationReceiver");
 }
 ClassRef* ListSelectionNotificationReceiverInterfaceRef() {
-  return NamedRef(&gListSelectionNotificationReceiver, "listSelectionNotificationReceiver");
+  return NamedClassRef(&gListSelectionNotificationReceiver, "listSelectionNotificationReceiver");
 }
 
 QV_EXPORT void actionBinderBind(RuntimeObject*, RuntimeObject* source, RuntimeObject* receiver) {

@@ -4,6 +4,7 @@
 
 #include "core/events/EventBinding.h"
 #include "core/events/Events.h"
+#include "core/objects/FrameworkClasses.h"
 
 namespace {
 
@@ -49,13 +50,7 @@ bool PullIntoCache(ObjectCursorObject* cursor) {
 
 }  // namespace
 
-ClassRef* ObjectCursorClassRef() {
-  if (gCursorClass.name.IsEmpty()) {
-    gCursorClass.name = MORVstring("ObjectCursor", kEncodingASCII);
-    BindClassEvents(&gCursorClass, gCursorEvents, sizeof gCursorEvents / sizeof gCursorEvents[0]);
-  }
-  return &gCursorClass;
-}
+ClassRef* ObjectCursorClassRef() { return BindFrameworkClassRef(&gCursorClass, "ObjectCursor", gCursorEvents); }
 
 QV_EXPORT RuntimeObject* objectCursorConstructor(RuntimeObject* cursor) {
   if (!cursor) return nullptr;

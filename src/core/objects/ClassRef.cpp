@@ -21,6 +21,11 @@ void ClassRefInit(ClassRef* ref) {
   ref->cls = nullptr;
 }
 
+ClassRef* NamedClassRef(ClassRef* ref, const char* name) {
+  if (ref->name.IsEmpty()) ref->name = MORVstring(name, kEncodingASCII);
+  return ref;
+}
+
 RuntimeClass* ResolveClassRef(ClassRef* ref) {
   if (!QV_CHECK_TEXT(ref, "defn")) return nullptr;
   if (ref->cls) return ref->cls;

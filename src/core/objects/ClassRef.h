@@ -11,6 +11,8 @@ struct ClassRef {
 
 // Name and class both nil.
 void ClassRefInit(ClassRef* ref);
+// The reference, given its name on first use; a named one keeps its name.
+ClassRef* NamedClassRef(ClassRef* ref, const char* name);
 // The class record, or nil while the program has no class of that name (the
 // search is then made again next time).
 RuntimeClass* ResolveClassRef(ClassRef* ref);

@@ -33,8 +33,7 @@ FrameworkClassRow::FrameworkClassRow(const char* name, ClassRef* (*getter)())
 ClassRef* BindFrameworkClassRef(ClassRef* ref, const char* name, EventNameBinding* events,
                                 int32_t count) {
   if (ref->cls) return ref;
-  if (ref->name.IsEmpty()) ref->name = MORVstring(name, kEncodingASCII);
-  BindClassEvents(ref, events, count);
+  BindClassEvents(NamedClassRef(ref, name), events, count);
   return ref;
 }
 

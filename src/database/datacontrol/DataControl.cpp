@@ -48,9 +48,7 @@ ClassRef* DataControlClassRef() {
 }
 
 ClassRef* DataControlActionClassRef() {
-  if (gDataControlActionClass.name.IsEmpty())
-    gDataControlActionClass.name = MORVstring("DataControlAction", kEncodingASCII);
-  return &gDataControlActionClass;
+  return NamedClassRef(&gDataControlActionClass, "DataControlAction");
 }
 
 bool IsDataControl(RuntimeObject* object) { return object && ClassRefIsa(object, DataControlClassRef()); }

@@ -49,11 +49,7 @@ void DropResult(DatabaseQuery* query) {
 }  // namespace
 
 QV_EXPORT ClassRef* DatabaseQueryClassRef() {
-  if (gQueryClass.name.IsEmpty()) {
-    gQueryClass.name = MORVstring("DatabaseQuery", kEncodingASCII);
-    BindClassEvents(&gQueryClass, gQueryEvents, 1);
-  }
-  return &gQueryClass;
+  return BindFrameworkClassRef(&gQueryClass, "DatabaseQuery", gQueryEvents);
 }
 
 QV_EXPORT void databaseQueryRunQuery(DatabaseQuery* query) {

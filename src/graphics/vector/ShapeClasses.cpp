@@ -13,11 +13,6 @@ namespace {
 constexpr double kQuarterTurn = 1.5707963267948966;
 constexpr uint32_t kItemGrowth = 16;
 
-ClassRef* NamedRef(ClassRef* ref, const char* name) {
-  if (ref->name.IsEmpty()) ref->name = MORVstring(name, kEncodingASCII);
-  return ref;
-}
-
 // A new object of the class, constructed here when the program's class did
 // not run the constructor (its kind code is not the class's).
 RuntimeObject* NewShape(ClassRef* ref, uint32_t kind, void (*construct)(RuntimeObject*)) {
@@ -38,7 +33,7 @@ void DropItems(Group2DFields* group) {
 #define QV_SHAPE_CLASS(Name)                                                \
   ClassRef* Name##ClassRef() {                                              \
     static ClassRef ref;                                                    \
-    return NamedRef(&ref, #Name);                                           \
+    return NamedClassRef(&ref, #Name);                                      \
   }                                                                         \
   namespace {                                                               \
   FrameworkClassRow g##Name##Row{#Name, Name##ClassRef};                    \

@@ -14,11 +14,6 @@ ClassRef gSelectionProviderClass;
 ClassRef gColumnValueProviderClass;
 ClassRef gActionClass;
 
-ClassRef* NamedClassRef(ClassRef* ref, const char* name) {
-  if (ref->name.IsEmpty()) ref->name = MORVstring(name, kEncodingASCII);
-  return ref;
-}
-
 constexpr char kColumnPrefix[] = "columnValueProvider_";
 constexpr uint32_t kColumnPrefixLength = sizeof kColumnPrefix - 1;
 

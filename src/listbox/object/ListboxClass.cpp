@@ -21,8 +21,7 @@ ClassRef gListColumnClass;
 ClassRef* ListboxClassRef() { return BindFrameworkClassRef(&gListboxClass, "Listbox", gListboxEvents); }
 
 ClassRef* ListColumnClassRef() {
-  if (gListColumnClass.name.IsEmpty()) gListColumnClass.name = MORVstring("ListColumn", kEncodingASCII);
-  return &gListColumnClass;
+  return NamedClassRef(&gListColumnClass, "ListColumn");
 }
 
 void* ListboxEventHandler(RuntimeObject* list, ListboxEvent event) {

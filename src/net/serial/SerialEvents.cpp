@@ -22,8 +22,7 @@ Handler HandlerOf(RuntimeObject* serial, SerialEvent which) {
 ClassRef* SerialClassRef() { return BindFrameworkClassRef(&gSerialClass, "Serial", gSerialEvents); }
 
 ClassRef* SerialPortClassRef() {
-  if (gSerialPortClass.name.IsEmpty()) gSerialPortClass.name = MORVstring("SerialPort", kEncodingASCII);
-  return &gSerialPortClass;
+  return NamedClassRef(&gSerialPortClass, "SerialPort");
 }
 
 void FireSerialDataAvailable(RuntimeObject* serial) {

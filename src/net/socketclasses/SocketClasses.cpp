@@ -18,11 +18,6 @@ EventNameBinding gIPCEvents[] = {{"Connected", 0}, {"DataAvailable", 0}, {"Error
 
 ClassRef gCoreClass, gTCPClass, gUDPClass, gDatagramClass, gServerClass, gIPCClass;
 
-ClassRef* Plain(ClassRef& ref, const char* name) {
-  if (ref.name.IsEmpty()) ref.name = MORVstring(name, kEncodingASCII);
-  return &ref;
-}
-
 template <typename Handler>
 Handler HandlerOf(RuntimeObject* object, ClassRef* (*classRef)(), const EventNameBinding* events,
                   int32_t which) {
@@ -44,8 +39,8 @@ ClassRef* SocketCoreClassRef() {
   return BindFrameworkClassRef(&gCoreClass, "SocketCore", gCoreEvents);
 }
 ClassRef* TCPSocketClassRef() { return BindFrameworkClassRef(&gTCPClass, "TCPSocket", gTCPEvents); }
-ClassRef* UDPSocketClassRef() { return Plain(gUDPClass, "UDPSocket"); }
-ClassRef* DatagramClassRef() { return Plain(gDatagramClass, "Datagram"); }
+ClassRef* UDPSocketClassRef() { return NamedClassRef(&gUDPClass, "UDPSocket"); }
+ClassRef* DatagramClassRef() { return NamedClassRef(&gDatagramClass, "Datagram"); }
 ClassRef* ServerSocketClassRef() {
   return BindFrameworkClassRef(&gServerClass, "ServerSocket", gServerEvents);
 }

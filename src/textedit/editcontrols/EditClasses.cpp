@@ -11,17 +11,11 @@ EventNameBinding gEditEvents[] = {{"GotFocus", 0},  {"LostFocus", 0},  {"MouseDo
 static_assert(sizeof gEditEvents / sizeof gEditEvents[0] == static_cast<size_t>(EditEvent::Count));
 ClassRef gEditFieldClass, gTextFieldClass, gTextAreaClass;
 
-ClassRef* NamedRef(ClassRef* ref, const char* name) {
-  if (ref->name.IsEmpty()) ref->name = MORVstring(name, kEncodingASCII);
-  ResolveClassRef(ref);
-  return ref;
-}
-
 }  // namespace
 
 ClassRef* EditFieldClassRef() { return BindFrameworkClassRef(&gEditFieldClass, "EditField", gEditEvents); }
-ClassRef* TextFieldClassRef() { return NamedRef(&gTextFieldClass, "TextField"); }
-ClassRef* TextAreaClassRef() { return NamedRef(&gTextAreaClass, "TextArea"); }
+ClassRef* TextFieldClassRef() { return NamedClassRef(&gTextFieldClass, "TextField"); }
+ClassRef* TextAreaClassRef() { return NamedClassRef(&gTextAreaClass, "TextArea"); }
 
 bool IsEditControl(RuntimeObject* object) {
   return object && (ClassRefIsa(object, EditFieldClassRef()) || ClassRefIsa(object, TextFieldClassRef()) ||

@@ -4,34 +4,25 @@
 #include "textedit/styled/StyledTextFields.h"
 #include "textedit/styled/StyledTextInterface.h"
 
-namespace {
-
-ClassRef* Named(ClassRef& ref, const char* name) {
-  if (ref.name.IsEmpty()) ref.name = MORVstring(name, kEncodingASCII);
-  return &ref;
-}
-
-}  // namespace
-
 ClassRef* StyledTextClassRef() {
   static ClassRef ref;
-  return Named(ref, "StyledText");
+  return NamedClassRef(&ref, "StyledText");
 }
 ClassRef* StyleRunClassRef() {
   static ClassRef ref;
-  return Named(ref, "StyleRun");
+  return NamedClassRef(&ref, "StyleRun");
 }
 ClassRef* RangeClassRef() {
   static ClassRef ref;
-  return Named(ref, "Range");
+  return NamedClassRef(&ref, "Range");
 }
 ClassRef* ParagraphClassRef() {
   static ClassRef ref;
-  return Named(ref, "Paragraph");
+  return NamedClassRef(&ref, "Paragraph");
 }
 ClassRef* StyledTextPrinterClassRef() {
   static ClassRef ref;
-  return Named(ref, "StyledTextPrinter");
+  return NamedClassRef(&ref, "StyledTextPrinter");
 }
 
 RuntimeObject* NewStyleRunObject(const StyleRunValue& value) {

@@ -28,12 +28,6 @@ const int32_t kBoxVarTypes[] = {
 };
 static_assert(sizeof kBoxVarTypes / sizeof *kBoxVarTypes == static_cast<size_t>(BoxKind::Count));
 
-// A class reference whose name is made again whenever it is missing.
-ClassRef* NamedRef(ClassRef& ref, const char* name) {
-  if (ref.name.IsEmpty()) ref.name = MORVstring(name, kEncodingASCII);
-  return &ref;
-}
-
 RuntimeObject* Shared(RuntimeObject* box) {
   RuntimeLockObject(box);
   return box;
@@ -72,12 +66,12 @@ int32_t ArrayVarType(RuntimeObject* object) {
 ClassRef* BoxClassRef(BoxKind kind) {
   static ClassRef refs[static_cast<int32_t>(BoxKind::Count)];
   auto index = static_cast<int32_t>(kind);
-  return NamedRef(refs[index], kBoxClassNames[index]);
+  return NamedClassRef(&refs[index], kBoxClassNames[index]);
 }
 
 ClassRef* DateClassRef() {
   static ClassRef ref;
-  return NamedRef(ref, "Date");
+  return NamedClassRef(&ref, "Date");
 }
 
 Variant Int32ToVariant(int32_t value) {

@@ -15,11 +15,6 @@ namespace {
 
 constexpr uint32_t kObjectSize = sizeof(RuntimeObject) + sizeof(FolderItemDialogRecord);
 
-ClassRef* Named(ClassRef* ref, const char* name) {
-  if (ref->name.IsEmpty()) ref->name = MORVstring(name, kEncodingASCII);
-  return ref;
-}
-
 uint8_t* DialogFields(RuntimeObject* dialog) {
   return reinterpret_cast<uint8_t*>(FolderItemDialogOf(dialog));
 }
@@ -48,15 +43,15 @@ RuntimeObject* ResultAt(FolderItemDialogRecord* record, uint32_t index) {
 
 ClassRef* OpenDialogClassRef() {
   static ClassRef ref;
-  return Named(&ref, "OpenDialog");
+  return NamedClassRef(&ref, "OpenDialog");
 }
 ClassRef* SaveAsDialogClassRef() {
   static ClassRef ref;
-  return Named(&ref, "SaveAsDialog");
+  return NamedClassRef(&ref, "SaveAsDialog");
 }
 ClassRef* SelectFolderDialogClassRef() {
   static ClassRef ref;
-  return Named(&ref, "SelectFolderDialog");
+  return NamedClassRef(&ref, "SelectFolderDialog");
 }
 
 RuntimeObject* NewObjectFromClassRef(ClassRef* ref) {
