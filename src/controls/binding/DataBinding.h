@@ -54,6 +54,13 @@ BoundControlKind* RegisterBoundControlKind(BoundKind kind, BoundControlKind* imp
 // Nil for a kind without a registered implementation.
 BoundControlKind* BoundControlKindOf(int32_t kind);
 
+// Registers a kind's implementation while the library loads, from the
+// control's own folder:
+//   BoundKindRow gLabelKindRow{BoundKind::Label, &gLabelKind};
+struct BoundKindRow {
+  BoundKindRow(BoundKind kind, BoundControlKind* implementation) { RegisterBoundControlKind(kind, implementation); }
+};
+
 // What a bound control asks of the DataControl it names; the DataControl's
 // own folder answers these.
 // Pushes {control, kind} on the DataControl's bound-control list.

@@ -4,7 +4,6 @@
 #include "controls/checkbox/CheckBoxFields.h"
 #include "controls/checkbox/CheckBoxPane.h"
 #include "controls/control/Control.h"
-#include "core/loader/StartupRegistration.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ class CheckBoxBinding : public BoundControlKind {
 };
 
 CheckBoxBinding gBinding;
-StartupRegistration gBindingRow{[] { RegisterBoundControlKind(BoundKind::CheckBox, CheckBoxBoundKind()); }};
+BoundKindRow gBindingRow{BoundKind::CheckBox, &gBinding};
 
 }  // namespace
 

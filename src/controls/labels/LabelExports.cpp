@@ -37,7 +37,7 @@ class LabelKind : public BoundControlKind {
 };
 
 LabelKind gLabelKind;
-const bool gLabelKindRegistered = (RegisterBoundControlKind(BoundKind::Label, &gLabelKind), true);
+BoundKindRow gLabelKindRow{BoundKind::Label, &gLabelKind};
 
 }  // namespace
 

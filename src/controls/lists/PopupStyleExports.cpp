@@ -53,7 +53,7 @@ class PopupKind : public BoundControlKind {
 };
 
 PopupKind gPopupKind;
-const bool gPopupKindRegistered = (RegisterBoundControlKind(BoundKind::PopupMenu, &gPopupKind), true);
+BoundKindRow gPopupKindRow{BoundKind::PopupMenu, &gPopupKind};
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 #include "listbox/object/ListboxBinding.h"
 
 #include "controls/binding/DataBinding.h"
-#include "core/loader/StartupRegistration.h"
 #include "listbox/object/ListboxExports.h"
 #include "listbox/object/ListboxFields.h"
 #include "listbox/pane/ListBoxPane.h"
@@ -38,7 +37,7 @@ class ListboxBoundKind : public BoundControlKind {
 };
 
 ListboxBoundKind gListboxKind;
-StartupRegistration gListboxKindRow{[] { RegisterBoundControlKind(BoundKind::Listbox, &gListboxKind); }};
+BoundKindRow gListboxKindRow{BoundKind::Listbox, &gListboxKind};
 
 }  // namespace
 

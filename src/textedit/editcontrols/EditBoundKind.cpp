@@ -25,6 +25,6 @@ class EditBoundKind : public BoundControlKind {
 };
 
 EditBoundKind gEditBoundKind;
-BoundControlKind* const gRegistered = RegisterBoundControlKind(BoundKind::EditField, &gEditBoundKind);
+BoundKindRow gEditKindRow{BoundKind::EditField, &gEditBoundKind};
 
 }  // namespace
