@@ -12,6 +12,7 @@
 #include "app/windows/WindowPane.h"
 #include "controls/canvas/RectList.h"
 #include "controls/control/Control.h"
+#include "controls/control/StoreAndHand.h"
 #include "core/events/Events.h"
 #include "core/exceptions/Assert.h"
 #include "core/objects/FrameworkClasses.h"
@@ -438,10 +439,8 @@ QV_EXPORT uint8_t CanvasTransparentGetter(RuntimeObject* canvas) {
 }
 
 QV_EXPORT void CanvasTransparentSetter(RuntimeObject* canvas, int32_t, uint8_t value) {
-  CanvasFields* fields = CanvasFieldsOf(canvas);
-  if (!fields) return;
-  fields->transparent = value ? 1 : 0;
-  if (SubPane* pane = ControlFieldsOf(canvas)->pane) pane->SetTransparent(value != 0);
+  StoreAndHand<CanvasFieldsOf, ControlPane>(canvas, &CanvasFields::transparent, value ? 1 : 0,
+                                            [](SubPane* pane, auto stored) { pane->SetTransparent(stored != 0); });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "controls/control/Control.h"
+#include "controls/control/StoreAndHand.h"
 #include "controls/labels/LabelExports.h"
 #include "controls/labels/LabelFields.h"
 #include "controls/labels/LabelPane.h"
@@ -91,10 +92,8 @@ QV_EXPORT int32_t LabelTextAlignGetter(RuntimeObject* label) {
 }
 
 QV_EXPORT void staticTextAlignSetter(RuntimeObject* label, int32_t, int32_t align) {
-  LabelFields* own = LabelFieldsOf(label);
-  if (!own) return;
-  own->textAlign = static_cast<int16_t>(align);
-  if (LabelPane* pane = PaneOf(label)) pane->SetLabelAlign(own->textAlign);
+  StoreAndHand<LabelFieldsOf, PaneOf>(label, &LabelFields::textAlign, static_cast<int16_t>(align),
+                                      [](LabelPane* pane, auto stored) { pane->SetLabelAlign(stored); });
 }
 
 QV_TEXT_FONT_GETTER(Label, kStyle)
@@ -120,10 +119,8 @@ QV_EXPORT uint32_t LabelTextColorGetter(RuntimeObject* label) {
 }
 
 QV_EXPORT void staticTextColorSetter(RuntimeObject* label, uint32_t color) {
-  LabelFields* own = LabelFieldsOf(label);
-  if (!own) return;
-  own->textColor = color;
-  if (LabelPane* pane = PaneOf(label)) pane->SetLabelColor(color);
+  StoreAndHand<LabelFieldsOf, PaneOf>(label, &LabelFields::textColor, color,
+                                      [](LabelPane* pane, auto stored) { pane->SetLabelColor(stored); });
 }
 
 QV_EXPORT uint8_t LabelMultiLineGetter(RuntimeObject* label) {
@@ -131,10 +128,8 @@ QV_EXPORT uint8_t LabelMultiLineGetter(RuntimeObject* label) {
 }
 
 QV_EXPORT void StaticTextMultilineSetter(RuntimeObject* label, int32_t, uint8_t value) {
-  LabelFields* own = LabelFieldsOf(label);
-  if (!own) return;
-  own->multiline = value;
-  if (LabelPane* pane = PaneOf(label)) pane->SetLabelMultiline(value == 1);
+  StoreAndHand<LabelFieldsOf, PaneOf>(label, &LabelFields::multiline, value,
+                                      [](LabelPane* pane, auto stored) { pane->SetLabelMultiline(stored == 1); });
 }
 
 QV_EXPORT uint8_t staticSelectableGetter(RuntimeObject* label) {
@@ -145,10 +140,8 @@ QV_EXPORT uint8_t staticSelectableGetter(RuntimeObject* label) {
 }
 
 QV_EXPORT void staticSelectableSetter(RuntimeObject* label, uint8_t value) {
-  LabelFields* own = LabelFieldsOf(label);
-  if (!own) return;
-  own->selectable = value;
-  if (LabelPane* pane = PaneOf(label)) pane->SetLabelSelectable(value != 0);
+  StoreAndHand<LabelFieldsOf, PaneOf>(label, &LabelFields::selectable, value,
+                                      [](LabelPane* pane, auto stored) { pane->SetLabelSelectable(stored != 0); });
 }
 
 QV_EXPORT uint8_t StaticTextTransparentGetter(RuntimeObject* label) {
@@ -156,10 +149,8 @@ QV_EXPORT uint8_t StaticTextTransparentGetter(RuntimeObject* label) {
 }
 
 QV_EXPORT void StaticTextTransparentSetter(RuntimeObject* label, uint8_t value) {
-  LabelFields* own = LabelFieldsOf(label);
-  if (!own) return;
-  own->transparent = value;
-  if (LabelPane* pane = PaneOf(label)) pane->SetTransparent(value != 0);
+  StoreAndHand<LabelFieldsOf, PaneOf>(label, &LabelFields::transparent, value,
+                                      [](LabelPane* pane, auto stored) { pane->SetTransparent(stored != 0); });
 }
 
 QV_EXPORT StringRecord* StaticTextDataSourceGetter(RuntimeObject* label) {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "controls/control/Control.h"
+#include "controls/control/StoreAndHand.h"
 #include "controls/control/TextStyles.h"
 #include "controls/pushbutton/PushButtonExports.h"
 #include "controls/pushbutton/PushButtonFields.h"
@@ -94,10 +95,8 @@ QV_EXPORT int32_t pushButtonStyleGetter(RuntimeObject* button) {
 }
 
 QV_EXPORT void pushButtonStyleSetter(RuntimeObject* button, int32_t, int32_t style) {
-  PushButtonFields* own = PushButtonFieldsOf(button);
-  if (!own) return;
-  own->buttonStyle = style;
-  if (PushButtonPane* pane = PaneOf(button)) pane->SetStyle(style);
+  StoreAndHand<PushButtonFieldsOf, PaneOf>(button, &PushButtonFields::buttonStyle, style,
+                                           [](PushButtonPane* pane, auto stored) { pane->SetStyle(stored); });
 }
 
 QV_EXPORT void pushButtonPush(RuntimeObject* button) {

@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "controls/control/Control.h"
+#include "controls/control/StoreAndHand.h"
 #include "controls/values/ScrollerClasses.h"
 #include "controls/values/ScrollerExports.h"
 #include "controls/values/ValueControlFields.h"
@@ -140,10 +141,8 @@ QV_EXPORT uint8_t ScrollBarLiveScrollGetter(RuntimeObject* control) {
 }
 
 QV_EXPORT void ScrollerLiveScrollSetter(RuntimeObject* control, int32_t, uint8_t value) {
-  ScrollerFields* own = ScrollerFieldsOf(control);
-  if (!own) return;
-  own->liveScroll = value ? 1 : 0;
-  if (ScrollerPane* pane = PaneOf(control)) pane->SetLiveScroll(value != 0);
+  StoreAndHand<ScrollerFieldsOf, PaneOf>(control, &ScrollerFields::liveScroll, value ? 1 : 0,
+                                         [](ScrollerPane* pane, auto stored) { pane->SetLiveScroll(stored != 0); });
 }
 
 QV_EXPORT int32_t SliderTickStyleGetter(RuntimeObject* control) {
@@ -152,8 +151,6 @@ QV_EXPORT int32_t SliderTickStyleGetter(RuntimeObject* control) {
 
 // Only the low byte counts, sign-extended.
 QV_EXPORT void SliderTickStyleSetter(RuntimeObject* control, int32_t, int32_t value) {
-  ScrollerFields* own = ScrollerFieldsOf(control);
-  if (!own) return;
-  own->tickStyle = static_cast<int8_t>(value & 0xFF);
-  if (ScrollerPane* pane = PaneOf(control)) pane->SetTickStyle(own->tickStyle);
+  StoreAndHand<ScrollerFieldsOf, PaneOf>(control, &ScrollerFields::tickStyle, static_cast<int8_t>(value & 0xFF),
+                                         [](ScrollerPane* pane, auto stored) { pane->SetTickStyle(stored); });
 }

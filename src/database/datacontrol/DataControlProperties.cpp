@@ -1,3 +1,4 @@
+#include "controls/control/StoreAndHand.h"
 #include "core/events/SharedAccessors.h"
 #include "database/datacontrol/DataControl.h"
 #include "database/datacontrol/DataControlFields.h"
@@ -122,10 +123,9 @@ QV_EXPORT int16_t DataControlTextAlignGetter(RuntimeObject* dataControl) {
   return fields ? fields->textAlign : 0;
 }
 QV_EXPORT void DataControlAlignSetter(RuntimeObject* dataControl, int32_t, int16_t align) {
-  DataControlFields* fields = DataControlFieldsOf(dataControl);
-  if (!fields) return;
-  fields->textAlign = align;
-  if (DataControlPane* pane = DataControlPaneOf(dataControl)) pane->SetTextAlign(align);
+  StoreAndHand<DataControlFieldsOf, DataControlPaneOf>(
+      dataControl, &DataControlFields::textAlign, align,
+      [](DataControlPane* pane, auto stored) { pane->SetTextAlign(stored); });
 }
 
 QV_EXPORT uint32_t DataControlTextColorGetter(RuntimeObject* dataControl) {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "controls/control/Control.h"
+#include "controls/control/StoreAndHand.h"
 #include "controls/control/TextStyleExports.h"
 #include "controls/control/TextStyles.h"
 #include "core/events/NotificationReceivers.h"
@@ -196,17 +197,14 @@ QV_EXPORT void listHierarchicalSetter(RuntimeObject* list, int32_t, uint8_t valu
 }
 
 QV_EXPORT void listEnableDragSetter(RuntimeObject* list, int32_t, uint8_t value) {
-  ListboxFields* fields = ListboxFieldsOf(list);
-  if (!fields) return;
-  fields->enableDrag = value;
-  if (ListBoxPane* pane = ListboxPaneOf(list)) pane->SetEnableDrag(value);
+  StoreAndHand<ListboxFieldsOf, ListboxPaneOf>(list, &ListboxFields::enableDrag, value,
+                                               [](ListBoxPane* pane, auto stored) { pane->SetEnableDrag(stored); });
 }
 
 QV_EXPORT void ListEnableDragReorderSetter(RuntimeObject* list, int32_t, uint8_t value) {
-  ListboxFields* fields = ListboxFieldsOf(list);
-  if (!fields) return;
-  fields->enableDragReorder = value;
-  if (ListBoxPane* pane = ListboxPaneOf(list)) pane->SetEnableDragReorder(value);
+  StoreAndHand<ListboxFieldsOf, ListboxPaneOf>(
+      list, &ListboxFields::enableDragReorder, value,
+      [](ListBoxPane* pane, auto stored) { pane->SetEnableDragReorder(stored); });
 }
 
 QV_EXPORT void listHasHeadingSetter(RuntimeObject* list, int32_t, uint8_t value) {
@@ -263,17 +261,13 @@ QV_EXPORT void listVScrollBarSetter(RuntimeObject* list, int32_t, uint8_t value)
 }
 
 QV_EXPORT void ListBorderSetter(RuntimeObject* list, int32_t, uint8_t value) {
-  ListboxFields* fields = ListboxFieldsOf(list);
-  if (!fields) return;
-  fields->border = value;
-  if (ListBoxPane* pane = ListboxPaneOf(list)) pane->SetBorder(value != 0);
+  StoreAndHand<ListboxFieldsOf, ListboxPaneOf>(list, &ListboxFields::border, value,
+                                               [](ListBoxPane* pane, auto stored) { pane->SetBorder(stored != 0); });
 }
 
 QV_EXPORT void listSelectionTypeSetter(RuntimeObject* list, int32_t, int32_t value) {
-  ListboxFields* fields = ListboxFieldsOf(list);
-  if (!fields) return;
-  fields->selectionType = value;
-  if (ListBoxPane* pane = ListboxPaneOf(list)) pane->SetSelectionType(value);
+  StoreAndHand<ListboxFieldsOf, ListboxPaneOf>(list, &ListboxFields::selectionType, value,
+                                               [](ListBoxPane* pane, auto stored) { pane->SetSelectionType(stored); });
 }
 
 QV_EXPORT void listHGridLinesSetter(RuntimeObject* list, int32_t, int32_t value) {
@@ -325,10 +319,9 @@ QV_EXPORT void listAutoHideScrollbarSetter(RuntimeObject* list, int32_t, uint8_t
 }
 
 QV_EXPORT void ListColumnsResizeableSetter(RuntimeObject* list, uint8_t value) {
-  ListboxFields* fields = ListboxFieldsOf(list);
-  if (!fields) return;
-  fields->columnsResizable = value;
-  if (ListBoxPane* pane = ListboxPaneOf(list)) pane->SetAllColumnsUserResizable(value != 0);
+  StoreAndHand<ListboxFieldsOf, ListboxPaneOf>(
+      list, &ListboxFields::columnsResizable, value,
+      [](ListBoxPane* pane, auto stored) { pane->SetAllColumnsUserResizable(stored != 0); });
 }
 
 QV_EXPORT void listDefaultRowHeightSetter(RuntimeObject* list, int32_t, int32_t value) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "controls/control/Control.h"
+#include "controls/control/StoreAndHand.h"
 #include "controls/control/TextStyleExports.h"
 #include "controls/control/TextStyles.h"
 #include "core/events/SharedAccessors.h"
@@ -26,15 +27,6 @@ void ReapplyEditStyle(RuntimeObject* control) {
 
 constexpr StyleTarget kEditStyle = {EditStyle, ReapplyEditStyle};
 
-// Stores the value, then hands it to the pane when there is one.
-template <typename T, typename Hand>
-void StoreAndHand(RuntimeObject* control, T EditFields::*field, T value, Hand hand) {
-  EditFields* own = EditFieldsOf(control);
-  if (!own) return;
-  own->*field = value;
-  if (RichEditPane* pane = EditPaneOf(control)) hand(pane);
-}
-
 }  // namespace
 
 RichEditPane* EditPaneOf(RuntimeObject* control) { return static_cast<RichEditPane*>(ControlPane(control)); }
@@ -46,58 +38,66 @@ QV_EXPORT uint8_t editReadOnlyGetter(RuntimeObject* control) {
   return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(readOnly)>(control);
 }
 QV_EXPORT void editReadOnlySetter(RuntimeObject* control, int32_t, uint8_t value) {
-  StoreAndHand(control, &EditFields::readOnly, value, [&](RichEditPane* pane) { pane->SetReadOnly(value != 0); });
+  StoreAndHand<EditFieldsOf, EditPaneOf>(control, &EditFields::readOnly, value,
+                                         [](RichEditPane* pane, auto stored) { pane->SetReadOnly(stored != 0); });
 }
 QV_EXPORT int32_t editLimitTextGetter(RuntimeObject* control) {
   return IntegerGetter<FieldsAfterHeader, EDIT_FIELD(limitText)>(control);
 }
 QV_EXPORT void editLimitTextSetter(RuntimeObject* control, int32_t, int32_t limit) {
-  StoreAndHand(control, &EditFields::limitText, limit, [&](RichEditPane* pane) { pane->SetLimitText(limit); });
+  StoreAndHand<EditFieldsOf, EditPaneOf>(control, &EditFields::limitText, limit,
+                                         [](RichEditPane* pane, auto stored) { pane->SetLimitText(stored); });
 }
 QV_EXPORT uint8_t editPasswordGetter(RuntimeObject* control) {
   return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(password)>(control);
 }
 QV_EXPORT void editPasswordSetter(RuntimeObject* control, int32_t, uint8_t value) {
-  StoreAndHand(control, &EditFields::password, value, [&](RichEditPane* pane) { pane->SetPassword(value != 0); });
+  StoreAndHand<EditFieldsOf, EditPaneOf>(control, &EditFields::password, value,
+                                         [](RichEditPane* pane, auto stored) { pane->SetPassword(stored != 0); });
 }
 QV_EXPORT int32_t EditFieldAlignmentGetter(RuntimeObject* control) {
   return IntegerGetter<FieldsAfterHeader, EDIT_FIELD(alignment)>(control);
 }
 QV_EXPORT void EditAlignmentSetter(RuntimeObject* control, int32_t, int32_t alignment) {
-  StoreAndHand(control, &EditFields::alignment, alignment, [&](RichEditPane* pane) { pane->SetAlignment(alignment); });
+  StoreAndHand<EditFieldsOf, EditPaneOf>(control, &EditFields::alignment, alignment,
+                                         [](RichEditPane* pane, auto stored) { pane->SetAlignment(stored); });
 }
 QV_EXPORT uint32_t EditFieldTextColorGetter(RuntimeObject* control) {
   return PlainFieldGetter<uint32_t, FieldsAfterHeader, EDIT_FIELD(textColor)>(control);
 }
 QV_EXPORT void editTextColorSetter(RuntimeObject* control, uint32_t color) {
-  StoreAndHand(control, &EditFields::textColor, color,
-               [&](RichEditPane* pane) { pane->SetTextColor(PortColorFromRGBA(color)); });
+  StoreAndHand<EditFieldsOf, EditPaneOf>(control, &EditFields::textColor, color, [](RichEditPane* pane, auto stored) {
+    pane->SetTextColor(PortColorFromRGBA(stored));
+  });
 }
 QV_EXPORT uint32_t EditFieldBackColorGetter(RuntimeObject* control) {
   return PlainFieldGetter<uint32_t, FieldsAfterHeader, EDIT_FIELD(backColor)>(control);
 }
 QV_EXPORT void editBackColorSetter(RuntimeObject* control, uint32_t color) {
-  StoreAndHand(control, &EditFields::backColor, color,
-               [&](RichEditPane* pane) { pane->SetBackColor(PortColorFromRGBA(color)); });
+  StoreAndHand<EditFieldsOf, EditPaneOf>(control, &EditFields::backColor, color, [](RichEditPane* pane, auto stored) {
+    pane->SetBackColor(PortColorFromRGBA(stored));
+  });
 }
 QV_EXPORT uint8_t TextAreaHideSelectionGetter(RuntimeObject* control) {
   return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(hideSelection)>(control);
 }
 QV_EXPORT void TextAreaHideSelectionSetter(RuntimeObject* control, int32_t, uint8_t value) {
-  StoreAndHand(control, &EditFields::hideSelection, value,
-               [&](RichEditPane* pane) { pane->SetHideSelection(value != 0); });
+  StoreAndHand<EditFieldsOf, EditPaneOf>(control, &EditFields::hideSelection, value,
+                                         [](RichEditPane* pane, auto stored) { pane->SetHideSelection(stored != 0); });
 }
 QV_EXPORT double TextAreaLineHeightGetter(RuntimeObject* control) {
   return PlainFieldGetter<double, FieldsAfterHeader, EDIT_FIELD(lineHeight)>(control);
 }
 QV_EXPORT void TextAreaLineHeightSetter(RuntimeObject* control, int32_t, double height) {
-  StoreAndHand(control, &EditFields::lineHeight, height, [&](RichEditPane* pane) { pane->SetLineHeight(height); });
+  StoreAndHand<EditFieldsOf, EditPaneOf>(control, &EditFields::lineHeight, height,
+                                         [](RichEditPane* pane, auto stored) { pane->SetLineHeight(stored); });
 }
 QV_EXPORT double TextAreaLineSpacingGetter(RuntimeObject* control) {
   return PlainFieldGetter<double, FieldsAfterHeader, EDIT_FIELD(lineSpacing)>(control);
 }
 QV_EXPORT void TextAreaLineSpacingSetter(RuntimeObject* control, int32_t, double spacing) {
-  StoreAndHand(control, &EditFields::lineSpacing, spacing, [&](RichEditPane* pane) { pane->SetLineSpacing(spacing); });
+  StoreAndHand<EditFieldsOf, EditPaneOf>(control, &EditFields::lineSpacing, spacing,
+                                         [](RichEditPane* pane, auto stored) { pane->SetLineSpacing(stored); });
 }
 QV_EXPORT StringRecord* TextFieldCueTextGetter(RuntimeObject* control) {
   return StringGetter<FieldsAfterHeader, EDIT_FIELD(cueText)>(control);
@@ -112,8 +112,8 @@ QV_EXPORT uint8_t EditFieldUseFocusRingGetter(RuntimeObject* control) {
   return BooleanGetter<FieldsAfterHeader, EDIT_FIELD(useFocusRing)>(control);
 }
 QV_EXPORT void TextFieldUseFocusRingSetter(RuntimeObject* control, uint8_t value) {
-  StoreAndHand(control, &EditFields::useFocusRing, value,
-               [&](RichEditPane* pane) { pane->SetUseFocusRing(value != 0); });
+  StoreAndHand<EditFieldsOf, EditPaneOf>(control, &EditFields::useFocusRing, value,
+                                         [](RichEditPane* pane, auto stored) { pane->SetUseFocusRing(stored != 0); });
 }
 QV_EXPORT void EditFieldUseFocusRingSetter(RuntimeObject* control, uint8_t value) {
   BooleanValueSetter<FieldsAfterHeader, EDIT_FIELD(useFocusRing)>(control, value);
