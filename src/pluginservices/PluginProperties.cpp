@@ -129,7 +129,7 @@ bool FindPluginProperty(RuntimeObject* object, const char* name, MORVstring* out
                         void** outGetter, void** outSetter, uint32_t* outParameter) {
   if (!object || !name) return false;
   if (!outType) {
-    AssertFailed(kPluginSource, 917, "outType", "", "");
+    AssertFailed(kPluginSource, kNoTypeOutputLine, "outType", "", "");
     return false;
   }
   const PropertyCacheEntry* entry = EntryFor(object->classPtr, name);

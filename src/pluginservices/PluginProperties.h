@@ -73,3 +73,10 @@ QV_EXPORT bool MORVSetPropValueObject(RuntimeObject* o, const char* name, Runtim
 
 // The source name that assertion reports of the plugin services carry.
 constexpr char kPluginSource[] = "Common\\plugin";
+// The lines those reports name, which plugin authors know them by.
+enum PluginReportLine : int32_t {
+  kNoTypeOutputLine = 917,
+  kNoValueClassLine = 2401,
+  kNoInterfaceLine = 2422,
+  kEventNotFoundLine = 5833,
+};

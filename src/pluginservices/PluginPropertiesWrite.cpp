@@ -62,7 +62,7 @@ bool NamedLike(const RuntimeClass* cls, const MORVstring& type) {
 bool ValueFitsType(RuntimeObject* value, const MORVstring& type) {
   const RuntimeClass* cls = value->classPtr;
   if (!cls) {
-    AssertFailed(kPluginSource, 2401, "cls", "", "");
+    AssertFailed(kPluginSource, kNoValueClassLine, "cls", "", "");
     return false;
   }
   for (const RuntimeClass* c = cls; c; c = c->base)
@@ -70,7 +70,7 @@ bool ValueFitsType(RuntimeObject* value, const MORVstring& type) {
   for (uint32_t i = 0; i < cls->interfaceCount; ++i) {
     const RuntimeClass* interface = cls->Interfaces()[i].interface;
     if (!interface) {
-      AssertFailed(kPluginSource, 2422, "iface.super", "", "");
+      AssertFailed(kPluginSource, kNoInterfaceLine, "iface.super", "", "");
       return false;
     }
     if (NamedLike(interface, type)) return true;

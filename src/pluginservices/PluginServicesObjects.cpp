@@ -93,7 +93,7 @@ QV_EXPORT void RuntimeInstallInstanceEventHandler(RuntimeObject* object, StringR
   message.Append(eventName.DataPtr(), eventName.ByteLength());
   message.Append(" not found.");
   message.Append(uint8_t{0});
-  AssertFailed(kPluginSource, 5833, "false", message.Failed() ? "" : reinterpret_cast<const char*>(message.Data()),
+  AssertFailed(kPluginSource, kEventNotFoundLine, "false", message.Failed() ? "" : reinterpret_cast<const char*>(message.Data()),
                "");
 }
 

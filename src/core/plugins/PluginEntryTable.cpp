@@ -11,6 +11,17 @@ namespace {
 
 // Where the plugin interface's reports say they come from.
 const char kSource[] = "Common\\plugin";
+// The lines those reports name, which plugin authors know them by.
+enum ReportLine : int32_t {
+  kEventsArrayLine = 5276,
+  kPropertiesArrayLine = 5296,
+  kMethodsArrayLine = 5328,
+  kUnimplementedMethodLine = 5340,
+  kNoClassDefinitionLine = 5367,
+  kNoControlDefinitionLine = 5401,
+  kNoExtensionDefinitionLine = 5434,
+  kMissingEntryLine = 5503,
+};
 
 StringMap* gEntries = nullptr;
 
@@ -61,7 +72,7 @@ bool FindPluginEntry(const MORVstring& key, uint32_t* function) {
 }
 
 void EnterEventEntries(const PluginRecordArray& events, const MORVstring& name) {
-  if (!CheckArray(events, 5276, "events || eventCount == 0")) return;
+  if (!CheckArray(events, kEventsArrayLine, "events || eventCount == 0")) return;
   for (uint32_t i = 0; i < events.count; ++i) {
     const auto& event = RecordAt<PluginEventHandlerRecord>(events, i, sizeof(PluginEventHandlerRecord));
     EnterPluginEntry(Key(name, ".Events.", PluginText(event.text)), event.function);
@@ -69,7 +80,7 @@ void EnterEventEntries(const PluginRecordArray& events, const MORVstring& name) 
 }
 
 void EnterPropertyEntries(const PluginRecordArray& properties, const MORVstring& name, int32_t version) {
-  if (!CheckArray(properties, 5296, "properties || propertyCount == 0")) return;
+  if (!CheckArray(properties, kPropertiesArrayLine, "properties || propertyCount == 0")) return;
   for (uint32_t i = 0; i < properties.count; ++i) {
     const auto& property = RecordAt<PluginPropertyRecord>(properties, i, PropertyRecordStride(version));
     MORVstring member = PluginText(property.name);
@@ -79,12 +90,12 @@ void EnterPropertyEntries(const PluginRecordArray& properties, const MORVstring&
 }
 
 void EnterMethodEntries(const PluginRecordArray& methods, const MORVstring& name, int32_t version) {
-  if (!CheckArray(methods, 5328, "methods || methodCount == 0")) return;
+  if (!CheckArray(methods, kMethodsArrayLine, "methods || methodCount == 0")) return;
   for (uint32_t i = 0; i < methods.count; ++i) {
     const auto& method = RecordAt<PluginMethodRecord>(methods, i, MethodRecordStride(version));
     MORVstring key = Key(name, ".", PluginText(method.declaration));
     if (method.function == kNoImplementation)
-      AssertFailed(kSource, 5340, "method->function != (MORVproc) MORVnoImplementation", "", "");
+      AssertFailed(kSource, kUnimplementedMethodLine, "method->function != (MORVproc) MORVnoImplementation", "", "");
     EnterPluginEntry(key, method.function);
     if (method.setter != kNoImplementation) EnterPluginEntry(Key(key, "", MORVstring(), ".Set"), method.setter);
   }
@@ -96,7 +107,7 @@ void EnterGlobalMethodEntry(const PluginMethodRecord* method) {
 
 void RegisterPluginClassEntries(const PluginClassDefinition* definition, const MORVstring& name) {
   if (!definition) {
-    AssertFailed(kSource, 5367, "classdef", "", "");
+    AssertFailed(kSource, kNoClassDefinitionLine, "classdef", "", "");
     return;
   }
   int32_t version = definition->version;
@@ -113,7 +124,7 @@ void RegisterPluginClassEntries(const PluginClassDefinition* definition, const M
 
 void EnterControlEntries(const PluginControlDefinition* definition, const MORVstring& name) {
   if (!definition) {
-    AssertFailed(kSource, 5401, "ctldef", "", "");
+    AssertFailed(kSource, kNoControlDefinitionLine, "ctldef", "", "");
     return;
   }
   EnterPropertyEntries(definition->properties, name, definition->version);
@@ -123,7 +134,7 @@ void EnterControlEntries(const PluginControlDefinition* definition, const MORVst
 
 void EnterClassExtensionEntries(const PluginClassDefinition* definition) {
   if (!definition) {
-    AssertFailed(kSource, 5434, "classdef", "", "");
+    AssertFailed(kSource, kNoExtensionDefinitionLine, "classdef", "", "");
     return;
   }
   MORVstring name = PluginText(definition->name);
@@ -143,7 +154,7 @@ QV_EXPORT uint32_t RuntimeLookupPluginEntrypoint(StringRecord* name) {
   message.Append("can't find plugin method ");
   message.Append(key.DataPtr(), key.ByteLength());
   message.Append(uint8_t{0});
-  AssertFailed(kSource, 5503, "pluginEntryTable.GetEntry( entrypointName, out )",
+  AssertFailed(kSource, kMissingEntryLine, "pluginEntryTable.GetEntry( entrypointName, out )",
                message.Failed() ? "" : reinterpret_cast<const char*>(message.Data()), "");
   return 0;
 }

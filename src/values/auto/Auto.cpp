@@ -17,6 +17,18 @@ RuntimeClass gAutoClass = {nullptr, nullptr, "Auto",  sizeof(AutoBox), 0,  nullp
 
 constexpr const char* kAutoSource = "RuntimeAuto";
 constexpr const char* kTaggingSource = "RuntimeAutoTagging";
+// The lines their reports name, which programs' logs have always shown.
+enum ReportLine : int32_t {
+  kNotAnAutoLine = 61,
+  kInvalidTextLine = 75,
+  kUnknownTagLine = 86,
+  kInvalidStringLine = 89,
+  kInvalidUIntegerLine = 109,
+  kInvalidIntegerLine = 129,
+  kInvalidColorLine = 157,
+  kMisalignedLine = 573,
+  kNotAStructureLine = 983,
+};
 
 bool IsKnownByteTag(uint32_t tag) {
   switch (tag) {
@@ -130,7 +142,7 @@ uint32_t AutoTagOf(AutoWord word) {
   if (low3 != 7) return low3;
   uint32_t tag = word & 0xFF;
   if (!IsKnownByteTag(tag))
-    AssertFailedFormat(kTaggingSource, 86, "false", "", "Unknown tagged ptr %i", int(tag));
+    AssertFailedFormat(kTaggingSource, kUnknownTagLine, "false", "", "Unknown tagged ptr %i", int(tag));
   return tag;
 }
 
@@ -158,7 +170,7 @@ AutoTypes AutoTypeOf(AutoWord word) {
 
 AutoBox* AutoBoxCheck(AutoWord word) {
   if (IsBoxWord(word)) return AsBox(word);
-  AssertFailed(kAutoSource, 61, "RuntimeObjectIsa(object, &sAutoClass)", "", "");
+  AssertFailed(kAutoSource, kNotAnAutoLine, "RuntimeObjectIsa(object, &sAutoClass)", "", "");
   return nullptr;
 }
 
@@ -166,7 +178,7 @@ TextBuffer* AutoTextPayload(AutoWord word) {
   uint32_t tag = AutoTagOf(word);
   if (tag == kAutoTagText) return static_cast<TextBuffer*>(TaggedPointer(word));
   if (tag != kAutoTagObject || word == 0) {
-    ReportInvalid(75, "Invalid text value %p", word);
+    ReportInvalid(kInvalidTextLine, "Invalid text value %p", word);
     return nullptr;
   }
   AutoBox* box = AutoBoxCheck(word);
@@ -180,7 +192,7 @@ StringRecord* AutoStringPayload(AutoWord word) {
   uint32_t tag = AutoTagOf(word);
   if (tag == kAutoTagString) return static_cast<StringRecord*>(TaggedPointer(word));
   if (tag != kAutoTagObject || word == 0) {
-    ReportInvalid(89, "Invalid string value %p", word);
+    ReportInvalid(kInvalidStringLine, "Invalid string value %p", word);
     return nullptr;
   }
   AutoBox* box = AutoBoxCheck(word);
@@ -199,7 +211,7 @@ int64_t AutoSignedValue(AutoWord word) {
       if (word != 0) break;
       [[fallthrough]];
     default:
-      ReportInvalid(129, "Invalid Integer value %p", word);
+      ReportInvalid(kInvalidIntegerLine, "Invalid Integer value %p", word);
       return 0;
   }
   AutoBox* box = AutoBoxCheck(word);
@@ -219,7 +231,7 @@ uint64_t AutoUnsignedValue(AutoWord word) {
       if (word != 0) break;
       [[fallthrough]];
     default:
-      ReportInvalid(109, "Invalid UInteger value %p", word);
+      ReportInvalid(kInvalidUIntegerLine, "Invalid UInteger value %p", word);
       return 0;
   }
   AutoBox* box = AutoBoxCheck(word);
@@ -255,7 +267,7 @@ uint32_t AutoColorValue(AutoWord word) {
   uint32_t tag = AutoTagOf(word);
   if (tag == kAutoTagColor) return word >> 8;
   if (tag != kAutoTagObject || word == 0) {
-    ReportInvalid(157, "Invalid Color value %p", word);
+    ReportInvalid(kInvalidColorLine, "Invalid Color value %p", word);
     return 0;
   }
   AutoBox* box = AutoBoxCheck(word);
@@ -269,7 +281,7 @@ void AutoStructureParts(AutoWord word, const char** name, const uint8_t** data, 
   AutoBox* box = AutoBoxCheck(word);
   if (!box) return;
   if (box->type != AutoTypes::Structure) {
-    AssertFailedFormat(kAutoSource, 983, "type == AutoTypes::Structure", "", "%i",
+    AssertFailedFormat(kAutoSource, kNotAStructureLine, "type == AutoTypes::Structure", "", "%i",
                        int(box->type));
     return;
   }
@@ -391,7 +403,7 @@ AutoWord RuntimeCreateAutoFromPString(const uint8_t* value) {
 AutoWord RuntimeCreateAutoFromObject(RuntimeObject* value) {
   if (!value) return 0;
   if (reinterpret_cast<uintptr_t>(value) % 8 != 0)
-    AssertFailed(kAutoSource, 573, "(reinterpret_cast<uintptr_t>(value) % 8) == 0", "", "");
+    AssertFailed(kAutoSource, kMisalignedLine, "(reinterpret_cast<uintptr_t>(value) % 8) == 0", "", "");
   RuntimeLockObject(value);
   return reinterpret_cast<AutoWord>(value);
 }

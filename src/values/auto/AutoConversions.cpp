@@ -14,6 +14,8 @@
 namespace {
 
 constexpr const char* kAutoSource = "RuntimeAuto";
+// The lines its reports name, which programs' logs have always shown.
+enum ReportLine : int32_t { kCFStringToTextLine = 700, kCFStringToStringLine = 733, kNotAnArrayLine = 1002 };
 
 enum class NumberKind { Signed, Unsigned, Float, Currency, None };
 
@@ -250,7 +252,7 @@ TextBuffer* RuntimeConvertAutoToText(AutoWord value) {
     case AutoTypes::Text: return TextRetainGet(AutoTextPayload(value));
     case AutoTypes::WString:
       return RuntimeTextFromWString(static_cast<const uint16_t*>(reinterpret_cast<AutoBox*>(value)->u.pointer));
-    case AutoTypes::CFStringRef: ReportCFString(700); return nullptr;
+    case AutoTypes::CFStringRef: ReportCFString(kCFStringToTextLine); return nullptr;
     default: return Mismatch<TextBuffer*>();
   }
 }
@@ -264,7 +266,7 @@ StringRecord* RuntimeConvertAutoToString(AutoWord value) {
     case AutoTypes::PString: return StringFromPString(static_cast<const uint8_t*>(copy));
     case AutoTypes::WString: return StringFromWString(static_cast<const uint16_t*>(copy));
     case AutoTypes::OSType: return StringFromOSType(BoxWord(value, AutoTypes::OSType));
-    case AutoTypes::CFStringRef: ReportCFString(733); return nullptr;
+    case AutoTypes::CFStringRef: ReportCFString(kCFStringToStringLine); return nullptr;
     default: return Mismatch<StringRecord*>();
   }
 }
@@ -335,7 +337,7 @@ RuntimeObject* GetAutoArrayValue(AutoWord value) {
     RuntimeLockObject(reinterpret_cast<RuntimeObject*>(value));
     return reinterpret_cast<RuntimeObject*>(value);
   }
-  AssertFailedFormat(kAutoSource, 1002, "false", "", "not an array: %i",
+  AssertFailedFormat(kAutoSource, kNotAnArrayLine, "false", "", "not an array: %i",
                      static_cast<int>(AutoTypeOf(value)));
   return nullptr;
 }
