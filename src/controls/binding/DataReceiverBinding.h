@@ -1,6 +1,7 @@
 #pragma once
-// Popup menus, combo boxes, labels, list boxes and check boxes bind to a
-// DataControl through this header.
+// Every bound control (edit fields, labels, list boxes, popup menus, combo
+// boxes, check boxes) binds to a DataControl through this header: its pane
+// keeps one of these records and answers it as Binding().
 #include "controls/binding/DataBinding.h"
 #include "strings/classic/StringRecord.h"
 
@@ -18,6 +19,12 @@ class DataReceiverBinding {
 
   // A new name, with no DataControl found for it yet: unbinds.
   void SetDataSourceName(const MORVstring& name);
+  // What a DataSource given to the control's pane does: the new name, then
+  // Bind.
+  void BindTo(const MORVstring& name) {
+    SetDataSourceName(name);
+    Bind();
+  }
   // The control, for a record made before it was known; only while unbound.
   void SetControl(RuntimeObject* control) {
     if (!dataControl_) control_ = control;

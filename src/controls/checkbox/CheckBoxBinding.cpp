@@ -29,7 +29,7 @@ class CheckBoxBinding : public BoundControlKind {
   void ShowValue(RuntimeObject* box, bool value) override { ShowBoundValue(box, value); }
   void Clear(RuntimeObject* box) override { ShowBoundValue(box, false); }
   void ForgetDataControl(RuntimeObject* box) override {
-    if (CheckBoxPane* pane = PaneOf(box)) pane->ForgetDataControl();
+    if (CheckBoxPane* pane = PaneOf(box)) pane->Binding().ForgetDataControl();
   }
 };
 

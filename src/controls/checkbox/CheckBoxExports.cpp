@@ -54,9 +54,8 @@ QV_EXPORT void CheckBoxCreatePane(RuntimeObject* box) {
   fields->pane = pane;
   if (!pane) return;
   if (parent) pane->SetParent(parent);
-  pane->SetBoundControl(box);
-  pane->SetDataSourceName(MORVstring(own->dataSource));
-  pane->Bind();
+  pane->Binding().SetControl(box);
+  pane->Binding().BindTo(MORVstring(own->dataSource));
 }
 
 QV_EXPORT void checkBoxDestructor(RuntimeObject* box) {
@@ -119,11 +118,7 @@ QV_EXPORT void CheckBoxDataSourceSetter(RuntimeObject* box, int32_t, StringRecor
   CheckBoxFields* own = CheckBoxFieldsOf(box);
   if (!own) return;
   ReplaceCountedString(&own->dataSource, name);
-  CheckBoxPane* pane = PaneOf(box);
-  if (!pane) return;
-  pane->Unbind();
-  pane->SetDataSourceName(MORVstring(name));
-  pane->Bind();
+  if (CheckBoxPane* pane = PaneOf(box)) pane->Binding().BindTo(MORVstring(name));
 }
 
 QV_EXPORT StringRecord* CheckBoxDataFieldGetter(RuntimeObject* box) {
@@ -134,7 +129,7 @@ QV_EXPORT void CheckBoxDataFieldSetter(RuntimeObject* box, int32_t, StringRecord
   CheckBoxFields* own = CheckBoxFieldsOf(box);
   if (!own) return;
   ReplaceCountedString(&own->dataField, name);
-  if (CheckBoxPane* pane = PaneOf(box)) pane->Bind();
+  if (CheckBoxPane* pane = PaneOf(box)) pane->Binding().Bind();
 }
 
 QV_EXPORT void checkBoxAddDataNotificationReceiver(RuntimeObject* box, RuntimeObject* receiver) {

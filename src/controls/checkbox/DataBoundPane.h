@@ -11,17 +11,7 @@ class DataBoundPane : public ButtonPane {
   DataBoundPane(BoundKind kind, SubPane* parent, int32_t panelIndex, PackedPoint topLeft, PackedPoint bottomRight)
       : ButtonPane(parent, panelIndex, 0, topLeft, bottomRight), binding_(nullptr, kind) {}
 
-  // Binds the control to the first DataControl of its window named by the
-  // data source, ignoring case, and lets it fill the control at once; an
-  // empty name, or none found, leaves it unbound.
-  void Bind() { binding_.Bind(); }
-  void Unbind() { binding_.Unbind(); }
-
-  void SetBoundControl(RuntimeObject* control) { binding_.SetControl(control); }
-  void SetDataSourceName(const MORVstring& name) { binding_.SetDataSourceName(name); }
-  RuntimeObject* BoundDataControl() const { return binding_.BoundDataControl(); }
-  // The DataControl goes away.
-  void ForgetDataControl() { binding_.ForgetDataControl(); }
+  DataReceiverBinding& Binding() { return binding_; }
 
  private:
   DataReceiverBinding binding_;

@@ -60,8 +60,7 @@ QV_EXPORT void StaticTextCreatePane(RuntimeObject* label) {
   pane->SetLabelMultiline(own->multiline == 1);
   pane->SetLabelSelectable(own->selectable != 0);
   pane->SetTransparent(own->transparent != 0);
-  pane->Binding().SetDataSourceName(MORVstring(own->dataSource));
-  pane->Binding().Bind();
+  pane->Binding().BindTo(MORVstring(own->dataSource));
 }
 
 QV_EXPORT void StaticTextDestructor(RuntimeObject* label) {
@@ -165,11 +164,7 @@ QV_EXPORT void StaticTextDataSourceSetter(RuntimeObject* label, int32_t, StringR
   LabelFields* own = LabelFieldsOf(label);
   if (!own) return;
   ReplaceCountedString(&own->dataSource, name);
-  LabelPane* pane = PaneOf(label);
-  if (!pane) return;
-  pane->Binding().Unbind();
-  pane->Binding().SetDataSourceName(MORVstring(name));
-  pane->Binding().Bind();
+  if (LabelPane* pane = PaneOf(label)) pane->Binding().BindTo(MORVstring(name));
 }
 
 QV_EXPORT void StaticTextDataFieldSetter(RuntimeObject* label, int32_t, StringRecord* name) {

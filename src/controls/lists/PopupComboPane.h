@@ -80,9 +80,7 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   int32_t SelLength() override;
   void SetSelStart(int32_t start) override;
   void SetSelLength(int32_t length) override;
-  void PopupBind() override { binding_.Bind(); }
-  void PopupUnbind() override { binding_.Unbind(); }
-  void SetDataSourceName(const MORVstring& name) override { binding_.SetDataSourceName(name); }
+  DataReceiverBinding& Binding() override { return binding_; }
   void ForgetControl() override { control_ = nullptr; }
   // Only an extended combo box completes; the object is made the first time.
   void SetAutoComplete(bool on) override;
@@ -91,7 +89,6 @@ class PopupComboPane : public Win32Control, public PopupListInterface {
   LRESULT EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   bool Dropped() const { return dropped_; }
-  DataReceiverBinding& Binding() { return binding_; }
   bool Extended() const { return extended_; }
   bool HasAutoComplete() const { return autoComplete_ != nullptr; }
   const AutoCompleteStringList& StringList() const { return *stringList_; }

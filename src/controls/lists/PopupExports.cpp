@@ -74,8 +74,7 @@ void MakePane(RuntimeObject* control, bool combo) {
   if (own->hasPendingListIndex) pane->SetListIndex(own->pendingListIndex, false);
   own->hasPendingListIndex = 0;
   if (!combo) pane->ApplyFont();
-  pane->SetDataSourceName(MORVstring(own->dataSource));
-  pane->PopupBind();
+  pane->Binding().BindTo(MORVstring(own->dataSource));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/objects/RuntimeObject.h"
 #include "strings/classic/StringRecord.h"
 
+class DataReceiverBinding;
+
 // What the control object asks of its pane: rows with their tags, the
 // selection and the Change it fires, the text and its selection, the font.
 // Indices are not checked here; the exports range-test them.
@@ -34,9 +36,7 @@ class PopupListInterface {
   virtual int32_t SelLength() = 0;
   virtual void SetSelStart(int32_t start) = 0;
   virtual void SetSelLength(int32_t length) = 0;
-  virtual void PopupBind() = 0;
-  virtual void PopupUnbind() = 0;
-  virtual void SetDataSourceName(const MORVstring& name) = 0;
+  virtual DataReceiverBinding& Binding() = 0;
   // The control goes: nothing fires any more.
   virtual void ForgetControl() = 0;
   virtual void SetAutoComplete(bool on) = 0;

@@ -113,15 +113,12 @@ QV_EXPORT void PopupDataSourceSetter(RuntimeObject* control, int32_t, StringReco
   PopupMenuFields* own = PopupFieldsOf(control);
   if (!own) return;
   ReplaceCountedString(&own->dataSource, name);
-  if (!own->popup) return;
-  own->popup->PopupUnbind();
-  own->popup->SetDataSourceName(MORVstring(name));
-  own->popup->PopupBind();
+  if (own->popup) own->popup->Binding().BindTo(MORVstring(name));
 }
 
 QV_EXPORT void PopupDataFieldSetter(RuntimeObject* control, int32_t, StringRecord* name) {
   PopupMenuFields* own = PopupFieldsOf(control);
   if (!own) return;
   ReplaceCountedString(&own->dataField, name);
-  if (own->popup) own->popup->PopupBind();
+  if (own->popup) own->popup->Binding().Bind();
 }

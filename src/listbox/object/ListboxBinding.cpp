@@ -45,6 +45,5 @@ void BindListbox(RuntimeObject* list) {
   ListBoxPane* pane = ListboxPaneOf(list);
   ListboxFields* fields = ListboxFieldsOf(list);
   if (!pane || !fields) return;
-  pane->Binding().SetDataSourceName(MORVstring(fields->dataSource));
-  pane->Binding().Bind();
+  pane->Binding().BindTo(MORVstring(fields->dataSource));
 }

@@ -20,7 +20,7 @@ class EditBoundKind : public BoundControlKind {
     if (RichEditPane* pane = EditPaneOf(control)) pane->SetSelection(0, 0);
   }
   void ForgetDataControl(RuntimeObject* control) override {
-    if (RichEditPane* pane = EditPaneOf(control)) pane->ForgetBoundSource();
+    if (RichEditPane* pane = EditPaneOf(control)) pane->Binding().ForgetDataControl();
   }
 };
 

@@ -59,8 +59,7 @@ void HandStateAndBind(RuntimeObject* control, RichEditPane* pane) {
   ControlFields* fields = ControlFieldsOf(control);
   if (!fields->enabled) pane->Notify(kNoticeDisable);
   if (!fields->visible) pane->Notify(kNoticeHide);
-  pane->SetBoundName(MORVstring(EditFieldsOf(control)->dataSource));
-  pane->Bind();
+  pane->Binding().BindTo(MORVstring(EditFieldsOf(control)->dataSource));
   ApplyEditFormat(control, pane);
 }
 

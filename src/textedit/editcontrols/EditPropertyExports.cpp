@@ -137,11 +137,7 @@ QV_EXPORT void EditDataSourceSetter(RuntimeObject* control, int32_t, StringRecor
   EditFields* own = EditFieldsOf(control);
   if (!own) return;
   ReplaceCountedString(&own->dataSource, name);
-  RichEditPane* pane = EditPaneOf(control);
-  if (!pane) return;
-  pane->Unbind();
-  pane->SetBoundName(MORVstring(name));
-  pane->Bind();
+  if (RichEditPane* pane = EditPaneOf(control)) pane->Binding().BindTo(MORVstring(name));
 }
 QV_EXPORT StringRecord* EditFieldDataFieldGetter(RuntimeObject* control) {
   return StringGetter<FieldsAfterHeader, EDIT_FIELD(dataField)>(control);
@@ -150,7 +146,7 @@ QV_EXPORT void EditDataFieldSetter(RuntimeObject* control, int32_t, StringRecord
   EditFields* own = EditFieldsOf(control);
   if (!own) return;
   ReplaceCountedString(&own->dataField, name);
-  if (RichEditPane* pane = EditPaneOf(control)) pane->Bind();
+  if (RichEditPane* pane = EditPaneOf(control)) pane->Binding().Bind();
 }
 
 // With a pane only the pane's flag changes: the stored one comes back once

@@ -2,6 +2,7 @@
 // The text operations that the edit controls and the list box's cell editor call on their panes.
 #include <cstdint>
 
+#include "controls/binding/DataReceiverBinding.h"
 #include "controls/native/Win32Control.h"
 #include "graphics/text/TextStyle.h"
 #include "textedit/styled/StyledTextInterface.h"
@@ -26,10 +27,9 @@ class TextControlBase : public Win32Control, public StyledTextInterface {
   // its control; then the pane closes.
   void Close() override;
 
-  // Data binding: the pane's bound name picks a DataControl of the owner's
-  // window (case ignored), to which the owner is bound as an edit field.
-  virtual void Bind();
-  virtual void Unbind();
+  // Data binding: the owner, bound as an edit field to the DataControl of
+  // its window that its DataSource names.
+  DataReceiverBinding& Binding() { return binding_; }
 
   // Text, in the encoding asked for.
   virtual MORVstring GetText(TextEncodingCode encoding) = 0;
@@ -131,22 +131,19 @@ class TextControlBase : public Win32Control, public StyledTextInterface {
 
   // The runtime edit control that owns the pane, not counted.
   RuntimeObject* OwnerControl() const { return ownerControl_; }
-  void SetOwnerControl(RuntimeObject* control) { ownerControl_ = control; }
+  void SetOwnerControl(RuntimeObject* control) {
+    ownerControl_ = control;
+    binding_.SetControl(control);
+  }
   int32_t Alignment() const { return alignment_; }
   void SetFocusRingFlag(bool on) { focusRing_ = on; }
   bool FocusRingFlag() const { return focusRing_; }
-  void SetBoundName(const MORVstring& name) { boundName_ = name; }
-  const MORVstring& BoundName() const { return boundName_; }
-  RuntimeObject* BoundSource() const { return boundSource_; }
-  // The DataControl goes away.
-  void ForgetBoundSource() { boundSource_ = nullptr; }
 
  protected:
   void SetAlignmentField(int32_t code) { alignment_ = code; }
 
  private:
-  MORVstring boundName_;
-  RuntimeObject* boundSource_ = nullptr;
+  DataReceiverBinding binding_{nullptr, BoundKind::EditField};
   int32_t alignment_ = 0;
   bool focusRing_ = false;
   RuntimeObject* ownerControl_ = nullptr;

@@ -114,9 +114,9 @@ TEST_F(CheckBoxBinding, ADataControlThatGoesFirstIsForgotten) {
   RuntimeObject* box = NewBox("Data");
   OpenWindow();
   auto* pane = static_cast<CheckBoxPane*>(ControlPane(box));
-  EXPECT_EQ(pane->BoundDataControl(), data);
+  EXPECT_EQ(pane->Binding().BoundDataControl(), data);
   DataControlControlBindSetter(data, 0, 0);
-  EXPECT_EQ(pane->BoundDataControl(), nullptr);
+  EXPECT_EQ(pane->Binding().BoundDataControl(), nullptr);
 }
 
 }  // namespace
