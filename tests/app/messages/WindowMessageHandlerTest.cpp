@@ -1,5 +1,7 @@
 #include "app/messages/WindowMessageHandler.h"
 
+#include <cstdlib>
+
 #include "app/windows/WindowTestSupport.h"
 
 namespace {
@@ -54,11 +56,14 @@ TEST_F(WindowMessageHandlerTest, SizeStatesFireInOrder) {
   EXPECT_TRUE(pane->IsMinimizedFlag());
 }
 
-// Puts the window under the cursor (or away from it) and posts a wheel turn,
-// whose position is the cursor's at posting time.
+// Puts the cursor at a point of its own, the window under it (or away from
+// it), and posts a wheel turn, whose position is the cursor's at posting time.
+// The cursor is placed, not read: a window another process moved under the
+// pointer can leave the position the display reports apart from the one the
+// wheel is posted with.
 void PostWheel(RecordingWindowPane* pane, UINT message, int16_t delta, bool underCursor) {
-  POINT cursor;
-  GetCursorPos(&cursor);
+  const POINT cursor = {400, 300};
+  SetCursorPos(cursor.x, cursor.y);
   int x = underCursor ? cursor.x - 100 : cursor.x + 400;
   SetWindowPos(pane->Window(), nullptr, x, cursor.y - 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   pane->Clear();
@@ -67,6 +72,7 @@ void PostWheel(RecordingWindowPane* pane, UINT message, int16_t delta, bool unde
 }
 
 TEST_F(WindowMessageHandlerTest, WheelRemaindersCarryOverAndOutsidePointsGetTheDefault) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
   UINT lines = 0, characters = 0;
   SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
   SystemParametersInfoA(SPI_GETWHEELSCROLLCHARS, 0, &characters, 0);

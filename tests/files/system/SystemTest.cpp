@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/exceptions/Raise.h"
@@ -50,6 +51,7 @@ TEST(SystemEnvironment, VariablesOfAnyLengthAreReadWhole) {
 }
 
 TEST(SystemProcess, CommandLineAndMouseComeFromTheSystem) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "moves the real pointer: runs alone, as its own test entry";
   EXPECT_EQ(Take(SystemGetCommandLine(nullptr)), Utf8Of(GetCommandLineW()));
   if (!SetCursorPos(37, 41)) GTEST_SKIP() << "the display does not move the cursor";
   EXPECT_EQ(getMouseX(nullptr), 37);
