@@ -28,6 +28,9 @@ REPORTS = {
     "error.json": [bench("BM_FailingBaseline", 0, 0, iterations=0, error_occurred=True,
                          error_message="no window"), bench("BM_AfterError", 5e6, 5e6)],
     "real.json": [bench("BM_WaitBaseline/real_time", 9e6, 1e6), bench("BM_Wait/real_time", 9e6, 4e6)],
+    # A case before any baseline, then one far faster than its baseline.
+    "unpaired.json": [bench("BM_Alone", 5e6, 5e6), bench("BM_ScanBaseline", 5e6, 5e6),
+                      bench("BM_Lookup", 2e4, 2e4)],
 }
 
 
@@ -40,7 +43,7 @@ class BenchRatios(unittest.TestCase):
                 json.dump({"context": {}, "benchmarks": rows}, f)
         open(cls.path("empty.json"), "w").close()
         names = ["zero.json", "missing.json", "empty.json", "long.json", "short.json", "error.json",
-                 "real.json"]
+                 "real.json", "unpaired.json"]
         cls.run_ = subprocess.run([sys.executable, TOOL, *map(cls.path, names)],
                                   capture_output=True, text=True)
         cls.lines = cls.run_.stdout.splitlines()
@@ -63,7 +66,8 @@ class BenchRatios(unittest.TestCase):
         problems = [line for line in self.run_.stderr.splitlines() if line.startswith("bench-ratios: ")]
         expected = [("zero.json", "BM_NothingBaseline: measured nothing"),
                     ("missing.json", "unreadable (FileNotFoundError"), ("empty.json", "unreadable"),
-                    ("error.json", "BM_FailingBaseline: error: no window")]
+                    ("error.json", "BM_FailingBaseline: error: no window"),
+                    ("unpaired.json", "BM_Alone: no baseline")]
         self.assertEqual(len(problems), len(expected), self.run_.stderr)
         for problem, (report, text) in zip(problems, expected):
             self.assertIn(self.path(report), problem)
@@ -71,11 +75,15 @@ class BenchRatios(unittest.TestCase):
 
     def test_every_report_is_printed_after_a_broken_one(self):
         headers = [line for line in self.lines if line.startswith("== ")]
-        self.assertEqual(len(headers), 7)
+        self.assertEqual(len(headers), 8)
 
     def test_cases_after_a_broken_baseline_have_no_ratio(self):
         self.assertEqual(self.row("BM_AfterNothing"), ["5000000.00", "ns", "real", "-"])
         self.assertEqual(self.row("BM_AfterError")[-1], "-")
+        self.assertEqual(self.row("BM_Alone")[-1], "-")
+
+    def test_a_case_far_faster_than_its_baseline_shows_by_how_much(self):
+        self.assertEqual(self.row("BM_Lookup")[-1], "x0.004")
 
     def test_long_cases_compare_cpu_time_across_units(self):
         self.assertEqual(self.row("BM_PlainBaseline"), ["1000000.00", "ns", "cpu", "baseline"])
