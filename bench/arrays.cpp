@@ -102,8 +102,17 @@ void BM_IntArrayAppend(benchmark::State& state) {
 }
 BENCHMARK(BM_IntArrayAppend)->Unit(benchmark::kMillisecond);
 
+// Scrambled, sorted, reversed and all-equal input.
+std::vector<int32_t> SortInput(int64_t kind) {
+  std::vector<int32_t> input = Scrambled(kMillion);
+  if (kind == 1) std::sort(input.begin(), input.end());
+  if (kind == 2) std::sort(input.rbegin(), input.rend());
+  if (kind == 3) std::fill(input.begin(), input.end(), 7);
+  return input;
+}
+
 void BM_StdSortInt32Baseline(benchmark::State& state) {
-  const std::vector<int32_t> input = Scrambled(kMillion);
+  const std::vector<int32_t> input = SortInput(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<int32_t> values = input;
@@ -112,14 +121,9 @@ void BM_StdSortInt32Baseline(benchmark::State& state) {
     benchmark::DoNotOptimize(values.data());
   }
 }
-BENCHMARK(BM_StdSortInt32Baseline)->Unit(benchmark::kMillisecond);
 
-// Scrambled, sorted, reversed and all-equal input.
 void BM_SortInt32(benchmark::State& state) {
-  std::vector<int32_t> input = Scrambled(kMillion);
-  if (state.range(0) == 1) std::sort(input.begin(), input.end());
-  if (state.range(0) == 2) std::sort(input.rbegin(), input.rend());
-  if (state.range(0) == 3) std::fill(input.begin(), input.end(), 7);
+  const std::vector<int32_t> input = SortInput(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     ArrayObject* array = IntArrayOf(input);
@@ -130,7 +134,16 @@ void BM_SortInt32(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_SortInt32)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// Each input's sort right after std::sort of the same input, its baseline.
+BENCHMARK(BM_StdSortInt32Baseline)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortInt32)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StdSortInt32Baseline)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortInt32)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StdSortInt32Baseline)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortInt32)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StdSortInt32Baseline)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortInt32)->Arg(3)->Unit(benchmark::kMillisecond);
 
 std::vector<MORVstring> ScrambledStrings() {
   std::vector<MORVstring> strings;

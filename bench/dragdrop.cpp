@@ -5,6 +5,7 @@
 #undef interface
 
 #include <string>
+#include <vector>
 
 #include "app/dragdrop/DragItem.h"
 #include "app/dragdrop/clipboard/ClipboardObject.h"
@@ -17,7 +18,7 @@
 // exports (UTF-8 to UTF-16 and ANSI, and back) against SetClipboardData and
 // GetClipboardData of the same UTF-16 bytes; and the paths of a 1,000-file
 // dropped-files block read by the bounds-checked parser against a bare
-// DragQueryFileW loop over the same block; and a window's DragOver per
+// DragQueryFileW loop over the same block (and the same walk unchecked); and a window's DragOver per
 // pointer move, a text drag over a window of 200 panes against one of a
 // single pane.
 namespace {
@@ -102,6 +103,26 @@ void BM_DragQueryFileLoopBaseline(benchmark::State& state) {
   GlobalFree(block);
 }
 BENCHMARK(BM_DragQueryFileLoopBaseline);
+
+// The parser's own work without its bounds: each path's place and length
+// found with wcslen. DragQueryFileW walks the list from its start for every
+// path asked, so the loop above grows with the square of the paths.
+void BM_WalkTheFileListBaseline(benchmark::State& state) {
+  HGLOBAL block = DroppedFilesBlock();
+  for (auto _ : state) {
+    const auto* bytes = static_cast<const uint8_t*>(GlobalLock(block));
+    std::vector<DroppedPath> paths;
+    uint32_t at = reinterpret_cast<const DROPFILES*>(bytes)->pFiles;
+    while (size_t units = wcslen(reinterpret_cast<const wchar_t*>(bytes + at))) {
+      paths.push_back({at, static_cast<uint32_t>(units)});
+      at += static_cast<uint32_t>((units + 1) * sizeof(wchar_t));
+    }
+    GlobalUnlock(block);
+    benchmark::DoNotOptimize(paths.size());
+  }
+  GlobalFree(block);
+}
+BENCHMARK(BM_WalkTheFileListBaseline);
 
 void BM_ParseDroppedFiles(benchmark::State& state) {
   HGLOBAL block = DroppedFilesBlock();

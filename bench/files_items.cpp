@@ -46,15 +46,18 @@ void BM_FolderAllItems(benchmark::State& state) {
 }
 BENCHMARK(BM_FolderAllItems)->Unit(benchmark::kMillisecond);
 
+// Each walk starts with no listing kept, as the baseline's search does: the
+// walk lists the folder once, the items after the first reuse it.
 void BM_FolderItemByIndex(benchmark::State& state) {
   FolderItemImpWin32 folder(WalkFolder().Utf8(WalkFolder().Path()), false, false, nullptr);
   for (auto _ : state) {
+    ForgetFolderListings();
     int32_t n = folder.Count();
     for (int32_t i = 0; i < n; ++i) delete folder.Item(i, 0);
     benchmark::DoNotOptimize(n);
   }
 }
-BENCHMARK(BM_FolderItemByIndex)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FolderItemByIndex)->Unit(benchmark::kMillisecond);
 
 void BM_GetFileAttributesExBaseline(benchmark::State& state) {
   const std::vector<std::wstring>& names = AskedFolder().Names();

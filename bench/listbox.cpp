@@ -25,17 +25,16 @@
 QV_EXPORT void listInvalidateCell(RuntimeObject* list, int32_t row, int32_t column);
 
 // A list box's row store and its text reader on 10,000 rows: appending rows
-// one by one against appending the same Strings to a vector (and 100,000
-// rows against 10,000), reading 10,000
-// lines of 5 fields as the list's text against Split of the same text at its
-// line ends, and reading every cell back as one text against appending the
-// same Strings' bytes to one buffer, sorting 10,000 rows by their text
-// against std::sort of the same Strings with the same comparison, and
-// closing a folder of 5,000 children, each a removal of its own, against
-// emptying a list of 5,000 rows. The window stays hidden. Then a view of 40
-// rows painted into a 32-bit surface: after a scroll by one row, which moves
-// the kept image and draws the row scrolled in, against a paint of the same
-// view forced to draw every cell.
+// one by one against appending the same Strings to a vector (10,000 and
+// 100,000 of them), reading 10,000 lines of 5 fields as the list's text
+// against Split of the same text at its line ends, and reading every cell
+// back as one text against appending the same Strings' bytes to one buffer,
+// sorting 10,000 rows by their text against std::sort of the same Strings
+// with the same comparison, and closing a folder of 5,000 children, each a
+// removal of its own, against emptying a list of 5,000 rows. The window
+// stays hidden. Then a view of 40 rows painted into a 32-bit surface: after
+// a scroll by one row, which moves the kept image and draws the row scrolled
+// in, against a paint of the same view forced to draw every cell.
 namespace {
 
 constexpr int32_t kRows = 10000, kFields = 5;
@@ -104,40 +103,42 @@ MORVstring ListText() {
   return MORVstring(text.c_str(), kEncodingUTF8);
 }
 
-void BM_FillAVectorOfTheRowsBaseline(benchmark::State& state) {
+// The rows' Strings pushed on a vector, passes times over.
+void FillAVector(benchmark::State& state, int32_t passes) {
   std::vector<MORVstring> texts = RowTexts();
   for (auto _ : state) {
     std::vector<MORVstring> rows;
-    for (const MORVstring& text : texts) rows.push_back(text);
+    for (int32_t pass = 0; pass < passes; ++pass)
+      for (const MORVstring& text : texts) rows.push_back(text);
     benchmark::DoNotOptimize(rows.data());
   }
 }
-BENCHMARK(BM_FillAVectorOfTheRowsBaseline)->Unit(benchmark::kMillisecond);
 
-void BM_AddTenThousandRows(benchmark::State& state) {
+// The rows added to the open list, passes times over, then emptied untimed.
+void AddRows(benchmark::State& state, int32_t passes) {
   OpenList open;
   std::vector<MORVstring> texts = RowTexts();
   for (auto _ : state) {
-    for (const MORVstring& text : texts) RuntimeListAddRow(gList, text.Record());
-    state.PauseTiming();
-    RuntimeListEmpty(gList);
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_AddTenThousandRows)->Unit(benchmark::kMillisecond);
-
-// Ten times the rows: what each costs stays the same however many there are.
-void BM_AddHundredThousandRows(benchmark::State& state) {
-  OpenList open;
-  std::vector<MORVstring> texts = RowTexts();
-  for (auto _ : state) {
-    for (int32_t pass = 0; pass < 10; ++pass)
+    for (int32_t pass = 0; pass < passes; ++pass)
       for (const MORVstring& text : texts) RuntimeListAddRow(gList, text.Record());
     state.PauseTiming();
     RuntimeListEmpty(gList);
     state.ResumeTiming();
   }
 }
+
+void BM_FillAVectorOfTheRowsBaseline(benchmark::State& state) { FillAVector(state, 1); }
+BENCHMARK(BM_FillAVectorOfTheRowsBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_AddTenThousandRows(benchmark::State& state) { AddRows(state, 1); }
+BENCHMARK(BM_AddTenThousandRows)->Unit(benchmark::kMillisecond);
+
+// Ten times the rows against ten times the pushes: what each row costs stays
+// the same however many there are, so the two ratios match.
+void BM_FillAVectorOfTenTimesTheRowsBaseline(benchmark::State& state) { FillAVector(state, 10); }
+BENCHMARK(BM_FillAVectorOfTenTimesTheRowsBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_AddHundredThousandRows(benchmark::State& state) { AddRows(state, 10); }
 BENCHMARK(BM_AddHundredThousandRows)->Unit(benchmark::kMillisecond);
 
 void BM_SplitTheListTextBaseline(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 #include "core/loader/ImageLoader.h"
 
 // Linking an image against reading the same bytes from a file, and symbol
-// look-up by halving against the plain scan over the same table.
+// look-up by halving against the plain scan over the same table (and
+// std::upper_bound over its offsets).
 namespace {
 
 constexpr uint32_t kChains = 2000;
@@ -126,6 +128,21 @@ void BM_LinearSymbolScanBaseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LinearSymbolScanBaseline);
+
+// std::upper_bound over the same entries' offsets, read out once: halving as
+// the library does it.
+void BM_UpperBoundSymbolBaseline(benchmark::State& state) {
+  const Image& image = TheImage();
+  std::vector<uint32_t> offsets(kSymbols);
+  for (uint32_t i = 0; i < kSymbols; ++i) std::memcpy(&offsets[i], image.symbols.data() + 4 + 8 * i, 4);
+  uint32_t offset = 0;
+  for (auto _ : state) {
+    offset = (offset + 7919 * 16) % (kSymbols * 16);
+    auto after = std::upper_bound(offsets.begin(), offsets.end(), offset);
+    benchmark::DoNotOptimize(static_cast<int32_t>(after - offsets.begin()) - 1);
+  }
+}
+BENCHMARK(BM_UpperBoundSymbolBaseline);
 
 void BM_LookupSymbolIn10000(benchmark::State& state) {
   const Image& image = TheImage();

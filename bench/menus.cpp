@@ -13,9 +13,9 @@
 
 // Menus as compiled code makes them: a command found (and dispatched, which
 // asks the system for the front window) in a bar of 2,000 items against a
-// hash map of the same ids; a key-down offered to a
-// registry of 1,000 shortcuts against an empty one; and a menu of 500 items
-// built through the exports against 500 plain InsertMenuW calls.
+// hash map of the same ids (and the front window asked); a key-down offered
+// to a registry of 1,000 shortcuts against an empty one; and a menu of 500
+// items built through the exports against 500 plain InsertMenuW calls.
 namespace {
 
 constexpr int kMenus = 20, kItemsPerMenu = 100, kShortcuts = 1000, kBuiltItems = 500;
@@ -66,16 +66,21 @@ Bar& TheBar() {
   return made;
 }
 
-void BM_CommandByHashMapBaseline(benchmark::State& state) {
+// The item found in a hash map of the bar's ids and its Action called; with
+// askFront, the system asked for the front window first, as a dispatch does.
+void FindInAHashMap(benchmark::State& state, bool askFront) {
   Bar& b = TheBar();
   std::unordered_map<int32_t, RuntimeObject*> byId;
   for (size_t i = 0; i < b.ids.size(); ++i) byId[b.ids[i]] = b.items[i];
   size_t i = 0;
   for (auto _ : state) {
     RuntimeObject* item = byId[b.ids[i++ % b.ids.size()]];
+    if (askFront) benchmark::DoNotOptimize(GetForegroundWindow());
     benchmark::DoNotOptimize(Declines(item));
   }
 }
+
+void BM_CommandByHashMapBaseline(benchmark::State& state) { FindInAHashMap(state, false); }
 BENCHMARK(BM_CommandByHashMapBaseline);
 
 void BM_CommandFoundInA2000ItemBar(benchmark::State& state) {
@@ -89,6 +94,9 @@ void BM_CommandFoundInA2000ItemBar(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CommandFoundInA2000ItemBar);
+
+void BM_CommandByHashMapAndTheFrontWindowBaseline(benchmark::State& state) { FindInAHashMap(state, true); }
+BENCHMARK(BM_CommandByHashMapAndTheFrontWindowBaseline);
 
 void BM_CommandFoundAndDispatchedInA2000ItemBar(benchmark::State& state) {
   Bar& b = TheBar();

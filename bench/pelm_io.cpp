@@ -16,7 +16,8 @@
 
 // TextInputStream_ReadLine over a 50 MiB UTF-8 file against fgets with ICU's
 // UTF-8 decoding of each line, and BinaryStream_ReadInt32 from a big-endian
-// file against one bulk fread and a byte-swap loop.
+// file against one bulk fread and a byte-swap loop (and an fread of each
+// value).
 namespace {
 
 constexpr int kInts = 1000000;
@@ -114,6 +115,22 @@ void BM_FreadSwapBaseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FreadSwapBaseline)->Unit(benchmark::kMillisecond);
+
+// The C library's buffered reads of the same values, four bytes at a time,
+// each swapped: the fair measure of a stream read value by value.
+void BM_FreadEachIntSwapBaseline(benchmark::State& state) {
+  const BenchFile& file = IntFile();
+  for (auto _ : state) {
+    FILE* f = _wfopen(file.path.c_str(), L"rb");
+    int64_t sum = 0;
+    uint32_t value = 0;
+    for (int i = 0; i < kInts; ++i)
+      if (fread(&value, 4, 1, f) == 1) sum += int32_t(__builtin_bswap32(value));
+    fclose(f);
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_FreadEachIntSwapBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_BinaryStreamReadInt32(benchmark::State& state) {
   BindLayerClasses();
