@@ -23,8 +23,9 @@
 // The click road of a push button and the drawing of check boxes: 10,000
 // BN_CLICKED notifications reflected from the window to the button, with an
 // empty Action handler, against 10,000 direct calls of the listener's
-// Action; 1,000 check boxes drawn into a picture with visual styles (a theme
-// opened and closed per call) against the classic drawing.
+// Action (and the same notifications sent to a plain window); 1,000 check
+// boxes drawn into a picture with visual styles (a theme opened and closed
+// per call) against the classic drawing.
 namespace {
 
 void EmptyAction(RuntimeObject*) {}
@@ -102,6 +103,25 @@ void BM_TenThousandListenerActionsBaseline(benchmark::State& state) {
     for (int i = 0; i < 10000; ++i) listener->Action(pane);
 }
 BENCHMARK(BM_TenThousandListenerActionsBaseline);
+
+// The messages themselves: the same 10,000 notifications sent to a plain
+// window whose procedure is DefWindowProcW, from a plain button.
+void BM_TenThousandCommandsToAPlainWindowBaseline(benchmark::State& state) {
+  WNDCLASSW plain = {};
+  plain.lpfnWndProc = DefWindowProcW;
+  plain.hInstance = GetModuleHandleW(nullptr);
+  plain.lpszClassName = L"BenchPlainParent";
+  RegisterClassW(&plain);
+  HWND parent = CreateWindowExW(0, plain.lpszClassName, L"", WS_OVERLAPPED, 50, 50, 300, 200, nullptr, nullptr,
+                                plain.hInstance, nullptr);
+  HWND button = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | BS_PUSHBUTTON, 10, 10, 80, 24, parent,
+                                reinterpret_cast<HMENU>(1), plain.hInstance, nullptr);
+  WPARAM command = MAKEWPARAM(1, BN_CLICKED);
+  for (auto _ : state)
+    for (int i = 0; i < 10000; ++i) SendMessageW(parent, WM_COMMAND, command, reinterpret_cast<LPARAM>(button));
+  DestroyWindow(parent);
+}
+BENCHMARK(BM_TenThousandCommandsToAPlainWindowBaseline);
 
 void BM_TenThousandReflectedClicks(benchmark::State& state) {
   OpenButtons open;

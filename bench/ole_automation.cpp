@@ -58,19 +58,23 @@ void MakeClasses() {
 
 AddServer gServer;
 
+// Through an interface pointer the compiler cannot see through, as
+// OLEObject calls the server.
 void BM_InvokeByHandBaseline(benchmark::State& state) {
+  IDispatch* server = &gServer;
+  benchmark::DoNotOptimize(server);
   VARIANT args[2];
   for (VARIANT& arg : args) arg.vt = VT_I4, arg.lVal = 20;
   for (auto _ : state) {
     DISPID id = 0;
     OLECHAR name[] = L"Add";
     LPOLESTR names[] = {name};
-    gServer.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+    server->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
     DISPPARAMS params = {args, nullptr, 2, 0};
     VARIANT result;
     VariantInit(&result);
     EXCEPINFO exception = {};
-    gServer.Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &params, &result,
+    server->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &params, &result,
                    &exception, nullptr);
     benchmark::DoNotOptimize(result.lVal);
   }

@@ -69,11 +69,15 @@ struct EventArguments {
   DISPPARAMS params = {args, nullptr, 3, 0};
 };
 
+// Called through an interface pointer the compiler cannot see through, as the
+// control calls the sink; called on the object itself, the call is inlined.
 void BM_NoOpDispatchBaseline(benchmark::State& state) {
-  NoOpDispatch target;
+  NoOpDispatch object;
+  IDispatch* target = &object;
+  benchmark::DoNotOptimize(target);
   EventArguments event;
   for (auto _ : state)
-    for (int i = 0; i < kCalls; ++i) target.Invoke(2, IID_NULL, 0, DISPATCH_METHOD, &event.params, nullptr, nullptr, nullptr);
+    for (int i = 0; i < kCalls; ++i) target->Invoke(2, IID_NULL, 0, DISPATCH_METHOD, &event.params, nullptr, nullptr, nullptr);
 }
 BENCHMARK(BM_NoOpDispatchBaseline);
 
