@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <set>
@@ -232,26 +233,54 @@ TEST_F(Threads, WhileASecondThreadLivesTheLoopPollsAndTheDebuggerListsIt) {
   EXPECT_FALSE(AnyUntimedPeriodicTask()) << "the main loop may block again";
 }
 
-// Posts a message to the thread after a delay, from a Windows thread of its own.
-class DelayedPost {
+// The message each main loop iteration took, 0 for one that came back
+// without a message: only a polling iteration does, since GetMessageW returns
+// with one.
+std::vector<UINT> gTaken;
+void NoteTaken(MSG* message) { gTaken.push_back(message->message); }
+
+int EmptyHanded(const std::vector<UINT>& taken) { return static_cast<int>(std::count(taken.begin(), taken.end(), 0u)); }
+bool Took(const std::vector<UINT>& taken, UINT message) {
+  return std::find(taken.begin(), taken.end(), message) != taken.end();
+}
+
+// Runs iterations until `enough` holds of what they took, at most `most`.
+template <typename Enough>
+std::vector<UINT> IterateUntil(Enough enough, int most) {
+  gTaken.clear();
+  AddMainLoopHook(NoteTaken);
+  for (int i = 0; i < most && !enough(gTaken); ++i) MainLoopIteration();
+  AddMainLoopHook(nullptr);
+  return gTaken;
+}
+
+// From a Windows thread of its own, sends a message to a window of this
+// thread, which this thread answers only from inside a wait for messages,
+// then posts one to this thread: a blocked iteration answers the sent one
+// and waits on until the posted one comes.
+class SendThenPost {
  public:
-  explicit DelayedPost(DWORD milliseconds) : target_(GetCurrentThreadId()), delay_(milliseconds) {
-    poster_ = CreateThread(nullptr, 0, Post, this, 0, nullptr);
+  static constexpr UINT kPosted = WM_USER + 5;
+  SendThenPost() : target_(GetCurrentThreadId()) {
+    window_ = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    poster_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
   }
-  ~DelayedPost() {
-    WaitForSingleObject(poster_, INFINITE);
+  ~SendThenPost() {
+    while (MsgWaitForMultipleObjects(1, &poster_, FALSE, INFINITE, QS_SENDMESSAGE) != WAIT_OBJECT_0) DeliverOne();
     CloseHandle(poster_);
+    DestroyWindow(window_);
     DeliverQueued();
   }
 
  private:
-  static DWORD WINAPI Post(void* self) {
-    auto* post = static_cast<DelayedPost*>(self);
-    Sleep(post->delay_);
-    PostThreadMessageW(post->target_, WM_USER + 5, 0, 0);
+  static DWORD WINAPI Run(void* self) {
+    auto* post = static_cast<SendThenPost*>(self);
+    SendMessageW(post->window_, WM_NULL, 0, 0);
+    PostThreadMessageW(post->target_, kPosted, 0, 0);
     return 0;
   }
-  DWORD target_, delay_;
+  DWORD target_;
+  HWND window_;
   HANDLE poster_;
 };
 
@@ -265,19 +294,19 @@ TEST_F(Threads, TheMainLoopPollsWhileASecondThreadLivesAndBlocksOnceItEnds) {
     }
   });
   threadRun(thread.Get());
-  {
-    DelayedPost wakeAnyway(3000);
-    DWORD start = GetTickCount();
-    for (int i = 0; i < 5; ++i) MainLoopIteration();
-    EXPECT_LT(GetTickCount() - start, 2000u) << "no iteration waited for a message";
-    EXPECT_GE(turns, 5) << "each iteration gave the thread a turn";
-    stop = true;
-    ASSERT_TRUE(YieldUntil([&] { return ThreadGetState(thread.Get()) == 4; }));
-  }
-  DelayedPost message(300);
-  DWORD start = GetTickCount();
-  MainLoopIteration();
-  EXPECT_GE(GetTickCount() - start, 250u) << "the iteration blocked until the message came";
+  DeliverQueued();
+  std::vector<UINT> polled = IterateUntil([](const std::vector<UINT>& taken) { return EmptyHanded(taken) >= 5; }, 1000);
+  EXPECT_EQ(EmptyHanded(polled), 5) << "iterations came back without a message to wait for";
+  EXPECT_GE(turns, 5) << "each iteration gave the thread a turn";
+  stop = true;
+  ASSERT_TRUE(YieldUntil([&] { return ThreadGetState(thread.Get()) == 4; }));
+
+  DeliverQueued();
+  SendThenPost wake;
+  std::vector<UINT> blocked = IterateUntil(
+      [](const std::vector<UINT>& taken) { return EmptyHanded(taken) > 0 || Took(taken, SendThenPost::kPosted); }, 1000);
+  EXPECT_EQ(EmptyHanded(blocked), 0) << "no iteration came back without a message";
+  EXPECT_TRUE(Took(blocked, SendThenPost::kPosted)) << "the iteration waited for the posted message";
 }
 
 TEST_F(Threads, DebugIdentifiersNameTheThreadAndTheNamingRaiseGoesOn) {
