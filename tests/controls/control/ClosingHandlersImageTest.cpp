@@ -1,43 +1,21 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <string>
-#include <vector>
-
-#include "ImageRunner.h"
+#include "ClosingCases.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-struct ClosingCase {
-  const char* name;
-  Log expected;
-};
+using closing::ClosingCase;
+using closing::Then;
 
 class ControlsClosingDesktop : public testing::TestWithParam<ClosingCase> {};
 
 // A handler that closes its window from real input ends the program cleanly,
-// with nothing reading a freed pane or window: the entry runs under Wine's
-// heap checks, which report such reads. A CancelClose of an embedded window
-// that closes the outer window is asked once more by that close; answering
-// true there keeps the window.
+// with nothing reading a freed pane or window. A CancelClose of an embedded
+// window that closes the outer window is asked once more by that close;
+// answering true there keeps the window.
 TEST_P(ControlsClosingDesktop, AHandlerThatClosesItsWindowLeavesNothingWorkingOnFreedPanes) {
-  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "sends real input: runs alone, as its own test entry";
-  RunOptions options;
-  options.environment = {{"QVT_CLOSING", GetParam().name}};
-  ImageRun run = RunImage("qvt_controls_closing", "", options);
-  EXPECT_EQ(run.exitCode, 0u) << run.output;
-  EXPECT_EQ(OutputLines(run.output), GetParam().expected) << run.output;
-  EXPECT_EQ(run.output.find(":heap:"), std::string::npos) << run.output;
+  closing::ExpectClosedCleanly("qvt_controls_closing", GetParam());
 }
 
-const Log kCancelClose = {"Close pressed", "Panel CancelClose", "  closing the window", "Panel CancelClose"};
-
-Log Then(Log lines, std::initializer_list<const char*> more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-  return lines;
-}
+const closing::Log kCancelClose = {"Close pressed", "Panel CancelClose", "  closing the window", "Panel CancelClose"};
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, ControlsClosingDesktop,
@@ -46,11 +24,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ClosingCase{"bar-wheel", {"Bar MouseWheel", "  closing the window", "window closed"}},
                     ClosingCase{"cancelclose", Then(kCancelClose, {"window closed"})},
                     ClosingCase{"cancelclose-cancel", Then(kCancelClose, {"still open", "window closed"})}),
-    [](const testing::TestParamInfo<ClosingCase>& info) {
-      std::string name;
-      for (const char* c = info.param.name; *c; ++c)
-        if (*c != '-') name += *c;
-      return name;
-    });
+    closing::CaseName);
 
 }  // namespace

@@ -6,11 +6,11 @@
 // window, answering false ("cancelclose") or true ("cancelclose-cancel").
 // Each event prints a line; the program ends with its last window, or a step
 // after saying that the window is still open (or after 20 seconds).
+#include "ClosingProgram.h"
 #include "SentInput.h"
 #include "qvclasskit.h"
 
 extern "C" {
-uint32_t __stdcall GetEnvironmentVariableA(const char* name, char* value, uint32_t size);
 void PopupMenuInitialValueSetter(RuntimeObject* control, QVStringRecord* value);
 void scrollerPropSetter(RuntimeObject* control, int32_t index, int32_t value);
 void EmbedWithin(RuntimeObject* container, RuntimeObject* parent, int32_t left, int32_t top, int32_t width,
@@ -29,26 +29,13 @@ RuntimeClass* gPopupClass;
 RuntimeClass* gBarClass;
 RuntimeClass* gButtonClass;
 RuntimeClass* gStepTimer;
-RuntimeObject* gWindow;
 RuntimeObject* gControls[4];
 RuntimeObject* gTimer;
 int32_t gStep;
-char gCase[24];
-bool gClosed;
 
-bool Case(const char* name) {
-  const char* given = gCase;
-  while (*given && *given == *name) ++given, ++name;
-  return *given == *name;
-}
-
-void CloseFrom(const char* event) {
-  qvkit::Log(event);
-  if (gClosed) return;
-  gClosed = true;
-  qvkit::Log("  closing the window");
-  RuntimeCloseWindow(gWindow);
-}
+using closing::Case;
+using closing::CloseFrom;
+using closing::gWindow;
 
 uint8_t ComboKeyDown(RuntimeObject*, QVStringRecord*) {
   if (Case("combo-keydown")) CloseFrom("Combo KeyDown");
@@ -73,8 +60,6 @@ void ButtonAction(RuntimeObject*) {
   RuntimeCloseWindow(gWindow);
 }
 
-void WindowClosed(RuntimeObject*) { qvkit::Log("window closed"); }
-
 sent::Point AtWindow(int32_t x, int32_t y) { return sent::ToScreen(WindowToWindowPtr(gWindow), x, y); }
 
 // The combo box lies at (10, 10), the popup menu at (10, 50), both 150 by
@@ -89,7 +74,7 @@ void Step(RuntimeObject*) {
   // The application ends when its last window has closed; a window that is
   // still there says so.
   static int32_t afterClose;
-  if (gClosed) {
+  if (closing::gClosed) {
     if (++afterClose == 2) qvkit::Log("still open");
     if (afterClose == 3) QV_ApplicationQuit(0);
     return;
@@ -137,7 +122,7 @@ void CreateControls(RuntimeObject* window) {
 void PanelLayout(RuntimeObject* panel) { WindowMove(panel, 0, 0, 100, 60); }
 
 void Open(RuntimeObject*) {
-  GetEnvironmentVariableA("QVT_CLOSING", gCase, sizeof gCase);
+  closing::ReadCase();
   gWindow = qvkit::OpenWindow(gOuterWindow);
   // The embedded window lives by its host control alone, as a program's
   // embedded windows do.
@@ -154,7 +139,7 @@ void Close(RuntimeObject*) {
 }
 
 const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls),
-                                          QVKIT_ON("Close", WindowClosed)};
+                                          QVKIT_ON("Close", closing::WindowClosed)};
 const qvkit::Handler kPanelHandlers[] = {QVKIT_ON("Layout", PanelLayout), QVKIT_ON("CancelClose", PanelCancelClose)};
 const qvkit::Handler kComboHandlers[] = {QVKIT_ON("KeyDown", ComboKeyDown)};
 const qvkit::Handler kWheelHandlers[] = {QVKIT_ON("MouseWheel", Wheel)};

@@ -9,6 +9,7 @@
 // seconds).
 #include <initializer_list>
 
+#include "ListInputProgram.h"
 #include "SentInput.h"
 #include "qvclasskit.h"
 
@@ -30,14 +31,8 @@ namespace {
 
 constexpr uint32_t kGetCount = 0x18B;  // LB_GETCOUNT
 
-RuntimeClass* gInputWindow;
-RuntimeClass* gPopupClass;
-RuntimeClass* gComboClass;
-RuntimeClass* gStepTimer;
-RuntimeObject* gWindow;
-RuntimeObject* gPopup;
-RuntimeObject* gCombo;
-RuntimeObject* gTimer;
+using namespace lists;
+
 int32_t gStep;
 bool gTakePress, gTakePopupWheel;
 
@@ -115,6 +110,14 @@ void LogSuggestions() {
   qvkit::LogNumber("suggestions", gSuggestions ? static_cast<int32_t>(SendMessageW(gSuggestions, kGetCount, 0, 0)) : 0);
 }
 
+// The pointer stands over the popup menu: one notch towards the user, which
+// its MouseWheel takes or leaves to the native list.
+void WheelOverPopup(bool taken) {
+  qvkit::Log(taken ? "wheel taken" : "wheel left");
+  gTakePopupWheel = taken;
+  sent::TurnWheel(-1);
+}
+
 // The combo box lies at (10, 10), 150 by 24; the popup menu at (10, 150).
 void Step(RuntimeObject*) {
   switch (++gStep) {
@@ -140,16 +143,8 @@ void Step(RuntimeObject*) {
       sent::ClickAbsolute(AtWindow(60, 162));
       break;
     case 14: sent::TypeKey(sent::kVkEscape); break;
-    case 15:
-      qvkit::Log("wheel taken");
-      gTakePopupWheel = true;
-      sent::TurnWheel(-1);
-      break;
-    case 16:
-      qvkit::Log("wheel left");
-      gTakePopupWheel = false;
-      sent::TurnWheel(-1);
-      break;
+    case 15: WheelOverPopup(true); break;
+    case 16: WheelOverPopup(false); break;
     case 18:
     case 80: QV_ApplicationQuit(0); break;
   }
@@ -174,25 +169,12 @@ void CreateControls(RuntimeObject* window) {
   RuntimeComboBoxSelectionSetter(gPopup, 0, 0);
 }
 
-void Open(RuntimeObject*) {
-  gWindow = qvkit::OpenWindow(gInputWindow);
-  gTimer = qvkit::StartTimer(gStepTimer, TimerObject::kMultiple, 250);
-}
-
-void Close(RuntimeObject*) {
-  RuntimeUnlockObject(gTimer);
-  RuntimeUnlockObject(gPopup);
-  RuntimeUnlockObject(gCombo);
-  RuntimeUnlockObject(gWindow);
-}
-
 const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls)};
 const qvkit::Handler kPopupHandlers[] = {QVKIT_ON("Change", Changed), QVKIT_ON("MouseWheel", MouseWheel)};
 const qvkit::Handler kComboHandlers[] = {QVKIT_ON("Change", Changed),       QVKIT_ON("TextChanged", TextChanged),
                                          QVKIT_ON("KeyDown", KeyDown),      QVKIT_ON("MouseDown", MouseDown),
                                          QVKIT_ON("MouseUp", MouseUp),      QVKIT_ON("MouseWheel", MouseWheel)};
 const qvkit::Handler kTimerHandlers[] = {QVKIT_ON("Action", Step)};
-const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close", Close)};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 // seconds).
 #include <initializer_list>
 
+#include "ListInputProgram.h"
 #include "SentInput.h"
 #include "qvclasskit.h"
 
@@ -25,14 +26,8 @@ namespace {
 
 constexpr uint32_t kGetItemHeight = 0x154;  // CB_GETITEMHEIGHT
 
-RuntimeClass* gInputWindow;
-RuntimeClass* gPopupClass;
-RuntimeClass* gComboClass;
-RuntimeClass* gStepTimer;
-RuntimeObject* gWindow;
-RuntimeObject* gPopup;
-RuntimeObject* gCombo;
-RuntimeObject* gTimer;
+using namespace lists;
+
 int32_t gStep;
 
 void ClickAt(int32_t x, int32_t y) { sent::ClickAt(sent::ToScreen(WindowToWindowPtr(gWindow), x, y)); }
@@ -100,23 +95,10 @@ void CreateControls(RuntimeObject* window) {
   gCombo = AddList(window, gComboClass, "Combo", 60);
 }
 
-void Open(RuntimeObject*) {
-  gWindow = qvkit::OpenWindow(gInputWindow);
-  gTimer = qvkit::StartTimer(gStepTimer, TimerObject::kMultiple, 250);
-}
-
-void Close(RuntimeObject*) {
-  RuntimeUnlockObject(gTimer);
-  RuntimeUnlockObject(gPopup);
-  RuntimeUnlockObject(gCombo);
-  RuntimeUnlockObject(gWindow);
-}
-
 const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls)};
 const qvkit::Handler kPopupHandlers[] = {QVKIT_ON("Change", Changed)};
 const qvkit::Handler kComboHandlers[] = {QVKIT_ON("Change", Changed), QVKIT_ON("TextChanged", TextChanged)};
 const qvkit::Handler kTimerHandlers[] = {QVKIT_ON("Action", Step)};
-const qvkit::Handler kAppHandlers[] = {QVKIT_ON("Open", Open), QVKIT_ON("Close", Close)};
 
 }  // namespace
 

@@ -1,42 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <string>
-#include <vector>
-
-#include "ImageRunner.h"
+#include "ClosingCases.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-struct ClosingCase {
-  const char* name;
-  Log expected;
-};
+using closing::ClosingCase;
 
 class ListboxClosingDesktop : public testing::TestWithParam<ClosingCase> {};
 
 // A handler of the list's cell editor that closes the window from real
-// input ends the program cleanly, with nothing reading the freed list: the
-// entry runs under Wine's heap checks, which report such reads.
+// input ends the program cleanly, with nothing reading the freed list.
 TEST_P(ListboxClosingDesktop, AHandlerThatClosesTheWindowLeavesNothingWorkingOnTheFreedList) {
-  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "sends real input: runs alone, as its own test entry";
-  RunOptions options;
-  options.environment = {{"QVT_CLOSING", GetParam().name}};
-  ImageRun run = RunImage("qvt_listbox_closing", "", options);
-  EXPECT_EQ(run.exitCode, 0u) << run.output;
-  EXPECT_EQ(OutputLines(run.output), GetParam().expected) << run.output;
-  EXPECT_EQ(run.output.find(":heap:"), std::string::npos) << run.output;
+  closing::ExpectClosedCleanly("qvt_listbox_closing", GetParam());
 }
 
-const Log kClosed = {"  closing the window", "window closed"};
-
-Log Closed(const char* event) {
-  Log lines = {event};
-  lines.insert(lines.end(), kClosed.begin(), kClosed.end());
-  return lines;
-}
+closing::Log Closed(const char* event) { return closing::Then({event}, {"  closing the window", "window closed"}); }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, ListboxClosingDesktop,
                          testing::Values(ClosingCase{"keydown", Closed("CellKeyDown Return")},
@@ -44,11 +20,6 @@ INSTANTIATE_TEST_SUITE_P(Handlers, ListboxClosingDesktop,
                                          ClosingCase{"action", Closed("CellAction")},
                                          ClosingCase{"textchange", Closed("CellTextChange")},
                                          ClosingCase{"lostfocus", Closed("CellLostFocus")}),
-                         [](const testing::TestParamInfo<ClosingCase>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c; ++c)
-                             if (*c != '-') name += *c;
-                           return name;
-                         });
+                         closing::CaseName);
 
 }  // namespace

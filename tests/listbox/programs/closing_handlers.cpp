@@ -5,11 +5,11 @@
 // typed key ("textchange"), or CellLostFocus when a click lands on the other
 // list ("lostfocus"). Each event prints a line; the program ends a few steps
 // after the window closed (or after 20 seconds).
+#include "ClosingProgram.h"
 #include "SentInput.h"
 #include "qvclasskit.h"
 
 extern "C" {
-uint32_t __stdcall GetEnvironmentVariableA(const char* name, char* value, uint32_t size);
 void RuntimeListInitialValueSetter(RuntimeObject* list, int32_t unread, QVStringRecord* value);
 void listDefaultRowHeightSetter(RuntimeObject* list, int32_t unread, int32_t value);
 void listColumnTypeSetter(RuntimeObject* list, int32_t column, int32_t type);
@@ -25,27 +25,14 @@ constexpr uint16_t kVkX = 'X';
 RuntimeClass* gListWindow;
 RuntimeClass* gListClass;
 RuntimeClass* gStepTimer;
-RuntimeObject* gWindow;
 RuntimeObject* gList;
 RuntimeObject* gOther;
 RuntimeObject* gTimer;
 int32_t gStep;
-char gCase[16];
-bool gClosed;
 
-bool Case(const char* name) {
-  const char* given = gCase;
-  while (*given && *given == *name) ++given, ++name;
-  return *given == *name;
-}
-
-void CloseFrom(const char* event) {
-  qvkit::Log(event);
-  if (gClosed) return;
-  gClosed = true;
-  qvkit::Log("  closing the window");
-  RuntimeCloseWindow(gWindow);
-}
+using closing::Case;
+using closing::CloseFrom;
+using closing::gWindow;
 
 uint8_t CellKeyDown(RuntimeObject* list, int32_t, int32_t, QVStringRecord* key) {
   bool enter = key && key->length && key->buffer[1] == '\r';
@@ -66,14 +53,12 @@ void CellLostFocus(RuntimeObject* list, int32_t, int32_t) {
   if (list == gList && Case("lostfocus")) CloseFrom("CellLostFocus");
 }
 
-void WindowClosed(RuntimeObject*) { qvkit::Log("window closed"); }
-
 void ClickAt(int32_t x, int32_t y) { sent::ClickAbsolute(sent::ToScreen(WindowToWindowPtr(gWindow), x, y)); }
 
 // The list lies at (10, 10), 200 by 100, in rows of 20; the other list below it.
 void Step(RuntimeObject*) {
   static int32_t afterClose;
-  if (gClosed) {
+  if (closing::gClosed) {
     if (++afterClose == 3) QV_ApplicationQuit(0);
     return;
   }
@@ -114,7 +99,7 @@ void CreateControls(RuntimeObject* window) {
 }
 
 void Open(RuntimeObject*) {
-  GetEnvironmentVariableA("QVT_CLOSING", gCase, sizeof gCase);
+  closing::ReadCase();
   gWindow = qvkit::OpenWindow(gListWindow);
   gTimer = qvkit::StartTimer(gStepTimer, TimerObject::kMultiple, 250);
 }
@@ -127,7 +112,7 @@ void Close(RuntimeObject*) {
 }
 
 const qvkit::Handler kWindowHandlers[] = {QVKIT_ON("Layout", Layout), QVKIT_ON("CreateControls", CreateControls),
-                                          QVKIT_ON("Close", WindowClosed)};
+                                          QVKIT_ON("Close", closing::WindowClosed)};
 const qvkit::Handler kListHandlers[] = {QVKIT_ON("CellKeyDown", CellKeyDown), QVKIT_ON("CellAction", CellAction),
                                         QVKIT_ON("CellTextChange", CellTextChange),
                                         QVKIT_ON("CellLostFocus", CellLostFocus)};
