@@ -32,6 +32,8 @@ struct AwaitedInput {
   std::atomic<UINT> message{0}, alsoMessage{0};
   std::atomic<LONG> x{0}, y{0};
   std::atomic<bool> mouse{true}, taken{false};
+  // Moves sent again because the pointer was put back before the loop took them.
+  std::atomic<int> resent{0};
   // Every input message the thread took during the gesture, in turn, so a
   // failure tells input that went astray from a fault of the loop.
   std::string trace;
@@ -71,6 +73,13 @@ struct AwaitedInput {
 // The button goes down where the pointer is, the pointer moves from `from`
 // to `to` in ten steps, then the button comes up there, or Escape is
 // pressed first.
+//
+// Wine moves the X pointer for every move sent, and the X server reports each
+// such move back to the thread whose window is under it, which takes it as
+// the pointer moving there. On a loaded machine that report can come after
+// the next move was sent: the pointer goes back a step. So a move is sent
+// again until the loop took it where it was sent, and the release carries
+// the end point itself.
 struct DragGesture {
   POINT from, to;
   bool escape;
@@ -99,6 +108,8 @@ struct DragGesture {
     DestroyWindow(AwaitedInput::Now().loop);
     DeliverQueued();
     taken = AwaitedInput::Now().trace;
+    if (int resent = AwaitedInput::Now().resent.exchange(0))
+      taken += "(" + std::to_string(resent) + " moves sent again: the pointer had been put back)";
     return ended;
   }
   bool Perform() {
@@ -108,8 +119,8 @@ struct DragGesture {
  private:
   // Sends the input and waits until the drag loop's thread took its message
   // (or the wait's limit passed, when the loop takes input some other way)
-  // and handled it. A move that leaves the pointer where it was makes no
-  // message.
+  // and handled it. A move to where the pointer is makes no message; one
+  // that the pointer was put back from before the loop took it is sent again.
   static void SendAndAwait(INPUT input, UINT message, POINT at, UINT alsoMessage = 0) {
     AwaitedInput& awaited = AwaitedInput::Now();
     awaited.taken = false;
@@ -118,15 +129,20 @@ struct DragGesture {
     awaited.alsoMessage = alsoMessage;
     awaited.x = at.x;
     awaited.y = at.y;
-    POINT before = Pointer();
-    SendInput(1, &input, sizeof input);
-    // Wine lets a thread reuse the key state it last read for a moment, unless
-    // another thread saw a key change: this one looks, so the loop that
-    // follows the real button sees the new state at once.
-    GetAsyncKeyState(input.type == INPUT_MOUSE ? VK_LBUTTON : input.ki.wVk);
-    POINT after = Pointer();
-    if (message == WM_MOUSEMOVE && after.x == before.x && after.y == before.y) return;
-    DeliverUntil([&] { return awaited.taken.load(); });
+    bool move = message == WM_MOUSEMOVE;
+    if (move && Near(Pointer(), at)) return;
+    DWORD start = GetTickCount();
+    for (;;) {
+      SendInput(1, &input, sizeof input);
+      // Wine lets a thread reuse the key state it last read for a moment, unless
+      // another thread saw a key change: this one looks, so the loop that
+      // follows the real button sees the new state at once.
+      GetAsyncKeyState(input.type == INPUT_MOUSE ? VK_LBUTTON : input.ki.wVk);
+      bool putBack = false;
+      DeliverUntil([&] { return awaited.taken.load() || (putBack = move && !Near(Pointer(), at)); });
+      if (!putBack || GetTickCount() - start >= kDeliveryLimit) break;
+      ++awaited.resent;
+    }
     for (int round = 0; round < 2; ++round) {
       DWORD_PTR answer = 0;
       SendMessageTimeoutW(awaited.loop, WM_NULL, 0, 0, SMTO_NORMAL, kDeliveryLimit, &answer);
@@ -137,6 +153,8 @@ struct DragGesture {
     GetCursorPos(&at);
     return at;
   }
+  // Absolute input lands within a pixel of the point asked for.
+  static bool Near(POINT a, POINT b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
   static DWORD WINAPI Run(void* context) {
     const DragGesture* self = static_cast<DragGesture*>(context);
     SendAndAwait(MouseInput(MOUSEEVENTF_LEFTDOWN), WM_LBUTTONDOWN, Pointer(), WM_LBUTTONDBLCLK);
@@ -153,7 +171,9 @@ struct DragGesture {
       key.ki.dwFlags = KEYEVENTF_KEYUP;
       SendAndAwait(key, WM_KEYUP, {VK_ESCAPE, 0});
     }
-    SendAndAwait(MouseInput(MOUSEEVENTF_LEFTUP), WM_LBUTTONUP, Pointer());
+    // Released at the end point, wherever a late report has put the pointer.
+    SendAndAwait(MouseInput(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, self->to), WM_LBUTTONUP,
+                 self->to);
     return 0;
   }
 };

@@ -13,6 +13,19 @@ HWND gWindowUnderMouse = nullptr;
 POINT gLastCursor = {-1, -1};
 
 bool ButtonDown(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
+bool ButtonTakenDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+// The buttons are up, and the release went to another loop or window than
+// the capture's. Wine lets a thread reuse the button state it last read for
+// a moment, so right after a press its state can still read up; while the
+// capture's window holds the capture the release comes to this thread, and
+// the buttons this thread took down say whether it came.
+bool ReleasedElsewhere(SubPane* capture) {
+  if (ButtonDown(VK_LBUTTON) || ButtonDown(VK_RBUTTON)) return false;
+  WindowPane* root = RootWindowPane(capture);
+  bool holdsCapture = root && GetCapture() == root->Window();
+  return !holdsCapture || (!ButtonTakenDown(VK_LBUTTON) && !ButtonTakenDown(VK_RBUTTON));
+}
 
 POINT CursorPoint() {
   POINT point = {};
@@ -29,7 +42,7 @@ POINT ContentPoint(SubPane* pane, POINT screen) {
 
 void TrackCapture(SubPane* capture, POINT screen) {
   POINT content = ContentPoint(capture, screen);
-  if (CapturePane() == capture && !ButtonDown(VK_LBUTTON) && !ButtonDown(VK_RBUTTON)) {
+  if (CapturePane() == capture && ReleasedElsewhere(capture)) {
     ReleaseMouseCapture();
     POINT up = ContentPoint(capture, CursorPoint());
     capture->MouseUp(up.x, up.y);

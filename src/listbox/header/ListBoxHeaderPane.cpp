@@ -70,16 +70,20 @@ bool ListBoxHeaderPane::MouseDown(int32_t x, int32_t y, uint16_t modifiers) {
   return true;
 }
 
+void ListBoxHeaderPane::ResizeTo(int32_t x, int32_t y) {
+  int32_t column = activeColumn_;
+  int32_t width = x - list_->Record(column).left;
+  list_->ConstrainColumnResize(column, width, x);
+  if (width == list_->Record(column).width) return;
+  list_->SetActualColumnWidth(column, width, false);
+  Invalidate(false);
+  UpdateHeaderCursor(x, y);
+  list_->ColumnLayoutChanged(column);
+}
+
 void ListBoxHeaderPane::MouseDrag(int32_t x, int32_t y) {
   if (resizing_) {
-    int32_t column = activeColumn_;
-    int32_t width = x - list_->Record(column).left;
-    list_->ConstrainColumnResize(column, width, x);
-    if (width == list_->Record(column).width) return;
-    list_->SetActualColumnWidth(column, width, false);
-    Invalidate(false);
-    UpdateHeaderCursor(x, y);
-    list_->ColumnLayoutChanged(column);
+    ResizeTo(x, y);
     return;
   }
   if (activeColumn_ < 0) return;
@@ -90,7 +94,10 @@ void ListBoxHeaderPane::MouseDrag(int32_t x, int32_t y) {
   Invalidate(false);
 }
 
+// A release can come where the last drag did not see the pointer: the
+// divider ends where it was released.
 void ListBoxHeaderPane::MouseUp(int32_t x, int32_t y) {
+  if (resizing_ && activeColumn_ >= 0) ResizeTo(x, y);
   resizing_ = false;
   int32_t column = -1, divider = -1;
   bool released = pressed_ && HeaderHitTest(x, y, &column, &divider) && column == activeColumn_;

@@ -41,6 +41,8 @@ class ListBoxHeaderPane : public SubPane {
   bool Pressed() const { return pressed_; }
 
  private:
+  // The active column's width follows a divider dragged to x.
+  void ResizeTo(int32_t x, int32_t y);
   bool ThemesActive();
   bool DrawThemedHeaderItem(GraphicsPort* port, const Rect16& rect, int32_t column);
   void DrawClassicHeaderItem(GraphicsPort* port, const Rect16& rect, int32_t column);

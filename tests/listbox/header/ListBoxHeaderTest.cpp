@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/loop/Focus.h"
 #include "app/loop/MouseTracking.h"
 #include "app/themes/PlatformTraits.h"
 #include "app/themes/UxThemeBinding.h"
@@ -138,9 +139,9 @@ TEST_F(HeaderTest, AHeadingOfAnotherTypeCannotBePressedButItsDividerDrags) {
   EXPECT_EQ(header->ActiveColumn(), -1);
   ASSERT_TRUE(header->MouseDown(cell.right, MiddleY(header), 0));
   header->MouseDrag(cell.right + 10, MiddleY(header));
-  header->MouseUp(cell.right + 10, MiddleY(header));
-  EXPECT_EQ(window.Pane()->Record(0).width, 90);
-  EXPECT_EQ(header->ColumnHeaderRect(1).left, cell.right + 10);
+  header->MouseUp(cell.right + 15, MiddleY(header));  // released past where the drag last was
+  EXPECT_EQ(window.Pane()->Record(0).width, 95);
+  EXPECT_EQ(header->ColumnHeaderRect(1).left, cell.right + 15);
   EXPECT_EQ(ListLogText(), "HeaderPressed 0\n");  // only the opening's
 }
 
@@ -342,24 +343,45 @@ TEST_F(HeaderTest, ARightAlignedHeadingLeavesTheSortedColumnsTriangleRoom) {
   EXPECT_EQ(sorted - other, 15);
 }
 
+// The header window's top-left on the screen.
+std::string ScreenPlace(ListBoxHeaderPane* header) {
+  POINT origin = {};
+  ClientToScreen(header->Window(), &origin);
+  return std::to_string(origin.x) + "," + std::to_string(origin.y);
+}
+
 // The gesture from one header point to another (the same point for a click),
 // run by real input while this thread pumps and tracks the pointer as the
-// main loop does.
-void HeaderGestureBetween(ListBoxHeaderPane* header, POINT from, POINT to) {
+// main loop does. Says what a failure needs to tell its cause: the input the
+// loop took, where the header was before and after, and when the capture
+// ended with which button state (the one read now and the one this thread
+// took).
+std::string HeaderGestureBetween(ListBoxHeaderPane* header, POINT from, POINT to) {
   DragGesture gesture{{from.x - header->Left(), from.y - header->Top()}, {to.x - header->Left(), to.y - header->Top()},
                       false};
   ClientToScreen(header->Window(), &gesture.from);
   ClientToScreen(header->Window(), &gesture.to);
   DeliverForTimerRounds(GetDoubleClickTime(), 1);  // past the double-click time of an earlier gesture
-  auto deliverAndTrack = [] {
+  std::string seen = "header at " + ScreenPlace(header) + "; ";
+  bool captured = false;
+  auto deliverAndTrack = [&] {
     bool delivered = DeliverOne();
     POINT cursor{};
     GetCursorPos(&cursor);
     TrackMouse(cursor.x, cursor.y);
+    if (captured != (CapturePane() == header)) {
+      captured = !captured;
+      seen += std::string(captured ? "captured" : "capture ended") + " at " + std::to_string(cursor.x) + "," +
+              std::to_string(cursor.y) + " button " + ((GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? "down" : "up") +
+              " taken " + ((GetKeyState(VK_LBUTTON) & 0x8000) ? "down" : "up") + "; ";
+    }
     return delivered;
   };
   EXPECT_TRUE(gesture.Perform([] { return true; }, deliverAndTrack));
   deliverAndTrack();
+  return seen + "from " + std::to_string(gesture.from.x) + "," + std::to_string(gesture.from.y) + " to " +
+         std::to_string(gesture.to.x) + "," + std::to_string(gesture.to.y) + " the loop took: " + gesture.taken +
+         "; header then at " + ScreenPlace(header);
 }
 
 using ListboxRealHeader = HeaderTest;
@@ -375,14 +397,15 @@ TEST_F(ListboxRealHeader, ADividerDragResizesAndAClickOnTheSortedHeadingReverses
   ResetListLog();
   Rect16 name = header->ColumnHeaderRect(0);
   POINT divider = {name.right - 1, MiddleY(header)};
-  HeaderGestureBetween(header, divider, {divider.x + 20, divider.y});
-  EXPECT_EQ(window.Pane()->Record(0).width, divider.x + 20 - window.Pane()->Record(0).left);  // the width follows x
-  EXPECT_EQ(ListLogText(), "");
+  std::string seen = HeaderGestureBetween(header, divider, {divider.x + 20, divider.y});
+  EXPECT_EQ(window.Pane()->Record(0).width, divider.x + 20 - window.Pane()->Record(0).left)  // the width follows x
+      << "divider at " << divider.x << "," << divider.y << "; " << seen;
+  EXPECT_EQ(ListLogText(), "") << seen;
   Rect16 wider = header->ColumnHeaderRect(0);
   POINT middle = {(wider.left + wider.right) / 2, MiddleY(header)};
-  HeaderGestureBetween(header, middle, middle);
-  EXPECT_EQ(ColumnTexts(window.List(), 0), "c b a");
-  EXPECT_EQ(ListLogText(), "HeaderPressed 0\n");
+  seen = HeaderGestureBetween(header, middle, middle);
+  EXPECT_EQ(ColumnTexts(window.List(), 0), "c b a") << seen;
+  EXPECT_EQ(ListLogText(), "HeaderPressed 0\n") << seen;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ namespace {
 
 // The drag over this process's windows: the DragItem read from another
 // program's data (counted), the window whose target last had DragEnter, the
-// pane under the pointer that had DragEnter, the last screen point seen and
-// the own drag's last point as this code left it. The panes are watched, so a
-// pane destroyed during the drag reads as none.
+// pane under the pointer that had DragEnter, the screen point the outlines
+// last followed and the own drag's last point as this code left it. The panes
+// are watched, so a pane destroyed during the drag reads as none.
 struct DragState {
   RuntimeObject* foreignItem = nullptr;
   PaneWatch targetWindow = {};
@@ -73,6 +73,13 @@ void FollowIntoWindow(WindowPane* window, int32_t screenX, int32_t screenY) {
 void MoveOwnOutlines(WindowPane* window, int32_t screenX, int32_t screenY) {
   MoveItemRects(window, screenX, screenY);
   State().pointLeft = OwnDragLastPoint();
+  State().lastOverPoint = {screenX, screenY};
+}
+
+// The outlines follow the pointer to a new point over the target window.
+void FollowPointer(int32_t screenX, int32_t screenY) {
+  const POINT& last = State().lastOverPoint;
+  if (screenX != last.x || screenY != last.y) MoveOwnOutlines(TargetWindow(), screenX, screenY);
 }
 
 void SetAction(RuntimeObject* item, DWORD effect) {
@@ -168,12 +175,8 @@ HRESULT DropTargetEnter(WindowPane* window, IDataObject* data, DWORD* effect, in
 }
 
 HRESULT DropTargetOver(DWORD* effect, int32_t screenX, int32_t screenY) {
-  DragState& state = State();
   SetAction(DragItemNow(), *effect);
-  if (screenX != state.lastOverPoint.x || screenY != state.lastOverPoint.y) {
-    state.lastOverPoint = {screenX, screenY};
-    MoveOwnOutlines(TargetWindow(), screenX, screenY);
-  }
+  FollowPointer(screenX, screenY);
   SubPane* pane = PaneTakingDrag(screenX, screenY);
   if (!pane || !PaneKeepsDrop(pane, screenX, screenY)) *effect = DROPEFFECT_NONE;
   return S_OK;
@@ -189,9 +192,12 @@ void DropTargetLeave() {
 }
 
 // Only a pane that took the drag at DragEnter gets it; a drop that delivers
-// nothing reports no effect, so that a moving source keeps its data.
+// nothing reports no effect, so that a moving source keeps its data. The
+// release may come with a point the last DragOver did not see: the outlines
+// go there first.
 HRESULT DropTargetDrop(IDataObject* data, DWORD* effect, int32_t screenX, int32_t screenY) {
   WindowPane* window = TargetWindow();
+  if (window && OwnDragItem()) FollowPointer(screenX, screenY);
   SubPane* pane = window ? window->FindDropTarget(screenX, screenY, DragItemNow()) : nullptr;
   State().targetPane.pane = pane;
   if (pane && !pane->IsDragAccepted()) pane = nullptr;

@@ -185,30 +185,38 @@ TEST_F(DropTargetTest, ARefusingCanvasShowsNoDropAndGetsNoDropObject) {
 }
 
 // The sender's own item arrives, not what its data object would give, with
-// its two outlines moved by the pointer's 30 pixels.
+// its two outlines moved by the pointer's 30 pixels, and on to the release
+// point when the release comes where the last DragOver was not. The second
+// drag passes the point the first one ended at: its outlines follow there too.
 TEST_F(DropTargetTest, AnOwnDragDeliversTheSendersItemWithItsOutlinesMoved) {
   controlAcceptTextDrop(a_);
-  RuntimeObject* item = NewDragItemForPane(WindowFieldsOf(window_)->pane, 12, 14, 8, 8);
-  dragItemTextSetter(item, 0, Text("own").Record());
-  DragItemSetMacData(item, Text("abcd").Record(), Text("raw!").Record());
-  DragItemAddItem(item, 24, 14, 8, 8);
-  SetOwnDragItem(item);
-  OwnDragLastPoint() = {false, 0, 0};
-  ForeignDataObject data({{CF_TEXT, std::string("other", 6)}});
-  Enter(&data, 15, 15);
-  Over(45, 15);
-  DWORD effect = DROPEFFECT_MOVE;
-  EXPECT_EQ(Drop(&data, 45, 15, &effect), S_OK);
-  SetOwnDragItem(nullptr);
-  EXPECT_EQ(gDropped, item);
-  EXPECT_TRUE(data.asked.empty()) << "the data object was read";
-  EXPECT_EQ(LogText(), "A DragEnter 2\nA DragOver 35,5 2\nA DropObject text=own abcd=raw! 2\n");
-  DragItemFields* fields = DragItemFieldsOf(item);
-  EXPECT_EQ(fields->firstItem->rect.left, 42);
-  EXPECT_EQ(fields->firstItem->next->rect.left, 54);
-  EXPECT_EQ(fields->firstItem->rect.top, 14);
-  EXPECT_EQ(fields->dropOffsetX, -10);
-  RuntimeUnlockObject(item);
+  const struct {
+    int32_t dropX, dropY, left, top;
+  } cases[] = {{45, 15, 42, 14}, {52, 18, 49, 17}};
+  for (const auto& c : cases) {
+    RuntimeObject* item = NewDragItemForPane(WindowFieldsOf(window_)->pane, 12, 14, 8, 8);
+    dragItemTextSetter(item, 0, Text("own").Record());
+    DragItemSetMacData(item, Text("abcd").Record(), Text("raw!").Record());
+    DragItemAddItem(item, 24, 14, 8, 8);
+    SetOwnDragItem(item);
+    OwnDragLastPoint() = {false, 0, 0};
+    ForeignDataObject data({{CF_TEXT, std::string("other", 6)}});
+    ClearLog();
+    Enter(&data, 15, 15);
+    Over(45, 15);
+    DWORD effect = DROPEFFECT_MOVE;
+    EXPECT_EQ(Drop(&data, c.dropX, c.dropY, &effect), S_OK);
+    SetOwnDragItem(nullptr);
+    EXPECT_EQ(gDropped, item);
+    EXPECT_TRUE(data.asked.empty()) << "the data object was read";
+    EXPECT_EQ(LogText(), "A DragEnter 2\nA DragOver 35,5 2\nA DropObject text=own abcd=raw! 2\n");
+    DragItemFields* fields = DragItemFieldsOf(item);
+    EXPECT_EQ(fields->firstItem->rect.left, c.left) << c.dropX;
+    EXPECT_EQ(fields->firstItem->next->rect.left, c.left + 12) << c.dropX;
+    EXPECT_EQ(fields->firstItem->rect.top, c.top) << c.dropX;
+    EXPECT_EQ(fields->dropOffsetX, -10);
+    RuntimeUnlockObject(item);
+  }
 }
 
 // A new own drag starts from the point its start recorded in the source
