@@ -4,6 +4,7 @@
 
 #include "app/loop/Focus.h"
 #include "app/loop/MainLoop.h"
+#include "app/loop/MouseTracking.h"
 #include "app/views/RunViewWindowPane.h"
 #include "app/views/WindowAccessors.h"
 #include "app/views/WindowFields.h"
@@ -16,6 +17,7 @@
 #include "graphics/pictures/Picture.h"
 #include "strings/encodings/EncodingConversion.h"
 #include "support/AssertionWatcher.h"
+#include "support/MouseGesture.h"
 #include "support/PanePixels.h"
 #include "support/ViewClasses.h"
 
@@ -82,6 +84,37 @@ TEST_F(WindowInputTest, ATakenMouseDownCapturesAndTheUpFollowsWhenNoButtonIsDown
   EXPECT_EQ(CapturePane(), nullptr);
   ASSERT_EQ(Script().log.size(), 2u) << LogText();
   EXPECT_EQ(Script().log[1].rfind("Pad MouseUp ", 0), 0u) << LogText();
+}
+
+// Wine lets a thread reuse the button state it last read for a moment: read
+// just before a real press, it can still say up once the press is taken. The
+// capture the press took stays until its release arrives.
+TEST_F(WindowInputTest, ARealPressKeepsTheCaptureUntilItsReleaseArrives) {
+  if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "presses the real button: runs alone, as its own test entry";
+  Watchdog watchdog;
+  RuntimeObject* canvas = nullptr;
+  Script().createControls = [&](RuntimeObject* window) { canvas = AddCanvas(window, "Pad", 10, 10, 60, 40); };
+  Script().mouseDown = [](RuntimeObject*, int32_t, int32_t) { return true; };
+  POINT pad = OnScreen(Open("Doc"), 30, 30);
+  SetCursorPos(pad.x, pad.y);
+  DeliverQueued();
+  ClearLog();
+  INPUT press = MouseInput(MOUSEEVENTF_LEFTDOWN), release = MouseInput(MOUSEEVENTF_LEFTUP);
+  GetAsyncKeyState(VK_LBUTTON);  // up, just before the press
+  SendInput(1, &press, sizeof press);
+  EXPECT_TRUE(DeliverUntil([&] { return CapturePane() != nullptr; })) << LogText();
+  MainLoopIteration();
+  EXPECT_EQ(CapturePane(), ControlFieldsOf(canvas)->pane) << LogText();
+  SendInput(1, &release, sizeof release);
+  EXPECT_TRUE(DeliverUntil([&] { return CapturePane() == nullptr; })) << LogText();
+  std::string log = LogText();
+  std::string last = log.substr(log.rfind('\n', log.size() - 2) + 1);
+  EXPECT_EQ(last.rfind("Pad MouseUp ", 0), 0u) << log;  // the release ended it, once
+  EXPECT_EQ(log.find("Pad MouseUp "), log.rfind("Pad MouseUp ")) << log;
+  // Off the window, and the main loop sees it leave, as later tests expect.
+  POINT corner = {GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
+  SetCursorPos(corner.x, corner.y);
+  TrackMouse(corner.x, corner.y);
 }
 
 TEST_F(WindowInputTest, AnUntakenMouseDownCapturesNothing) {
