@@ -9,17 +9,19 @@
 #include "files/volumes/VHFS.h"
 #include "files/volumes/VirtualFileMechanism.h"
 
+// Its checks are the target's own and teach the fuzzer nothing, so they are
+// left untraced: the volume reads and writes through them all the time.
 class FuzzBytesMechanism : public StreamMechanism {
  public:
   explicit FuzzBytesMechanism(std::string* bytes) : bytes_(bytes) { SetSwapBytes(); }
-  bool Read(void* buffer, uint32_t count, uint32_t* actual) override {
+  FUZZ_UNTRACED bool Read(void* buffer, uint32_t count, uint32_t* actual) override {
     uint32_t n = position_ < bytes_->size() ? std::min<uint32_t>(count, bytes_->size() - position_) : 0;
     if (n) memcpy(buffer, bytes_->data() + position_, n);
     position_ += n;
     if (actual) *actual = n;
     return n == count;
   }
-  bool Write(const void* buffer, uint32_t count) override {
+  FUZZ_UNTRACED bool Write(const void* buffer, uint32_t count) override {
     if (position_ + count > bytes_->size()) bytes_->resize(position_ + count);
     if (count) memcpy(&(*bytes_)[position_], buffer, count);
     position_ += count;
@@ -27,13 +29,13 @@ class FuzzBytesMechanism : public StreamMechanism {
   }
   bool Close() override { return true; }
   bool IsEOF() override { return position_ >= bytes_->size(); }
-  bool SetPosition(int64_t position) override {
+  FUZZ_UNTRACED bool SetPosition(int64_t position) override {
     if (position < 0 || position > static_cast<int64_t>(bytes_->size())) return false;
     position_ = static_cast<uint32_t>(position);
     return true;
   }
   int64_t Length() override { return static_cast<int64_t>(bytes_->size()); }
-  bool SetLength(int64_t length) override {
+  FUZZ_UNTRACED bool SetLength(int64_t length) override {
     bytes_->resize(static_cast<size_t>(length));
     position_ = std::min<uint32_t>(position_, bytes_->size());
     return true;

@@ -4,6 +4,11 @@
 // the reader can bear.
 #include "VolumeFuzzSupport.h"
 
+// No input cap: capped at four kilobytes, or started from volumes cut to
+// what their blocks hold, the target ran a third more inputs in the same
+// time but no longer found a record name running past its field (planted
+// for the check), which these seeds' kilobyte blocks reach within a minute.
+
 namespace {
 
 const uint8_t* Name(const char* text) { return reinterpret_cast<const uint8_t*>(text); }
@@ -47,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
     b = static_cast<uint8_t>(seed);
   }
-  std::string bytes(reinterpret_cast<const char*>(input.Rest()), input.RestSize());
+  static std::string bytes;  // keeps its storage from one input to the next
+  bytes.assign(reinterpret_cast<const char*>(input.Rest()), input.RestSize());
   VHFS* volume = VHFS::Open(new FuzzBytesMechanism(&bytes));
   bool opened = volume->IsValid();
   bool damaged = volume->LastError() == VFSCore::kCorruptError;
