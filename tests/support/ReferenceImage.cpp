@@ -214,12 +214,20 @@ ScreenRead AwaitScreenLike(const char* subsystem, const char* name, const RECT& 
                            DWORD limit) {
   PixelImage expected = ReadPng(ReferencePath(subsystem, name));
   ScreenRead read;
+  PixelImage last;
+  int32_t fewest = -1;
   DWORD start = GetTickCount();
   auto like = [&] {
     PixelImage image = ImageOfScreen(area);
-    if (image.pixels != read.image.pixels) ++read.changes;
-    read.image = std::move(image);
-    int32_t differing = DifferingPixels(read.image, expected, tolerance.channel);
+    if (image.pixels != last.pixels) ++read.changes;
+    int32_t differing = DifferingPixels(image, expected, tolerance.channel);
+    // The read closest to the reference tells most of a drawing that never
+    // matched, even after the window went.
+    if (fewest < 0 || (differing >= 0 && differing < fewest)) {
+      fewest = differing;
+      read.image = image;
+    }
+    last = std::move(image);
     return differing >= 0 && differing <= tolerance.pixels;
   };
   DeliverUntil(like, limit);
@@ -229,5 +237,6 @@ ScreenRead AwaitScreenLike(const char* subsystem, const char* name, const RECT& 
 
 std::ostream& operator<<(std::ostream& out, const ScreenRead& read) {
   return out << "the screen was read for " << read.milliseconds << " ms and changed " << read.changes
-             << " times (a drawing still reaching the screen changes, a wrong one stays)";
+             << " times (a drawing still reaching the screen changes, a wrong one stays); the image is the read "
+                "closest to the reference";
 }

@@ -48,9 +48,10 @@ testing::AssertionResult MatchesPng(const std::wstring& png, const PixelImage& i
 // messages, until it matches tests/<subsystem>/reference/<name>.png within
 // the tolerance, at most `limit` milliseconds. Another process's drawing
 // reaches the screen only once its thread, done painting, finds its queue
-// empty, which a test cannot see from outside. The last image read, to
-// compare with MatchesReferenceImage, which names the difference; printed,
-// it tells how long the screen was watched and how often it changed.
+// empty, which a test cannot see from outside. The first read that matched,
+// else the one closest to the reference, to compare with
+// MatchesReferenceImage, which names the difference; printed, it tells how
+// long the screen was watched and how often it changed.
 struct ScreenRead {
   PixelImage image;
   DWORD milliseconds = 0;
