@@ -7,7 +7,9 @@
 // operations. With QVSAMPLE_DRIVE set (the sample runner sets it) the program
 // drives itself: it steps to the next person, starts a new record, types
 // one, adds it, re-reads the list, says "Ready" and quits; each step prints a
-// line.
+// line. Set to "hold", it stays open after "Ready" until its window is closed,
+// so a test reading the screen finds the book as it was left, however late.
+#include <cstring>
 #include <initializer_list>
 
 #include "qvclasskit.h"
@@ -102,6 +104,11 @@ RuntimeClass* gDriverClass;
 bool Driven() {
   char text[4];
   return GetEnvironmentVariableA("QVSAMPLE_DRIVE", text, sizeof text) != 0;
+}
+
+bool Held() {
+  char text[8];
+  return GetEnvironmentVariableA("QVSAMPLE_DRIVE", text, sizeof text) == 4 && std::strcmp(text, "hold") == 0;
 }
 
 void Execute(const char* sql) {
@@ -332,7 +339,10 @@ void DriveStep(RuntimeObject*) {
       return checkBoxValueSetter(gBook.favourite, 0, 1);
     case 3: return qvkit::Log("Drive: Add"), pushButtonPush(gBook.buttons[1]);
     case 4: return SayReady();
-    case kQuitStep: qvkit::Log("Drive: quitting"); return QV_ApplicationQuit(0);
+    case kQuitStep:
+      if (Held()) return;  // closing the window quits
+      qvkit::Log("Drive: quitting");
+      return QV_ApplicationQuit(0);
   }
 }
 

@@ -147,17 +147,20 @@ TEST(DataControlDesktop, BoundControlsFollowTheNavigatorAndTheUpdateButtonWrites
 TEST(DataControlDesktop, TheAddressBooksListMatchesItsReferenceOnTheScreen) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "reads the screen: runs alone, as its own test entry";
   RunOptions options;
-  options.environment = {{"QVSAMPLE_DRIVE", "1"}};
+  options.environment = {{"QVSAMPLE_DRIVE", "hold"}};
   StartedImage sample("sample_addressbook", "", options);
   HWND window = sample.AwaitWindow(L"Address Book");
   ASSERT_NE(window, nullptr) << sample.Finish().output;
   HWND list = AwaitChild(window, L"QV_Pane", 150, 180);
   ASSERT_NE(list, nullptr) << sample.Finish().output;
-  // The sample selects its fourth row once it has added it, and the screen
-  // then shows the list like its reference.
+  // The sample selects its fourth row once it has added it, says "Ready"
+  // and holds the book open until the window is closed, however long the
+  // screen takes to show the list like its reference.
+  ASSERT_TRUE(sample.AwaitOutput("Ready", kProgramWindowMilliseconds)) << sample.Finish().output;
   RECT area = {};
   GetWindowRect(list, &area);
   ScreenRead screen = AwaitScreenLike("database", "addressbook_list", area, {8, 8});
+  PostMessageW(window, WM_CLOSE, 0, 0);
   ImageRun run = sample.Finish();
   DeleteFileW(L"addressbook.db");
   EXPECT_EQ(run.exitCode, 0u) << run.output;
