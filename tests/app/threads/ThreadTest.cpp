@@ -135,23 +135,23 @@ TEST_F(Threads, StatesAsTheThreadLivesAndItsOwnView) {
   EXPECT_TRUE(YieldUntil([&] { return ThreadGetState(thread.Get()) == 4; }));
 }
 
+// An early waker asked to sleep ten minutes runs once the main thread yields,
+// well inside the wait; a plain sleeper sleeps its whole time. No upper bound
+// on a short time, which a loaded machine could pass.
 TEST_F(Threads, AnEarlyWakingSleeperRunsBeforeItsTimeAnotherOnlyAfterIt) {
   for (bool wakeEarly : {true, false}) {
     DWORD slept = 0;
     bool done = false;
     TestThread sleeper([&](RuntimeObject* self) {
       DWORD start = GetTickCount();
-      ThreadSleep(self, 400, wakeEarly);
+      ThreadSleep(self, wakeEarly ? 10 * 60 * 1000 : 400, wakeEarly);
       slept = GetTickCount() - start;
       done = true;
     });
     ThreadSetPriority(sleeper.Get(), 0, 1);
     threadRun(sleeper.Get());
-    EXPECT_TRUE(YieldUntil([&] { return done; }));
-    if (wakeEarly)
-      EXPECT_LT(slept, 200u);
-    else
-      EXPECT_GE(slept, 380u);
+    EXPECT_TRUE(YieldUntil([&] { return done; })) << wakeEarly;
+    if (!wakeEarly) EXPECT_GE(slept, 380u);
     YieldUntil([&] { return ThreadGetState(sleeper.Get()) == 4; });
   }
 }
