@@ -55,7 +55,9 @@ TEST(Delivery, ReturnsOnlyOnceWhatTheHandlersQueuedAndThePaintsAreDelivered) {
   EXPECT_TRUE(DeliverQueued());
   EXPECT_EQ(gSeen, "post3 post2 post1 paint ");
   EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE));
-  EXPECT_EQ(HIWORD(GetQueueStatus(QS_ALLINPUT & ~QS_TIMER)), 0u);
+  // Another process may send to the window at any time (when it takes the
+  // front window, say), so a sent message left waiting is not ours.
+  EXPECT_EQ(HIWORD(GetQueueStatus(QS_ALLINPUT & ~(QS_TIMER | QS_SENDMESSAGE))), 0u);
   DestroyWindow(window);
 }
 
@@ -63,6 +65,7 @@ TEST(Delivery, AwaitsAWindowOfAnotherThreadUntilItIsPaintedAndGivesUpOnOneThatNe
   HWND window = nullptr;
   HANDLE made = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   HANDLE stopLooking = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  HANDLE stopped = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   HANDLE finish = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   std::thread owner([&] {
     window = NewRecordingWindow();
@@ -70,6 +73,7 @@ TEST(Delivery, AwaitsAWindowOfAnotherThreadUntilItIsPaintedAndGivesUpOnOneThatNe
     SetEvent(made);
     while (MsgWaitForMultipleObjects(1, &stopLooking, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0)
       DeliverQueued();
+    SetEvent(stopped);
     WaitForSingleObject(finish, INFINITE);  // without a look at its queue
     DestroyWindow(window);
   });
@@ -77,11 +81,12 @@ TEST(Delivery, AwaitsAWindowOfAnotherThreadUntilItIsPaintedAndGivesUpOnOneThatNe
   EXPECT_TRUE(AwaitPainted(window));
   EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE));
   SetEvent(stopLooking);
+  WaitForSingleObject(stopped, INFINITE);  // not still delivering when the paint is asked for
   InvalidateRect(window, nullptr, FALSE);
   EXPECT_FALSE(AwaitPainted(window, 300)) << "its thread no longer takes messages";
   SetEvent(finish);
   owner.join();
-  for (HANDLE event : {made, stopLooking, finish}) CloseHandle(event);
+  for (HANDLE event : {made, stopLooking, stopped, finish}) CloseHandle(event);
 }
 
 }  // namespace
