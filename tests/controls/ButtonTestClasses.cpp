@@ -99,6 +99,13 @@ ButtonHooks& Buttons() { return gHooks; }
 
 void ResetButtons() { gHooks = ButtonHooks(); }
 
+void StartButtonTest() {
+  TheViewClasses();
+  EnsureScreenClass();
+  ResetScript();
+  ResetButtons();
+}
+
 std::string ButtonLogText() {
   std::string text;
   for (const std::string& line : gHooks.log) text += line + "\n";

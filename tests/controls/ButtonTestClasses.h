@@ -33,6 +33,9 @@ struct ButtonHooks {
 };
 ButtonHooks& Buttons();
 void ResetButtons();
+// The view classes, the screen class and fresh script and button logs a
+// button test starts from.
+void StartButtonTest();
 std::string ButtonLogText();
 
 // The wrapper window of a button control's pane (its native: NativeOf).

@@ -23,6 +23,14 @@
 
 namespace {
 
+RuntimeObject* AddCanvas(RuntimeObject* window, const char* name, int32_t left, int32_t top, int32_t width,
+                         int32_t height, RuntimeClass* cls = TheViewClasses().testCanvas) {
+  RuntimeObject* canvas = NewTestControl(cls, name, left, top, width, height);
+  WindowAddControl(window, Text(name).Record(), canvas);
+  RuntimeUnlockObject(canvas);
+  return canvas;
+}
+
 class WindowInputTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -46,16 +54,16 @@ class WindowInputTest : public testing::Test {
     DeliverQueued();
     return window;
   }
+  // The next window opened gets the canvas "Pad" (pad_), which takes every
+  // mouse-down.
+  void PadTakesMouseDowns() {
+    Script().createControls = [this](RuntimeObject* window) { pad_ = AddCanvas(window, "Pad", 10, 10, 60, 40); };
+    Script().mouseDown = [](RuntimeObject*, int32_t, int32_t) { return true; };
+  }
   std::vector<RuntimeObject*> windows_;
+  RuntimeObject* pad_ = nullptr;
 };
 
-RuntimeObject* AddCanvas(RuntimeObject* window, const char* name, int32_t left, int32_t top, int32_t width,
-                         int32_t height, RuntimeClass* cls = TheViewClasses().testCanvas) {
-  RuntimeObject* canvas = NewTestControl(cls, name, left, top, width, height);
-  WindowAddControl(window, Text(name).Record(), canvas);
-  RuntimeUnlockObject(canvas);
-  return canvas;
-}
 
 
 // The screen point of a point of the window's content.
@@ -68,17 +76,15 @@ POINT OnScreen(RuntimeObject* window, int32_t x, int32_t y) {
 TEST_F(WindowInputTest, ATakenMouseDownCapturesAndTheUpFollowsWhenNoButtonIsDown) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "follows the real pointer: runs alone, as its own test entry";
   Watchdog watchdog;
-  RuntimeObject* canvas = nullptr;
-  Script().createControls = [&](RuntimeObject* window) { canvas = AddCanvas(window, "Pad", 10, 10, 60, 40); };
-  Script().mouseDown = [](RuntimeObject*, int32_t, int32_t) { return true; };
+  PadTakesMouseDowns();
   // A pointer left over the pad by an earlier run would enter it late.
   SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
   Open("Doc");
   ClearLog();
-  PostMessageW(PaneWindow(canvas), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
+  PostMessageW(PaneWindow(pad_), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
   DeliverQueued();
   EXPECT_EQ(LogText(), "Pad MouseDown 5,6\n");
-  EXPECT_EQ(CapturePane(), ControlFieldsOf(canvas)->pane);
+  EXPECT_EQ(CapturePane(), ControlFieldsOf(pad_)->pane);
   // The next iteration finds no button down: MouseUp, and the capture ends.
   MainLoopIteration();
   EXPECT_EQ(CapturePane(), nullptr);
@@ -92,9 +98,7 @@ TEST_F(WindowInputTest, ATakenMouseDownCapturesAndTheUpFollowsWhenNoButtonIsDown
 TEST_F(WindowInputTest, ARealPressKeepsTheCaptureUntilItsReleaseArrives) {
   if (!std::getenv("QV_TEST_DESKTOP_INPUT")) GTEST_SKIP() << "presses the real button: runs alone, as its own test entry";
   Watchdog watchdog;
-  RuntimeObject* canvas = nullptr;
-  Script().createControls = [&](RuntimeObject* window) { canvas = AddCanvas(window, "Pad", 10, 10, 60, 40); };
-  Script().mouseDown = [](RuntimeObject*, int32_t, int32_t) { return true; };
+  PadTakesMouseDowns();
   POINT pad = OnScreen(Open("Doc"), 30, 30);
   SetCursorPos(pad.x, pad.y);
   DeliverQueued();
@@ -104,7 +108,7 @@ TEST_F(WindowInputTest, ARealPressKeepsTheCaptureUntilItsReleaseArrives) {
   SendInput(1, &press, sizeof press);
   EXPECT_TRUE(DeliverUntil([&] { return CapturePane() != nullptr; })) << LogText();
   MainLoopIteration();
-  EXPECT_EQ(CapturePane(), ControlFieldsOf(canvas)->pane) << LogText();
+  EXPECT_EQ(CapturePane(), ControlFieldsOf(pad_)->pane) << LogText();
   SendInput(1, &release, sizeof release);
   EXPECT_TRUE(DeliverUntil([&] { return CapturePane() == nullptr; })) << LogText();
   std::string log = LogText();

@@ -15,10 +15,7 @@ namespace {
 class CheckBoxTest : public testing::Test {
  protected:
   void SetUp() override {
-    TheViewClasses();
-    EnsureScreenClass();
-    ResetScript();
-    ResetButtons();
+    StartButtonTest();
   }
   void TearDown() override {
     ReceiverHook() = nullptr;

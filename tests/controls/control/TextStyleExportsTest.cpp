@@ -37,10 +37,7 @@ LOGFONTW FontOf(HWND native) {
 class TextStyles : public testing::TestWithParam<StyleCase> {
  protected:
   void SetUp() override {
-    TheViewClasses();
-    EnsureScreenClass();
-    ResetScript();
-    ResetButtons();
+    StartButtonTest();
   }
 };
 

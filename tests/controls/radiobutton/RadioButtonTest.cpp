@@ -25,10 +25,7 @@ struct Placed {
 class RadioButtonTest : public testing::Test {
  protected:
   void SetUp() override {
-    TheViewClasses();
-    EnsureScreenClass();
-    ResetScript();
-    ResetButtons();
+    StartButtonTest();
     ReceiverHook() = [](RuntimeObject* receiver, const char* method) {
       Buttons().log.push_back(std::to_string(AsBinding(receiver)->tag) + " " + method);
     };
