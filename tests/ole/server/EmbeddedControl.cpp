@@ -61,10 +61,22 @@ void LogControlCall(const std::string& line) {
 
 void SetControlLogEcho(bool echo) { gEcho = echo; }
 
+namespace {
+
+// A line that comes with a move of the focus: the in-place activation, or a
+// windowless control offered the input context's focus messages.
+bool IsFocusLine(const std::string& line) {
+  for (const char* prefix : {"DoVerb -4", "OnWindowMessage 0x281 ", "OnWindowMessage 0x282 "})
+    if (line.rfind(prefix, 0) == 0) return true;
+  return line == "UIActivate" || line == "UIDeactivate";
+}
+
+}  // namespace
+
 std::string TakeControlLog(bool withFocus) {
   std::string text;
   for (const std::string& line : ControlLog()) {
-    bool focus = line.rfind("DoVerb -4", 0) == 0 || line == "UIActivate" || line == "UIDeactivate";
+    bool focus = IsFocusLine(line);
     if (withFocus || !focus) text += line + "\n";
   }
   ControlLog().clear();
